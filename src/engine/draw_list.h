@@ -1,0 +1,107 @@
+#pragma once
+// What a frame shows, as a flat list of requests in drawing order. Draw events record
+// into it; the platform renderer (or the drive tool's software picture) replays it.
+
+#include <string>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/sheet_info.h"
+#include "engine/text_layout.h"
+
+namespace engine {
+
+/// Where a request's coordinates live: the room (moved by the camera) or the view's own
+/// layout, 900 units high at any zoom, with (0, 0) at the view's top-left.
+enum class Space : std::uint8_t { room, view };
+
+struct SpriteRequest {
+    SheetId sheet = SheetId::none;
+    int frame = 0;  ///< already floored and wrapped
+    double x = 0, y = 0, scale_x = 1, scale_y = 1, angle = 0;
+    Color tint;
+    double alpha = 1;  ///< already clamped
+};
+
+struct RectRequest {
+    Rect rect;
+    Color color;
+    double alpha = 1;
+    bool outline = false;
+};
+
+/// A wide line whose colour runs from `from` to `to`.
+struct LineRequest {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, width = 1;
+    Color from, to;
+    double alpha = 1;
+};
+
+struct TextRequest {
+    std::string text;  ///< as given (UTF-8)
+    TextBlock layout;  ///< glyphs placed by the engine, in the request's space
+    Color color;
+    double alpha = 1;
+};
+
+struct DrawRequest {
+    enum class Kind : std::uint8_t { sprite, rect, line, text } kind = Kind::sprite;
+    Space space = Space::room;
+    SpriteRequest sprite;
+    RectRequest rect;
+    LineRequest line;
+    TextRequest text;
+};
+
+class DrawList {
+public:
+    void clear() { requests_.clear(); }
+    void push(DrawRequest r) { requests_.push_back(std::move(r)); }
+    const std::vector<DrawRequest>& requests() const { return requests_; }
+
+private:
+    std::vector<DrawRequest> requests_;
+};
+
+/// Text placement options.
+enum class HAlign : std::uint8_t { left, center, right };
+enum class VAlign : std::uint8_t { top, middle, bottom };
+
+struct TextStyle {
+    FontId font = FontId::none;
+    HAlign halign = HAlign::left;
+    VAlign valign = VAlign::top;
+    double scale_x = 1, scale_y = 1, angle = 0;
+    Color color = Color::white();
+    double alpha = 1;
+    double box_width = 0, box_height = 0;  ///< when above 0: wrap to the width, then shrink to fit
+};
+
+/// The recorder a draw event writes through. It knows the sheets and fonts so that
+/// frames wrap and text is laid out the same way with or without a window.
+class Draw {
+public:
+    Draw(DrawList& list, const SheetTable& sheets, const FontTable& fonts)
+        : list_(list), sheets_(sheets), fonts_(fonts) {}
+
+    void set_space(Space s) { space_ = s; }
+    Space space() const { return space_; }
+
+    void sprite(SheetId sheet, double frame, double x, double y, double scale_x = 1, double scale_y = 1,
+                double angle = 0, Color tint = Color::white(), double alpha = 1);
+    void rect(const Rect& r, Color color, double alpha = 1, bool outline = false);
+    void line(double x1, double y1, double x2, double y2, double width, Color from, Color to, double alpha = 1);
+    /// Returns the laid-out block, so callers can size a plate around it.
+    const TextBlock& text(double x, double y, std::string_view utf8, const TextStyle& style);
+
+    const SheetTable& sheets() const { return sheets_; }
+    const FontTable& fonts() const { return fonts_; }
+
+private:
+    DrawList& list_;
+    const SheetTable& sheets_;
+    const FontTable& fonts_;
+    Space space_ = Space::room;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// Pointer and key input. The platform feeds raw pointer events (mouse and fingers take
+// the same path); the recogniser turns them into press, held, release and tap, plus pinch
+// and wheel. A tap fires on release; a touch held 0.6 s is no tap. Nothing consumes an event.
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+/// What the platform reports, in whole window pixels.
+struct RawInput {
+    enum class Kind : std::uint8_t { down, move, up, wheel, key } kind = Kind::down;
+    int pointer = 0;  ///< 0 the mouse, 1.. fingers
+    int x = 0, y = 0;
+    int wheel = 0;  ///< notches, positive away from the player
+    int key = 0;    ///< an upper-case letter or one of KeyCode
+};
+
+enum KeyCode : int { key_escape = 27, key_back = 1000 };
+
+/// What instances receive.
+struct InputEvent {
+    enum class Kind : std::uint8_t { press, held, release, tap, pinch, wheel, key } kind = Kind::press;
+    int pointer = 0;
+    int window_x = 0, window_y = 0;  ///< whole window pixels
+    double room_x = 0, room_y = 0;   ///< the same point in the room, through the camera
+    double view_x = 0, view_y = 0;   ///< in the view's 900-high layout
+    bool over = false;               ///< the point lies in the receiving instance's box
+    double pinch = 0;                ///< change of finger distance, window pixels (positive spreads)
+    int wheel = 0;
+    int key = 0;
+};
+
+/// Turns raw events into gestures, one frame at a time.
+class GestureRecognizer {
+public:
+    /// `frame_seconds` is the time one frame stands for, to time the 0.6 s hold.
+    std::vector<InputEvent> frame(const std::vector<RawInput>& raw, double frame_seconds);
+
+    /// True while any pointer is down (for drags).
+    bool pressed() const;
+    /// Whole window position of the first pointer that is down.
+    int pointer_x() const { return last_x_; }
+    int pointer_y() const { return last_y_; }
+
+private:
+    struct Touch {
+        int pointer = 0;
+        int x = 0, y = 0;
+        int start_x = 0, start_y = 0;
+        double held_seconds = 0;
+    };
+    std::vector<Touch> touches_;
+    double last_pinch_distance_ = -1;
+    int last_x_ = 0, last_y_ = 0;
+};
+
+}  // namespace engine
