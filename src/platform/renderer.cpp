@@ -104,7 +104,7 @@ bool Renderer::load(const std::string& data_folder, double glyph_oversample, std
     }
     for (const engine::FontInfo& info : fonts_.all()) {
         auto atlas = std::make_unique<GlyphAtlas>();
-        const std::string file = data_folder + "/fonts/" + info.file;
+        const std::string file = data_folder + "/" + info.file;
         std::string error;
         if (info.file.empty()) {
             problems.push_back(data_folder + "/fonts.toml: font " + info.name + " names no file");

@@ -85,7 +85,7 @@ protected:
         fs::copy_file(HOLDOUT_TEST_FONT, folder_ / "fonts" / "face.ttf");
         engine::FontInfo body;
         body.name = "body";
-        body.file = "face.ttf";
+        body.file = "fonts/face.ttf";
         body.size = 48;
         body.line_height = 56;
         body.ascent = 45;
@@ -210,7 +210,7 @@ TEST_F(RendererTest, MissingAssetsAreNamed) {
     sheets_.add(lost);
     engine::FontInfo face;
     face.name = "title";
-    face.file = "nowhere.ttf";
+    face.file = "fonts/nowhere.ttf";
     face.size = 36;
     fonts_.add(face);
     std::string error;
