@@ -55,8 +55,10 @@ TEST_F(WorldTest, PhasesRunInOrderAndTheSceneChangesLast) {
     log.clear();
     w.goto_scene("next");
     w.frame({RawInput{RawInput::Kind::down, 0, 100, 100}});
-    EXPECT_EQ(of("a"), (std::vector<std::string>{"alarm3", "input", "step", "hit b", "end_step", "draw", "cleanup"}));
-    EXPECT_EQ(of("b"), (std::vector<std::string>{"input", "step", "end_step", "draw", "scene_start"}));
+    // A press is also held in the frame it arrives: two input events.
+    EXPECT_EQ(of("a"),
+              (std::vector<std::string>{"alarm3", "input", "input", "step", "hit b", "end_step", "draw", "cleanup"}));
+    EXPECT_EQ(of("b"), (std::vector<std::string>{"input", "input", "step", "end_step", "draw", "scene_start"}));
     EXPECT_EQ(w.scene().name, "next");
     EXPECT_EQ(w.frame_number(), 1u);
 }
