@@ -9,6 +9,7 @@
 
 #include "bake/bake_error.h"
 #include "bake/bake_steps.h"
+#include "bake/font_bake.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Bakes Holdout's art, fonts and texts for the game"};
@@ -37,11 +38,19 @@ int main(int argc, char** argv) {
     ids_cmd->add_option("--type", ids.type, "engine id type")->required();
     ids_cmd->add_option("--comment", ids.comment, "one line saying what the ids name");
 
+    bake::FontStep fonts;
+    auto* fonts_cmd = app.add_subcommand("fonts", "copy and measure the game's fonts");
+    fonts_cmd->add_option("--list", fonts.list, "assets/fonts.toml")->required();
+    fonts_cmd->add_option("--font-dir", fonts.font_dir, "the folder holding the face files")->required();
+    fonts_cmd->add_option("--data", fonts.data_dir, "the baked data folder")->required();
+    fonts_cmd->add_option("--header", fonts.header, "the generated font ids header")->required();
+
     CLI11_PARSE(app, argc, argv);
     try {
         if (*sheet_cmd) bake::run_sheet_step(sheet);
         if (*pack_cmd) bake::run_pack_step(pack);
         if (*ids_cmd) bake::run_ids_step(ids);
+        if (*fonts_cmd) bake::run_font_step(fonts);
     } catch (const bake::BakeError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
