@@ -46,12 +46,18 @@ function(holdout_add_catalogues po_dir)
 
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
   list(SORT sources)
+  # Relative paths, so the template's references read the same on every machine.
+  set(relative_sources "")
+  foreach(source IN LISTS sources)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${source})
+    list(APPEND relative_sources ${rel})
+  endforeach()
   set(pot ${CMAKE_BINARY_DIR}/holdout.pot)
   add_custom_command(
     OUTPUT ${pot}
     COMMAND ${HOLDOUT_XGETTEXT} --language=C++ --from-code=UTF-8 --keyword=tr --keyword=trc:1c,2 --force-po
             --add-comments=TRANSLATORS: --package-name=Holdout --package-version=${PROJECT_VERSION}
-            -o ${pot} ${sources}
+            -o ${pot} ${relative_sources}
     DEPENDS ${sources}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     COMMENT "Extracting texts for translators"
