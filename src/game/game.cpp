@@ -28,9 +28,9 @@ Game::Game(const GameData& data, const LaunchOptions& options, engine::FileSyste
     setup.fonts = &data.fonts;
     setup.clips = &data.clips;
     setup.texts = data.texts;
-    // Until the settings are read, texts speak the device's language; the start-up takes its
-    // language code from here.
-    setup.texts.set_language(options.language >= 0 ? options.language : options.device_language);
+    // The caller passes the device's language. Until the settings are read texts speak it, and
+    // the start-up takes the device's language code from here.
+    if (options.language >= 0) setup.texts.set_language(options.language);
     setup.audio = audio;
     setup.files = &files;
     setup.save_folder = options.save_folder;

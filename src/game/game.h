@@ -31,7 +31,6 @@ struct LaunchOptions {
     std::string save_folder;
     std::uint64_t seed = 0;      ///< 0 takes one from the clock
     int language = -1;           ///< -1 takes the device's
-    int device_language = 0;     ///< the device's language code (`engine::language_from_locale`)
     double aspect = 16.0 / 9.0;  ///< the display's aspect, held to the game's range
 };
 
