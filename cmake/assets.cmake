@@ -3,3 +3,4 @@
 if(NOT TARGET holdout_assets)
   add_custom_target(holdout_assets)
 endif()
+include(cmake/sound.cmake)
