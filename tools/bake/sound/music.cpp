@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "midi_length.h"
+#include "midi_loop.h"
 #include "run.h"
 
 namespace bake {
@@ -12,21 +12,22 @@ bool bake_music(const std::string& score, const std::string& soundfont, const Cl
     const std::string midi = (work / "score.mid").string();
     const std::string render = (work / "render.wav").string();
     if (!run_program({"abc2midi", score, "1", "-silent", "-o", midi}, error)) return false;
-    double both = 0;
-    if (!midi_seconds(midi, both, error)) return false;
-    if (both < 2.0) {
+    const std::string twice = (work / "twice.mid").string();
+    double pass = 0;
+    if (!double_midi(midi, twice, pass, error)) return false;
+    if (pass < 1.0) {
         error = score + ": the score is too short for a track";
         return false;
     }
     if (!run_program({"fluidsynth", "-n", "-i", "-q", "-g", "0.7", "-r", "44100", "-O", "s16", "-T", "wav", "-F",
-                      render, soundfont, midi},
+                      render, soundfont, twice},
                      error)) {
         return false;
     }
     Wave rendered;
     if (!read_wav(render, rendered, error)) return false;
     const auto ch = static_cast<std::size_t>(rendered.channels);
-    const auto loop_frames = static_cast<std::size_t>(both / 2 * rendered.rate + 0.5);
+    const auto loop_frames = static_cast<std::size_t>(pass * rendered.rate + 0.5);
     rendered.samples.resize(std::max(rendered.samples.size(), 2 * loop_frames * ch), 0.0);
     Wave loop;
     loop.rate = rendered.rate;

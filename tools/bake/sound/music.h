@@ -1,7 +1,6 @@
 #pragma once
-// A score to a looping track: the score plays its body twice (a repeat around the whole
-// piece); the second pass, which begins with the first pass's tails still sounding, is the
-// loop, so its end runs on into its start without a seam.
+// A score to a looping track: written as MIDI, played twice in a row and rendered with a
+// soundfont; the second pass is the loop.
 
 #include <string>
 

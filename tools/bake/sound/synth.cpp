@@ -235,7 +235,9 @@ Wave render(const Recipe& recipe, std::size_t index, const std::string& name) {
     const double base_pitch = index < recipe.pitch.size() ? recipe.pitch[index] : 1.0;
     double natural = 0;
     for (const auto& l : recipe.layers) natural = std::max(natural, layer_seconds(l));
-    const double tail = recipe.wet > 0 ? 0.3 + 2.5 * recipe.room * recipe.room : 0.0;
+    // The longest comb's time to fall 60 dB, a little short of it, as the wet part is quieter.
+    const double longest_comb = 0.0437 * (1.0 + recipe.room);
+    const double tail = recipe.wet > 0 ? 0.8 * 3.0 * longest_comb / std::log10(1.0 / recipe.room) : 0.0;
     const double seconds = recipe.length > 0 ? recipe.length : natural + tail + 0.01;
     const double seam = recipe.loop ? std::min(0.3, seconds / 4) : 0.0;
     std::vector<double> s(static_cast<std::size_t>((seconds + seam) * bake_rate), 0.0);
