@@ -269,6 +269,7 @@ private:
     void phase_collisions();
     void phase_end_steps();
     void phase_draw();
+    double frame_seconds() const;  ///< the time one frame stands for at the set rate
 
     WorldSetup setup_;
     // Empty tables and a folder-less file system for a world set up without them (tests, tools).

@@ -1,6 +1,7 @@
 // The frame's phases, in order, and what each one reaches.
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/world_fixture.h"
@@ -248,6 +249,30 @@ TEST_F(WorldTest, WritesOfAFrameAreCommittedAtItsEnd) {
     w.frame({});
     EXPECT_GT(disk.renames, 0);
     EXPECT_EQ(w.storage().read("slot").value_or(""), "1\n");
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST_F(WorldTest, ADepthThatIsNoNumberDrawsAsZero) {
+    World w(setup());
+    for (int i = 0; i < 40; ++i) probe(w, "p" + std::to_string(i)).depth = (i % 3 == 0) ? std::nan("") : i % 5 - 2;
+    probe(w, "back").depth = 1;
+    log.clear();
+    w.frame({});
+    std::vector<std::string> drawn;
+    for (const auto& l : log)
+        if (l.ends_with(":draw")) drawn.push_back(l.substr(0, l.size() - 5));
+    ASSERT_EQ(drawn.size(), 41u);
+    auto at = [&](const std::string& t) { return std::find(drawn.begin(), drawn.end(), t) - drawn.begin(); };
+    EXPECT_LT(at("p4"), at("p0"));  // depth 2 before the NaN taken as 0
+    EXPECT_LT(at("p0"), at("p2"));  // that NaN before a 0 made later
+    EXPECT_LT(at("p2"), at("p3"));  // among zeros, creation order
+    EXPECT_LT(at("p2"), at("p1"));  // and 0 before -1
+    EXPECT_LT(at("back"), at("p0"));
 }
 
 }  // namespace
