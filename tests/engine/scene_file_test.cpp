@@ -262,7 +262,8 @@ TEST(GameScenes, EveryShippedSceneReadsWithoutProblems) {
     EXPECT_TRUE(problems.empty()) << all;
     std::vector<std::string> names;
     for (const SceneDef& scene : scenes) names.push_back(scene.name);
-    for (const char* name : {"rm_start"}) EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    for (const char* name : {"rm_start"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     for (const SceneDef& scene : scenes) {
         if (scene.name == "rm_start") {
             ASSERT_EQ(scene.placements.size(), 2u);
