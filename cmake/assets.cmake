@@ -12,4 +12,4 @@ include(${CMAKE_SOURCE_DIR}/cmake/texts.cmake)
 holdout_add_fonts(${CMAKE_SOURCE_DIR}/assets/fonts.toml)
 holdout_add_catalogues(${CMAKE_SOURCE_DIR}/po)
 
-# Sound clips (cmake/sound.cmake) go here.
+include(${CMAKE_SOURCE_DIR}/cmake/sound.cmake)

@@ -16,7 +16,7 @@ namespace engine {
 
 struct FontInfo {
     std::string name;
-    std::string file;        ///< the face's file in the data folder's fonts/
+    std::string file;        ///< the face's file, relative to the data folder ("fonts/...")
     double size = 0;         ///< pixel size the face was measured at
     double line_height = 0;  ///< pixels between baselines
     double ascent = 0;
