@@ -162,7 +162,7 @@ TEST(FontTable, LoadsBakedTableAndNamesBadLines) {
     const std::string good = R"([[font]]
 id = 0
 name = "body"
-file = "RobotoCondensed-Regular.ttf"
+file = "fonts/RobotoCondensed-Regular.ttf"
 size = 24
 ascent = 23
 line_height = 29
@@ -177,7 +177,7 @@ advance = [
     ASSERT_TRUE(table.load(dir.write("fonts.toml", good).string(), error)) << error;
     const engine::FontInfo* f = table.get(table.id_of("body"));
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->file, "RobotoCondensed-Regular.ttf");
+    EXPECT_EQ(f->file, "fonts/RobotoCondensed-Regular.ttf");
     EXPECT_EQ(f->line_height, 29);
     EXPECT_EQ(f->advance.at(U'!'), 6);
     EXPECT_EQ(f->advance.at(U'\u0410'), 14);

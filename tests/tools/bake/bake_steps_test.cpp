@@ -68,6 +68,7 @@ size = 24
     ASSERT_TRUE(fonts.load((dir.path() / "data/fonts.toml").string(), error)) << error;
     const engine::FontInfo* body = fonts.get(fonts.id_of("body"));
     ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / body->file));  // as the renderer opens it
     EXPECT_GT(body->line_height, body->ascent);
     EXPECT_GT(body->ascent, 12);
     for (char32_t c : {U'A', U'\u00E9', U'\u0151', U'\u0416', U'\u2014', U'\u2116'}) {
