@@ -39,6 +39,8 @@ protected:
 private:
     void finger_down(double vx, double vy);
     void finger_held(double vx, double vy);
+
+    int drag_pointer_ = -1;  ///< the finger that drags, -1 while none is down
 };
 
 /// One frame of stepped inertia on a remaining scroll: returns the move and reduces `s`.
