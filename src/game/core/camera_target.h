@@ -43,7 +43,6 @@ private:
 
     int drag_pointer_ = -1;  ///< the finger that drags, -1 while none is down
 
-private:
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<osn_sis_mb>>({{"xto", &osn_sis_mb::xto},
                                                     {"yto", &osn_sis_mb::yto},
