@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/scene_parts.h"
 
@@ -106,7 +107,10 @@ private:
     // Mixes the cell's place so neighbours rarely take the same frame.
     static int pick(const KitPiece& piece, int column, int row) {
         if (piece.frames.size() < 2) return piece.frame;
-        unsigned mix = unsigned(column) * 7u + unsigned(row) * 3u + unsigned(column * row);
+        std::uint32_t mix = std::uint32_t(column) * 73856093u ^ std::uint32_t(row) * 19349663u;
+        mix ^= mix >> 13;
+        mix *= 0x5bd1e995u;
+        mix ^= mix >> 15;
         return piece.frames[mix % piece.frames.size()];
     }
 

@@ -26,6 +26,20 @@ bool same_colour(std::string_view text, std::size_t at, const std::string& colou
     return end == text.size() || !is_hex(text[end]);
 }
 
+/// True where a '#' starts a reference to an element rather than a colour.
+bool is_reference(std::string_view text, std::size_t at) {
+    if (at >= 4 && text.substr(at - 4, 4) == "url(") return true;
+    // Inside an href value: the nearest quote before us opens "href=".
+    std::size_t quote = text.find_last_of("\"'", at);
+    if (quote == std::string_view::npos || quote < 5) return false;
+    std::size_t eq = text.find_last_not_of(" \t\r\n", quote - 1);
+    if (eq == std::string_view::npos || text[eq] != '=') return false;
+    std::size_t name_end = text.find_last_not_of(" \t\r\n", eq - 1);
+    if (name_end == std::string_view::npos || name_end < 3) return false;
+    bool in_value = text.find_first_of("\"'<>", quote + 1) >= at;
+    return in_value && text.substr(name_end - 3, 4) == "href";
+}
+
 int line_at(std::string_view text, std::size_t offset) {
     return 1 + int(std::count(text.begin(), text.begin() + std::ptrdiff_t(offset), '\n'));
 }
@@ -143,7 +157,7 @@ std::string apply_recolor(std::string_view svg, const Recolor& swaps) {
     out.reserve(svg.size());
     for (std::size_t i = 0; i < svg.size();) {
         const std::pair<std::string, std::string>* hit = nullptr;
-        if (svg[i] == '#' && (i == 0 || !is_hex(svg[i - 1])))
+        if (svg[i] == '#' && (i == 0 || !is_hex(svg[i - 1])) && !is_reference(svg, i))
             for (const auto& swap : swaps)
                 if (same_colour(svg, i, swap.first)) hit = &swap;
         if (hit) {
