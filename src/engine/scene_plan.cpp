@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 #include "engine/scene_parts.h"
 
@@ -104,14 +103,11 @@ private:
         if (up) add_placement(kLadderPiece, centre.x, centre.y, {}, where);
     }
 
-    // Mixes the cell's place so neighbours rarely take the same frame.
+    // Walks the frames along a row, and starts each row elsewhere, so two neighbours
+    // never show the same picture when a piece offers more than one.
     static int pick(const KitPiece& piece, int column, int row) {
         if (piece.frames.size() < 2) return piece.frame;
-        std::uint32_t mix = std::uint32_t(column) * 73856093u ^ std::uint32_t(row) * 19349663u;
-        mix ^= mix >> 13;
-        mix *= 0x5bd1e995u;
-        mix ^= mix >> 15;
-        return piece.frames[mix % piece.frames.size()];
+        return piece.frames[std::size_t(column + 3 * row) % piece.frames.size()];
     }
 
     void add_piece(const KitPiece& piece, int column, int row) {
