@@ -30,7 +30,8 @@ struct Camera {
 /// Where the picture sits in the window: the held aspect fills it, with bars outside.
 struct Viewport {
     int window_w = 1600, window_h = 900;
-    Rect picture() const;  ///< window pixels covered by the view
+    double aspect = Camera::min_aspect;  ///< the held aspect, as the camera's
+    Rect picture() const;                ///< window pixels covered by the view
 };
 
 /// Holds a display aspect inside the game's range.

@@ -21,6 +21,11 @@ class World;
 class Draw;
 struct InputEvent;
 
+/// Folds a value into a state hash; doubles by their bits, so the hash is exact.
+void hash_mix(std::uint64_t& hash, std::uint64_t value);
+void hash_mix(std::uint64_t& hash, double value);
+void hash_mix(std::uint64_t& hash, std::string_view text);
+
 class Instance {
 public:
     static constexpr int alarm_count = 12;
@@ -51,7 +56,7 @@ public:
 
     /// Sets a named number from a scene file; false when the type has no such field.
     virtual bool set_field(std::string_view /*name*/, double /*value*/) { return false; }
-    /// Adds the type's own state to the game's state hash.
+    /// Adds the type's own state to the game's state hash (through `hash_mix`).
     virtual void hash_state(std::uint64_t& /*hash*/) const {}
 
     // --- built-in fields -----------------------------------------------------------------

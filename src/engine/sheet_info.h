@@ -46,9 +46,12 @@ public:
     SheetId id_of(std::string_view name) const;
     std::size_t size() const { return sheets_.size(); }
     const std::vector<SheetInfo>& all() const { return sheets_; }
+    /// The atlas page files, relative to the data folder; `AtlasFrame::page` indexes them.
+    const std::vector<std::string>& pages() const { return pages_; }
 
 private:
     std::vector<SheetInfo> sheets_;  ///< indexed by SheetId
+    std::vector<std::string> pages_;
     std::unordered_map<std::string, SheetId> by_name_;
 };
 

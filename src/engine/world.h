@@ -254,6 +254,10 @@ private:
     void load_scene(const SceneDef& def);
     void run_scene_change();
     void remove_dead();
+    void remove_instance(Instance& p);
+    void count_active(const Instance& p, int change);
+    void start_scene(const std::string& name);
+    void remove_scene_instances(bool persistent_too);
     void phase_alarms();
     void phase_input(const std::vector<RawInput>& input, std::size_t existing);
     void phase_steps();
@@ -263,6 +267,13 @@ private:
     void phase_draw();
 
     WorldSetup setup_;
+    // Empty tables and a folder-less file system for a world set up without them (tests, tools).
+    TypeRegistry no_types_;
+    SceneTable no_scenes_;
+    SheetTable no_sheets_;
+    FontTable no_fonts_;
+    ClipTable no_clips_;
+    std::unique_ptr<FileSystem> no_files_;
     Texts texts_;
     std::unique_ptr<Storage> storage_;
     std::unique_ptr<SoundVoices> sound_;
@@ -279,6 +290,7 @@ private:
     mutable std::unordered_map<TypeId, FamilyList> families_;
     std::vector<std::unique_ptr<Instance>> graveyard_;  ///< destroyed, freed between phases
     Serial next_serial_ = 1;
+    bool has_dead_ = false;  ///< something was destroyed since the last sweep
 
     const SceneDef* scene_ = nullptr;
     SceneDef empty_scene_;
@@ -291,12 +303,15 @@ private:
 
 template <class T>
 int World::count() const {
-    int n = 0;
-    for (auto& i : each<T>()) {
-        (void)i;
-        ++n;
-    }
-    return n;
+    auto it = families_.find(type_of<T>().id);
+    return it == families_.end() ? 0 : static_cast<int>(it->second.live);
+}
+
+template <class T>
+void TypeRegistry::add() {
+    const TypeInfo& info = type_of<T>();
+    by_name_[std::string(info.name)] =
+        Entry{&info, [](World& w, double x, double y) -> Instance* { return &w.create<T>(x, y); }};
 }
 
 }  // namespace engine

@@ -1,0 +1,504 @@
+// Reads roles, themes and scenes from their TOML files. Every problem names its file and
+// line; reading goes on past a problem so that one check run lists them all.
+
+#include "engine/scene_file.h"
+
+#include <fmt/format.h>
+#include <toml++/toml.h>
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "engine/scene_parts.h"
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileReader {
+public:
+    FileReader(std::string file, ProblemLog& problems) : file_(std::move(file)), problems_(problems) {}
+
+    const std::string& file() const { return file_; }
+
+    SourceLine where(const toml::node& node) const { return {file_, int(node.source().begin.line)}; }
+    SourceLine where(const toml::node* node) const { return node ? where(*node) : SourceLine{file_, 0}; }
+
+    void problem(const toml::node* node, const std::string& what) { problems_.add(where(node), what); }
+
+    std::optional<toml::table> parse() {
+        try {
+            return toml::parse_file(file_);
+        } catch (const toml::parse_error& error) {
+            problems_.add({file_, int(error.source().begin.line)}, std::string(error.description()));
+            return std::nullopt;
+        }
+    }
+
+    /// [x, y] with two numbers.
+    std::optional<Point> pair(const toml::node* node, std::string_view what) {
+        const toml::array* array = node ? node->as_array() : nullptr;
+        if (!array || array->size() != 2 || !(*array)[0].is_number() || !(*array)[1].is_number()) {
+            if (node) problem(node, fmt::format("{} must be two numbers, [x, y]", what));
+            return std::nullopt;
+        }
+        return Point{(*array)[0].value<double>().value_or(0), (*array)[1].value<double>().value_or(0)};
+    }
+
+    std::vector<std::pair<std::string, double>> fields(const toml::node* node) {
+        std::vector<std::pair<std::string, double>> out;
+        if (!node) return out;
+        const toml::table* table = node->as_table();
+        if (!table) {
+            problem(node, "fields must be a table of names and numbers");
+            return out;
+        }
+        for (const auto& [key, value] : *table) {
+            if (!value.is_number()) {
+                problem(&value, fmt::format("field '{}' must be a number", key.str()));
+                continue;
+            }
+            out.emplace_back(std::string(key.str()), value.value<double>().value_or(0));
+        }
+        return out;
+    }
+
+    /// { type = "...", at = [dx, dy], fields = {...} }, or just the type's name.
+    std::optional<MarkerDef> marker(const toml::node& node) {
+        MarkerDef marker;
+        marker.where = where(node);
+        if (auto name = node.value<std::string>()) {
+            marker.type = *name;
+            return marker;
+        }
+        const toml::table* table = node.as_table();
+        const toml::node* type = table ? table->get("type") : nullptr;
+        if (!type || !type->is_string()) {
+            problem(&node, "a placement needs a type name: { type = \"...\" }");
+            return std::nullopt;
+        }
+        marker.type = *type->value<std::string>();
+        if (const toml::node* at = table->get("at")) {
+            if (auto point = pair(at, "at")) {
+                marker.dx = point->x;
+                marker.dy = point->y;
+            }
+        }
+        marker.fields = fields(table->get("fields"));
+        return marker;
+    }
+
+    /// "sheet" or "sheet:frame", or { sheet, frame, at }.
+    std::optional<KitPiece> piece(const toml::node& node) {
+        KitPiece piece;
+        piece.where = where(node);
+        std::string text;
+        if (auto name = node.value<std::string>()) {
+            text = *name;
+        } else if (const toml::table* table = node.as_table()) {
+            text = table->get("sheet") ? table->get("sheet")->value<std::string>().value_or("") : "";
+            piece.frame = int(table->get("frame") ? table->get("frame")->value<int64_t>().value_or(0) : 0);
+            if (auto point = pair(table->get("at"), "at")) {
+                piece.dx = point->x;
+                piece.dy = point->y;
+            }
+        }
+        if (auto colon = text.find(':'); colon != std::string::npos) {
+            std::string frame = text.substr(colon + 1);
+            text.resize(colon);
+            bool digits =
+                !frame.empty() && frame.front() != ',' && frame.back() != ',' &&
+                frame.find(",,") == std::string::npos &&
+                std::all_of(frame.begin(), frame.end(), [](char c) { return std::isdigit(uint8_t(c)) || c == ','; });
+            if (!digits) {
+                problem(&node,
+                        fmt::format("'{}' needs frame numbers after its colon: \"sheet:0\" or \"sheet:0,2,3\"", text));
+                return std::nullopt;
+            }
+            piece.frames.clear();
+            for (std::size_t start = 0; start <= frame.size();) {
+                std::size_t end = std::min(frame.find(',', start), frame.size());
+                piece.frames.push_back(std::stoi(frame.substr(start, end - start)));
+                start = end + 1;
+            }
+            piece.frame = piece.frames.front();
+        }
+        if (text.empty()) {
+            problem(&node, "a backdrop piece needs a sheet: \"sheet:frame\" or { sheet = \"...\" }");
+            return std::nullopt;
+        }
+        piece.sheet = text;
+        return piece;
+    }
+
+    template <class T, class ReadOne>
+    std::vector<T> list(const toml::node* node, ReadOne read_one) {
+        std::vector<T> out;
+        if (!node) return out;
+        auto add = [&](const toml::node& item) {
+            if (auto value = (this->*read_one)(item)) out.push_back(*value);
+        };
+        if (const toml::array* array = node->as_array()) {
+            for (const toml::node& item : *array) add(item);
+        } else {
+            add(*node);
+        }
+        return out;
+    }
+
+    std::vector<MarkerDef> markers(const toml::node* node) { return list<MarkerDef>(node, &FileReader::marker); }
+    std::vector<KitPiece> pieces(const toml::node* node) { return list<KitPiece>(node, &FileReader::piece); }
+
+    bool flag(const toml::table& table, std::string_view key) {
+        const toml::node* node = table.get(key);
+        if (!node) return false;
+        if (!node->is_boolean()) problem(node, fmt::format("'{}' must be true or false", key));
+        return node->value<bool>().value_or(false);
+    }
+
+    /// A plan character's meaning; what the table leaves out stays as in `cell` (what a
+    /// theme it extends, or the theme under a scene's legend, said of it).
+    std::optional<CellDef> cell(const toml::node& node, CellDef cell) {
+        const toml::table* table = node.as_table();
+        if (!table) {
+            problem(&node, "a plan character is described by a table: { markers = [...], kit = [...] }");
+            return std::nullopt;
+        }
+        if (table->get("markers")) cell.markers = markers(table->get("markers"));
+        if (table->get("kit")) cell.kit = pieces(table->get("kit"));
+        if (table->get("building")) cell.building = flag(*table, "building");
+        if (table->get("street")) cell.street = flag(*table, "street");
+        if (const toml::node* ladder = table->get("ladder")) {
+            std::string side = ladder->value<std::string>().value_or("");
+            if (side == "L" || side == "R") {
+                cell.ladder = side[0];
+                cell.building = true;
+            } else {
+                problem(ladder, "ladder must be \"L\" or \"R\", the side climbers face");
+            }
+        }
+        return cell;
+    }
+
+    /// Reads a `[cells]` or `[legend]` table into `cells`, later entries replacing earlier.
+    void cells(const toml::node* node, std::map<char, CellDef>& out) {
+        if (!node) return;
+        const toml::table* table = node->as_table();
+        if (!table) {
+            problem(node, "plan characters are a table keyed by the character");
+            return;
+        }
+        for (const auto& [key, value] : *table) {
+            if (key.str().size() != 1) {
+                problem(&value, fmt::format("'{}' is not one plan character", key.str()));
+                continue;
+            }
+            char c = key.str()[0];
+            auto found = out.find(c);
+            if (auto def = cell(value, found == out.end() ? CellDef{} : found->second)) out[c] = std::move(*def);
+        }
+    }
+
+    std::optional<StripDef> strip(const toml::node& node) {
+        const toml::table* table = node.as_table();
+        const toml::node* sheet = table ? table->get("sheet") : nullptr;
+        if (!sheet || !sheet->is_string()) {
+            problem(&node, "a strip needs a sheet: { sheet = \"...\", tile = width }");
+            return std::nullopt;
+        }
+        StripDef strip;
+        strip.where = where(node);
+        strip.sheet = *sheet->value<std::string>();
+        strip.frame = int(table->get("frame") ? table->get("frame")->value<int64_t>().value_or(0) : 0);
+        strip.y = number(*table, "y", 0);
+        strip.tile = number(*table, "tile", 0);
+        strip.parallax = number(*table, "parallax", 1);
+        strip.alpha = number(*table, "alpha", 1);
+        if (strip.tile <= 0) {
+            problem(&node, "a strip needs its repeat width: tile = pixels above 0");
+            return std::nullopt;
+        }
+        return strip;
+    }
+
+    std::vector<StripDef> strips(const toml::node* node) { return list<StripDef>(node, &FileReader::strip); }
+
+    double number(const toml::table& table, std::string_view key, double fallback) {
+        const toml::node* node = table.get(key);
+        if (!node) return fallback;
+        if (!node->is_number()) {
+            problem(node, fmt::format("'{}' must be a number", key));
+            return fallback;
+        }
+        return node->value<double>().value_or(fallback);
+    }
+
+    std::optional<Color> colour(const toml::node* node) {
+        if (!node) return std::nullopt;
+        std::string text = node->value<std::string>().value_or("");
+        bool hex = text.size() == 7 && text[0] == '#' &&
+                   std::all_of(text.begin() + 1, text.end(), [](char c) { return std::isxdigit(uint8_t(c)); });
+        if (!hex) {
+            problem(node, "a colour is written \"#rrggbb\"");
+            return std::nullopt;
+        }
+        return Color::hex(std::uint32_t(std::stoul(text.substr(1), nullptr, 16)));
+    }
+
+private:
+    std::string file_;
+    ProblemLog& problems_;
+};
+
+std::string stem(const fs::path& path) {
+    return path.stem().string();
+}
+
+std::optional<ThemeDef> read_theme(const fs::path& path, const std::map<std::string, fs::path>& themes,
+                                   ProblemLog& problems, int depth = 0) {
+    FileReader reader(path.string(), problems);
+    auto table = reader.parse();
+    if (!table) return std::nullopt;
+    ThemeDef theme;
+    // A theme may build on another and change only what differs.
+    if (const toml::node* base = table->get("extends")) {
+        std::string name = base->value<std::string>().value_or("");
+        auto found = themes.find(name);
+        if (found == themes.end() || depth > 4) {
+            reader.problem(base, fmt::format("theme '{}' to extend is not in themes/", name));
+        } else if (auto parent = read_theme(found->second, themes, problems, depth + 1)) {
+            theme = std::move(*parent);
+        }
+    }
+    theme.name = stem(path);
+    if (auto clear = reader.colour(table->get("clear"))) theme.clear = *clear;
+    reader.cells(table->get("cells"), theme.cells);
+    if (const toml::table* edges = (*table)["edges"].as_table()) {
+        auto edge = [&](std::string_view key, std::vector<KitPiece>& out) {
+            if (const toml::node* node = edges->get(key)) out = reader.pieces(node);
+        };
+        edge("left", theme.edges.left);
+        edge("right", theme.edges.right);
+        edge("left_open", theme.edges.left_open);
+        edge("right_open", theme.edges.right_open);
+        edge("top", theme.edges.top);
+    }
+    if (table->get("skyline")) theme.skyline = reader.strips(table->get("skyline"));
+    if (table->get("ground")) theme.ground = reader.strips(table->get("ground"));
+    return theme;
+}
+
+std::optional<RoleDef> read_role(const fs::path& path, ProblemLog& problems) {
+    FileReader reader(path.string(), problems);
+    auto table = reader.parse();
+    if (!table) return std::nullopt;
+    RoleDef role;
+    role.name = stem(path);
+    role.placements = reader.markers(table->get("place"));
+    if (auto size = reader.pair(table->get("min_size"), "min_size")) {
+        role.min_width = size->x;
+        role.min_height = size->y;
+    }
+    return role;
+}
+
+/// Splits the plan into rows; a row is one line of the file, counted from the line after
+/// `plan = """`.
+PlanText read_plan(FileReader& reader, const toml::table& table, ProblemLog& problems) {
+    PlanText plan;
+    const toml::node* node = table.get("plan");
+    if (!node) return plan;
+    auto text = node->value<std::string>();
+    if (!text) {
+        reader.problem(node, "the plan is a string of rows: plan = \"\"\" ... \"\"\"");
+        return plan;
+    }
+    int line = reader.where(*node).line + 1;
+    std::size_t start = 0;
+    while (start <= text->size()) {
+        std::size_t end = text->find('\n', start);
+        if (end == std::string::npos) end = text->size();
+        std::string row = text->substr(start, end - start);
+        if (!row.empty() && row.back() == '\r') row.pop_back();
+        if (!row.empty()) {
+            plan.rows.push_back(row);
+            plan.row_lines.push_back({reader.file(), line});
+        }
+        ++line;
+        start = end + 1;
+    }
+    for (std::size_t i = 1; i < plan.rows.size(); ++i) {
+        if (plan.rows[i].size() != plan.rows[0].size())
+            problems.add(plan.row_lines[i], fmt::format("plan row {} is {} cells wide, the first row {}", i + 1,
+                                                        plan.rows[i].size(), plan.rows[0].size()));
+    }
+    if (auto at = reader.pair(table.get("plan_at"), "plan_at")) {
+        plan.left = at->x;
+        plan.top = at->y;
+    }
+    if (const toml::node* ground = table.get("ground_row")) {
+        auto row = ground->value<int64_t>();
+        if (!row || *row < 1 || *row > int64_t(plan.rows.size()))
+            reader.problem(ground, "ground_row is a plan row, counted from 1");
+        else
+            plan.ground_row = int(*row) - 1;
+    }
+    return plan;
+}
+
+/// One `[[place]]` entry: a type at a room point, `at = [x, y]`, or at a plan cell's
+/// centre, `cell = [column, row]` counted from 1, moved by `offset`.
+void read_list(FileReader& reader, const toml::table& table, const PlanText& plan, const SceneLookups& lookups,
+               SceneDef& scene) {
+    const toml::node* node = table.get("place");
+    if (!node) return;
+    const toml::array* array = node->as_array();
+    if (!array) {
+        reader.problem(node, "the list is written [[place]] entries");
+        return;
+    }
+    for (const toml::node& item : *array) {
+        auto marker = reader.marker(item);
+        if (!marker) continue;
+        const toml::table& entry = *item.as_table();
+        Point at{marker->dx, marker->dy};
+        if (auto cell = reader.pair(entry.get("cell"), "cell")) {
+            at = cell_centre(plan, int(cell->x) - 1, int(cell->y) - 1);
+            if (auto offset = reader.pair(entry.get("offset"), "offset")) {
+                at.x += offset->x;
+                at.y += offset->y;
+            }
+        } else if (!entry.get("at")) {
+            reader.problem(&item, fmt::format("'{}' needs at = [x, y] or cell = [column, row]", marker->type));
+            continue;
+        }
+        if (lookups.known_type && !lookups.known_type(marker->type))
+            reader.problem(&item, fmt::format("'{}' is no registered type", marker->type));
+        scene.placements.push_back(Placement{marker->type, at.x, at.y, marker->fields});
+    }
+}
+
+struct Library {
+    std::map<std::string, fs::path> theme_files;
+    std::map<std::string, ThemeDef> themes;
+    std::map<std::string, RoleDef> roles;
+};
+
+void check_size(FileReader& reader, const toml::table& table, const RoleDef* role, const PlanText& plan,
+                SceneDef& scene) {
+    const toml::node* size = table.get("size");
+    if (auto wh = reader.pair(size, "size")) {
+        scene.width = wh->x;
+        scene.height = wh->y;
+    } else if (!size) {
+        reader.problem(nullptr, "a scene needs its size: size = [width, height]");
+    }
+    if (role && (scene.width < role->min_width || scene.height < role->min_height))
+        reader.problem(size,
+                       fmt::format("a '{}' scene is at least {} x {}", role->name, role->min_width, role->min_height));
+    double plan_right = plan.left, plan_bottom = plan.top + double(plan.rows.size()) * kCellHeight;
+    for (const std::string& row : plan.rows)
+        plan_right = std::max(plan_right, plan.left + double(row.size()) * kCellWidth);
+    if (!plan.rows.empty() && (plan.left < 0 || plan.top < 0 || plan_right > scene.width || plan_bottom > scene.height))
+        reader.problem(table.get("plan"),
+                       fmt::format("the plan ({} x {} from {}, {}) does not fit the scene", plan_right - plan.left,
+                                   plan_bottom - plan.top, plan.left, plan.top));
+}
+
+std::optional<SceneDef> read_scene(const fs::path& path, const Library& library, const SceneLookups& lookups,
+                                   ProblemLog& problems) {
+    FileReader reader(path.string(), problems);
+    auto table = reader.parse();
+    if (!table) return std::nullopt;
+    SceneDef scene;
+    scene.name = stem(path);
+    scene.source = path.string();
+
+    const RoleDef* role = nullptr;
+    if (const toml::node* node = table->get("role")) {
+        auto found = library.roles.find(node->value<std::string>().value_or(""));
+        if (found == library.roles.end())
+            reader.problem(node, "this role is not in roles/");
+        else
+            role = &found->second;
+    } else {
+        reader.problem(nullptr, "a scene names its role: role = \"...\"");
+    }
+
+    ThemeDef theme;
+    if (const toml::node* node = table->get("theme")) {
+        auto found = library.themes.find(node->value<std::string>().value_or(""));
+        if (found == library.themes.end())
+            reader.problem(node, "this theme is not in themes/");
+        else
+            theme = found->second;
+    }
+    reader.cells(table->get("legend"), theme.cells);
+    scene.clear = theme.clear;
+
+    PlanText plan = read_plan(reader, *table, problems);
+    check_size(reader, *table, role, plan, scene);
+
+    if (role) {
+        for (const MarkerDef& marker : role->placements) {
+            if (lookups.known_type && !lookups.known_type(marker.type))
+                problems.add(marker.where, fmt::format("'{}' is no registered type", marker.type));
+            scene.placements.push_back(Placement{marker.type, marker.dx, marker.dy, marker.fields});
+        }
+    }
+    lay_out_strips(plan, theme, lookups, scene, problems);
+    lay_out_plan(plan, theme, lookups, scene, problems);
+    read_list(reader, *table, plan, lookups, scene);
+    return scene;
+}
+
+std::vector<fs::path> toml_files(const fs::path& folder) {
+    std::vector<fs::path> out;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (it->is_regular_file() && it->path().extension() == ".toml") out.push_back(it->path());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace
+
+std::vector<SceneDef> read_scene_folder(const std::string& folder, const SceneLookups& lookups,
+                                        std::vector<std::string>& problems) {
+    ProblemLog log(problems);
+    std::vector<SceneDef> scenes;
+    fs::path root(folder);
+    if (!fs::is_directory(root)) {
+        log.add({folder, 0}, "the scene folder is missing");
+        return scenes;
+    }
+    Library library;
+    for (const fs::path& path : toml_files(root / "themes")) library.theme_files[stem(path)] = path;
+    for (const auto& [name, path] : library.theme_files)
+        if (auto theme = read_theme(path, library.theme_files, log)) library.themes[name] = std::move(*theme);
+    for (const fs::path& path : toml_files(root / "roles"))
+        if (auto role = read_role(path, log)) library.roles[role->name] = std::move(*role);
+
+    std::map<std::string, std::string> seen;
+    for (const fs::path& path : toml_files(root)) {
+        fs::path relative = path.lexically_relative(root);
+        std::string top = relative.begin()->string();
+        if (top == "themes" || top == "roles") continue;
+        auto scene = read_scene(path, library, lookups, log);
+        if (!scene) continue;
+        if (auto [it, fresh] = seen.emplace(scene->name, scene->source); !fresh) {
+            log.add({scene->source, 0}, fmt::format("scene '{}' is also in {}", scene->name, it->second));
+            continue;
+        }
+        scenes.push_back(std::move(*scene));
+    }
+    return scenes;
+}
+
+}  // namespace engine

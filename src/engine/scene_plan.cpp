@@ -1,0 +1,206 @@
+// Turns a scene's plan into its markers and its backdrop. Markers go in plan order, row by
+// row and left to right, so creation order follows from the file alone.
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/scene_parts.h"
+
+namespace engine {
+
+namespace {
+
+// Backdrop depths: skyline behind the ground behind the building. Inside a band, later
+// pieces are drawn in front, so a ladder shaft covers the slab of the room above it.
+constexpr double kSkylineDepth = 2'000'000;
+constexpr double kGroundDepth = 1'500'000;
+constexpr double kPlanDepth = 1'400'000;
+
+const CellDef kOpenCell{};
+
+struct LadderTypes {
+    const char* foot;  ///< at the ladder's foot, on the lower floor
+    const char* head;  ///< at its head, on the upper floor
+    const char* pair;  ///< where a shaft passes a floor and goes on
+};
+
+constexpr LadderTypes kLeftLadder{"ob_verx_L", "ob_vniz_L", "ob_vn_L"};
+constexpr LadderTypes kRightLadder{"ob_verx_R", "ob_vniz_R", "ob_vn_R"};
+constexpr const char* kLadderPiece = "ob_osn_lesn";
+
+const LadderTypes& ladder_types(char side) {
+    return side == 'L' ? kLeftLadder : kRightLadder;
+}
+
+class PlanLayout {
+public:
+    PlanLayout(const PlanText& plan, const ThemeDef& theme, const SceneLookups& lookups, SceneDef& scene,
+               ProblemLog& problems)
+        : plan_(plan), theme_(theme), lookups_(lookups), scene_(scene), problems_(problems) {}
+
+    void run() {
+        for (int row = 0; row < rows(); ++row) {
+            for (int column = 0; column < columns(row); ++column) {
+                if (!known(column, row)) continue;
+                place_markers(column, row);
+                place_ladder_ends(column, row);
+                place_pieces(column, row);
+            }
+        }
+    }
+
+private:
+    int rows() const { return int(plan_.rows.size()); }
+    int columns(int row) const { return int(plan_.rows[std::size_t(row)].size()); }
+
+    char at(int column, int row) const {
+        if (row < 0 || row >= rows() || column < 0 || column >= columns(row)) return '.';
+        return plan_.rows[std::size_t(row)][std::size_t(column)];
+    }
+
+    const CellDef& cell(int column, int row) const {
+        auto found = theme_.cells.find(at(column, row));
+        return found == theme_.cells.end() ? kOpenCell : found->second;
+    }
+
+    bool known(int column, int row) {
+        char c = at(column, row);
+        if (theme_.cells.count(c)) return true;
+        problems_.add(plan_.row_lines[std::size_t(row)],
+                      fmt::format("plan row {} column {}: '{}' means nothing in theme '{}'", row + 1, column + 1, c,
+                                  theme_.name));
+        return false;
+    }
+
+    void add_placement(const std::string& type, double x, double y,
+                       const std::vector<std::pair<std::string, double>>& fields, const SourceLine& where) {
+        if (lookups_.known_type && !lookups_.known_type(type))
+            problems_.add(where, fmt::format("'{}' is no registered type", type));
+        scene_.placements.push_back(Placement{type, x, y, fields});
+    }
+
+    void place_markers(int column, int row) {
+        Point centre = cell_centre(plan_, column, row);
+        for (const MarkerDef& marker : cell(column, row).markers)
+            add_placement(marker.type, centre.x + marker.dx, centre.y + marker.dy, marker.fields, marker.where);
+    }
+
+    // The ends that stand on this cell's floor: a foot where a ladder rises from it, a head
+    // where one comes up through it from below, a pair where both meet.
+    void place_ladder_ends(int column, int row) {
+        char up = cell(column, row).ladder;
+        char down = cell(column, row + 1).ladder;
+        if (!up && !down) return;
+        const SourceLine& where = plan_.row_lines[std::size_t(row)];
+        if (up && row == 0)
+            problems_.add(where,
+                          fmt::format("plan row 1 column {}: a ladder in the top row leads to no floor", column + 1));
+        Point centre = cell_centre(plan_, column, row);
+        double floor = centre.y + kFloorBelowMarker;
+        const char* type = up && down ? ladder_types(up).pair : up ? ladder_types(up).foot : ladder_types(down).head;
+        add_placement(type, centre.x, floor, {}, where);
+        if (up) add_placement(kLadderPiece, centre.x, centre.y, {}, where);
+    }
+
+    // Mixes the cell's place so neighbours rarely take the same frame.
+    static int pick(const KitPiece& piece, int column, int row) {
+        if (piece.frames.size() < 2) return piece.frame;
+        std::uint32_t mix = std::uint32_t(column) * 73856093u ^ std::uint32_t(row) * 19349663u;
+        mix ^= mix >> 13;
+        mix *= 0x5bd1e995u;
+        mix ^= mix >> 15;
+        return piece.frames[mix % piece.frames.size()];
+    }
+
+    void add_piece(const KitPiece& piece, int column, int row) {
+        double x = plan_.left + column * kCellWidth;
+        double y = plan_.top + row * kCellHeight;
+        BackdropLayer layer;
+        if (lookups_.sheet_id) {
+            layer.sheet = lookups_.sheet_id(piece.sheet);
+            if (layer.sheet == SheetId::none)
+                problems_.add(piece.where, fmt::format("'{}' is no known sheet", piece.sheet));
+        }
+        layer.frame = pick(piece, column, row);
+        layer.x = x + piece.dx;
+        layer.y = y + piece.dy;
+        layer.depth = kPlanDepth - double(next_piece_++);
+        scene_.backdrop.push_back(layer);
+    }
+
+    void add_pieces(const std::vector<KitPiece>& pieces, int column, int row) {
+        for (const KitPiece& piece : pieces) add_piece(piece, column, row);
+    }
+
+    void place_pieces(int column, int row) {
+        const CellDef& here = cell(column, row);
+        add_pieces(here.kit, column, row);
+        if (!here.building) return;
+        const CellDef& left = cell(column - 1, row);
+        const CellDef& right = cell(column + 1, row);
+        if (!left.building) add_pieces(left.street ? theme_.edges.left_open : theme_.edges.left, column, row);
+        if (!right.building) add_pieces(right.street ? theme_.edges.right_open : theme_.edges.right, column, row);
+        if (!cell(column, row - 1).building) add_pieces(theme_.edges.top, column, row);
+    }
+
+    const PlanText& plan_;
+    const ThemeDef& theme_;
+    const SceneLookups& lookups_;
+    SceneDef& scene_;
+    ProblemLog& problems_;
+    int next_piece_ = 0;
+};
+
+}  // namespace
+
+void ProblemLog::add(const SourceLine& where, const std::string& what) {
+    // A theme's line is met by every scene that uses it; say it once.
+    std::string line = fmt::format("{}:{}: {}", where.file, where.line, what);
+    if (std::find(out_.begin(), out_.end(), line) == out_.end()) out_.push_back(std::move(line));
+}
+
+Point cell_centre(const PlanText& plan, int column, int row) {
+    return {plan.left + column * kCellWidth + kCellWidth / 2, plan.top + row * kCellHeight + kCellHeight / 2};
+}
+
+double floor_y(const PlanText& plan, int row) {
+    return cell_centre(plan, 0, row).y + kFloorBelowMarker;
+}
+
+void lay_out_plan(const PlanText& plan, const ThemeDef& theme, const SceneLookups& lookups, SceneDef& scene,
+                  ProblemLog& problems) {
+    PlanLayout(plan, theme, lookups, scene, problems).run();
+}
+
+void lay_out_strips(const PlanText& plan, const ThemeDef& theme, const SceneLookups& lookups, SceneDef& scene,
+                    ProblemLog& problems) {
+    int ground_row = plan.ground_row >= 0 ? plan.ground_row : int(plan.rows.size()) - 1;
+    double ground_line = plan.rows.empty() ? scene.height : floor_y(plan, ground_row);
+    auto lay = [&](const StripDef& strip, double depth) {
+        SheetId id = SheetId::none;
+        if (lookups.sheet_id) {
+            id = lookups.sheet_id(strip.sheet);
+            if (id == SheetId::none) problems.add(strip.where, fmt::format("'{}' is no known sheet", strip.sheet));
+        }
+        // A layer that moves slower than the room needs less width to cover the view; one
+        // tile past the scene's width covers any view that the camera can show.
+        int count = int(std::ceil(scene.width / strip.tile)) + 1;
+        for (int i = 0; i < count; ++i) {
+            BackdropLayer layer;
+            layer.sheet = id;
+            layer.frame = strip.frame;
+            layer.x = i * strip.tile;
+            layer.y = ground_line + strip.y;
+            layer.parallax = strip.parallax;
+            layer.alpha = strip.alpha;
+            layer.depth = depth;
+            scene.backdrop.push_back(layer);
+        }
+    };
+    for (std::size_t i = 0; i < theme.skyline.size(); ++i) lay(theme.skyline[i], kSkylineDepth - double(i) * 1000);
+    for (std::size_t i = 0; i < theme.ground.size(); ++i) lay(theme.ground[i], kGroundDepth - double(i));
+}
+
+}  // namespace engine

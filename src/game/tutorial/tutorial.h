@@ -1,0 +1,20 @@
+#pragma once
+// The tutorial controller, as far as the tap dispatch reads it: while its input lock is on,
+// only taps near its pointer count.
+
+#include <string_view>
+
+#include "engine/instance.h"
+
+namespace holdout {
+
+/// The tutorial controller.
+class ob_trng : public engine::Object<ob_trng, engine::Instance> {
+public:
+    static constexpr std::string_view type_name = "ob_trng";
+
+    double blok_kntr = 0;         ///< input lock, 1 on
+    double xtopl = 0, ytopl = 0;  ///< pointer position, room px
+};
+
+}  // namespace holdout

@@ -1,0 +1,286 @@
+#include "platform/renderer.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/world.h"
+#include "platform/geometry_batch.h"
+#include "platform/glyph_atlas.h"
+
+namespace platform {
+
+namespace {
+
+SDL_Color with_alpha(engine::Color c, double alpha) {
+    const double a = std::clamp(alpha, 0.0, 1.0);
+    return {c.r, c.g, c.b, static_cast<Uint8>(std::lround(a * 255))};
+}
+
+/// Turns a point about the origin by degrees counterclockwise on a y-down screen.
+struct Turn {
+    double c = 1, s = 0;
+    explicit Turn(double degrees) {
+        if (degrees != 0) {
+            const double r = degrees * std::numbers::pi / 180;
+            c = std::cos(r);
+            s = std::sin(r);
+        }
+    }
+    double x(double px, double py) const { return px * c + py * s; }
+    double y(double px, double py) const { return -px * s + py * c; }
+};
+
+/// Places the four corners of a local box (scaled, then turned, then moved to the anchor)
+/// into output pixels.
+void place_box(Corner (&q)[4], double left, double top, double right, double bottom, double sx, double sy,
+               const Turn& turn, double ax, double ay, const SpaceMap& m) {
+    const double xs[4] = {left, right, right, left};
+    const double ys[4] = {top, top, bottom, bottom};
+    for (int i = 0; i < 4; ++i) {
+        const double px = xs[i] * sx, py = ys[i] * sy;
+        q[i].x = m.x(ax + turn.x(px, py));
+        q[i].y = m.y(ay + turn.y(px, py));
+    }
+}
+
+void set_texture(Corner (&q)[4], const SDL_Rect& src, int tex_w, int tex_h) {
+    const double u0 = double(src.x) / tex_w, v0 = double(src.y) / tex_h;
+    const double u1 = double(src.x + src.w) / tex_w, v1 = double(src.y + src.h) / tex_h;
+    q[0].u = u0, q[0].v = v0;
+    q[1].u = u1, q[1].v = v0;
+    q[2].u = u1, q[2].v = v1;
+    q[3].u = u0, q[3].v = v1;
+}
+
+void set_color(Corner (&q)[4], SDL_Color c) {
+    for (Corner& k : q) k.color = c;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, const engine::SheetTable& sheets, const engine::FontTable& fonts)
+    : renderer_(renderer), sheets_(sheets), fonts_(fonts), batch_(std::make_unique<GeometryBatch>(renderer)) {}
+
+Renderer::~Renderer() {
+    for (SDL_Texture* t : pages_)
+        if (t != nullptr) SDL_DestroyTexture(t);
+    const bool had_fonts = !glyphs_.empty();
+    glyphs_.clear();
+    if (had_fonts) TTF_Quit();
+}
+
+bool Renderer::load(const std::string& data_folder, double glyph_oversample, std::vector<std::string>& problems) {
+    const std::size_t before = problems.size();
+    std::vector<bool> used;
+    for (const engine::SheetInfo& sheet : sheets_.all()) {
+        for (const engine::AtlasFrame& f : sheet.atlas) {
+            if (f.page >= used.size()) used.resize(f.page + 1u, false);
+            used[f.page] = true;
+        }
+    }
+    pages_.assign(used.size(), nullptr);
+    for (std::size_t page = 0; page < used.size(); ++page) {
+        if (!used[page]) continue;
+        // The sheet table names its pages; an older table without the list uses the bake's naming.
+        const std::string relative =
+            page < sheets_.pages().size() ? sheets_.pages()[page] : "atlas/page" + std::to_string(page) + ".png";
+        const std::string file = data_folder + "/" + relative;
+        SDL_Texture* t = IMG_LoadTexture(renderer_, file.c_str());
+        if (t == nullptr) {
+            problems.push_back(file + ": cannot load atlas page: " + IMG_GetError());
+            continue;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        pages_[page] = t;
+    }
+    if (!fonts_.all().empty() && TTF_Init() != 0) {
+        problems.push_back(std::string("fonts: cannot start the glyph renderer: ") + TTF_GetError());
+        return false;
+    }
+    for (const engine::FontInfo& info : fonts_.all()) {
+        auto atlas = std::make_unique<GlyphAtlas>();
+        const std::string file = data_folder + "/" + info.file;
+        std::string error;
+        if (info.file.empty()) {
+            problems.push_back(data_folder + "/fonts.toml: font " + info.name + " names no file");
+            atlas.reset();
+        } else if (!atlas->build(renderer_, file, info, glyph_oversample, error)) {
+            problems.push_back(error);
+            atlas.reset();
+        }
+        glyphs_.push_back(std::move(atlas));
+    }
+    return problems.size() == before;
+}
+
+int Renderer::draw_calls() const {
+    return batch_->calls();
+}
+
+void Renderer::draw(const engine::World& world, int output_w, int output_h) {
+    draw(world.draw_list(), world.camera(), world.scene().clear, output_w, output_h);
+}
+
+void Renderer::draw(const engine::DrawList& list, const engine::Camera& camera, engine::Color clear, int output_w,
+                    int output_h) {
+    const engine::Rect exact = picture_rect(output_w, output_h, camera.aspect);
+    const PixelRect picture = letterbox(output_w, output_h, camera.aspect);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect clip{picture.x, picture.y, picture.w, picture.h};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderFillRect(renderer_, &clip);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+    const Maps maps{room_map(camera, exact), view_map(camera.aspect, exact)};
+    for (const engine::DrawRequest& r : list.requests()) {
+        const SpaceMap& m = r.space == engine::Space::room ? maps.room : maps.view;
+        switch (r.kind) {
+            case engine::DrawRequest::Kind::sprite:
+                sprite(r.sprite, m);
+                break;
+            case engine::DrawRequest::Kind::rect:
+                rect(r.rect, m);
+                break;
+            case engine::DrawRequest::Kind::line:
+                line(r.line, m);
+                break;
+            case engine::DrawRequest::Kind::text:
+                text(r.text, m);
+                break;
+        }
+    }
+    batch_->flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Renderer::sprite(const engine::SpriteRequest& s, const SpaceMap& m) {
+    const engine::SheetInfo* sheet = sheets_.get(s.sheet);
+    if (sheet == nullptr || s.frame < 0 || std::size_t(s.frame) >= sheet->atlas.size()) return;
+    const engine::AtlasFrame& f = sheet->atlas[std::size_t(s.frame)];
+    if (f.page >= pages_.size() || pages_[f.page] == nullptr) return;
+    SDL_Texture* page = pages_[f.page];
+    int tw = 0, th = 0;
+    SDL_QueryTexture(page, nullptr, nullptr, &tw, &th);
+    if (tw <= 0 || th <= 0) return;
+
+    Corner q[4];
+    place_box(q, -sheet->origin_x, -sheet->origin_y, sheet->width - sheet->origin_x, sheet->height - sheet->origin_y,
+              s.scale_x, s.scale_y, Turn(s.angle), s.x, s.y, m);
+    set_texture(q, SDL_Rect{f.x, f.y, f.w, f.h}, tw, th);
+    set_color(q, with_alpha(s.tint, s.alpha));
+    batch_->quad(page, q);
+}
+
+void Renderer::rect(const engine::RectRequest& r, const SpaceMap& m) {
+    const SDL_Color c = with_alpha(r.color, r.alpha);
+    const Turn none(0);
+    auto fill = [&](double l, double t, double rr, double b) {
+        Corner q[4];
+        place_box(q, l, t, rr, b, 1, 1, none, 0, 0, m);
+        set_color(q, c);
+        batch_->quad(nullptr, q);
+    };
+    const engine::Rect& a = r.rect;
+    if (a.empty()) return;
+    if (!r.outline) {
+        fill(a.left, a.top, a.right, a.bottom);
+        return;
+    }
+    // An outline is one unit wide, and never thinner than an output pixel.
+    const double wx = std::min(std::max(1.0, 1.0 / std::abs(m.scale_x)), a.width() / 2);
+    const double wy = std::min(std::max(1.0, 1.0 / std::abs(m.scale_y)), a.height() / 2);
+    fill(a.left, a.top, a.right, a.top + wy);
+    fill(a.left, a.bottom - wy, a.right, a.bottom);
+    fill(a.left, a.top + wy, a.left + wx, a.bottom - wy);
+    fill(a.right - wx, a.top + wy, a.right, a.bottom - wy);
+}
+
+void Renderer::line(const engine::LineRequest& l, const SpaceMap& m) {
+    const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (length <= 0 || l.width <= 0) return;
+    const double nx = -dy / length * l.width / 2, ny = dx / length * l.width / 2;
+    Corner q[4];
+    const double xs[4] = {l.x1 + nx, l.x2 + nx, l.x2 - nx, l.x1 - nx};
+    const double ys[4] = {l.y1 + ny, l.y2 + ny, l.y2 - ny, l.y1 - ny};
+    const SDL_Color from = with_alpha(l.from, l.alpha), to = with_alpha(l.to, l.alpha);
+    for (int i = 0; i < 4; ++i) {
+        q[i].x = m.x(xs[i]);
+        q[i].y = m.y(ys[i]);
+        q[i].color = (i == 1 || i == 2) ? to : from;
+    }
+    batch_->quad(nullptr, q);
+}
+
+void Renderer::text(const engine::TextRequest& t, const SpaceMap& m) {
+    const engine::TextBlock& b = t.layout;
+    const auto font = static_cast<std::size_t>(b.font);
+    if (font >= glyphs_.size() || glyphs_[font] == nullptr) return;
+    const GlyphAtlas& atlas = *glyphs_[font];
+    const Turn turn(b.angle);
+    const SDL_Color c = with_alpha(t.color, t.alpha);
+    for (const engine::PlacedGlyph& g : b.glyphs) {
+        const GlyphImage* image = atlas.find(g.code);
+        if (image == nullptr) continue;
+        Corner q[4];
+        place_box(q, g.x, g.y, g.x + image->width, g.y + image->height, b.scale_x, b.scale_y, turn, b.anchor_x,
+                  b.anchor_y, m);
+        set_texture(q, image->source, atlas.texture_w(), atlas.texture_h());
+        set_color(q, c);
+        batch_->quad(atlas.texture(), q);
+    }
+}
+
+bool save_list_png(const engine::DrawList& list, const engine::Camera& camera, engine::Color clear,
+                   const engine::SheetTable& sheets, const engine::FontTable& fonts, const std::string& data_folder,
+                   int w, int h, const std::string& path, std::string& error) {
+    if (w <= 0 || h <= 0) {
+        error = "picture size must be positive";
+        return false;
+    }
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    if (!surface) {
+        error = std::string("cannot make the picture: ") + SDL_GetError();
+        return false;
+    }
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> soft(SDL_CreateSoftwareRenderer(surface.get()),
+                                                                SDL_DestroyRenderer);
+    if (!soft) {
+        error = std::string("cannot draw offscreen: ") + SDL_GetError();
+        return false;
+    }
+    {
+        Renderer renderer(soft.get(), sheets, fonts);
+        std::vector<std::string> problems;
+        const double oversample = std::max(1.0, std::ceil(h / engine::Camera::rest_height * 2) / 2);
+        if (!renderer.load(data_folder, oversample, problems)) {
+            error = problems.front();
+            for (std::size_t i = 1; i < problems.size(); ++i) error += "; " + problems[i];
+            return false;
+        }
+        renderer.draw(list, camera, clear, w, h);
+        SDL_RenderPresent(soft.get());
+    }
+    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+        error = path + ": cannot save: " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+bool save_frame_png(const engine::World& world, const std::string& data_folder, int w, int h, const std::string& path,
+                    std::string& error) {
+    return save_list_png(world.draw_list(), world.camera(), world.scene().clear, world.sheets(), world.fonts(),
+                         data_folder, w, h, path, error);
+}
+
+}  // namespace platform

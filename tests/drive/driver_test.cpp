@@ -1,0 +1,156 @@
+#include "drive/driver.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/world.h"
+#include "game/game.h"
+
+namespace holdout::drive {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The baked data of this build, loaded once for all the tests here.
+const GameData& game_data() {
+    static const GameData* data = [] {
+        auto* d = new GameData;
+        std::vector<std::string> problems;
+        d->load(HOLDOUT_TEST_DATA_DIR, problems);
+        for (const auto& p : problems) ADD_FAILURE() << p;
+        return d;
+    }();
+    return *data;
+}
+
+/// A folder of the test's own, removed afterwards.
+class DriverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = fs::temp_directory_path() /
+                  (std::string("holdout-drive-") + info->name() + "-" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    DriveOptions options(const std::string& save) const {
+        DriveOptions o;
+        o.data_folder = HOLDOUT_TEST_DATA_DIR;
+        o.save_folder = (folder_ / save).string();
+        o.seed = 11;
+        return o;
+    }
+
+    /// Runs a script in a new driver; returns what it printed.
+    std::string play(const std::string& save, const std::string& script, int expected_code = 0) {
+        Driver driver(game_data(), options(save));
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        EXPECT_EQ(driver.run_script(in, "script", out, err), expected_code) << err.str();
+        last_error_ = err.str();
+        return out.str();
+    }
+
+    static std::string read_file(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    fs::path folder_;
+    std::string last_error_;
+};
+
+TEST_F(DriverTest, SameSeedAndScriptGiveTheSameGameAndPicture) {
+    const std::string script = "wait 20\ntap 800 450\nwait 40\npinch 80\nwheel 2\nkey m\nstatus\nshot " +
+                               (folder_ / "SAVE.png").string() + "\nwait 5\nstatus\n";
+    auto run = [&](const std::string& name) {
+        std::string s = script;
+        s.replace(s.find("SAVE"), 4, name);
+        return play(name, s);
+    };
+    const std::string first = run("a");
+    const std::string second = run("b");
+    ASSERT_NE(first.find("frame="), std::string::npos);
+    EXPECT_EQ(first, second);
+    const std::string picture = read_file(folder_ / "a.png");
+    ASSERT_GT(picture.size(), 8u);
+    EXPECT_EQ(picture.substr(1, 3), "PNG");
+    EXPECT_TRUE(picture == read_file(folder_ / "b.png")) << "the two screenshots differ";
+}
+
+TEST_F(DriverTest, TheStateHashFollowsTheSeed) {
+    // Without this, a hash that ignores the game would pass the test above.
+    const std::string still = play("a", "wait 30\nstatus\n");
+    const std::string other_seed = [&] {
+        DriveOptions o = options("b");
+        o.seed = 12;
+        Driver driver(game_data(), o);
+        driver.frames(30);
+        return driver.status() + "\n";
+    }();
+    EXPECT_EQ(still.substr(0, still.find("hash=")), other_seed.substr(0, other_seed.find("hash=")));
+    EXPECT_NE(still, other_seed) << "the seed does not reach the state hash";
+}
+
+TEST_F(DriverTest, ABadLineStopsTheScriptWithItsNumber) {
+    const std::string out = play("a", "wait 1\n\n# a comment\nstatus\nfly 3 4\nstatus\n", 2);
+    EXPECT_NE(last_error_.find("script:5:"), std::string::npos) << last_error_;
+    EXPECT_NE(last_error_.find("fly"), std::string::npos) << last_error_;
+    EXPECT_EQ(out.find("frame="), out.rfind("frame=")) << "a line after the error ran";
+
+    for (const char* bad : {"scene no_such_room", "list no_such_type", "tap-text No such words drawn anywhere"}) {
+        play("a", std::string("wait 1\n") + bad + "\n", 2);
+        EXPECT_NE(last_error_.find("script:2:"), std::string::npos) << bad << ": " << last_error_;
+    }
+}
+
+TEST_F(DriverTest, RelaunchKeepsCommittedSavesAndLosesStagedOnes) {
+    Driver driver(game_data(), options("save"));
+    driver.world().storage().write("drive_test_committed", "1\n");
+    driver.frame({});  // commits at the end of the frame
+    driver.world().storage().write("drive_test_staged", "2\n");
+    driver.relaunch();
+    EXPECT_EQ(driver.world().frame_number(), 0u);
+    EXPECT_EQ(driver.world().storage().read("drive_test_committed"), std::optional<std::string>("1\n"));
+    EXPECT_FALSE(driver.world().storage().exists("drive_test_staged"));
+    EXPECT_FALSE(fs::exists(folder_ / "save" / "drive_test_staged"));
+}
+
+TEST_F(DriverTest, ListsAFamilyAndTheDrawnTexts) {
+    Driver driver(game_data(), options("a"));
+    driver.frames(30);
+    std::ostringstream out;
+    std::string error;
+    ASSERT_FALSE(driver.world().all().empty()) << "the first scene holds nothing";
+    const std::string first_type(driver.world().all().front()->type().name);
+    ASSERT_EQ(driver.run_line("list " + first_type, out, error), Outcome::ok) << error;
+    std::istringstream lines(out.str());
+    std::string type;
+    double rx = 0, ry = 0;
+    int wx = 0, wy = 0;
+    ASSERT_TRUE(lines >> type >> rx >> ry >> wx >> wy) << out.str();
+    EXPECT_EQ(type, first_type);
+
+    std::ostringstream texts;
+    ASSERT_EQ(driver.run_line("texts", texts, error), Outcome::ok);
+    std::istringstream text_lines(texts.str());
+    int left = 0, top = 0, right = 0, bottom = 0;
+    std::string label;
+    while (text_lines >> left >> top >> right >> bottom && std::getline(text_lines, label)) {
+        EXPECT_LE(left, right) << label;
+        EXPECT_LE(top, bottom) << label;
+    }
+}
+
+}  // namespace
+}  // namespace holdout::drive

@@ -1,0 +1,276 @@
+// Scene files: a plan becomes markers and backdrop, roles come first, and every problem
+// names its file and line.
+
+#include "engine/scene_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::SceneDef;
+using engine::SheetId;
+
+// A scene folder in a temporary directory, with one role and one small theme.
+class SceneFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() /
+                ("holdout_scenes_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        write("roles/battle.toml", R"(min_size = [1200, 750]
+place = [{ type = "ob_sis_boi", at = [10, 20] }, "ob_sis_Svet"]
+)");
+        write("themes/base.toml", R"(clear = "#0e141b"
+[cells]
+"." = {}
+"_" = { street = true }
+"P" = { markers = ["ob_kr_onlynot"] }
+)");
+        write("themes/test.toml", R"(extends = "base"
+[cells]
+"S" = { markers = ["ob_kr_Start", "ob_kr_onlynot"], building = true, kit = ["room:1"] }
+"H" = { ladder = "R", kit = ["shaft"] }
+"B" = { building = true, kit = ["room:0"] }
+"D" = { markers = ["ob_kr_onlynot", { type = "ob_inter_osn", at = [0, 100] }] }
+[edges]
+left = "wall:0"
+right = "wall:1"
+left_open = "wall:2"
+right_open = "wall:3"
+top = "roof"
+[[skyline]]
+sheet = "sky"
+tile = 800
+parallax = 0.25
+y = -600
+[[ground]]
+sheet = "earth"
+tile = 1000
+)");
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    void write(const std::string& name, const std::string& text) {
+        fs::create_directories((root_ / name).parent_path());
+        std::ofstream(root_ / name) << text;
+    }
+
+    std::vector<SceneDef> read(const engine::SceneLookups& lookups = {}) {
+        return engine::read_scene_folder(root_.string(), lookups, problems_);
+    }
+
+    std::string path(const std::string& name) const { return (root_ / name).string(); }
+
+    bool has_problem(const std::string& start) const {
+        for (const std::string& p : problems_)
+            if (p.rfind(start, 0) == 0) return true;
+        return false;
+    }
+
+    std::string problems() const {
+        std::string all;
+        for (const std::string& p : problems_) all += p + "\n";
+        return all;
+    }
+
+    fs::path root_;
+    std::vector<std::string> problems_;
+};
+
+struct Expected {
+    const char* type;
+    double x, y;
+};
+
+TEST_F(SceneFolder, PlanBecomesMarkersInRoleThenPlanThenListOrder) {
+    write("rm_test.toml", R"(role = "battle"
+theme = "test"
+size = [1200, 850]
+plan_at = [0, 100]
+plan = """
+.P.
+PHP
+SHD
+"""
+[[place]]
+type = "ob_Genr_S2"
+cell = [1, 3]
+offset = [0, -5]
+fields = { Sila_gen = 3 }
+[[place]]
+type = "ob_ef_test"
+at = [10, 20]
+)");
+    auto scenes = read();
+    ASSERT_TRUE(problems_.empty()) << problems();
+    ASSERT_EQ(scenes.size(), 1u);
+    const SceneDef& scene = scenes[0];
+    EXPECT_EQ(scene.name, "rm_test");
+    EXPECT_EQ(scene.width, 1200);
+    EXPECT_EQ(scene.height, 850);
+
+    // Cell centres are (200 + 400 c, 225 + 250 r); floors, and ladder ends, 100 below.
+    const std::vector<Expected> expected = {
+        {"ob_sis_boi", 10, 20},       {"ob_sis_Svet", 0, 0},        {"ob_kr_onlynot", 600, 225},
+        {"ob_vniz_R", 600, 325},      {"ob_kr_onlynot", 200, 475},  {"ob_vn_R", 600, 575},
+        {"ob_osn_lesn", 600, 475},    {"ob_kr_onlynot", 1000, 475}, {"ob_kr_Start", 200, 725},
+        {"ob_kr_onlynot", 200, 725},  {"ob_verx_R", 600, 825},      {"ob_osn_lesn", 600, 725},
+        {"ob_kr_onlynot", 1000, 725}, {"ob_inter_osn", 1000, 825},  {"ob_Genr_S2", 200, 720},
+        {"ob_ef_test", 10, 20},
+    };
+    ASSERT_EQ(scene.placements.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(scene.placements[i].type, expected[i].type);
+        EXPECT_EQ(scene.placements[i].x, expected[i].x);
+        EXPECT_EQ(scene.placements[i].y, expected[i].y);
+    }
+    ASSERT_EQ(scene.placements[14].fields.size(), 1u);
+    EXPECT_EQ(scene.placements[14].fields[0].first, "Sila_gen");
+    EXPECT_EQ(scene.placements[14].fields[0].second, 3);
+}
+
+TEST_F(SceneFolder, BackdropFollowsThePlanWithWallsOpenToTheStreet) {
+    write("rm_row.toml", R"(role = "battle"
+theme = "test"
+size = [1600, 750]
+plan_at = [0, 500]
+plan = "_BB."
+)");
+    std::map<std::string, SheetId> ids = {
+        {"room", SheetId(1)}, {"wall", SheetId(2)}, {"roof", SheetId(3)}, {"sky", SheetId(4)}, {"earth", SheetId(5)}};
+    engine::SceneLookups lookups;
+    lookups.sheet_id = [&](std::string_view name) {
+        auto found = ids.find(std::string(name));
+        return found == ids.end() ? SheetId::none : found->second;
+    };
+    auto scenes = read(lookups);
+    ASSERT_TRUE(problems_.empty()) << problems();
+    const auto& backdrop = scenes.at(0).backdrop;
+
+    // Skyline: ceil(1600 / 800) + 1 tiles, then ground: ceil(1600 / 1000) + 1, on the ground line.
+    ASSERT_EQ(backdrop.size(), 3u + 3u + 6u);
+    EXPECT_EQ(backdrop[0].sheet, SheetId(4));
+    EXPECT_EQ(backdrop[0].parallax, 0.25);
+    EXPECT_EQ(backdrop[1].x, 800);
+    EXPECT_EQ(backdrop[0].y, 725 - 600);
+    EXPECT_EQ(backdrop[3].sheet, SheetId(5));
+    EXPECT_EQ(backdrop[3].y, 725);
+    EXPECT_GT(backdrop[0].depth, backdrop[3].depth);
+
+    struct Piece {
+        SheetId sheet;
+        int frame;
+        double x;
+    };
+    // First building cell: its room, the wall left open to the street, its roof; the second:
+    // room, closed wall to the empty cell, roof.
+    const std::vector<Piece> pieces = {{SheetId(1), 0, 400}, {SheetId(2), 2, 400}, {SheetId(3), 0, 400},
+                                       {SheetId(1), 0, 800}, {SheetId(2), 1, 800}, {SheetId(3), 0, 800}};
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& layer = backdrop[6 + i];
+        EXPECT_EQ(layer.sheet, pieces[i].sheet);
+        EXPECT_EQ(layer.frame, pieces[i].frame);
+        EXPECT_EQ(layer.x, pieces[i].x);
+        EXPECT_EQ(layer.y, 500);
+        EXPECT_LT(layer.depth, backdrop[3].depth);
+        if (i > 0) {
+            EXPECT_LT(layer.depth, backdrop[6 + i - 1].depth);  // later pieces in front
+        }
+    }
+}
+
+TEST_F(SceneFolder, EachProblemNamesItsFileAndLine) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* problem;  ///< what the problem line starts with, after the folder
+    };
+    const std::vector<Case> cases = {
+        {"rm_broken.toml", "role = \"battle\"\nsize = [1200, 750]\nplan = \"\"\"\n.P.\n", "rm_broken.toml:4:"},
+        {"rm_char.toml", "role = \"battle\"\ntheme = \"test\"\nsize = [1200, 750]\nplan = \"\"\"\nPPP\nP?P\n\"\"\"\n",
+         "rm_char.toml:6: plan row 2 column 2: '?' means nothing"},
+        {"rm_wide.toml", "role = \"battle\"\ntheme = \"test\"\nsize = [1200, 750]\nplan = \"\"\"\nPPP\nPP\n\"\"\"\n",
+         "rm_wide.toml:6: plan row 2 is 2 cells wide"},
+        {"rm_roof.toml", "role = \"battle\"\ntheme = \"test\"\nsize = [1200, 750]\nplan = \"\"\"\nPHP\n\"\"\"\n",
+         "rm_roof.toml:5: plan row 1 column 2: a ladder in the top row"},
+        {"rm_small.toml", "role = \"battle\"\ntheme = \"test\"\n\nsize = [800, 750]\n",
+         "rm_small.toml:4: a 'battle' scene is at least"},
+        {"rm_fit.toml", "role = \"battle\"\ntheme = \"test\"\nsize = [1200, 750]\nplan = \"PPPP\"\n",
+         "rm_fit.toml:4: the plan"},
+        {"rm_role.toml", "role = \"bogus\"\nsize = [1200, 750]\n", "rm_role.toml:1: this role is not in roles/"},
+        {"rm_list.toml",
+         "role = \"battle\"\nsize = [1200, 750]\n[[place]]\ntype = \"ob_x\"\n\n[[place]]\nat = [1, 2]\n",
+         "rm_list.toml:3: 'ob_x' needs at"},
+        {"rm_field.toml",
+         "role = \"battle\"\nsize = [1200, 750]\n[[place]]\ntype = \"ob_x\"\nat = [0, 0]\nfields = { a = \"no\" }\n",
+         "rm_field.toml:6: field 'a' must be a number"},
+    };
+    for (const Case& c : cases) write(c.file, c.text);
+    read();
+    for (const Case& c : cases) EXPECT_TRUE(has_problem(path(c.problem))) << c.problem << "\ngot:\n" << problems();
+    // The untyped list entry is a problem of its own, at its own line.
+    EXPECT_TRUE(has_problem(path("rm_list.toml:6:"))) << problems();
+}
+
+TEST_F(SceneFolder, UnregisteredTypesAreReportedWhereTheyAreNamed) {
+    write("rm_types.toml", R"(role = "battle"
+theme = "test"
+size = [1200, 750]
+plan = "PSP"
+[[place]]
+type = "ob_later"
+at = [0, 0]
+)");
+    write("rm_types2.toml", "role = \"battle\"\ntheme = \"test\"\nsize = [1200, 750]\nplan = \"SP\"\n");
+    engine::SceneLookups lookups;
+    lookups.known_type = [](std::string_view name) { return name != "ob_kr_Start" && name != "ob_later"; };
+    auto scenes = read(lookups);
+    // The scene keeps the unknown placement, so nothing is silently dropped.
+    ASSERT_EQ(scenes.size(), 2u);
+    EXPECT_EQ(scenes[0].placements.size(), 2u + 4u + 1u);
+    // Named in the theme, said once however many scenes use it; named in a list, at the entry.
+    EXPECT_EQ(problems_.size(), 2u) << problems();
+    EXPECT_TRUE(has_problem(path("themes/test.toml:3: 'ob_kr_Start' is no registered type"))) << problems();
+    EXPECT_TRUE(has_problem(path("rm_types.toml:5: 'ob_later' is no registered type"))) << problems();
+}
+
+TEST_F(SceneFolder, TheSameNameTwiceIsAProblem) {
+    write("a/rm_twice.toml", "role = \"battle\"\nsize = [1200, 750]\n");
+    write("b/rm_twice.toml", "role = \"battle\"\nsize = [1200, 750]\n");
+    auto scenes = read();
+    EXPECT_EQ(scenes.size(), 1u);
+    EXPECT_TRUE(has_problem(path("b/rm_twice.toml:0: scene 'rm_twice' is also in"))) << problems();
+}
+
+// The game's own scenes read cleanly.
+TEST(GameScenes, EveryShippedSceneReadsWithoutProblems) {
+    fs::path folder = fs::path(__FILE__).parent_path() / "../../assets/scenes";
+    std::vector<std::string> problems;
+    auto scenes = engine::read_scene_folder(folder.lexically_normal().string(), {}, problems);
+    std::string all;
+    for (const std::string& p : problems) all += p + "\n";
+    EXPECT_TRUE(problems.empty()) << all;
+    std::vector<std::string> names;
+    for (const SceneDef& scene : scenes) names.push_back(scene.name);
+    for (const char* name : {"rm_start", "rm_Sheld_Osn", "rm_maps_102", "rm_maps_104"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    for (const SceneDef& scene : scenes) {
+        if (scene.name == "rm_start") {
+            ASSERT_EQ(scene.placements.size(), 2u);
+            EXPECT_EQ(scene.placements[0].type, "ob_sistem");
+            EXPECT_EQ(scene.placements[1].type, "ob_ngame");
+        }
+    }
+}
+
+}  // namespace

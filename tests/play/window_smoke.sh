@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# Starts the real game on a virtual display, clicks on a label of its first screen, and checks
+# that the window changed as the windowless game says it should: before the click the window
+# looks like the drive tool's picture of that screen, and after it like the drive tool's picture
+# after the same tap.
+# Usage: window_smoke.sh [BUILD_DIR]. Exits 0 when it passed, 77 (skipped) while the game has
+# no scene to show or its program does not open a window yet, and 1 on a failure.
+set -euo pipefail
+
+build="$(cd "${1:-build}" && pwd)"
+game="$build/holdout"
+drive="$build/holdout-drive"
+size_w=1600
+size_h=900
+settle_frames=150  # five seconds at the normal speed: the first screen has come up and waits
+after_frames=60    # two seconds for the tap to take effect
+settle_seconds=6
+after_seconds=3
+
+work="$(mktemp -d)"
+pids=()
+finish() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap finish EXIT
+
+say() { echo "window smoke: $*"; }
+skip() {
+    say "SKIPPED: $*"
+    exit 77
+}
+fail() {
+    say "FAILED: $*"
+    for log in "$work"/*.log; do
+        [[ -s "$log" ]] && { echo "--- $(basename "$log")"; tail -n 40 "$log"; }
+    done
+    exit 1
+}
+drive_run() {  # drive_run NAME < script: runs the windowless game in its own folder
+    mkdir -p "$work/$1"
+    (cd "$work/$1" && "$drive" --seed 5 --size "${size_w}x${size_h}" --save-dir "$work/$1/save") \
+        >"$work/$1.out" 2>"$work/$1.log" || fail "holdout-drive failed on run $1"
+}
+rmse() {  # rmse A B: the normalised root-mean-square difference of two pictures, 0..1
+    local out
+    out="$(compare -metric RMSE "$1" "$2" null: 2>&1 || true)"
+    out="${out#*(}"
+    echo "${out%)*}"
+}
+less_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a + 0 < b + 0) }'; }
+
+[[ -x "$game" && -x "$drive" ]] || fail "build $build first (no holdout or holdout-drive there)"
+
+# What the first screen is, in the windowless game: its scene, its picture and its labels.
+printf 'wait %d\nstatus\ntexts\nshot before.png\n' "$settle_frames" | drive_run first
+scene="$(sed -n 's/^frame=[0-9]* scene=\([^ ]*\) hash=.*/\1/p' "$work/first.out")"
+[[ -n "$scene" ]] || skip "the game has no first scene to show yet"
+expected_before="$work/first/before.png"
+
+# Try a tap on each label (and the middle of the window); keep the one that changes the most.
+candidates=("$((size_w / 2)) $((size_h / 2)) the middle of the window")
+while read -r left top right bottom label; do
+    candidates+=("$(((left + right) / 2)) $(((top + bottom) / 2)) \"$label\"")
+done < <(grep -E '^-?[0-9]+ -?[0-9]+ -?[0-9]+ -?[0-9]+ ' "$work/first.out" | head -n 8)
+best=-1
+best_change=0
+for i in "${!candidates[@]}"; do
+    read -r x y _ <<<"${candidates[$i]}"
+    printf 'wait %d\ntap %d %d\nwait %d\nshot after.png\n' "$settle_frames" "$x" "$y" "$after_frames" | drive_run "try$i"
+    change="$(rmse "$expected_before" "$work/try$i/after.png")"
+    if less_than "$best_change" "$change"; then
+        best=$i
+        best_change=$change
+    fi
+done
+((best >= 0)) && less_than 0.01 "$best_change" ||
+    skip "no tap on the first screen ($scene) changes its picture, so a click cannot be checked yet"
+read -r click_x click_y target <<<"${candidates[$best]}"
+expected_after="$work/try$best/after.png"
+say "first scene $scene; clicking $target at $click_x,$click_y (changes the picture by $best_change)"
+
+# A virtual display of the game's size; it tells us its number.
+Xvfb -displayfd 3 -screen 0 "${size_w}x${size_h}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.1
+done
+[[ -s "$work/display" ]] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+SDL_AUDIODRIVER=dummy "$game" --save-dir "$work/save" --size "${size_w}x${size_h}" >"$work/game.log" 2>&1 &
+game_pid=$!
+pids+=("$game_pid")
+
+window=""
+for _ in $(seq 200); do
+    if ! kill -0 "$game_pid" 2>/dev/null; then
+        rc=0
+        wait "$game_pid" || rc=$?
+        [[ $rc -eq 0 ]] && skip "build/holdout ends without opening a window"
+        fail "build/holdout ended with code $rc before opening a window"
+    fi
+    window="$(xdotool search --onlyvisible --name '.' 2>/dev/null | head -n 1 || true)"
+    [[ -n "$window" ]] && break
+    sleep 0.1
+done
+[[ -n "$window" ]] || fail "no window appeared within 20 s"
+
+sleep "$settle_seconds"
+import -display "$DISPLAY" -window "$window" "$work/window_before.png"
+xdotool mousemove --window "$window" "$click_x" "$click_y"
+sleep 0.2
+xdotool mousedown 1
+sleep 0.1
+xdotool mouseup 1
+sleep "$after_seconds"
+import -display "$DISPLAY" -window "$window" "$work/window_after.png"
+kill -0 "$game_pid" 2>/dev/null || fail "build/holdout ended after the click"
+
+# The window shows a picture, not a flat colour.
+spread="$(convert "$work/window_before.png" -colorspace gray -format '%[fx:standard_deviation*1000]' info:)"
+less_than 10 "$spread" || fail "the window shows a flat colour (spread $spread/1000)"
+
+# Before the click it is nearer the expected first screen than the expected result, and after
+# the click the other way round.
+before_to_before="$(rmse "$work/window_before.png" "$expected_before")"
+before_to_after="$(rmse "$work/window_before.png" "$expected_after")"
+after_to_after="$(rmse "$work/window_after.png" "$expected_after")"
+after_to_before="$(rmse "$work/window_after.png" "$expected_before")"
+say "before: $before_to_before from the first screen, $before_to_after from the result"
+say "after:  $after_to_after from the result, $after_to_before from the first screen"
+less_than "$before_to_before" "$before_to_after" || fail "before the click the window did not show the first screen"
+less_than "$after_to_after" "$after_to_before" || fail "the click did not change the window as expected"
+
+say "passed: the window showed the first screen and the click changed it as expected"

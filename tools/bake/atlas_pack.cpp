@@ -1,0 +1,159 @@
+#include "bake/atlas_pack.h"
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <fmt/format.h>
+#include <stb/stb_rect_pack.h>
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+#include "bake/bake_error.h"
+
+namespace bake {
+
+namespace {
+
+struct FrameRef {
+    int sheet = 0, frame = 0;
+};
+
+/// Where frame `f` of a cell grid starts.
+void cell_origin(const SheetCells& s, int f, int& x, int& y) {
+    x = (f % s.meta.columns) * s.meta.cell_w;
+    y = (f / s.meta.columns) * s.meta.cell_h;
+}
+
+std::uint64_t frame_hash(const SheetCells& s, int f) {
+    int x0, y0;
+    cell_origin(s, f, x0, y0);
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+    for (int y = 0; y < s.meta.cell_h; ++y) {
+        const std::uint32_t* row = s.cells.row(y0 + y) + x0;
+        for (int x = 0; x < s.meta.cell_w; ++x) h = (h ^ row[x]) * 1099511628211ull;
+    }
+    return h ^ (std::uint64_t(s.meta.cell_w) << 32) ^ std::uint64_t(s.meta.cell_h);
+}
+
+bool same_frame(const std::vector<SheetCells>& sheets, FrameRef a, FrameRef b) {
+    const SheetCells &sa = sheets[a.sheet], &sb = sheets[b.sheet];
+    if (sa.meta.cell_w != sb.meta.cell_w || sa.meta.cell_h != sb.meta.cell_h) return false;
+    int ax, ay, bx, by;
+    cell_origin(sa, a.frame, ax, ay);
+    cell_origin(sb, b.frame, bx, by);
+    for (int y = 0; y < sa.meta.cell_h; ++y)
+        if (std::memcmp(sa.cells.row(ay + y) + ax, sb.cells.row(by + y) + bx, std::size_t(sa.meta.cell_w) * 4) != 0)
+            return false;
+    return true;
+}
+
+/// Copies a frame into a page with its edge pixels repeated into the padding.
+void blit_padded(const SheetCells& s, int f, Image& page, int px, int py, int pad) {
+    int x0, y0;
+    cell_origin(s, f, x0, y0);
+    const int w = s.meta.cell_w, h = s.meta.cell_h;
+    for (int y = -pad; y < h + pad; ++y) {
+        const std::uint32_t* src = s.cells.row(y0 + std::clamp(y, 0, h - 1)) + x0;
+        std::uint32_t* dst = page.row(py + y) + px;
+        for (int x = -pad; x < w + pad; ++x) dst[x] = src[std::clamp(x, 0, w - 1)];
+    }
+}
+
+int round_up(int v, int step) {
+    return (v + step - 1) / step * step;
+}
+
+}  // namespace
+
+Atlas pack_atlas(const std::vector<SheetCells>& sheets, int page_size, int padding) {
+    // One entry a distinct picture; every frame points at one.
+    std::vector<FrameRef> unique;
+    std::unordered_map<std::uint64_t, std::vector<int>> by_hash;
+    std::vector<std::vector<int>> frame_to_unique(sheets.size());
+    for (int si = 0; si < int(sheets.size()); ++si) {
+        const SheetCells& s = sheets[std::size_t(si)];
+        if (s.meta.cell_w + 2 * padding > page_size || s.meta.cell_h + 2 * padding > page_size)
+            throw BakeError(fmt::format("sheet '{}': a {}x{} frame does not fit a {} px atlas page", s.meta.name,
+                                        s.meta.cell_w, s.meta.cell_h, page_size));
+        for (int f = 0; f < s.meta.frames; ++f) {
+            auto& bucket = by_hash[frame_hash(s, f)];
+            auto hit = std::find_if(bucket.begin(), bucket.end(), [&](int u) {
+                return same_frame(sheets, unique[std::size_t(u)], {si, f});
+            });
+            if (hit != bucket.end()) {
+                frame_to_unique[std::size_t(si)].push_back(*hit);
+                continue;
+            }
+            bucket.push_back(int(unique.size()));
+            frame_to_unique[std::size_t(si)].push_back(int(unique.size()));
+            unique.push_back({si, f});
+        }
+    }
+
+    std::vector<stbrp_rect> rects(unique.size());
+    for (std::size_t i = 0; i < unique.size(); ++i) {
+        const CellMeta& m = sheets[std::size_t(unique[i].sheet)].meta;
+        rects[i] = stbrp_rect{int(i), m.cell_w + 2 * padding, m.cell_h + 2 * padding, 0, 0, 0};
+    }
+
+    Atlas atlas;
+    std::vector<PlacedFrame> placed(unique.size());
+    std::vector<stbrp_rect> pending = rects;
+    std::vector<stbrp_node> nodes(static_cast<std::size_t>(page_size));
+    for (int page = 0; !pending.empty(); ++page) {
+        stbrp_context ctx;
+        stbrp_init_target(&ctx, page_size, page_size, nodes.data(), int(nodes.size()));
+        stbrp_pack_rects(&ctx, pending.data(), int(pending.size()));
+        std::vector<stbrp_rect> rest;
+        int used_w = 1, used_h = 1;
+        for (const auto& r : pending) {
+            if (!r.was_packed) {
+                rest.push_back(r);
+                continue;
+            }
+            placed[std::size_t(r.id)] = {page, r.x + padding, r.y + padding, r.w - 2 * padding, r.h - 2 * padding};
+            used_w = std::max(used_w, r.x + r.w);
+            used_h = std::max(used_h, r.y + r.h);
+        }
+        if (rest.size() == pending.size()) throw BakeError("the atlas packer placed nothing on a fresh page");
+        atlas.pages.emplace_back(std::min(page_size, round_up(used_w, 16)), std::min(page_size, round_up(used_h, 16)));
+        pending = std::move(rest);
+    }
+    for (std::size_t i = 0; i < unique.size(); ++i) {
+        const PlacedFrame& p = placed[i];
+        blit_padded(sheets[std::size_t(unique[i].sheet)], unique[i].frame, atlas.pages[std::size_t(p.page)], p.x, p.y,
+                    padding);
+    }
+    for (auto& page : atlas.pages) page.mark_dirty();
+
+    atlas.frames.resize(sheets.size());
+    for (std::size_t si = 0; si < sheets.size(); ++si)
+        for (int u : frame_to_unique[si]) atlas.frames[si].push_back(placed[std::size_t(u)]);
+    return atlas;
+}
+
+std::string sheets_table(const std::vector<SheetCells>& sheets, const Atlas& atlas,
+                         const std::vector<std::string>& page_files) {
+    std::string out =
+        "# Generated by holdout-bake; do not edit. Each sheet's id is its place in this file.\n"
+        "# atlas = [page, x, y, w, h] a frame, in atlas pixels.\n";
+    out += "pages = [";
+    for (std::size_t i = 0; i < page_files.size(); ++i) out += fmt::format("{}\"{}\"", i ? ", " : "", page_files[i]);
+    out += "]\n";
+    for (std::size_t si = 0; si < sheets.size(); ++si) {
+        const CellMeta& m = sheets[si].meta;
+        out += fmt::format(
+            "\n[[sheet]]\nid = {}\nname = \"{}\"\nframes = {}\nsize = [{}, {}]\norigin = [{}, {}]\n"
+            "box = [{}, {}, {}, {}]\nbake_scale = {}\natlas = [",
+            si, m.name, m.frames, m.width, m.height, m.origin_x, m.origin_y, m.box[0], m.box[1], m.box[2], m.box[3],
+            m.bake_scale);
+        for (std::size_t f = 0; f < atlas.frames[si].size(); ++f) {
+            const PlacedFrame& p = atlas.frames[si][f];
+            out += fmt::format("{}[{}, {}, {}, {}, {}]", f ? ", " : "", p.page, p.x, p.y, p.w, p.h);
+        }
+        out += "]\n";
+    }
+    return out;
+}
+
+}  // namespace bake

@@ -1,0 +1,44 @@
+#pragma once
+// One line of a drive script: a command word and its arguments, checked before anything runs.
+// Blank lines and lines starting with '#' are skipped.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace holdout::drive {
+
+enum class Verb : std::uint8_t {
+    wait,      ///< wait N: runs N frames
+    tap,       ///< tap X Y: a press and a release in consecutive frames
+    press,     ///< press X Y
+    move,      ///< move X Y
+    release,   ///< release: lets go where the pointer is
+    wheel,     ///< wheel N: notches, positive away from the player
+    pinch,     ///< pinch N: two fingers move N pixels apart (negative closes them)
+    key,       ///< key K: a letter or digit, `escape` or `back`
+    tap_text,  ///< tap-text TEXT: taps the frontmost drawn text that contains TEXT
+    scene,     ///< scene NAME: enters a scene
+    dialogue,  ///< dialogue N: opens a dialogue step
+    relaunch,  ///< drops the game without saving and launches it again on the same folder
+    status,    ///< prints frame, scene and state hash
+    list,      ///< list TYPE: one line per active instance of that family
+    texts,     ///< one line per text drawn in the last frame
+    shot,      ///< shot FILE.png: saves the last frame as drawn by the real renderer
+};
+
+struct Command {
+    Verb verb = Verb::wait;
+    int a = 0, b = 0;  ///< the numbers: frames, a point, notches, pixels, a step or a key code
+    std::string text;  ///< the rest of the line: a text, scene, type or file name
+};
+
+struct ParsedLine {
+    enum class Kind : std::uint8_t { blank, command, error } kind = Kind::blank;
+    Command command;
+    std::string error;  ///< what is wrong with the line, for the script's author
+};
+
+ParsedLine parse_line(std::string_view line);
+
+}  // namespace holdout::drive

@@ -1,0 +1,106 @@
+#include "data_check.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <set>
+
+#include "engine/world.h"
+#include "game/game.h"
+#include "memory_files.h"
+
+namespace holdout::drive {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool is_png(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char magic[8] = {};
+    in.read(magic, sizeof magic);
+    return in && std::string_view(magic, 8) == "\x89PNG\r\n\x1a\n";
+}
+
+/// Each atlas page that a sheet's frames lie on must be there and be a picture.
+void check_atlas_pages(const GameData& data, const fs::path& folder, std::vector<std::string>& problems) {
+    std::set<int> pages;
+    for (const engine::SheetInfo& sheet : data.sheets.all()) {
+        if (sheet.atlas.empty()) problems.push_back("sheets.toml: sheet " + sheet.name + " has no atlas frames");
+        for (const engine::AtlasFrame& f : sheet.atlas) pages.insert(f.page);
+    }
+    for (int page : pages) {
+        const fs::path file = folder / "atlas" / ("page" + std::to_string(page) + ".png");
+        if (!is_png(file)) problems.push_back(file.string() + ": missing or not a PNG picture");
+    }
+}
+
+/// Each clip in the table must have its sound file.
+void check_clip_files(const GameData& data, const fs::path& folder, std::vector<std::string>& problems) {
+    for (const engine::ClipInfo& clip : data.clips.all()) {
+        const fs::path base = folder / "sound" / clip.name;
+        if (!fs::exists(fs::path(base).replace_extension(".ogg")) &&
+            !fs::exists(fs::path(base).replace_extension(".wav")))
+            problems.push_back(base.string() + ".ogg: missing sound for clip " + clip.name);
+    }
+}
+
+/// Enters one scene in a game of its own and runs a frame there.
+void check_scene(const GameData& data, const engine::SceneDef& scene, std::vector<std::string>& problems) {
+    MemoryFileSystem files;
+    LaunchOptions launch;
+    launch.save_folder = "check";
+    launch.seed = 1;
+    launch.language = 0;
+    Game game(data, launch, files, nullptr);
+    const std::string before = game.world().scene_error();
+    game.world().goto_scene(scene.name);
+    game.frame({});
+    game.frame({});
+    const std::string& after = game.world().scene_error();
+    const std::string where = scene.source.empty() ? "scene " + scene.name : scene.source;
+    if (!after.empty() && after != before) problems.push_back(where + ": " + after);
+    if (game.world().scene().name != scene.name && after == before)
+        problems.push_back(where + ": entering scene " + scene.name + " left the game in scene " +
+                           game.world().scene().name);
+}
+
+}  // namespace
+
+std::vector<std::string> check_loaded_data(const GameData& data, const std::string& data_folder) {
+    std::vector<std::string> problems;
+    check_atlas_pages(data, data_folder, problems);
+    check_clip_files(data, data_folder, problems);
+
+    // The game as launched: its first scene must load cleanly too.
+    MemoryFileSystem files;
+    LaunchOptions launch;
+    launch.save_folder = "check";
+    launch.seed = 1;
+    launch.language = 0;
+    {
+        Game game(data, launch, files, nullptr);
+        game.frame({});
+        if (!game.world().scene_error().empty())
+            problems.push_back("first scene " + game.world().scene().name + ": " + game.world().scene_error());
+    }
+
+    std::vector<std::string> names = data.scenes.names();
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) check_scene(data, *data.scenes.find(name), problems);
+    return problems;
+}
+
+int check_data_folder(const std::string& data_folder, std::ostream& out) {
+    GameData data;
+    std::vector<std::string> problems;
+    data.load(data_folder, problems);
+    for (std::string& p : check_loaded_data(data, data_folder)) problems.push_back(std::move(p));
+    for (const std::string& p : problems) out << p << "\n";
+    out << "check: " << data.scenes.size() << " scenes, " << data.sheets.size() << " sheets, "
+        << data.clips.all().size() << " clips; " << problems.size() << (problems.size() == 1 ? " problem" : " problems")
+        << "\n";
+    return static_cast<int>(problems.size());
+}
+
+}  // namespace holdout::drive

@@ -1,0 +1,230 @@
+#include "driver.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+#include <fmt/format.h>
+
+#include "engine/camera.h"
+#include "engine/world.h"
+#include "game/game.h"
+#include "gesture_frames.h"
+#include "platform/renderer.h"
+#include "screen_texts.h"
+
+namespace holdout::drive {
+
+using Kind = engine::RawInput::Kind;
+
+/// The dialogue opener and where it stands, as the game itself places one.
+constexpr std::string_view dialogue_type = "ob_osn_chat";
+constexpr std::string_view dialogue_step_field = "N_Syget";
+constexpr double dialogue_x = 900, dialogue_y = 450;
+
+Driver::Driver(const GameData& data, DriveOptions options)
+    : data_(data), options_(std::move(options)), files_(engine::make_disk_file_system()) {
+    pointer_x_ = options_.window_w / 2;
+    pointer_y_ = options_.window_h / 2;
+    launch();
+}
+
+Driver::~Driver() = default;
+
+engine::World& Driver::world() {
+    return game_->world();
+}
+const engine::World& Driver::world() const {
+    return game_->world();
+}
+
+void Driver::launch() {
+    LaunchOptions launch;
+    launch.save_folder = options_.save_folder;
+    launch.seed = options_.seed;
+    launch.language = options_.language;
+    launch.aspect = engine::held_aspect(static_cast<double>(options_.window_w) / options_.window_h);
+    game_ = std::make_unique<Game>(data_, launch, *files_, nullptr);
+    world().viewport().window_w = options_.window_w;
+    world().viewport().window_h = options_.window_h;
+}
+
+void Driver::relaunch() {
+    // Whatever the old game staged dies with it: only committed files are on disk.
+    game_.reset();
+    launch();
+}
+
+void Driver::frame(const std::vector<engine::RawInput>& input) {
+    game_->frame(input);
+}
+
+void Driver::frames(int count) {
+    for (int i = 0; i < count; ++i) frame({});
+}
+
+std::string Driver::status() const {
+    return fmt::format("frame={} scene={} hash={:016x}", world().frame_number(), world().scene().name,
+                       world().state_hash());
+}
+
+void Driver::pointer(Kind kind, int x, int y) {
+    pointer_x_ = x;
+    pointer_y_ = y;
+    frame({pointer_event(kind, mouse_pointer, x, y)});
+}
+
+void Driver::tap(int x, int y) {
+    for (const auto& input : tap_frames(x, y)) frame(input);
+    pointer_x_ = x;
+    pointer_y_ = y;
+}
+
+int Driver::run_script(std::istream& in, std::string_view source, std::ostream& out, std::ostream& err) {
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::string error;
+        const Outcome outcome = run_line(line, out, error);
+        out.flush();
+        if (outcome != Outcome::ok) {
+            err << source << ":" << number << ": " << error << "\n";
+            return static_cast<int>(outcome);
+        }
+    }
+    return 0;
+}
+
+Outcome Driver::run_line(std::string_view line, std::ostream& out, std::string& error) {
+    const ParsedLine parsed = parse_line(line);
+    if (parsed.kind == ParsedLine::Kind::blank) return Outcome::ok;
+    if (parsed.kind == ParsedLine::Kind::error) {
+        error = parsed.error;
+        return Outcome::bad_script;
+    }
+    return run(parsed.command, out, error);
+}
+
+Outcome Driver::run(const Command& c, std::ostream& out, std::string& error) {
+    switch (c.verb) {
+        case Verb::wait:
+            frames(c.a);
+            return Outcome::ok;
+        case Verb::tap:
+            tap(c.a, c.b);
+            return Outcome::ok;
+        case Verb::press:
+            pointer(Kind::down, c.a, c.b);
+            return Outcome::ok;
+        case Verb::move:
+            pointer(Kind::move, c.a, c.b);
+            return Outcome::ok;
+        case Verb::release:
+            pointer(Kind::up, pointer_x_, pointer_y_);
+            return Outcome::ok;
+        case Verb::wheel: {
+            engine::RawInput e = pointer_event(Kind::wheel, mouse_pointer, pointer_x_, pointer_y_);
+            e.wheel = c.a;
+            frame({e});
+            return Outcome::ok;
+        }
+        case Verb::pinch:
+            for (const auto& input : pinch_frames(options_.window_w / 2, options_.window_h / 2, c.a)) frame(input);
+            return Outcome::ok;
+        case Verb::key: {
+            engine::RawInput e;
+            e.kind = Kind::key;
+            e.key = c.a;
+            frame({e});
+            return Outcome::ok;
+        }
+        case Verb::tap_text:
+            return tap_text(c.text, error);
+        case Verb::scene:
+            return enter_scene(c.text, error);
+        case Verb::dialogue:
+            return open_dialogue(c.a, error);
+        case Verb::relaunch:
+            relaunch();
+            return Outcome::ok;
+        case Verb::status:
+            out << status() << "\n";
+            return Outcome::ok;
+        case Verb::list:
+            return list_family(c.text, out, error);
+        case Verb::texts:
+            print_texts(out);
+            return Outcome::ok;
+        case Verb::shot:
+            return save_shot(c.text, error);
+    }
+    error = "command not handled";
+    return Outcome::bad_script;
+}
+
+Outcome Driver::tap_text(const std::string& wanted, std::string& error) {
+    const auto found = find_screen_text(screen_texts(world()), wanted, options_.window_w, options_.window_h);
+    if (!found) {
+        error = "no text containing '" + wanted + "' was drawn on screen in the last frame";
+        return Outcome::bad_script;
+    }
+    tap(found->centre_x(), found->centre_y());
+    return Outcome::ok;
+}
+
+Outcome Driver::enter_scene(const std::string& name, std::string& error) {
+    if (!world().scenes().find(name)) {
+        error = "unknown scene '" + name + "'";
+        return Outcome::bad_script;
+    }
+    world().goto_scene(name);
+    frame({});
+    if (world().scene().name != name) {
+        error = "scene '" + name + "' could not be entered: " + world().scene_error();
+        return Outcome::bad_script;
+    }
+    return Outcome::ok;
+}
+
+Outcome Driver::open_dialogue(int step, std::string& error) {
+    engine::Instance* opener = world().create_named(dialogue_type, dialogue_x, dialogue_y);
+    if (!opener) {
+        error = "unknown type '" + std::string(dialogue_type) + "': dialogues cannot be opened yet";
+        return Outcome::bad_script;
+    }
+    if (!opener->set_field(dialogue_step_field, step)) {
+        error = std::string(dialogue_type) + " has no field " + std::string(dialogue_step_field);
+        return Outcome::bad_script;
+    }
+    return Outcome::ok;
+}
+
+Outcome Driver::list_family(const std::string& type, std::ostream& out, std::string& error) const {
+    const engine::TypeInfo* family = world().types().find(type);
+    if (!family) {
+        error = "unknown type '" + type + "'";
+        return Outcome::bad_script;
+    }
+    // Creation order over the whole world is the family's own order, oldest first.
+    for (const engine::Instance* i : world().all()) {
+        if (!i->alive() || !i->active() || !i->type().is_a(family->id)) continue;
+        const engine::Point w = world().room_to_window(i->x, i->y);
+        out << fmt::format("{} {} {} {} {}\n", i->type().name, i->x, i->y, std::lround(w.x), std::lround(w.y));
+    }
+    return Outcome::ok;
+}
+
+void Driver::print_texts(std::ostream& out) const {
+    for (const ScreenText& t : screen_texts(world()))
+        out << fmt::format("{} {} {} {} {}\n", t.left, t.top, t.right, t.bottom, one_line(t.text));
+}
+
+Outcome Driver::save_shot(const std::string& file, std::string& error) {
+    std::string why;
+    if (!platform::save_frame_png(world(), options_.data_folder, options_.window_w, options_.window_h, file, why)) {
+        error = "could not save " + file + ": " + why;
+        return Outcome::failed;
+    }
+    return Outcome::ok;
+}
+
+}  // namespace holdout::drive

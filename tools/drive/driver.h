@@ -1,0 +1,91 @@
+#pragma once
+// The game without a window or a sound device, driven by a script of commands: the tool for
+// trying a change quickly and for the tests that play the real game. It launches exactly as the
+// player's program does and runs frames as fast as it can, feeding raw pointer events through
+// the game's own gesture recogniser.
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "command.h"
+#include "engine/input.h"
+
+namespace engine {
+class FileSystem;
+class World;
+}  // namespace engine
+
+namespace holdout {
+class Game;
+struct GameData;
+}  // namespace holdout
+
+namespace holdout::drive {
+
+struct DriveOptions {
+    std::string data_folder;  ///< the baked data, for screenshots
+    std::string save_folder;  ///< kept across relaunches
+    std::uint64_t seed = 1;   ///< a fixed default, so that a script repeats exactly
+    int language = 0;         ///< English unless asked otherwise
+    int window_w = 1600, window_h = 900;
+};
+
+/// How a command or a script ended; the values are the program's exit codes.
+enum class Outcome : int {
+    ok = 0,
+    failed = 1,      ///< the command was sound but could not be done (a screenshot not saved)
+    bad_script = 2,  ///< an unknown command, scene, type or text, or a malformed argument
+};
+
+class Driver {
+public:
+    Driver(const GameData& data, DriveOptions options);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    /// Runs a script line by line. Stops at the first error, which goes to `err` as
+    /// "SOURCE:LINE: message"; returns the exit code.
+    int run_script(std::istream& in, std::string_view source, std::ostream& out, std::ostream& err);
+
+    /// Runs one line (blank lines and comments do nothing). Output goes to `out`.
+    Outcome run_line(std::string_view line, std::ostream& out, std::string& error);
+    Outcome run(const Command& command, std::ostream& out, std::string& error);
+
+    /// Drops the game without committing what it staged, and launches again on the same folder.
+    void relaunch();
+    /// Runs one frame with these raw events.
+    void frame(const std::vector<engine::RawInput>& input);
+    void frames(int count);
+
+    /// "frame=N scene=NAME hash=HEX".
+    std::string status() const;
+
+    Game& game() { return *game_; }
+    engine::World& world();
+    const engine::World& world() const;
+    const DriveOptions& options() const { return options_; }
+
+private:
+    void launch();
+    Outcome tap_text(const std::string& wanted, std::string& error);
+    Outcome enter_scene(const std::string& name, std::string& error);
+    Outcome open_dialogue(int step, std::string& error);
+    Outcome list_family(const std::string& type, std::ostream& out, std::string& error) const;
+    void print_texts(std::ostream& out) const;
+    Outcome save_shot(const std::string& file, std::string& error);
+    void pointer(engine::RawInput::Kind kind, int x, int y);
+    void tap(int x, int y);
+
+    const GameData& data_;
+    DriveOptions options_;
+    std::unique_ptr<engine::FileSystem> files_;
+    std::unique_ptr<Game> game_;
+    int pointer_x_ = 0, pointer_y_ = 0;  ///< where the mouse last was, for `release` and `wheel`
+};
+
+}  // namespace holdout::drive

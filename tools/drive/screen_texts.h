@@ -1,0 +1,38 @@
+#pragma once
+// Where the texts of the last frame's draw list appear in the window, so a script can read
+// the screen and tap a label as a person would.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace engine {
+class World;
+}
+
+namespace holdout::drive {
+
+/// A drawn text and the window pixels its (unrotated) box covers.
+struct ScreenText {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    std::string text;  ///< as the game gave it
+
+    int centre_x() const { return left + (right - left) / 2; }
+    int centre_y() const { return top + (bottom - top) / 2; }
+};
+
+/// Every text request of the last frame, in drawing order (the last one is in front).
+std::vector<ScreenText> screen_texts(const engine::World& world);
+
+/// The frontmost text containing `wanted` whose centre is inside a window of the given size.
+/// A line break in the text ('#', CR LF or LF) also matches a space in `wanted`.
+std::optional<ScreenText> find_screen_text(const std::vector<ScreenText>& texts, std::string_view wanted, int window_w,
+                                           int window_h);
+
+/// The text on one line: line breaks shown as "\n".
+std::string one_line(std::string_view text);
+
+}  // namespace holdout::drive
