@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Starts the real game on a virtual display, clicks where the game draws its first text,
-# and checks that the picture shows something and changed after the click.
+# Starts the real game on a virtual display, clicks on a label of its first screen, and checks
+# that the window changed as the windowless game says it should: before the click the window
+# looks like the drive tool's picture of that screen, and after it like the drive tool's picture
+# after the same tap.
 # Usage: window_smoke.sh [BUILD_DIR]. Exits 0 when it passed, 77 (skipped) while the game has
 # no scene to show or its program does not open a window yet, and 1 on a failure.
 set -euo pipefail
@@ -10,6 +12,10 @@ game="$build/holdout"
 drive="$build/holdout-drive"
 size_w=1600
 size_h=900
+settle_frames=150  # five seconds at the normal speed: the first screen has come up and waits
+after_frames=60    # two seconds for the tap to take effect
+settle_seconds=6
+after_seconds=3
 
 work="$(mktemp -d)"
 pids=()
@@ -32,27 +38,50 @@ fail() {
     done
     exit 1
 }
+drive_run() {  # drive_run NAME < script: runs the windowless game in its own folder
+    mkdir -p "$work/$1"
+    (cd "$work/$1" && "$drive" --seed 5 --size "${size_w}x${size_h}" --save-dir "$work/$1/save") \
+        >"$work/$1.out" 2>"$work/$1.log" || fail "holdout-drive failed on run $1"
+}
+rmse() {  # rmse A B: the normalised root-mean-square difference of two pictures, 0..1
+    local out
+    out="$(compare -metric RMSE "$1" "$2" null: 2>&1 || true)"
+    out="${out#*(}"
+    echo "${out%)*}"
+}
+less_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a + 0 < b + 0) }'; }
 
 [[ -x "$game" && -x "$drive" ]] || fail "build $build first (no holdout or holdout-drive there)"
 
-# Ask the windowless game what the first screen holds: its scene, and where its first text is.
-printf 'wait 60\nstatus\ntexts\n' | "$drive" --size "${size_w}x${size_h}" --save-dir "$work/drive-save" \
-    >"$work/drive.out" 2>"$work/drive.log" || fail "holdout-drive could not run the first screen"
-scene="$(sed -n 's/^frame=[0-9]* scene=\([^ ]*\) hash=.*/\1/p' "$work/drive.out")"
+# What the first screen is, in the windowless game: its scene, its picture and its labels.
+printf 'wait %d\nstatus\ntexts\nshot before.png\n' "$settle_frames" | drive_run first
+scene="$(sed -n 's/^frame=[0-9]* scene=\([^ ]*\) hash=.*/\1/p' "$work/first.out")"
 [[ -n "$scene" ]] || skip "the game has no first scene to show yet"
+expected_before="$work/first/before.png"
 
-click_x=$((size_w / 2))
-click_y=$((size_h / 2))
-read -r left top right bottom label < <(grep -E '^-?[0-9]+ -?[0-9]+ -?[0-9]+ -?[0-9]+ ' "$work/drive.out" | head -n 1) || true
-if [[ -n "${label:-}" ]]; then
-    click_x=$(((left + right) / 2))
-    click_y=$(((top + bottom) / 2))
-    say "first scene $scene; clicking on \"$label\" at $click_x,$click_y"
-else
-    say "first scene $scene draws no text; clicking the middle of the window"
-fi
+# Try a tap on each label (and the middle of the window); keep the one that changes the most.
+candidates=("$((size_w / 2)) $((size_h / 2)) the middle of the window")
+while read -r left top right bottom label; do
+    candidates+=("$(((left + right) / 2)) $(((top + bottom) / 2)) \"$label\"")
+done < <(grep -E '^-?[0-9]+ -?[0-9]+ -?[0-9]+ -?[0-9]+ ' "$work/first.out" | head -n 8)
+best=-1
+best_change=0
+for i in "${!candidates[@]}"; do
+    read -r x y _ <<<"${candidates[$i]}"
+    printf 'wait %d\ntap %d %d\nwait %d\nshot after.png\n' "$settle_frames" "$x" "$y" "$after_frames" | drive_run "try$i"
+    change="$(rmse "$expected_before" "$work/try$i/after.png")"
+    if less_than "$best_change" "$change"; then
+        best=$i
+        best_change=$change
+    fi
+done
+((best >= 0)) && less_than 0.01 "$best_change" ||
+    skip "no tap on the first screen ($scene) changes its picture, so a click cannot be checked yet"
+read -r click_x click_y target <<<"${candidates[$best]}"
+expected_after="$work/try$best/after.png"
+say "first scene $scene; clicking $target at $click_x,$click_y (changes the picture by $best_change)"
 
-# A virtual display of exactly the game's size; it tells us its number.
+# A virtual display of the game's size; it tells us its number.
 Xvfb -displayfd 3 -screen 0 "${size_w}x${size_h}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do
@@ -80,26 +109,30 @@ for _ in $(seq 200); do
 done
 [[ -n "$window" ]] || fail "no window appeared within 20 s"
 
-sleep 2
-import -display "$DISPLAY" -window root "$work/before.png"
+sleep "$settle_seconds"
+import -display "$DISPLAY" -window "$window" "$work/window_before.png"
 xdotool mousemove --window "$window" "$click_x" "$click_y"
 sleep 0.2
 xdotool mousedown 1
 sleep 0.1
 xdotool mouseup 1
-sleep 1.5
-import -display "$DISPLAY" -window root "$work/after.png"
+sleep "$after_seconds"
+import -display "$DISPLAY" -window "$window" "$work/window_after.png"
 kill -0 "$game_pid" 2>/dev/null || fail "build/holdout ended after the click"
 
-# The first screen is a picture, not an empty window: its colours vary.
-spread="$(convert "$work/before.png" -colorspace gray -format '%[fx:standard_deviation*1000]' info:)"
-awk -v s="$spread" 'BEGIN { exit !(s > 10) }' || fail "the first screen is a flat colour (spread $spread/1000)"
+# The window shows a picture, not a flat colour.
+spread="$(convert "$work/window_before.png" -colorspace gray -format '%[fx:standard_deviation*1000]' info:)"
+less_than 10 "$spread" || fail "the window shows a flat colour (spread $spread/1000)"
 
-# The click changed the picture: at least 0.2% of the pixels differ beyond a small fuzz.
-changed="$(compare -metric AE -fuzz 3% "$work/before.png" "$work/after.png" null: 2>&1 || true)"
-changed="${changed%% *}"
-min_changed=$((size_w * size_h / 500))
-awk -v c="$changed" -v m="$min_changed" 'BEGIN { exit !(c + 0 >= m) }' ||
-    fail "the click changed $changed pixels, fewer than $min_changed"
+# Before the click it is nearer the expected first screen than the expected result, and after
+# the click the other way round.
+before_to_before="$(rmse "$work/window_before.png" "$expected_before")"
+before_to_after="$(rmse "$work/window_before.png" "$expected_after")"
+after_to_after="$(rmse "$work/window_after.png" "$expected_after")"
+after_to_before="$(rmse "$work/window_after.png" "$expected_before")"
+say "before: $before_to_before from the first screen, $before_to_after from the result"
+say "after:  $after_to_after from the result, $after_to_before from the first screen"
+less_than "$before_to_before" "$before_to_after" || fail "before the click the window did not show the first screen"
+less_than "$after_to_after" "$after_to_before" || fail "the click did not change the window as expected"
 
-say "passed: the first screen shows a picture and the click changed $changed pixels"
+say "passed: the window showed the first screen and the click changed it as expected"
