@@ -7,6 +7,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/instance.h"
+#include "engine/world.h"
 #include "game/core/fields.h"
 #include "game/core/tap_layers.h"
 
@@ -74,6 +75,17 @@ private:
     void slide();
     void take_tap();
 };
+
+/// Opens a card the way every screen does: off screen, then its layout place and function code,
+/// which replace the card's own creation defaults.
+template <class Card>
+Card& open_card(engine::World& world, double xto, double yto, double knop_kntr = 0) {
+    Card& card = world.create<Card>(-500, -500);
+    card.xto = xto;
+    card.yto = yto;
+    card.knop_kntr = knop_kntr;
+    return card;
+}
 
 /// The anchoring shift of a card on a view of the given size.
 engine::Point card_anchor_shift(CardAnchor anchor, double view_w, double view_h);
