@@ -22,8 +22,9 @@ void load_table(Table& table, const std::string& folder, const char* file, std::
 
 void load_scenes(GameData& data, const std::string& folder, std::vector<std::string>& problems) {
 #ifdef HOLDOUT_HAS_SCENE_FILES
+    // Type names are checked when a scene is entered (the world reports an unknown one, and the
+    // data check enters every scene), so that rooms still naming types being written can load.
     engine::SceneLookups lookups;
-    lookups.known_type = [&data](std::string_view name) { return data.types.find(name) != nullptr; };
     lookups.sheet_id = [&data](std::string_view name) { return data.sheets.id_of(name); };
     engine::load_scene_folder(folder + "/scenes", data.scenes, problems, lookups);
 #else
