@@ -49,7 +49,10 @@ public:
     double x_gran = 10;                         ///< slide offset: 10 at the start of the slide-in, 0 fully in
     engine::Handle<engine::Instance> aktiv_id;  ///< the instance the card acts on, where it needs one
 
+    /// Slides, takes a tap and keeps the card in place; a card type with a step of its own calls
+    /// this one first (and stops if the card is gone).
     void step() override;
+    /// Draws the picture through `draw_card`, from the second slide state on.
     void draw(engine::Draw& d) override;
     bool set_field(std::string_view name, double value) override {
         return set_listed(*this, card_fields(), name, value) || Layer::set_field(name, value);
