@@ -160,6 +160,7 @@ public:
     template <class T>
     T* touching(const Instance& who, double dx = 0, double dy = 0) const {
         Rect b = who.bbox();
+        if (b.empty()) return nullptr;  // nothing to touch with
         b = {b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};
         return static_cast<T*>(first_matching(type_of<T>().id, Shape::rect(b), &who));
     }
