@@ -59,6 +59,7 @@ int play(const Options& options, const char* argv0) {
     if (launch.save_folder.empty()) return fail(error);
     launch.language = platform::device_language();
     launch.aspect = engine::held_aspect(window.launch_aspect());
+    launch.open_page = [](const std::string& url) { platform::open_web_page(url); };
 
     platform::Mixer mixer(data.clips, data_folder);
     mixer.open();
