@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/instance.h"
+
 namespace holdout {
 
 namespace {
@@ -130,6 +132,13 @@ void update_monster(Skeleton& s, const MonsterBody& m, double x, double y, bool 
     }
     monster_joints(s, m, x, y);
     if (all_reached(s)) s.Akt_Anim = 0;
+}
+
+void hash_monster_body(std::uint64_t& hash, const MonsterBody& m) {
+    for (double v : {m.tip_broni, m.dl_gol_A, m.dl_gol_B, m.dl_rukB_R, m.dl_rukB_L, m.rost_mnst, m.kof_rst, m.koff_Pol,
+                     m.mytant, m.Stoi_m, m.tipan_A, m.tipan_B, m.tipan_C, m.sk_sis, m.SK_V}) {
+        engine::hash_mix(hash, v);
+    }
 }
 
 std::array<Bone, 10> monster_draw_order(double mytant) {

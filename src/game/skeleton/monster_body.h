@@ -49,6 +49,9 @@ void monster_joints(Skeleton& s, const MonsterBody& m, double x, double y);
 /// the walking factor while `walking`), joints and completion. Nothing while `Akt_Anim` is 0.
 void update_monster(Skeleton& s, const MonsterBody& m, double x, double y, bool walking);
 
+/// Folds the monster's body fields into a state hash.
+void hash_monster_body(std::uint64_t& hash, const MonsterBody& m);
+
 /// The monster's ten body-part sprites, chosen by the monster, by `Bone` (the item unused).
 struct MonsterSheets {
     PerBone<engine::SheetId> part;

@@ -104,6 +104,14 @@ void s_an_sheld(Skeleton& s, engine::Random& random) {
     }
 }
 
+void hall_weapon_flourish(Skeleton& s, engine::Random& random) {
+    constexpr int shotgun = 601;
+    set_ranged_pose(s, RangedPhase::ready, shotgun, random);
+    for (RangedPhase phase : {RangedPhase::aim, RangedPhase::cycling, RangedPhase::reload}) {
+        if (random.random(100) > 80) set_ranged_pose(s, phase, shotgun, random);
+    }
+}
+
 void sk_anim_go(Skeleton& s, bool weak) {
     two_pose_cycle(
         s, [&] { skst_beg_a(s, weak); }, [&] { skst_beg_c(s, weak); });

@@ -32,6 +32,10 @@ void s_an_sest(Skeleton& s, engine::Random& random);
 /// The hall figures' fidget: the first fidget, then each later one with a chance of 20 %.
 void s_an_sheld(Skeleton& s, engine::Random& random);
 
+/// A hall figure's flourish with a shotgun: ready, then aim, cycling and reload with a
+/// chance of 20 % each, a later pose overwriting what it writes.
+void hall_weapon_flourish(Skeleton& s, engine::Random& random);
+
 // Two-pose cycles, called every frame while the figure moves; each pose starts when the
 // previous one is reached.
 void sk_anim_go(Skeleton& s, bool weak);  ///< the soldier's run

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/instance.h"
+
 namespace holdout {
 
 namespace {
@@ -54,6 +56,14 @@ constexpr std::array<StepFamily, bone_count> families{StepFamily::A, StepFamily:
 Bone bone_at(std::size_t i) {
     return static_cast<Bone>(i);
 }
+
+bool is_leg(Bone b) {
+    return b == Bone::r_thigh || b == Bone::r_shin || b == Bone::l_thigh || b == Bone::l_shin;
+}
+
+/// The seven bones an aim turns.
+constexpr std::array<Bone, 7> upper_body{Bone::torso, Bone::head,        Bone::r_upper_arm, Bone::r_forearm,
+                                         Bone::item,  Bone::l_upper_arm, Bone::l_forearm};
 
 /// The offset of length `length` in direction `direction`.
 engine::Point offset(const engine::Point& from, double length, double direction) {
@@ -165,6 +175,66 @@ void update_person(Skeleton& s, double x, double y, bool holds_item) {
     }
     person_joints(s, x, y);
     if (all_reached(s)) s.Akt_Anim = 0;
+}
+
+void tween_fallen(Skeleton& s, double upper_speed, double leg_speed) {
+    if (s.Akt_Anim != 1) return;
+    for (std::size_t i = 0; i < bone_count; ++i) {
+        const Bone b = bone_at(i);
+        if (s.cost[b] != 0) continue;
+        if (b == Bone::item) {
+            tween_item(s, 0, false);
+        } else {
+            tween_bone(s, b, (is_leg(b) ? leg_speed : upper_speed) * s.x_VTM);
+        }
+    }
+    if (all_reached(s)) s.Akt_Anim = 0;
+}
+
+void add_aim(Skeleton& s, double angle) {
+    for (Bone b : upper_body) s.sdir[b] += angle;
+}
+
+void snap_to_aim(Skeleton& s, double angle) {
+    for (Bone b : upper_body) s.dir[b] = s.sdir[b] + angle;
+}
+
+void hash_skeleton(std::uint64_t& hash, const Skeleton& s) {
+    for (std::size_t i = 0; i < bone_count; ++i) {
+        engine::hash_mix(hash, s.dir.v[i]);
+        engine::hash_mix(hash, s.sdir.v[i]);
+        engine::hash_mix(hash, s.cost.v[i]);
+    }
+    for (double v : {double(s.Akt_Anim),
+                     s.sk_anin,
+                     s.x_VTM,
+                     s.razv,
+                     s.sk,
+                     s.dl_telo,
+                     s.dl_ruka,
+                     s.dl_orug,
+                     s.dl_noga,
+                     s.dl_ogrn,
+                     s.dl_y,
+                     double(s.N_anim_R),
+                     double(s.aktiv_An),
+                     double(s.tip_bb_ab),
+                     double(s.Cik_Go),
+                     double(s.sest_akv),
+                     double(s.sbros70),
+                     s.stpnv,
+                     s.stpnn,
+                     s.stlnv,
+                     s.stlnn}) {
+        engine::hash_mix(hash, v);
+    }
+    const Joints& j = s.joints;
+    for (const engine::Point& p : {j.R1, j.R11, j.R21, j.R22, j.R23, j.R31, j.R32, j.R41, j.R42, j.R51, j.R52}) {
+        engine::hash_mix(hash, p.x);
+        engine::hash_mix(hash, p.y);
+    }
+    engine::hash_mix(hash, j.yyR42St);
+    engine::hash_mix(hash, j.yyR52St);
 }
 
 void skst_razv(Skeleton& s, double facing) {

@@ -127,6 +127,11 @@ void settle_ground(Skeleton& s, double owner_y, double ground_factor = 1);
 /// while `Akt_Anim` is 0.
 void update_person(Skeleton& s, double x, double y, bool holds_item);
 
+/// The tween of a dead body: the torso, head and arms at `upper_speed`, the legs at
+/// `leg_speed` (both times the time factor); the held item snaps. Ends the transition once
+/// every bone is reached. The body keeps its own ground rule and computes its joints itself.
+void tween_fallen(Skeleton& s, double upper_speed, double leg_speed);
+
 /// True once every reached flag is 1.
 bool all_reached(const Skeleton& s);
 
@@ -138,6 +143,15 @@ void skst_razv(Skeleton& s, double facing);
 void skst_razv2(Skeleton& s);
 /// `skst_razv_anim`: turns the figure to face right at once, unless `sbros70` holds turns.
 void skst_razv_anim(Skeleton& s);
+
+/// Adds an aim angle to the targets of the torso, head, arms and held item.
+void add_aim(Skeleton& s, double angle);
+/// At a shot: the torso, head, arm and item angles jump to their targets plus the aim angle;
+/// the targets stay without it.
+void snap_to_aim(Skeleton& s, double angle);
+
+/// Folds the skeleton into a state hash.
+void hash_skeleton(std::uint64_t& hash, const Skeleton& s);
 
 /// Where shooters aim at a figure: its right shoulder's x, and its chest height.
 engine::Point aim_point(const Skeleton& s);

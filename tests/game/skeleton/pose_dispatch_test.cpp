@@ -153,3 +153,23 @@ TEST(Cycles, TheFidgetEndsOnALaterPoseAboutAsOftenAsTheDrawsSay) {
 
 }  // namespace
 }  // namespace holdout
+
+namespace holdout {
+namespace {
+
+TEST(Cycles, AHallFiguresFlourishLayersItsShotgunPoses) {
+    engine::Random random(8);
+    bool ready_legs = false, aim_legs = false;
+    for (int i = 0; i < 200; ++i) {
+        Skeleton s;
+        hall_weapon_flourish(s, random);
+        EXPECT_EQ(s.N_anim_R == 1, s.sdir[Bone::l_forearm] == 55) << "only a reload flips the variant";
+        if (s.sdir[Bone::r_thigh] == -5) ready_legs = true;
+        if (s.sdir[Bone::r_thigh] == -10) aim_legs = true;
+    }
+    EXPECT_TRUE(ready_legs);
+    EXPECT_TRUE(aim_legs);
+}
+
+}  // namespace
+}  // namespace holdout

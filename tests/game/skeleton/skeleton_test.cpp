@@ -175,3 +175,57 @@ TEST(SkeletonAim, ChestHeightIsHalfwayFromShoulderToHip) {
 
 }  // namespace
 }  // namespace holdout
+
+namespace holdout {
+namespace {
+
+TEST(SkeletonFallen, UpperBodyAtTheFallSpeedLegsAtTheirOwn) {
+    Skeleton s;
+    skr_an_start(s);
+    s.sdir[Bone::torso] = 90;
+    s.sdir[Bone::r_thigh] = 90;
+    s.sdir[Bone::item] = 30;
+    tween_fallen(s, 20, 5);
+    EXPECT_NEAR(s.dir[Bone::torso], 4 + 5 + 20.0 / 3, 1e-9);       // family A at step 20
+    EXPECT_NEAR(s.dir[Bone::r_thigh], 5.0 / 3 + 2.5 + 2.5, 1e-9);  // family D at step 5
+    EXPECT_EQ(s.dir[Bone::item], 30);
+    int frames = 0;
+    while (s.Akt_Anim == 1 && frames++ < 300) tween_fallen(s, 20, 5);
+    EXPECT_EQ(s.Akt_Anim, 0);
+}
+
+TEST(SkeletonAim, TheAimTurnsTheUpperBodyAndAShotSnapsIt) {
+    Skeleton s;
+    skst_stoi(s, false);
+    add_aim(s, -10);
+    EXPECT_EQ(s.sdir[Bone::torso], -10);
+    EXPECT_EQ(s.sdir[Bone::l_forearm], -5);
+    EXPECT_EQ(s.sdir[Bone::r_thigh], 5) << "the legs take no aim";
+    snap_to_aim(s, 4);
+    EXPECT_EQ(s.dir[Bone::torso], -6);
+    EXPECT_EQ(s.sdir[Bone::torso], -10);
+    EXPECT_EQ(s.dir[Bone::r_thigh], 0);
+}
+
+TEST(SkeletonHash, EveryPoseFieldCounts) {
+    const auto hash_of = [](const Skeleton& s) {
+        std::uint64_t h = 0;
+        hash_skeleton(h, s);
+        return h;
+    };
+    Skeleton a;
+    const std::uint64_t base = hash_of(a);
+    Skeleton b = a;
+    b.sdir[Bone::l_shin] = 1;
+    Skeleton c = a;
+    c.N_anim_R = 1;
+    Skeleton d = a;
+    d.joints.yyR52St = 3;
+    EXPECT_NE(hash_of(b), base);
+    EXPECT_NE(hash_of(c), base);
+    EXPECT_NE(hash_of(d), base);
+    EXPECT_EQ(hash_of(a), base);
+}
+
+}  // namespace
+}  // namespace holdout
