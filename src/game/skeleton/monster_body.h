@@ -52,7 +52,8 @@ void update_monster(Skeleton& s, const MonsterBody& m, double x, double y, bool 
 /// Folds the monster's body fields into a state hash.
 void hash_monster_body(std::uint64_t& hash, const MonsterBody& m);
 
-/// The monster's ten body-part sprites, chosen by the monster, by `Bone` (the item unused).
+/// The monster's ten body-part sprites, chosen by the monster, by `Bone` (the item unused);
+/// `body_part_sheets` (person_drawing.h) finds a set by name.
 struct MonsterSheets {
     PerBone<engine::SheetId> part;
 };

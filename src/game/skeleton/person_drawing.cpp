@@ -1,25 +1,36 @@
 #include "game/skeleton/person_drawing.h"
 
+#include <string>
 #include <string_view>
 
 namespace holdout {
 
 namespace {
 
-// The body-part sheets are looked up by name in this one place, so the drawing works
-// whether or not the people's pictures are baked yet.
-constexpr std::array<std::string_view, bone_count> part_names{
-    "r_bron_telo", "r_bron_gol", "r_bron_prv", "r_bron_prn", "",          "r_bron_lrv",
-    "r_bron_lrn",  "r_bron_pnv", "r_bron_pnn", "r_bron_lnv", "r_bron_lnn"};
+/// The parts' short names, by `Bone`; the held item has no body-part sheet.
+constexpr std::array<std::string_view, bone_count> part_names{"telo", "gol", "prv", "prn", "",   "lrv",
+                                                              "lrn",  "pnv", "pnn", "lnv", "lnn"};
 
 }  // namespace
 
-PersonSheets person_sheets(const engine::SheetTable& sheets) {
-    PersonSheets out;
+PerBone<engine::SheetId> body_part_sheets(const engine::SheetTable& sheets, std::string_view prefix,
+                                          std::string_view suffix) {
+    PerBone<engine::SheetId> out;
     for (std::size_t i = 0; i < bone_count; ++i) {
-        out.part.v[i] = part_names[i].empty() ? engine::SheetId::none : sheets.id_of(part_names[i]);
+        if (part_names[i].empty()) {
+            out.v[i] = engine::SheetId::none;
+            continue;
+        }
+        std::string name(prefix);
+        name += part_names[i];
+        name += suffix;
+        out.v[i] = sheets.id_of(name);
     }
     return out;
+}
+
+PersonSheets person_sheets(const engine::SheetTable& sheets) {
+    return {body_part_sheets(sheets, "r_bron_")};
 }
 
 engine::Point person_bone_point(const Skeleton& s, Bone b) {

@@ -2,6 +2,7 @@
 // Drawing a person's skeleton: ten body-part sprites and the held item, back to front.
 
 #include <array>
+#include <string_view>
 
 #include "engine/draw_list.h"
 #include "game/skeleton/skeleton.h"
@@ -14,7 +15,15 @@ struct PersonSheets {
     PerBone<engine::SheetId> part;
 };
 
-/// Looks the people's body-part sheets up in the sheet table (`r_bron_telo` and the rest).
+/// Looks a set of body-part sheets up by name: `<prefix><part><suffix>` for the parts telo,
+/// gol, prv, prn, lrv, lrn, pnv, pnn, lnv and lnn (torso, head, right upper arm and forearm,
+/// left upper arm and forearm, right thigh and shin, left thigh and shin). Parts the table
+/// lacks are `SheetId::none`. Every body-part set is found here, so the drawing works
+/// before and after the pictures are baked.
+PerBone<engine::SheetId> body_part_sheets(const engine::SheetTable& sheets, std::string_view prefix,
+                                          std::string_view suffix = "");
+
+/// The people's body-part sheets (`r_bron_telo` and the rest).
 PersonSheets person_sheets(const engine::SheetTable& sheets);
 
 /// What the owner adds to the drawing of its skeleton.

@@ -85,6 +85,21 @@ TEST(PersonDrawing, SpritesSitOnTheirJointsMirroredWithRecoilAndLift) {
     EXPECT_EQ(r[4].sprite.frame, 2) << "the torso shows the body look";
 }
 
+TEST(PersonDrawing, PartSetsAreFoundByPrefixAndSuffix) {
+    engine::SheetTable sheets;
+    for (const char* name : {"r_mn_telo", "r_mn_telo_w", "r_mn_lnn_w"}) {
+        engine::SheetInfo info;
+        info.name = name;
+        sheets.add(info);
+    }
+    const auto wounded = body_part_sheets(sheets, "r_mn_", "_w");
+    EXPECT_EQ(wounded[Bone::torso], sheets.id_of("r_mn_telo_w"));
+    EXPECT_EQ(wounded[Bone::l_shin], sheets.id_of("r_mn_lnn_w"));
+    EXPECT_EQ(wounded[Bone::head], engine::SheetId::none);
+    EXPECT_EQ(wounded[Bone::item], engine::SheetId::none);
+    EXPECT_EQ(body_part_sheets(sheets, "r_mn_")[Bone::torso], sheets.id_of("r_mn_telo"));
+}
+
 TEST(PersonDrawing, MissingSheetsAreSkipped) {
     engine::SheetTable none;
     engine::FontTable fonts;
