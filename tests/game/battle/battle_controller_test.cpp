@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "game/battle/battle_room.h"
+#include "game/core/tap_layers.h"
 #include "game/missions/goal_controller.h"
 #include "game/shelter/building.h"
 #include "game/soldiers/soldier.h"
@@ -194,6 +197,41 @@ TEST(BattleController, ARecordedDroneIsMadeAgainAndTheRequestCleared) {
     EXPECT_TRUE(s.sozd_droid == DroidRecord::none);
     EXPECT_EQ(s.Klass_1, 1);
     EXPECT_EQ(s.ld_kam_osn, 1);
+}
+
+}  // namespace
+}  // namespace holdout
+
+namespace holdout {
+namespace {
+
+std::vector<std::string> drawn_texts(testing::BattleRoom& r) {
+    std::vector<std::string> out;
+    for (const auto& q : r.w().draw_list().requests())
+        if (q.kind == engine::DrawRequest::Kind::text) out.push_back(q.text.text);
+    return out;
+}
+
+TEST(BattleController, TheSoldierPanelShowsTheSelectedSoldierAndHidesUnderAPanel) {
+    testing::BattleRoom r;
+    r.sistem().S[2].VD = 41;
+    auto& boi = r.w().create<ob_sis_boi>(1200, 500);
+    auto& soldier = r.w().create<ob_Unit_A>(500, 725);
+    soldier.sold_N = 2;
+    soldier.HP = 73;
+    r.frames(1);
+    EXPECT_TRUE(drawn_texts(r).empty());  // no bar up and nobody selected
+
+    boi.aktiv_id = engine::Handle<ob_osn_Un_pex>(&soldier);
+    boi.aktiv_A = BarState::build_soldier_bar;
+    r.frames(1);
+    const auto texts = drawn_texts(r);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Health 73%"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Water 41%"), texts.end());
+
+    r.w().create<ob_knop_2>(0, 0);
+    r.frames(1);
+    EXPECT_TRUE(drawn_texts(r).empty());
 }
 
 }  // namespace
