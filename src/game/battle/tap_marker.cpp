@@ -167,6 +167,7 @@ void ob_tock_kk::draw(engine::Draw& d) {
         return;
     }
     const auto icon = static_cast<MarkerIcon>(static_cast<int>(tip_kk));
+    draw_marker_pin(d, x, y, scale, opacity);
     draw_marker_icon(d, icon, x, y - icon_lift, scale, opacity);
     if (icon == MarkerIcon::search) {
         draw_search_badge(d, x, y, scale, opacity);
