@@ -8,4 +8,8 @@ endif()
 include(${CMAKE_SOURCE_DIR}/cmake/art.cmake)
 holdout_add_art(${CMAKE_SOURCE_DIR}/assets/art)
 
-# Sound clips (cmake/sound.cmake) go here.
+include(${CMAKE_SOURCE_DIR}/cmake/texts.cmake)
+holdout_add_fonts(${CMAKE_SOURCE_DIR}/assets/fonts.toml)
+holdout_add_catalogues(${CMAKE_SOURCE_DIR}/po)
+
+include(${CMAKE_SOURCE_DIR}/cmake/sound.cmake)

@@ -35,6 +35,12 @@ struct InputEvent {
 /// Turns raw events into gestures, one frame at a time.
 class GestureRecognizer {
 public:
+    /// A touch held this long is no tap.
+    static constexpr double tap_hold_limit = 0.6;
+    /// A pointer that wanders farther than this many window pixels from where it went down
+    /// is dragging, and its release is no tap. Enough for a fingertip that rolls a little.
+    static constexpr int tap_slop = 12;
+
     /// `frame_seconds` is the time one frame stands for, to time the 0.6 s hold.
     std::vector<InputEvent> frame(const std::vector<RawInput>& raw, double frame_seconds);
 
@@ -50,7 +56,13 @@ private:
         int x = 0, y = 0;
         int start_x = 0, start_y = 0;
         double held_seconds = 0;
+        bool dragged = false;  ///< wandered beyond the slop, or took part in a pinch: no tap
     };
+    void pointer_down(const RawInput& r, std::vector<InputEvent>& out);
+    void pointer_move(const RawInput& r);
+    void pointer_up(const RawInput& r, std::vector<InputEvent>& out);
+    void pinch(std::vector<InputEvent>& out);
+    Touch* find(int pointer);
     std::vector<Touch> touches_;
     double last_pinch_distance_ = -1;
     int last_x_ = 0, last_y_ = 0;

@@ -45,12 +45,15 @@ using ParticleSystemId = int;
 
 class Particles {
 public:
-    explicit Particles(Random& random) : random_(random) {}
+    /// `sheets` tells how many frames each image has; without it every particle shows frame 0.
+    explicit Particles(Random& random, const SheetTable* sheets = nullptr) : random_(random), sheets_(sheets) {}
+    void set_sheets(const SheetTable* sheets) { sheets_ = sheets; }
 
     ParticleTypeId add_type(const ParticleType& t);
     ParticleSystemId add_system(double depth);
 
-    /// Releases `count` particles in a region around (x, y).
+    /// Releases `count` particles in `area`: the ellipse inscribed in it, or the
+    /// horizontal line across its middle from left to right.
     void burst(ParticleSystemId system, ParticleTypeId type, Region region, Spread spread, const Rect& area, int count);
 
     /// One frame of life for every particle.
@@ -61,6 +64,7 @@ public:
     double depth(ParticleSystemId system) const;
     std::size_t system_count() const { return systems_.size(); }
     std::size_t live_count() const;
+    /// Removes every living particle; types and systems stay.
     void clear();
 
 private:
@@ -68,15 +72,20 @@ private:
         ParticleTypeId type = 0;
         double x = 0, y = 0, speed = 0, direction = 0, size = 1;
         double vx_gravity = 0, vy_gravity = 0;
-        double age = 0, life = 1;
-        int frame = 0;
+        double age = 0, life = 1;  ///< frames
+        double frame_pick = 0;     ///< 0..1, which frame of the image a random-frame particle keeps
     };
     struct System {
         double depth = 0;
         std::vector<Particle> live;
     };
     void spawn(System& s, ParticleTypeId type, double x, double y);
+    Point place(Region region, Spread spread, const Rect& area);
+    double spread_value(Spread spread);
+    void release_trails(System& s);
+    int frame_of(const Particle& p, const ParticleType& t) const;
     Random& random_;
+    const SheetTable* sheets_ = nullptr;
     std::vector<ParticleType> types_;
     std::vector<System> systems_;
 };

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -24,6 +25,15 @@ public:
     virtual bool exists(const std::string& path) = 0;
     virtual bool make_dirs(const std::string& path) = 0;
     virtual bool sync_dir(const std::string& path) = 0;
+    /// The plain file names in a folder. One that cannot list leaves stray temporaries
+    /// behind after a kill; they do no harm, since the next commit writes over them.
+    virtual bool list(const std::string& folder, std::vector<std::string>& names) {
+        (void)folder;
+        names.clear();
+        return false;
+    }
+    /// Why the last failed operation failed, in a few words ("No space left on device").
+    virtual std::string failure_reason() const { return {}; }
 };
 
 /// The real disk.
@@ -54,19 +64,32 @@ public:
     }
 
     enum class CommitResult : std::uint8_t { nothing, committed, held, failed };
-    /// Called by the world at the end of a frame.
+    /// Called by the world at the end of a frame. After a failure the staged files wait;
+    /// the commit is tried again once new data is staged, or after `retry_frames` calls.
     CommitResult commit();
+    static constexpr int retry_frames = 60;
     /// Set when the last commit failed; the old save is still whole. Cleared on success.
     const std::string& last_error() const { return last_error_; }
 
     const std::string& folder() const { return folder_; }
 
+    /// File names the commit machinery uses; the game never names a save like these.
+    static constexpr const char* temp_suffix = ".saving";
+    static constexpr const char* journal_name = "commit-journal";
+
 private:
     std::string path(const std::string& name) const;
+    bool finish_pending_commit();
+    bool write_temporaries();
+    bool write_journal();
+    bool move_into_place();
+    void discard_temporaries();
+    CommitResult fail(const std::string& what);
     std::string folder_;
     FileSystem& fs_;
     std::map<std::string, std::string> staged_;
     int holds_ = 0;
+    int retry_wait_ = 0;
     std::string last_error_;
 };
 

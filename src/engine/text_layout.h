@@ -16,7 +16,7 @@ namespace engine {
 
 struct FontInfo {
     std::string name;
-    std::string file;        ///< the face's file in the data folder's fonts/
+    std::string file;        ///< the face's file, relative to the data folder ("fonts/...")
     double size = 0;         ///< pixel size the face was measured at
     double line_height = 0;  ///< pixels between baselines
     double ascent = 0;
@@ -58,6 +58,9 @@ struct TextStyle;
 /// Decodes UTF-8; invalid bytes become U+FFFD.
 std::u32string decode_utf8(std::string_view s);
 
+/// Lays a text out about its anchor (x, y): "#", CR LF and LF break lines (a backslash before
+/// "#" draws it instead), each line is aligned on its own, and the block is aligned as a whole. With a box, the
+/// lines wrap at spaces to its width, then the block shrinks until it fits both sides.
 TextBlock layout_text(const FontInfo& font, FontId id, double x, double y, std::string_view utf8,
                       const TextStyle& style);
 

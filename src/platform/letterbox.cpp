@@ -1,46 +1,41 @@
 #include "platform/letterbox.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace platform {
 
-PixelRect letterbox(int window_w, int window_h, double aspect) {
-    if (window_w <= 0 || window_h <= 0 || !(aspect > 0)) return {0, 0, std::max(window_w, 0), std::max(window_h, 0)};
-    PixelRect r;
-    const double window_aspect = double(window_w) / double(window_h);
-    if (window_aspect > aspect) {
-        // Wider than the picture: bars left and right.
-        r.h = window_h;
-        r.w = std::min(window_w, int(std::lround(window_h * aspect)));
-    } else {
-        // Narrower: bars above and below.
-        r.w = window_w;
-        r.h = std::min(window_h, int(std::lround(window_w / aspect)));
-    }
-    r.x = (window_w - r.w) / 2;
-    r.y = (window_h - r.h) / 2;
-    return r;
+engine::Rect picture_rect(int window_w, int window_h, double aspect) {
+    engine::Viewport v;
+    v.window_w = window_w;
+    v.window_h = window_h;
+    v.aspect = aspect;
+    return v.picture();
 }
 
-SpaceMap room_map(const engine::Camera& camera, const PixelRect& picture) {
+PixelRect letterbox(int window_w, int window_h, double aspect) {
+    const engine::Rect p = picture_rect(window_w, window_h, aspect);
+    const int left = int(std::lround(p.left)), top = int(std::lround(p.top));
+    return {left, top, int(std::lround(p.right)) - left, int(std::lround(p.bottom)) - top};
+}
+
+SpaceMap room_map(const engine::Camera& camera, const engine::Rect& picture) {
     SpaceMap m;
     const double view_w = camera.width(), view_h = camera.height;
-    m.scale_x = view_w > 0 ? picture.w / view_w : 1;
-    m.scale_y = view_h > 0 ? picture.h / view_h : 1;
-    m.offset_x = picture.x - camera.x * m.scale_x;
-    m.offset_y = picture.y - camera.y * m.scale_y;
+    m.scale_x = view_w > 0 ? picture.width() / view_w : 1;
+    m.scale_y = view_h > 0 ? picture.height() / view_h : 1;
+    m.offset_x = picture.left - camera.x * m.scale_x;
+    m.offset_y = picture.top - camera.y * m.scale_y;
     return m;
 }
 
-SpaceMap view_map(double aspect, const PixelRect& picture) {
+SpaceMap view_map(double aspect, const engine::Rect& picture) {
     SpaceMap m;
     const double layout_h = engine::Camera::rest_height;
     const double layout_w = layout_h * aspect;
-    m.scale_x = layout_w > 0 ? picture.w / layout_w : 1;
-    m.scale_y = picture.h / layout_h;
-    m.offset_x = picture.x;
-    m.offset_y = picture.y;
+    m.scale_x = layout_w > 0 ? picture.width() / layout_w : 1;
+    m.scale_y = picture.height() / layout_h;
+    m.offset_x = picture.left;
+    m.offset_y = picture.top;
     return m;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Where the picture sits in the window, and how room and view coordinates become output
-// pixels. The held aspect fills the window one way and leaves black bars the other.
+// pixels. The held aspect fills the window one way and leaves black bars the other. The
+// picture is the engine's own (`engine::Viewport`), so a touch and a drawing agree.
 
 #include "engine/camera.h"
+#include "engine/geometry.h"
 
 namespace platform {
 
@@ -12,7 +14,9 @@ struct PixelRect {
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
-/// The largest rectangle of the given aspect centred in the window.
+/// The picture in the window: the largest rectangle of the aspect, centred.
+engine::Rect picture_rect(int window_w, int window_h, double aspect);
+/// The same with its edges on whole pixels, for clipping.
 PixelRect letterbox(int window_w, int window_h, double aspect);
 
 /// A scale and an offset per axis: pixel = coordinate * scale + offset.
@@ -23,8 +27,8 @@ struct SpaceMap {
 };
 
 /// Room coordinates through the camera into the picture.
-SpaceMap room_map(const engine::Camera& camera, const PixelRect& picture);
+SpaceMap room_map(const engine::Camera& camera, const engine::Rect& picture);
 /// The view's own layout (900 high, held-aspect wide) into the picture.
-SpaceMap view_map(double aspect, const PixelRect& picture);
+SpaceMap view_map(double aspect, const engine::Rect& picture);
 
 }  // namespace platform

@@ -85,7 +85,10 @@ bool Renderer::load(const std::string& data_folder, double glyph_oversample, std
     pages_.assign(used.size(), nullptr);
     for (std::size_t page = 0; page < used.size(); ++page) {
         if (!used[page]) continue;
-        const std::string file = data_folder + "/atlas/page" + std::to_string(page) + ".png";
+        // The sheet table names its pages; an older table without the list uses the bake's naming.
+        const std::string relative =
+            page < sheets_.pages().size() ? sheets_.pages()[page] : "atlas/page" + std::to_string(page) + ".png";
+        const std::string file = data_folder + "/" + relative;
         SDL_Texture* t = IMG_LoadTexture(renderer_, file.c_str());
         if (t == nullptr) {
             problems.push_back(file + ": cannot load atlas page: " + IMG_GetError());
@@ -101,7 +104,7 @@ bool Renderer::load(const std::string& data_folder, double glyph_oversample, std
     }
     for (const engine::FontInfo& info : fonts_.all()) {
         auto atlas = std::make_unique<GlyphAtlas>();
-        const std::string file = data_folder + "/fonts/" + info.file;
+        const std::string file = data_folder + "/" + info.file;
         std::string error;
         if (info.file.empty()) {
             problems.push_back(data_folder + "/fonts.toml: font " + info.name + " names no file");
@@ -125,6 +128,7 @@ void Renderer::draw(const engine::World& world, int output_w, int output_h) {
 
 void Renderer::draw(const engine::DrawList& list, const engine::Camera& camera, engine::Color clear, int output_w,
                     int output_h) {
+    const engine::Rect exact = picture_rect(output_w, output_h, camera.aspect);
     const PixelRect picture = letterbox(output_w, output_h, camera.aspect);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -135,7 +139,7 @@ void Renderer::draw(const engine::DrawList& list, const engine::Camera& camera, 
     SDL_RenderFillRect(renderer_, &clip);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
-    const Maps maps{room_map(camera, picture), view_map(camera.aspect, picture)};
+    const Maps maps{room_map(camera, exact), view_map(camera.aspect, exact)};
     for (const engine::DrawRequest& r : list.requests()) {
         const SpaceMap& m = r.space == engine::Space::room ? maps.room : maps.view;
         switch (r.kind) {

@@ -9,6 +9,8 @@
 
 #include "bake/bake_error.h"
 #include "bake/bake_steps.h"
+#include "bake/contact_sheet.h"
+#include "bake/font_bake.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Bakes Holdout's art, fonts and texts for the game"};
@@ -37,11 +39,27 @@ int main(int argc, char** argv) {
     ids_cmd->add_option("--type", ids.type, "engine id type")->required();
     ids_cmd->add_option("--comment", ids.comment, "one line saying what the ids name");
 
+    bake::FontStep fonts;
+    auto* fonts_cmd = app.add_subcommand("fonts", "copy and measure the game's fonts");
+    fonts_cmd->add_option("--list", fonts.list, "assets/fonts.toml")->required();
+    fonts_cmd->add_option("--font-dir", fonts.font_dir, "the folder holding the face files")->required();
+    fonts_cmd->add_option("--data", fonts.data_dir, "the baked data folder")->required();
+    fonts_cmd->add_option("--header", fonts.header, "the generated font ids header")->required();
+
+    bake::ContactStep contact;
+    auto* contact_cmd = app.add_subcommand("contact", "draw every frame of one sheet on a numbered grid");
+    contact_cmd->add_option("sheet", contact.toml, "the sheet's TOML")->required()->check(CLI::ExistingFile);
+    contact_cmd->add_option("out", contact.out, "the PNG to write")->required();
+    contact_cmd->add_option("--art", contact.art_root, "the art folder (default: the nearest 'art' above the sheet)");
+    contact_cmd->add_option("--zoom", contact.zoom, "display pixels per atlas pixel")->check(CLI::Range(0.25, 8.0));
+
     CLI11_PARSE(app, argc, argv);
     try {
         if (*sheet_cmd) bake::run_sheet_step(sheet);
         if (*pack_cmd) bake::run_pack_step(pack);
         if (*ids_cmd) bake::run_ids_step(ids);
+        if (*fonts_cmd) bake::run_font_step(fonts);
+        if (*contact_cmd) bake::run_contact_step(contact);
     } catch (const bake::BakeError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

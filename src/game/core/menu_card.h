@@ -1,0 +1,87 @@
+#pragma once
+// The menu card: every on-screen button and card slides in over ten frames from the right
+// while fading in, acts on a tap only once fully in, and slides out and goes when closed.
+// A card type gives its parameters (CardStyle) and its action; the rest is written here once.
+
+#include <string_view>
+
+#include "engine/draw_list.h"
+#include "engine/instance.h"
+#include "game/core/fields.h"
+#include "game/core/tap_layers.h"
+
+namespace holdout {
+
+class ob_sistem;
+
+/// Where a card's layout position is measured from on the 1600 x 900 reference.
+enum class CardAnchor : int { top_left, bottom_right, centre };
+
+/// What one card type varies.
+struct CardStyle {
+    double step = 1;          ///< slide units a frame (1, 2, 5 or 0.5)
+    double offset = 5;        ///< px of slide per unit (5, 10, 15 or 25)
+    double alpha_base = 0.9;  ///< opacity when fully in (0.5 to 1)
+    CardAnchor anchor = CardAnchor::top_left;
+};
+
+/// `start_mn`: how far a card has come in.
+enum class CardEntry : int { created = 1, sliding_in = 2, in = 3 };
+
+/// The card convention over a layer type (`ob_knop_1` .. `ob_knop_5`, or `osn_knop` for cards
+/// that read their own touches).
+template <class Self, class Layer>
+class MenuCard : public engine::Object<Self, Layer> {
+private:
+    static constexpr auto card_fields() {
+        return std::to_array<FieldRef<MenuCard>>({{"knop_kntr", &MenuCard::knop_kntr},
+                                                  {"xto", &MenuCard::xto},
+                                                  {"yto", &MenuCard::yto},
+                                                  {"start_mn", &MenuCard::start_mn},
+                                                  {"x_gran", &MenuCard::x_gran}});
+    }
+
+public:
+    double knop_kntr = 0;                       ///< function code: which action the card performs
+    double xto = 0, yto = 0;                    ///< position on the 1600 x 900 layout
+    double start_mn = 1;                        ///< CardEntry
+    double x_gran = 10;                         ///< slide offset: 10 at the start of the slide-in, 0 fully in
+    engine::Handle<engine::Instance> aktiv_id;  ///< the instance the card acts on, where it needs one
+
+    void step() override;
+    void draw(engine::Draw& d) override;
+    bool set_field(std::string_view name, double value) override {
+        return set_listed(*this, card_fields(), name, value) || Layer::set_field(name, value);
+    }
+    void hash_state(std::uint64_t& hash) const override {
+        Layer::hash_state(hash);
+        hash_listed(*this, card_fields(), hash);
+    }
+
+    /// The card's top-left in the room this frame: the view's corner plus its layout place.
+    engine::Point screen_place() const;
+    bool fully_in() const { return start_mn == static_cast<double>(CardEntry::in); }
+
+protected:
+    /// The card type's parameters.
+    virtual CardStyle style() const { return {}; }
+    /// Performs the action of `knop_kntr`. False means refused: the refusal cue plays.
+    virtual bool act() { return true; }
+    /// Draws the picture at a top-left point; by default the card's sheet with its code as frame.
+    virtual void draw_card(engine::Draw& d, double x, double y, double alpha);
+
+private:
+    void slide();
+    void take_tap();
+};
+
+/// The anchoring shift of a card on a view of the given size.
+engine::Point card_anchor_shift(CardAnchor anchor, double view_w, double view_h);
+/// The view size cards place themselves by (`rs_W_in` x `rs_H_in`), from the global state.
+engine::Point card_view_size(engine::World& world);
+/// Requests an interface cue on the global state.
+void request_interface_cue(engine::World& world, bool refused);
+
+}  // namespace holdout
+
+#include "game/core/menu_card_impl.h"

@@ -1,0 +1,108 @@
+#include "game/core/tap_dispatch.h"
+
+#include "engine/geometry.h"
+#include "engine/world.h"
+#include "game/core/camera_target.h"
+#include "game/core/codes.h"
+#include "game/core/sistem.h"
+#include "game/core/tap_layers.h"
+#include "game/soldiers/soldier.h"
+#include "game/tutorial/tutorial.h"
+#include "game/worldmap/corner_button.h"
+
+namespace holdout {
+
+namespace {
+
+// While the tutorial locks input, only taps this close to its pointer count; the others are
+// sent where nothing can take them.
+constexpr double tutorial_reach = 50;
+constexpr engine::Point nowhere{-500, -500};
+// Figures stand on the floor: they are hit around a point this far below the tap.
+constexpr double floor_hit_drop = 35;
+
+struct Tap {
+    double x, y;
+    bool taken = false;
+};
+
+/// Whether any member of the family touches the circle, and if so its member nearest the tap.
+template <class Layer>
+Layer* hit(engine::World& w, double cx, double cy, double radius, const Tap& tap) {
+    if (!w.in_circle<Layer>(cx, cy, radius)) return nullptr;
+    return w.nearest<Layer>(tap.x, tap.y);
+}
+
+/// A layer whose nearest member simply takes the click.
+template <class Layer>
+void button_layer(engine::World& w, double cx, double cy, double radius, Tap& tap) {
+    if (tap.taken) return;
+    if (Layer* target = hit<Layer>(w, cx, cy, radius, tap)) {
+        target->Aktiv_Klik = 1;
+        tap.taken = true;
+    }
+}
+
+/// What a tap does to the soldier nearest it; true when the tap is used up.
+bool tap_soldier(ob_osn_Un_pex& u) {
+    const double state = u.Cik_Ak;
+    if (u.Aktiv_Klik > 0) return false;  // already selected: the tap goes on
+    if (in_range(state, SoldierAction::ladder_first, SoldierAction::ladder_last)) return false;
+    if (state == num(SoldierAction::in_car)) return false;
+    if (state == num(SoldierAction::asleep_in_bed)) {
+        u.utro = 1;  // woken, not selected
+        return true;
+    }
+    if (state == num(SoldierAction::asleep) ||
+        in_range(state, SoldierAction::asleep_other_first, SoldierAction::asleep_other_last))
+        return false;
+    u.Aktiv_Klik = 1;
+    return true;
+}
+
+/// Layer 4: the nearest figure; soldiers follow their rules, other figures take the click.
+void figure_layer(engine::World& w, double radius, Tap& tap) {
+    if (tap.taken) return;
+    ob_knop_4* target = hit<ob_knop_4>(w, tap.x, tap.y + floor_hit_drop, radius, tap);
+    if (!target) return;
+    if (target->is<ob_osn_Un_pex>()) {
+        tap.taken = tap_soldier(static_cast<ob_osn_Un_pex&>(*target));
+    } else {
+        target->Aktiv_Klik = 1;
+        tap.taken = true;
+    }
+}
+
+void apply_tutorial_lock(engine::World& w, Tap& tap) {
+    const ob_trng* tutorial = w.first<ob_trng>();
+    if (!tutorial || tutorial->blok_kntr != 1) return;
+    if (engine::point_distance(tap.x, tap.y, tutorial->xtopl, tutorial->ytopl) > tutorial_reach) {
+        tap.x = nowhere.x;
+        tap.y = nowhere.y;
+    }
+}
+
+}  // namespace
+
+void dispatch_tap(engine::World& w, double x, double y) {
+    const osn_sis_mb* target = w.first<osn_sis_mb>();
+    if (!target || target->skrol_x != 0 || target->skrol_y != 0) return;
+    const ob_sistem* s = find_sistem(w);
+    const double view_h = s ? s->rs_H_in : w.camera().height;
+
+    Tap tap{x, y};
+    apply_tutorial_lock(w, tap);
+    const double near = view_h / 10;
+    const double floor_near = view_h / 8;
+
+    button_layer<ob_map_koordnt>(w, tap.x, tap.y, near, tap);
+    button_layer<ob_knop_1>(w, tap.x, tap.y, near, tap);
+    if (w.exists<ob_knop_1>()) return;
+    button_layer<ob_knop_2>(w, tap.x, tap.y, near, tap);
+    if (w.exists<ob_knop_2>()) return;
+    button_layer<ob_knop_3>(w, tap.x, tap.y, near, tap);
+    figure_layer(w, floor_near, tap);
+    button_layer<ob_knop_5>(w, tap.x, tap.y + floor_hit_drop, floor_near, tap);
+}
+
+}  // namespace holdout

@@ -1,0 +1,62 @@
+#include "engine/type_info.h"
+#include "game/battle/control_point.h"
+#include "game/core/camera_target.h"
+#include "game/core/sistem.h"
+#include "game/core/start_object.h"
+#include "game/core/tap_layers.h"
+#include "game/dialogue/dialogue_family.h"
+#include "game/dialogue/story_trigger.h"
+#include "game/exploration/debris.h"
+#include "game/game.h"
+#include "game/missions/goal_controller.h"
+#include "game/missions/goal_element.h"
+#include "game/shelter/building.h"
+#include "game/shelter/room_marker.h"
+#include "game/soldiers/soldier.h"
+#include "game/tutorial/tutorial.h"
+#include "game/worldmap/corner_button.h"
+
+namespace holdout {
+
+namespace {
+
+void register_core(engine::TypeRegistry& t) {
+    t.add<ob_sistem>();
+    t.add<ob_ngame>();
+    t.add<osn_sis_mb>();
+    t.add<osn_knop>();
+    t.add<ob_knop_1>();
+    t.add<ob_knop_2>();
+    t.add<ob_knop_3>();
+    t.add<ob_knop_4>();
+    t.add<ob_knop_5>();
+}
+
+void register_families(engine::TypeRegistry& t) {
+    t.add<ob_osn_rabot>();
+    t.add<ob_osn_str>();
+    t.add<osn_kont_rym>();
+    t.add<ob_osn_intr>();
+    t.add<ob_osn_Unit>();
+    t.add<ob_osn_Un_pex>();
+    t.add<ob_Unit_A>();
+    t.add<ob_osn_KonT>();
+    t.add<ob_ves_syget>();
+    t.add<ob_Osn_AktSyg>();
+    t.add<ob_osn_miss_el>();
+    t.add<ob_cntr_Miss>();
+    t.add<ob_cntr_Alex>();
+    t.add<ob_cntr_Naki>();
+    t.add<ob_cntr_Ygo>();
+    t.add<ob_map_koordnt>();
+    t.add<ob_trng>();
+}
+
+}  // namespace
+
+void register_game_types(engine::TypeRegistry& types) {
+    register_core(types);
+    register_families(types);
+}
+
+}  // namespace holdout

@@ -1,0 +1,144 @@
+#include "game/core/menu_card.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/core/sistem.h"
+#include "game/test_room.h"
+
+namespace holdout {
+namespace {
+
+/// A card that counts its actions and notes where it was drawn.
+struct Card : MenuCard<Card, ob_knop_1> {
+    static constexpr std::string_view type_name = "test_card";
+    CardStyle look;
+    bool refuse = false;
+    int acted = 0;
+    struct Drawn {
+        double x, y, alpha;
+    };
+    std::vector<Drawn> drawn;
+
+protected:
+    CardStyle style() const override { return look; }
+    bool act() override {
+        ++acted;
+        return !refuse;
+    }
+    void draw_card(engine::Draw&, double px, double py, double alpha) override { drawn.push_back({px, py, alpha}); }
+};
+
+class MenuCardTest : public ::testing::Test {
+protected:
+    testing::TestRoom room;
+    ob_sistem& s = room.w().create<ob_sistem>(0, 0);
+
+    Card& open_card(double xto, double yto, CardStyle look = {}) {
+        auto& c = room.w().create<Card>(-500, -500);
+        c.xto = xto;
+        c.yto = yto;
+        c.look = look;
+        return c;
+    }
+};
+
+TEST_F(MenuCardTest, SlidesInOverTenFramesAndActsOnlyWhenFullyIn) {
+    Card& c = open_card(100, 200);
+    for (int frame = 1; frame <= 10; ++frame) {
+        c.Aktiv_Klik = 1;
+        room.frames(1);
+        EXPECT_EQ(c.start_mn, 2) << "frame " << frame;
+        EXPECT_EQ(c.Aktiv_Klik, 0) << "a tap during the slide is lost";
+    }
+    room.frames(1);
+    EXPECT_EQ(c.start_mn, 3);
+    EXPECT_EQ(c.x_gran, 0);
+    EXPECT_EQ(c.acted, 0);
+    EXPECT_EQ(s.Klass_4, 0);
+
+    c.Aktiv_Klik = 1;
+    room.frames(1);
+    EXPECT_EQ(c.acted, 1);
+    EXPECT_EQ(s.Klass_4, 5050);
+    EXPECT_EQ(c.Aktiv_Klik, 0);
+
+    c.refuse = true;
+    c.Aktiv_Klik = 1;
+    room.frames(1);
+    EXPECT_EQ(s.Klass_4, 5099);
+}
+
+TEST_F(MenuCardTest, DrawsSlidingFromTheRightWhileFadingIn) {
+    Card& c = open_card(100, 200);
+    room.frames(1);
+    ASSERT_EQ(c.drawn.size(), 1u);  // drawn from its first frame on, at the full offset
+    EXPECT_DOUBLE_EQ(c.drawn[0].x, 100 + 50);
+    EXPECT_DOUBLE_EQ(c.drawn[0].y, 200);
+    EXPECT_DOUBLE_EQ(c.drawn[0].alpha, 0.9 - 10.0 / 9);
+    room.frames(10);
+    EXPECT_DOUBLE_EQ(c.drawn.back().x, 100);
+    EXPECT_DOUBLE_EQ(c.drawn.back().alpha, 0.9);
+}
+
+TEST_F(MenuCardTest, ClosingSlidesOutIgnoresTapsAndDestroys) {
+    Card& c = open_card(0, 0, CardStyle{2, 10, 1.0, CardAnchor::top_left});
+    room.frames(6);  // step 2: 10 -> 0 over five frames after the first
+    ASSERT_EQ(c.start_mn, 3);
+    engine::Handle<Card> h(c);
+    c.close();
+    c.Aktiv_Klik = 1;
+    room.frames(1);
+    EXPECT_EQ(c.acted, 0);
+    EXPECT_EQ(c.x_gran, 2);
+    EXPECT_DOUBLE_EQ(c.drawn.back().x, 20);
+    room.frames(4);
+    EXPECT_TRUE(h);  // x_gran 10: not yet above
+    room.frames(1);
+    EXPECT_FALSE(h);
+}
+
+TEST_F(MenuCardTest, ClosingAWholeLayerAtOnce) {
+    Card& a = open_card(0, 0);
+    Card& b = open_card(0, 100);
+    engine::Handle<Card> ha(a), hb(b);
+    for (auto& card : room.w().each<ob_knop_1>()) card.close();
+    room.frames(12);
+    EXPECT_FALSE(ha);
+    EXPECT_FALSE(hb);
+}
+
+TEST_F(MenuCardTest, AnchorsFollowTheViewSize) {
+    struct Case {
+        double aspect;  // the held display aspect
+        double zoom_h;  // view height after zoom
+        CardAnchor anchor;
+        double dx, dy;  // expected shift from the layout position
+    };
+    const Case cases[] = {
+        {16.0 / 9, 900, CardAnchor::bottom_right, 0, 0},      {16.0 / 9, 900, CardAnchor::centre, 0, 0},
+        {21.0 / 9, 900, CardAnchor::bottom_right, 500, 0},    {21.0 / 9, 900, CardAnchor::centre, 250, 0},
+        {21.0 / 9, 900, CardAnchor::top_left, 0, 0},          {16.0 / 9, 1080, CardAnchor::bottom_right, 320, 180},
+        {21.0 / 9, 800, CardAnchor::bottom_right, 267, -100},
+    };
+    for (const Case& c : cases) {
+        testing::TestRoom r(c.aspect);
+        auto& st = r.w().create<ob_sistem>(0, 0);
+        st.rs_H_in = c.zoom_h;
+        st.rs_W_in = std::ceil(c.zoom_h * st.soot_rs);
+        r.w().camera().x = 300;
+        r.w().camera().y = 40;
+        auto& card = r.w().create<Card>(-500, -500);
+        card.xto = 1400;
+        card.yto = 800;
+        card.look.anchor = c.anchor;
+        r.frames(11);
+        EXPECT_DOUBLE_EQ(card.x, 300 + 1400 + c.dx) << c.aspect << " " << c.zoom_h;
+        EXPECT_DOUBLE_EQ(card.y, 40 + 800 + c.dy) << c.aspect << " " << c.zoom_h;
+        EXPECT_DOUBLE_EQ(card.drawn.back().x, card.x);
+    }
+}
+
+}  // namespace
+}  // namespace holdout

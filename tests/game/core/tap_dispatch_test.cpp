@@ -1,0 +1,199 @@
+#include "game/core/tap_dispatch.h"
+
+#include <gtest/gtest.h>
+
+#include "game/core/camera_target.h"
+#include "game/core/sistem.h"
+#include "game/core/tap_layers.h"
+#include "game/soldiers/soldier.h"
+#include "game/test_room.h"
+#include "game/tutorial/tutorial.h"
+#include "game/worldmap/corner_button.h"
+
+namespace holdout {
+namespace {
+
+using testing::boxed;
+
+struct Modal : engine::Object<Modal, ob_knop_1> {
+    static constexpr std::string_view type_name = "test_modal";
+};
+struct Panel : engine::Object<Panel, ob_knop_2> {
+    static constexpr std::string_view type_name = "test_panel";
+};
+struct Button : engine::Object<Button, ob_knop_3> {
+    static constexpr std::string_view type_name = "test_button";
+};
+struct Prop : engine::Object<Prop, ob_knop_5> {
+    static constexpr std::string_view type_name = "test_prop";
+};
+struct HallFigure : engine::Object<HallFigure, ob_osn_Unit> {
+    static constexpr std::string_view type_name = "test_hall_figure";
+};
+
+class TapDispatch : public ::testing::Test {
+protected:
+    testing::TestRoom room;
+    ob_sistem& s = room.w().create<ob_sistem>(0, 0);
+    osn_sis_mb& target = room.w().create<osn_sis_mb>(800, 450);
+
+    void tap(double x, double y) { dispatch_tap(room.w(), x, y); }
+    ob_Unit_A& soldier(double x, double y, double state) {
+        auto& u = boxed(room.w().create<ob_Unit_A>(x, y), 5);
+        u.Cik_Ak = state;
+        return u;
+    }
+};
+
+TEST_F(TapDispatch, AnUpperLayerBlocksTheLowerOnesEvenFarAway) {
+    auto& modal = boxed(room.w().create<Modal>(3000, 1500), 10);
+    auto& u = soldier(1000, 500, 20);
+    auto& button = boxed(room.w().create<Button>(1000, 500), 10);
+    tap(1000, 500);
+    EXPECT_EQ(modal.Aktiv_Klik, 0);
+    EXPECT_EQ(u.Aktiv_Klik, 0);
+    EXPECT_EQ(button.Aktiv_Klik, 0);
+    tap(3000, 1500);
+    EXPECT_EQ(modal.Aktiv_Klik, 1);
+
+    modal.destroy();
+    auto& panel = boxed(room.w().create<Panel>(3000, 1500), 10);
+    tap(1000, 500);  // a panel exists: a miss in layer 2 passes nothing on
+    EXPECT_EQ(panel.Aktiv_Klik, 0);
+    EXPECT_EQ(u.Aktiv_Klik, 0);
+    EXPECT_EQ(button.Aktiv_Klik, 0);
+
+    panel.destroy();
+    tap(1000, 500);  // layers 3-5 only now: the button is tested first
+    EXPECT_EQ(button.Aktiv_Klik, 1);
+    EXPECT_EQ(u.Aktiv_Klik, 0);
+}
+
+TEST_F(TapDispatch, CornerButtonsComeBeforeEveryLayer) {
+    auto& corner = boxed(room.w().create<ob_map_koordnt>(200, 200), 10);
+    auto& modal = boxed(room.w().create<Modal>(220, 200), 10);
+    tap(200, 200);
+    EXPECT_EQ(corner.Aktiv_Klik, 1);
+    EXPECT_EQ(modal.Aktiv_Klik, 0);
+}
+
+TEST_F(TapDispatch, ButtonsAreHitWithinATenthOfTheViewHeight) {
+    struct Case {
+        double view_h, gap;  // gap from the tap point to the button's box edge
+        bool hit;
+    };
+    const Case cases[] = {{900, 89, true},    {900, 91, false}, {1080, 107, true},
+                          {1080, 109, false}, {800, 79, true},  {800, 81, false}};
+    for (const Case& c : cases) {
+        s.rs_H_in = c.view_h;
+        auto& b = boxed(room.w().create<Button>(1000, 500), 10);
+        tap(1010 + c.gap, 500);
+        EXPECT_EQ(b.Aktiv_Klik == 1, c.hit) << "view " << c.view_h << " gap " << c.gap;
+        b.destroy();
+        room.frames(1);
+    }
+}
+
+TEST_F(TapDispatch, TheNearestMemberTakesTheClickNotTheOneThatTouched) {
+    // The far button's box reaches the tap; the near one's box lies well away from its position.
+    auto& far = room.w().create<Button>(1080, 500);
+    far.box = engine::Rect{-80, -10, 10, 10};
+    auto& near = room.w().create<Button>(1020, 500);
+    near.box = engine::Rect{400, -10, 420, 10};
+    tap(1000, 500);
+    EXPECT_EQ(near.Aktiv_Klik, 1);
+    EXPECT_EQ(far.Aktiv_Klik, 0);
+}
+
+TEST_F(TapDispatch, FiguresAreHitAroundAPointBelowTheTapWithinAnEighth) {
+    // r = 900 / 8 = 112.5 around (x, y + 35); the soldier's box top is at 595.
+    auto& u = soldier(1000, 600, 20);
+    tap(1000, 595 - 35 - 113);
+    EXPECT_EQ(u.Aktiv_Klik, 0);
+    tap(1000, 595 - 35 - 112);
+    EXPECT_EQ(u.Aktiv_Klik, 1);
+    // A button at the same gap above the tap point is out of its tenth.
+    auto& b = boxed(room.w().create<Button>(2000, 600), 5);
+    tap(2000, 595 - 112);
+    EXPECT_EQ(b.Aktiv_Klik, 0);
+}
+
+TEST_F(TapDispatch, SoldierRulesByActionState) {
+    struct Case {
+        double state, selected_before;
+        double selected, woken;
+        bool prop_takes_it;
+    };
+    const Case cases[] = {
+        {20, 0, 1, 0, false},                        // idle: selected
+        {15, 0, 0, 0, true},                         // on a ladder: skipped
+        {700, 0, 0, 0, true},                        // in the car: skipped
+        {242, 0, 0, 1, false},                       // asleep in a bed: woken, not selected
+        {241, 0, 0, 0, true},                        // asleep elsewhere: skipped
+        {244, 0, 0, 0, true},  {20, 1, 1, 0, true},  // already selected: stays so, the tap goes on
+    };
+    for (const Case& c : cases) {
+        auto& u = soldier(1000, 600, c.state);
+        u.Aktiv_Klik = c.selected_before;
+        auto& prop = boxed(room.w().create<Prop>(1030, 600), 5);
+        tap(1000, 600);
+        EXPECT_EQ(u.Aktiv_Klik, c.selected) << "state " << c.state;
+        EXPECT_EQ(u.utro, c.woken) << "state " << c.state;
+        EXPECT_EQ(prop.Aktiv_Klik == 1, c.prop_takes_it) << "state " << c.state;
+        u.destroy();
+        prop.destroy();
+        room.frames(1);
+    }
+}
+
+TEST_F(TapDispatch, AFigureThatIsNoSoldierSimplyTakesTheClick) {
+    auto& figure = boxed(room.w().create<HallFigure>(1000, 600), 5);
+    auto& prop = boxed(room.w().create<Prop>(1010, 600), 5);
+    tap(1000, 600);
+    EXPECT_EQ(prop.Aktiv_Klik, 0);
+    EXPECT_EQ(figure.Aktiv_Klik, 1);
+}
+
+TEST_F(TapDispatch, TheTutorialLockKeepsOnlyTapsNearItsPointer) {
+    auto& tutorial = room.w().create<ob_trng>(0, 0);
+    tutorial.blok_kntr = 1;
+    tutorial.xtopl = 1000;
+    tutorial.ytopl = 500;
+    auto& far = boxed(room.w().create<Button>(1051, 500), 1);
+    tap(1051, 500);
+    EXPECT_EQ(far.Aktiv_Klik, 0);
+    auto& edge = boxed(room.w().create<Button>(1030, 540), 1);
+    tap(1030, 540);  // exactly 50 px away
+    EXPECT_EQ(edge.Aktiv_Klik, 1);
+    tutorial.blok_kntr = 0;
+    tap(1051, 500);
+    EXPECT_EQ(far.Aktiv_Klik, 1);
+}
+
+TEST_F(TapDispatch, NothingCountsWithoutACameraTargetOrWhileScrolling) {
+    auto& b = boxed(room.w().create<Button>(1000, 500), 10);
+    target.skrol_x = 4;
+    tap(1000, 500);
+    EXPECT_EQ(b.Aktiv_Klik, 0);
+    target.destroy();
+    tap(1000, 500);
+    EXPECT_EQ(b.Aktiv_Klik, 0);
+}
+
+TEST_F(TapDispatch, ATapFromTheWindowReachesItsTargetAndADragDoesNot) {
+    using Raw = engine::RawInput;
+    auto& b = boxed(room.w().create<Button>(400, 300), 10);
+    room.w().frame({Raw{Raw::Kind::down, 0, 400, 300}});
+    room.w().frame({Raw{Raw::Kind::up, 0, 400, 300}});
+    EXPECT_EQ(b.Aktiv_Klik, 1);
+
+    b.Aktiv_Klik = 0;
+    room.w().frame({Raw{Raw::Kind::down, 0, 400, 300}});
+    for (int x = 390; x >= 300; x -= 10) room.w().frame({Raw{Raw::Kind::move, 0, x, 300}});
+    EXPECT_GT(target.skrol_x, 0);  // dragged left: the view scrolls right
+    room.w().frame({Raw{Raw::Kind::up, 0, 300, 300}});
+    EXPECT_EQ(b.Aktiv_Klik, 0);
+}
+
+}  // namespace
+}  // namespace holdout

@@ -1,0 +1,35 @@
+#pragma once
+// Fonts: assets/fonts.toml names each face and size. The bake copies the face files into
+// the data folder and measures every glyph the game's languages need, so that text is laid
+// out without a renderer and the same way everywhere.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace bake {
+
+struct FontSource {
+    std::string name;
+    std::string file;  ///< a file name in the fonts folder
+    int size = 0;      ///< pixels
+    int line = 0;      ///< where it is written, for errors
+};
+
+/// Reads assets/fonts.toml; problems name its line.
+std::vector<FontSource> read_font_sources(const std::filesystem::path& toml);
+
+/// Code point ranges measured: Basic Latin, Latin-1, Latin Extended-A, Cyrillic, and the
+/// punctuation texts use (dashes, quotes, ellipsis, numero sign).
+struct CodeRange {
+    char32_t first, last;
+};
+const std::vector<CodeRange>& measured_ranges();
+
+struct FontStep {
+    std::filesystem::path list, font_dir, data_dir, header;
+};
+/// Copies faces to `<data>/fonts/`, writes `<data>/fonts.toml` and the ids header.
+void run_font_step(const FontStep& step);
+
+}  // namespace bake
