@@ -73,8 +73,10 @@ protected:
 };
 
 TEST_F(DriverTest, SameSeedAndScriptGiveTheSameGameAndPicture) {
-    const std::string script = "wait 20\ntap 800 450\nwait 40\npinch 80\nwheel 2\nkey m\nstatus\nshot " +
-                               (folder_ / "SAVE.png").string() + "\nwait 5\nstatus\n";
+    // The shelter, so that the picture holds a whole drawn scene.
+    const std::string script =
+        "scene rm_Sheld_Osn\nwait 20\ntap 800 450\nwait 40\npinch 80\nwheel 2\nkey m\nstatus\nshot " +
+        (folder_ / "SAVE.png").string() + "\nwait 5\nstatus\n";
     auto run = [&](const std::string& name) {
         std::string s = script;
         s.replace(s.find("SAVE"), 4, name);
