@@ -156,6 +156,67 @@ TEST_F(DriverTest, ListsAFamilyAndTheDrawnTexts) {
     }
 }
 
+/// Keeps every input event the world gives it.
+class DriveTestRecorder : public engine::Object<DriveTestRecorder, engine::Instance> {
+public:
+    static constexpr std::string_view type_name = "drive_test_recorder";
+    std::vector<engine::InputEvent> events;
+    void on_input(const engine::InputEvent& e) override { events.push_back(e); }
+
+    std::vector<engine::InputEvent> of(engine::InputEvent::Kind kind) const {
+        std::vector<engine::InputEvent> out;
+        for (const auto& e : events)
+            if (e.kind == kind) out.push_back(e);
+        return out;
+    }
+};
+
+TEST_F(DriverTest, InputCommandsReachTheGameThroughItsGestures) {
+    using Kind = engine::InputEvent::Kind;
+    Driver driver(game_data(), options("a"));
+    auto& recorder = driver.world().create<DriveTestRecorder>(0, 0);
+    auto run = [&](const std::string& line) {
+        std::ostringstream out;
+        std::string error;
+        ASSERT_EQ(driver.run_line(line, out, error), Outcome::ok) << line << ": " << error;
+    };
+
+    run("press 100 200");
+    run("move 150 220");
+    run("release");
+    ASSERT_EQ(recorder.of(Kind::press).size(), 1u);
+    EXPECT_EQ(recorder.of(Kind::press)[0].window_x, 100);
+    EXPECT_EQ(recorder.of(Kind::press)[0].window_y, 200);
+    ASSERT_EQ(recorder.of(Kind::release).size(), 1u);
+    EXPECT_EQ(recorder.of(Kind::release)[0].window_x, 150) << "release lets go where the pointer is";
+    EXPECT_EQ(recorder.of(Kind::release)[0].window_y, 220);
+
+    recorder.events.clear();
+    run("tap 640 360");
+    const auto taps = recorder.of(Kind::tap);
+    ASSERT_EQ(taps.size(), 1u);
+    EXPECT_EQ(taps[0].window_x, 640);
+    EXPECT_EQ(taps[0].window_y, 360);
+
+    recorder.events.clear();
+    run("wheel -2");
+    run("key m");
+    run("key escape");
+    ASSERT_EQ(recorder.of(Kind::wheel).size(), 1u);
+    EXPECT_EQ(recorder.of(Kind::wheel)[0].wheel, -2);
+    const auto keys = recorder.of(Kind::key);
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0].key, 'M');
+    EXPECT_EQ(keys[1].key, engine::key_escape);
+
+    recorder.events.clear();
+    run("pinch 90");
+    double spread = 0;
+    for (const auto& e : recorder.of(Kind::pinch)) spread += e.pinch;
+    EXPECT_NEAR(spread, 90, 1) << "the fingers' distance grows by the amount asked";
+    EXPECT_TRUE(recorder.of(Kind::tap).empty()) << "a pinch is no tap";
+}
+
 TEST_F(DriverTest, TheDataCheckNamesTheFileOfABrokenScene) {
     GameData data = game_data();
     engine::SceneDef broken;
