@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -291,3 +292,112 @@ TEST(GameScenes, EveryShippedSceneReadsWithoutProblems) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the rules ask of every battle the game ships: counted from the placements the way the
+// markers will create their control points (100 below themselves) and ladders.
+struct BattleCounts {
+    std::map<std::string, int> types;
+    std::set<double> floors;                           ///< floor lines with a post, a start or a spawn point
+    std::map<std::pair<double, double>, int> ladders;  ///< (upper floor, lower floor) -> ladders
+    int control_points = 0;
+
+    int count(std::string_view prefix) const {
+        int n = 0;
+        for (const auto& [type, k] : types)
+            if (type.rfind(prefix, 0) == 0) n += k;
+        return n;
+    }
+};
+
+bool makes_control_point(const std::string& type) {
+    for (const char* prefix : {"ob_kr_Stroika", "ob_kr_not", "ob_kr_onlynot", "ob_kr_Zab_", "ob_kr_krich_"})
+        if (type.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
+BattleCounts count_battle(const SceneDef& scene) {
+    BattleCounts c;
+    for (const auto& p : scene.placements) {
+        c.types[p.type]++;
+        if (makes_control_point(p.type) || p.type == "ob_kr_Start" || p.type.rfind("ob_Genr_", 0) == 0)
+            c.floors.insert(p.y + engine::kFloorBelowMarker);
+        if (makes_control_point(p.type)) c.control_points++;
+        if (p.type == "ob_kr_avto_LR") c.control_points += 2;
+        if (p.type == "ob_KT_start") c.control_points++;
+        // A ladder piece stands at its cell's centre, between its foot and the floor above.
+        if (p.type == "ob_osn_lesn") c.ladders[{p.y - 150, p.y + 100}]++;
+    }
+    return c;
+}
+
+bool is_battle(const SceneDef& scene) {
+    return !scene.placements.empty() && scene.placements[0].type == "ob_sis_boi";
+}
+
+// Wall spots face a spawner on their floor, with a trap spot between them.
+void expect_walls_face_spawners(const SceneDef& scene) {
+    for (const auto& wall : scene.placements) {
+        bool left = wall.type == "ob_kr_Zab_b", right = wall.type == "ob_kr_Zab_d";
+        if (!left && !right) continue;
+        bool spawner = false, trap = false;
+        for (const auto& p : scene.placements) {
+            bool beyond = left ? p.x < wall.x : p.x > wall.x;
+            if (p.y != wall.y || !beyond) continue;
+            bool mirrored = p.type.size() > 1 && p.type.back() == 'L';
+            if (p.type.rfind("ob_Genr_S", 0) == 0 && mirrored == right) spawner = true;
+            if (p.type == "ob_kr_not") trap = true;
+        }
+        EXPECT_TRUE(spawner && trap) << scene.name << ": the wall spot at " << wall.x << ", " << wall.y
+                                     << " needs a spawner and a trap spot beyond it";
+    }
+}
+
+}  // namespace
+
+TEST(GameScenes, ShippedBattlesKeepTheRules) {
+#ifdef HOLDOUT_TEST_DATA_DIR
+    fs::path folder = fs::path(HOLDOUT_TEST_DATA_DIR) / "scenes";
+#else
+    fs::path folder = fs::path(__FILE__).parent_path() / "../../assets/scenes";
+#endif
+    std::vector<std::string> problems;
+    auto scenes = engine::read_scene_folder(folder.lexically_normal().string(), {}, problems);
+    int battles = 0;
+    for (const SceneDef& scene : scenes) {
+        if (!is_battle(scene)) continue;
+        ++battles;
+        SCOPED_TRACE(scene.name);
+        BattleCounts c = count_battle(scene);
+        EXPECT_EQ(c.count("ob_sis_boi"), 1);
+        EXPECT_EQ(c.count("ob_sis_Svet"), 1);
+        EXPECT_EQ(c.count("ob_kr_Start"), 1);
+        int spawners = c.count("ob_Genr_");
+        EXPECT_TRUE(spawners >= 1 && spawners <= 4) << spawners << " spawners";
+        EXPECT_GT(c.control_points, 8) << "more posts than the eight soldiers";
+        EXPECT_LE(c.control_points, 100);
+        EXPECT_LE(c.count("ob_kr_SVET"), 20);
+        EXPECT_LE(c.count("ob_kr_Zab_"), 7);
+        EXPECT_LE(c.count("ob_kr_Stroika"), 30);
+        EXPECT_GE(scene.width, 2520);
+        EXPECT_GE(scene.height, 1080);
+        // Floors form one chain: each neighbouring pair joined by exactly one ladder.
+        std::vector<double> floors(c.floors.begin(), c.floors.end());
+        for (std::size_t i = 1; i < floors.size(); ++i) {
+            EXPECT_EQ(floors[i] - floors[i - 1], 250) << "storeys are 250 apart";
+            EXPECT_EQ((c.ladders[{floors[i - 1], floors[i]}]), 1)
+                << "floors " << floors[i - 1] << " and " << floors[i] << " need one ladder";
+        }
+        std::size_t ladders = 0;
+        for (const auto& [pair, n] : c.ladders) ladders += std::size_t(n);
+        EXPECT_EQ(ladders, floors.empty() ? 0 : floors.size() - 1) << "no ladder leads off the chain";
+        expect_walls_face_spawners(scene);
+        if (c.count("ob_trng")) {  // a night location
+            EXPECT_EQ(c.count("ob_inter_osn"), 7);
+            EXPECT_EQ(c.count("ob_KT_start"), 1);
+            EXPECT_GE(c.count("ob_kr_Stroika"), 4) << "building spots enough for a camp";
+        }
+    }
+    EXPECT_GE(battles, 2);
+}
