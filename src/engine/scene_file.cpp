@@ -269,7 +269,9 @@ std::optional<ThemeDef> read_theme(const fs::path& path, const std::map<std::str
     if (const toml::node* base = table->get("extends")) {
         std::string name = base->value<std::string>().value_or("");
         auto found = themes.find(name);
-        if (found == themes.end() || depth > 4) {
+        if (depth > 4) {
+            reader.problem(base, "themes extend each other in a circle, or more than four deep");
+        } else if (found == themes.end()) {
             reader.problem(base, fmt::format("theme '{}' to extend is not in themes/", name));
         } else if (auto parent = read_theme(found->second, themes, problems, depth + 1)) {
             theme = std::move(*parent);
@@ -368,7 +370,14 @@ void read_list(FileReader& reader, const toml::table& table, const PlanText& pla
         const toml::table& entry = *item.as_table();
         Point at{marker->dx, marker->dy};
         if (auto cell = reader.pair(entry.get("cell"), "cell")) {
-            at = cell_centre(plan, int(cell->x) - 1, int(cell->y) - 1);
+            int column = int(cell->x) - 1, row = int(cell->y) - 1;
+            bool inside = row >= 0 && row < int(plan.rows.size()) && column >= 0 &&
+                          column < int(plan.rows[std::size_t(row)].size());
+            if (!inside) {
+                reader.problem(entry.get("cell"), fmt::format("cell [{}, {}] is not in the plan", cell->x, cell->y));
+                continue;
+            }
+            at = cell_centre(plan, column, row);
             if (auto offset = reader.pair(entry.get("offset"), "offset")) {
                 at.x += offset->x;
                 at.y += offset->y;
@@ -393,6 +402,7 @@ void check_size(FileReader& reader, const toml::table& table, const RoleDef* rol
                 SceneDef& scene) {
     const toml::node* size = table.get("size");
     if (auto wh = reader.pair(size, "size")) {
+        if (wh->x <= 0 || wh->y <= 0) reader.problem(size, "a scene's size is above 0 both ways");
         scene.width = wh->x;
         scene.height = wh->y;
     } else if (!size) {

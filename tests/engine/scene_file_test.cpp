@@ -225,6 +225,10 @@ TEST_F(SceneFolder, EachProblemNamesItsFileAndLine) {
         {"rm_list.toml",
          "role = \"battle\"\nsize = [1200, 750]\n[[place]]\ntype = \"ob_x\"\n\n[[place]]\nat = [1, 2]\n",
          "rm_list.toml:3: 'ob_x' needs at"},
+        {"rm_cell.toml",
+         "role = \"battle\"\ntheme = \"test\"\nsize = [1200, 750]\nplan = \"PP\"\n[[place]]\ntype = \"ob_x\"\ncell = "
+         "[3, 1]\n",
+         "rm_cell.toml:7: cell [3, 1] is not in the plan"},
         {"rm_field.toml",
          "role = \"battle\"\nsize = [1200, 750]\n[[place]]\ntype = \"ob_x\"\nat = [0, 0]\nfields = { a = \"no\" }\n",
          "rm_field.toml:6: field 'a' must be a number"},
