@@ -30,6 +30,7 @@ public:
     SourceLine where(const toml::node* node) const { return node ? where(*node) : SourceLine{file_, 0}; }
 
     void problem(const toml::node* node, const std::string& what) { problems_.add(where(node), what); }
+    void problem(const SourceLine& line, const std::string& what) { problems_.add(line, what); }
 
     std::optional<toml::table> parse() {
         try {
@@ -392,6 +393,28 @@ void read_list(FileReader& reader, const toml::table& table, const PlanText& pla
     }
 }
 
+/// `[[piece]]` entries: backdrop pieces at room points, `{ sheet, frame, at = [x, y] }`, for
+/// what the plan's grid cannot draw. They go in front of the plan's pieces, in file order.
+void read_pieces(FileReader& reader, const toml::table& table, const SceneLookups& lookups, SceneDef& scene) {
+    const toml::node* node = table.get("piece");
+    if (!node) return;
+    double front = 1'400'000;
+    for (const BackdropLayer& layer : scene.backdrop) front = std::min(front, layer.depth);
+    for (const KitPiece& piece : reader.pieces(node)) {
+        BackdropLayer layer;
+        if (lookups.sheet_id) {
+            layer.sheet = lookups.sheet_id(piece.sheet);
+            if (layer.sheet == SheetId::none)
+                reader.problem(piece.where, fmt::format("'{}' is no known sheet", piece.sheet));
+        }
+        layer.frame = piece.frame;
+        layer.x = piece.dx;
+        layer.y = piece.dy;
+        layer.depth = --front;
+        scene.backdrop.push_back(layer);
+    }
+}
+
 struct Library {
     std::map<std::string, fs::path> theme_files;
     std::map<std::string, ThemeDef> themes;
@@ -464,6 +487,7 @@ std::optional<SceneDef> read_scene(const fs::path& path, const Library& library,
     lay_out_strips(plan, theme, lookups, scene, problems);
     lay_out_plan(plan, theme, lookups, scene, problems);
     read_list(reader, *table, plan, lookups, scene);
+    read_pieces(reader, *table, lookups, scene);
     return scene;
 }
 

@@ -145,6 +145,13 @@ theme = "test"
 size = [1600, 750]
 plan_at = [0, 500]
 plan = "_BB."
+[[piece]]
+sheet = "room"
+frame = 2
+at = [130, 40]
+[[piece]]
+sheet = "nothing"
+at = [0, 0]
 )");
     std::map<std::string, SheetId> ids = {
         {"room", SheetId(1)}, {"wall", SheetId(2)}, {"roof", SheetId(3)}, {"sky", SheetId(4)}, {"earth", SheetId(5)}};
@@ -154,11 +161,13 @@ plan = "_BB."
         return found == ids.end() ? SheetId::none : found->second;
     };
     auto scenes = read(lookups);
-    ASSERT_TRUE(problems_.empty()) << problems();
+    // A piece of an unknown sheet is named at its entry.
+    ASSERT_EQ(problems_.size(), 1u) << problems();
+    EXPECT_TRUE(has_problem(path("rm_row.toml:10: 'nothing' is no known sheet"))) << problems();
     const auto& backdrop = scenes.at(0).backdrop;
 
     // Skyline: ceil(1600 / 800) + 1 tiles, then ground: ceil(1600 / 1000) + 1, on the ground line.
-    ASSERT_EQ(backdrop.size(), 3u + 3u + 6u);
+    ASSERT_GE(backdrop.size(), 3u + 3u + 6u);
     EXPECT_EQ(backdrop[0].sheet, SheetId(4));
     EXPECT_EQ(backdrop[0].parallax, 0.25);
     EXPECT_EQ(backdrop[1].x, 800);
@@ -188,6 +197,14 @@ plan = "_BB."
             EXPECT_LT(layer.depth, backdrop[6 + i - 1].depth);  // later pieces in front
         }
     }
+    // Listed pieces stand at their room points, in front of the plan's.
+    ASSERT_EQ(backdrop.size(), 12u + 2u);
+    EXPECT_EQ(backdrop[12].sheet, SheetId(1));
+    EXPECT_EQ(backdrop[12].frame, 2);
+    EXPECT_EQ(backdrop[12].x, 130);
+    EXPECT_EQ(backdrop[12].y, 40);
+    EXPECT_LT(backdrop[12].depth, backdrop[11].depth);
+    EXPECT_LT(backdrop[13].depth, backdrop[12].depth);
 }
 
 TEST_F(SceneFolder, SkylineStandsOnTheGroundLineInTheOpeningView) {
