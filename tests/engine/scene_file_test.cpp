@@ -353,8 +353,10 @@ BattleCounts count_battle(const SceneDef& scene) {
     return c;
 }
 
+// The tutorial's scenes keep rules of their own (their storeys, starts and spawners).
 bool is_battle(const SceneDef& scene) {
-    return !scene.placements.empty() && scene.placements[0].type == "ob_sis_boi";
+    return !scene.placements.empty() && scene.placements[0].type == "ob_sis_boi" &&
+           scene.name.rfind("rm_train_", 0) != 0;
 }
 
 // Wall spots face a spawner on their floor, with a trap spot between them.
