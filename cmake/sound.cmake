@@ -161,3 +161,8 @@ add_custom_command(
   VERBATIM)
 add_custom_target(holdout_sound DEPENDS ${HOLDOUT_BAKED_DIR}/clips.toml ${HOLDOUT_SOUND_OGGS})
 add_dependencies(holdout_assets holdout_sound)
+
+# Measures every clip: levels, peaks, silence, copies and lengths.
+enable_testing()
+add_test(NAME sound_clips COMMAND holdout_sound_bake check ${HOLDOUT_BAKED_DIR}/clips.toml ${HOLDOUT_BAKED_DIR}/sound
+                                  ${HOLDOUT_SOUND_WORK}/check)

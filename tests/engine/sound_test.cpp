@@ -1,5 +1,7 @@
 #include "engine/sound.h"
 
+#include "assets/clip_ids.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -199,6 +201,48 @@ TEST_F(ClipTableLoad, FaultsNameTheFileAndLine) {
     std::string error;
     EXPECT_FALSE(table.load("/nonexistent/clips.toml", error));
     EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+
+namespace {
+
+/// The baked table, wherever the tests are started from inside the build.
+std::string baked_table() {
+    for (const char* path : {"data/clips.toml", "../data/clips.toml", "build/data/clips.toml"}) {
+        if (std::filesystem::exists(path)) return path;
+    }
+    return "data/clips.toml";
+}
+
+TEST(BakedClips, TableAgreesWithTheGeneratedIdentifiers) {
+    ClipTable table;
+    std::string error;
+    ASSERT_TRUE(table.load(baked_table(), error)) << error;
+    ASSERT_EQ(table.all().size(), holdout::clips::count);
+    for (std::size_t i = 0; i < holdout::clips::count; ++i) {
+        EXPECT_EQ(table.all()[i].name, holdout::clips::names[i]);
+        EXPECT_GT(table.all()[i].seconds, 0.0) << table.all()[i].name;
+    }
+    EXPECT_EQ(table.id_of("snm_5050"), holdout::clips::snm_5050);
+    EXPECT_EQ(table.get(holdout::clips::sn_mz_Sheld)->group, SoundGroup::music);
+    EXPECT_EQ(table.get(holdout::clips::snk_5202)->group, SoundGroup::engine);
+    EXPECT_EQ(table.get(holdout::clips::sn_idyt_eng)->group, SoundGroup::announcer);
+    EXPECT_GE(table.get(holdout::clips::sn_mz_Sheld)->seconds, 60.0);
+    EXPECT_GE(table.get(holdout::clips::sn_mz_Batl_1)->seconds, 60.0);
+    // Numbered variants come as one array, in number order.
+    ASSERT_EQ(holdout::clips::vzriv_SV_A.size(), 7u);
+    EXPECT_EQ(holdout::clips::vzriv_SV_A[0], holdout::clips::vzriv_SV_A1);
+    EXPECT_EQ(holdout::clips::vzriv_SV_A[6], holdout::clips::vzriv_SV_A7);
+
+    // A shot ends by its own length under the music, which goes on.
+    SoundVoices voices(table, nullptr);
+    voices.play(holdout::clips::sn_mz_Sheld, 50, true);
+    voices.play(holdout::clips::sn201_pest_A1, 30, false);
+    const double shot = table.get(holdout::clips::sn201_pest_A1)->seconds;
+    for (double t = 0; t < shot + 0.05; t += 1.0 / 30) voices.advance(1.0 / 30);
+    EXPECT_FALSE(voices.playing(holdout::clips::sn201_pest_A1));
+    EXPECT_TRUE(voices.playing(holdout::clips::sn_mz_Sheld));
 }
 
 }  // namespace

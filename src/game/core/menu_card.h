@@ -7,6 +7,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/instance.h"
+#include "game/core/fields.h"
 #include "game/core/tap_layers.h"
 
 namespace holdout {
@@ -31,6 +32,15 @@ enum class CardEntry : int { created = 1, sliding_in = 2, in = 3 };
 /// that read their own touches).
 template <class Self, class Layer>
 class MenuCard : public engine::Object<Self, Layer> {
+private:
+    static constexpr auto card_fields() {
+        return std::to_array<FieldRef<MenuCard>>({{"knop_kntr", &MenuCard::knop_kntr},
+                                                  {"xto", &MenuCard::xto},
+                                                  {"yto", &MenuCard::yto},
+                                                  {"start_mn", &MenuCard::start_mn},
+                                                  {"x_gran", &MenuCard::x_gran}});
+    }
+
 public:
     double knop_kntr = 0;                       ///< function code: which action the card performs
     double xto = 0, yto = 0;                    ///< position on the 1600 x 900 layout
@@ -40,6 +50,13 @@ public:
 
     void step() override;
     void draw(engine::Draw& d) override;
+    bool set_field(std::string_view name, double value) override {
+        return set_listed(*this, card_fields(), name, value) || Layer::set_field(name, value);
+    }
+    void hash_state(std::uint64_t& hash) const override {
+        Layer::hash_state(hash);
+        hash_listed(*this, card_fields(), hash);
+    }
 
     /// The card's top-left in the room this frame: the view's corner plus its layout place.
     engine::Point screen_place() const;

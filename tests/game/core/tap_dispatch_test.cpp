@@ -180,5 +180,20 @@ TEST_F(TapDispatch, NothingCountsWithoutACameraTargetOrWhileScrolling) {
     EXPECT_EQ(b.Aktiv_Klik, 0);
 }
 
+TEST_F(TapDispatch, ATapFromTheWindowReachesItsTargetAndADragDoesNot) {
+    using Raw = engine::RawInput;
+    auto& b = boxed(room.w().create<Button>(400, 300), 10);
+    room.w().frame({Raw{Raw::Kind::down, 0, 400, 300}});
+    room.w().frame({Raw{Raw::Kind::up, 0, 400, 300}});
+    EXPECT_EQ(b.Aktiv_Klik, 1);
+
+    b.Aktiv_Klik = 0;
+    room.w().frame({Raw{Raw::Kind::down, 0, 400, 300}});
+    for (int x = 390; x >= 300; x -= 10) room.w().frame({Raw{Raw::Kind::move, 0, x, 300}});
+    EXPECT_GT(target.skrol_x, 0);  // dragged left: the view scrolls right
+    room.w().frame({Raw{Raw::Kind::up, 0, 300, 300}});
+    EXPECT_EQ(b.Aktiv_Klik, 0);
+}
+
 }  // namespace
 }  // namespace holdout

@@ -59,8 +59,8 @@ bool finish_clip(Wave wave, const std::string& kind_name, const ClipTarget& targ
     finish_level(wave, kind);
     if (!encode(wave, target, error)) return false;
     std::ofstream info(target.info);
-    info << fmt::format("[[clip]]\nname = \"{}\"\nseconds = {}\ngroup = \"{}\"\n\n", target.name, wave.seconds(),
-                        group_of_kind(kind_name));
+    info << fmt::format("[[clip]]\nname = \"{}\"\nseconds = {}\ngroup = \"{}\"\nkind = \"{}\"\n\n", target.name,
+                        wave.seconds(), group_of_kind(kind_name), kind_name);
     if (!info) {
         error = target.info + ": cannot write";
         return false;

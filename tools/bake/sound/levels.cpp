@@ -13,8 +13,8 @@ const std::array<LevelKind, 6> kinds{{
     {"interface", -21.0, 0.1},
     {"effect", -16.0, 0.1},
     {"engine", -19.0, 0.4},
-    {"voice", -13.0, 0.4},
-    {"announcer", -12.0, 0.4},
+    {"voice", -14.0, 0.1},
+    {"announcer", -13.0, 0.1},
     {"music", -23.0, 0.0},
 }};
 

@@ -54,7 +54,8 @@ bool read_speaker(const std::string& path, const std::string& name, Speaker& s, 
     return true;
 }
 
-/// Hiss under the whole line and a burst of squelch as the key opens and closes.
+/// Hiss under the whole line and a burst of squelch as the key opens and closes, both in
+/// the radio's band like the voice.
 void add_radio_air(Wave& wave, double hiss_db) {
     std::uint64_t state = 0x853C49E6748FEA9BULL;
     auto rnd = [&state] {
@@ -64,11 +65,16 @@ void add_radio_air(Wave& wave, double hiss_db) {
     const double hiss = std::pow(10.0, hiss_db / 20.0);
     const std::size_t n = wave.frames();
     const auto burst = static_cast<std::size_t>(0.045 * wave.rate);
-    double low = 0;
+    const double smooth = std::exp(-2.0 * 3.14159265358979 * 3000.0 / wave.rate);
+    double low1 = 0, low2 = 0, slow = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        low = 0.7 * low + 0.3 * rnd();  // soften the hiss a little
-        double v = hiss * low;
-        if (i < burst || i + burst >= n) v += 0.25 * rnd() * (i < burst ? 1.0 - double(i) / burst : 1.0);
+        const bool keyed = i < burst || i + burst >= n;
+        const double fade = i < burst ? 1.0 - static_cast<double>(i) / burst : 1.0;
+        const double white = rnd() * (hiss + (keyed ? 0.5 * fade : 0.0));
+        low1 += (1.0 - smooth) * (white - low1);
+        low2 += (1.0 - smooth) * (low1 - low2);
+        slow += 0.04 * (low2 - slow);
+        const double v = low2 - slow;
         for (int c = 0; c < wave.channels; ++c) wave.samples[i * static_cast<std::size_t>(wave.channels) + c] += v;
     }
 }
