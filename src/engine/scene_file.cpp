@@ -20,6 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The longest side a scene may have, in room pixels: far more than any place needs.
+constexpr double kMaxSceneSide = 100'000;
+
 std::string stem(const fs::path& path) {
     return path.stem().string();
 }
@@ -135,9 +138,10 @@ void read_list(SceneFileReader& reader, const toml::table& table, const PlanText
         const toml::table& entry = *item.as_table();
         Point at{marker->dx, marker->dy};
         if (auto cell = reader.pair(entry.get("cell"), "cell")) {
-            int column = int(cell->x) - 1, row = int(cell->y) - 1;
-            bool inside = row >= 0 && row < int(plan.rows.size()) && column >= 0 &&
-                          column < int(plan.rows[std::size_t(row)].size());
+            // Compared as numbers before they become indexes, so no value is out of range.
+            bool inside = cell->y >= 1 && cell->y <= double(plan.rows.size()) && cell->x >= 1 &&
+                          cell->x <= double(plan.rows[std::size_t(cell->y) - 1].size());
+            int column = inside ? int(cell->x) - 1 : 0, row = inside ? int(cell->y) - 1 : 0;
             if (!inside) {
                 reader.problem(entry.get("cell"), fmt::format("cell [{}, {}] is not in the plan", cell->x, cell->y));
                 continue;
@@ -189,9 +193,14 @@ void check_size(SceneFileReader& reader, const toml::table& table, const RoleDef
                 SceneDef& scene) {
     const toml::node* size = table.get("size");
     if (auto wh = reader.pair(size, "size")) {
-        if (wh->x <= 0 || wh->y <= 0) reader.problem(size, "a scene's size is above 0 both ways");
-        scene.width = wh->x;
-        scene.height = wh->y;
+        // Strips are laid across the whole width, so a size beyond any scene is refused
+        // rather than filled.
+        if (!(wh->x > 0 && wh->y > 0 && wh->x <= kMaxSceneSide && wh->y <= kMaxSceneSide)) {
+            reader.problem(size, fmt::format("a scene's size is above 0 and at most {} both ways", kMaxSceneSide));
+        } else {
+            scene.width = wh->x;
+            scene.height = wh->y;
+        }
     } else if (!size) {
         reader.problem(nullptr, "a scene needs its size: size = [width, height]");
     }

@@ -7,6 +7,7 @@
 #include <toml++/toml.h>
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@
 #include "engine/scene_parts.h"
 
 namespace engine {
+
+inline constexpr double kMinTile = 16;
 
 /// One file being read: every value it reads that is not as it should be becomes a problem
 /// at the value's line, and reading goes on.
@@ -122,7 +125,13 @@ public:
             piece.frames.clear();
             for (std::size_t start = 0; start <= frame.size();) {
                 std::size_t end = std::min(frame.find(',', start), frame.size());
-                piece.frames.push_back(std::stoi(frame.substr(start, end - start)));
+                int number = 0;
+                auto [last, error] = std::from_chars(frame.data() + start, frame.data() + end, number);
+                if (error != std::errc() || last != frame.data() + end) {
+                    problem(&node, fmt::format("'{}' has a frame number too large to be one", text));
+                    return std::nullopt;
+                }
+                piece.frames.push_back(number);
                 start = end + 1;
             }
             piece.frame = piece.frames.front();
@@ -218,8 +227,9 @@ public:
         strip.tile = number(*table, "tile", 0);
         strip.parallax = number(*table, "parallax", 1);
         strip.alpha = number(*table, "alpha", 1);
-        if (strip.tile <= 0) {
-            problem(&node, "a strip needs its repeat width: tile = pixels above 0");
+        // A strip is laid once per tile across the scene; a tile of a pixel or two is a slip.
+        if (!(strip.tile >= kMinTile)) {
+            problem(&node, fmt::format("a strip needs its repeat width: tile = {} pixels or more", kMinTile));
             return std::nullopt;
         }
         return strip;
