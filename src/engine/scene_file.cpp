@@ -57,6 +57,7 @@ std::optional<ThemeDef> read_theme(const fs::path& path, const std::map<std::str
         edge("left_open", theme.edges.left_open);
         edge("right_open", theme.edges.right_open);
         edge("top", theme.edges.top);
+        edge("top_under", theme.edges.top_under);
     }
     if (table->get("skyline")) theme.skyline = reader.strips(table->get("skyline"));
     if (table->get("ground")) theme.ground = reader.strips(table->get("ground"));

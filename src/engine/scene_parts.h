@@ -71,6 +71,7 @@ struct StripDef {
 /// Pieces added where a building cell meets something that is not building.
 struct EdgeKit {
     std::vector<KitPiece> left, right, left_open, right_open, top;
+    std::vector<KitPiece> top_under;  ///< for a room dug in below the ground line; empty: `top`
 };
 
 struct ThemeDef {
@@ -95,6 +96,9 @@ struct PlanText {
     double left = 0, top = 0;  ///< room position of the plan's top-left corner
     int ground_row = -1;       ///< row whose floor is the ground line; -1 the last row
 };
+
+/// The ground line: the floor of the plan's ground row (the last row unless it says).
+double ground_line(const PlanText& plan, double scene_height);
 
 /// Centre of plan cell (column, row), where its marker stands.
 Point cell_centre(const PlanText& plan, int column, int row);

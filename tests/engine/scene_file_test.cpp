@@ -47,6 +47,7 @@ right = "wall:1"
 left_open = "wall:2"
 right_open = "wall:3"
 top = "roof"
+top_under = "roof:2"
 [[skyline]]
 sheet = "sky"
 tile = 800
@@ -205,6 +206,23 @@ at = [0, 0]
     EXPECT_EQ(backdrop[12].y, 40);
     EXPECT_LT(backdrop[12].depth, backdrop[11].depth);
     EXPECT_LT(backdrop[13].depth, backdrop[12].depth);
+}
+
+TEST_F(SceneFolder, RoomsBelowTheGroundLineGetACeilingForARoof) {
+    // The street row is the ground; the cellar under its open cell has earth above it.
+    write("rm_cellar.toml",
+          "role = \"battle\"\ntheme = \"test\"\nsize = [1600, 800]\nground_row = 1\nplan = \"\"\"\nB_\n.B\n\"\"\"\n");
+    std::map<std::string, SheetId> ids = {
+        {"room", SheetId(1)}, {"wall", SheetId(2)}, {"roof", SheetId(3)}, {"sky", SheetId(4)}, {"earth", SheetId(5)}};
+    engine::SceneLookups lookups;
+    lookups.sheet_id = [&](std::string_view name) { return ids.at(std::string(name)); };
+    auto scenes = read(lookups);
+    ASSERT_TRUE(problems_.empty()) << problems();
+    std::vector<std::pair<double, int>> roofs;  // (y, frame) of every roof piece
+    for (const auto& layer : scenes.at(0).backdrop)
+        if (layer.sheet == SheetId(3)) roofs.emplace_back(layer.y, layer.frame);
+    const std::vector<std::pair<double, int>> expected = {{0, 0}, {250, 2}};
+    EXPECT_EQ(roofs, expected);
 }
 
 TEST_F(SceneFolder, SkylineStandsOnTheGroundLineInTheOpeningView) {
