@@ -52,7 +52,8 @@ void ob_sistem::set_slot_defaults() {
         t.tip_nv[1] = 100;
         for (double& flag : t.NO_OR) flag = 1;
     }
-    // Squad 1 starts with seven soldiers; the seventh is hungry for water and ill, the first ill.
+    // Squad 1 starts with seven soldiers: the eighth slot is empty, the seventh is thirsty and
+    // infected, the first infected.
     S[8].aktiv = 0;
     S[7].ED = 90;
     S[8].ED = 100;
