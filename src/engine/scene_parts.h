@@ -61,8 +61,9 @@ struct CellDef {
 struct StripDef {
     std::string sheet;
     int frame = 0;
-    double y = 0;     ///< top edge, from the ground line
-    double tile = 0;  ///< repeat step; 0 takes the sheet's width as told in the theme
+    std::vector<int> frames;  ///< when given, the tiles take these in turn, so a skyline does not repeat
+    double y = 0;             ///< top edge, from the ground line
+    double tile = 0;          ///< repeat step; 0 takes the sheet's width as told in the theme
     double parallax = 1;
     double alpha = 1;
     SourceLine where;

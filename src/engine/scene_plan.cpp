@@ -203,7 +203,7 @@ void lay_out_strips(const PlanText& plan, const ThemeDef& theme, const SceneLook
         for (int i = 0; i < count; ++i) {
             BackdropLayer layer;
             layer.sheet = id;
-            layer.frame = strip.frame;
+            layer.frame = strip.frames.empty() ? strip.frame : strip.frames[std::size_t(i) % strip.frames.size()];
             layer.x = i * strip.tile;
             layer.y = ground + strip.y - rest_top * (1 - strip.parallax);
             layer.parallax = strip.parallax;

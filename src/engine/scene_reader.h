@@ -222,7 +222,23 @@ public:
         StripDef strip;
         strip.where = where(node);
         strip.sheet = *sheet->value<std::string>();
-        strip.frame = int(table->get("frame") ? table->get("frame")->value<int64_t>().value_or(0) : 0);
+        const toml::node* frame = table->get("frame");
+        if (const toml::array* list = frame ? frame->as_array() : nullptr) {
+            for (const toml::node& item : *list) {
+                if (!item.is_integer()) {
+                    problem(&item, "a strip's frames are whole numbers: frame = [2, 4]");
+                    return std::nullopt;
+                }
+                strip.frames.push_back(int(item.value<int64_t>().value_or(0)));
+            }
+            if (strip.frames.empty()) {
+                problem(frame, "a strip's frame list is empty");
+                return std::nullopt;
+            }
+            strip.frame = strip.frames.front();
+        } else if (frame) {
+            strip.frame = int(frame->value<int64_t>().value_or(0));
+        }
         strip.y = number(*table, "y", 0);
         strip.tile = number(*table, "tile", 0);
         strip.parallax = number(*table, "parallax", 1);

@@ -55,6 +55,7 @@ parallax = 0.25
 y = -600
 [[ground]]
 sheet = "earth"
+frame = [0, 1]
 tile = 1000
 )");
     }
@@ -175,6 +176,9 @@ at = [0, 0]
     EXPECT_EQ(backdrop[0].y, 725 - 600);
     EXPECT_EQ(backdrop[3].sheet, SheetId(5));
     EXPECT_EQ(backdrop[3].y, 725);
+    EXPECT_EQ(backdrop[3].frame, 0);  // the ground's tiles take its frames in turn
+    EXPECT_EQ(backdrop[4].frame, 1);
+    EXPECT_EQ(backdrop[5].frame, 0);
     EXPECT_GT(backdrop[0].depth, backdrop[3].depth);
 
     struct Piece {
