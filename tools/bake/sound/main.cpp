@@ -34,7 +34,8 @@ bool bake_effect(const std::string& path, const ClipTarget& target, std::string&
         return false;
     }
     const auto index = static_cast<std::size_t>(found - recipe.clips.begin());
-    return bake::finish_clip(bake::render(recipe, index, target.name), recipe.kind, target, error);
+    const auto ending = recipe.loop ? bake::Ending::whole : bake::Ending::trim;
+    return bake::finish_clip(bake::render(recipe, index, target.name), recipe.kind, ending, target, error);
 }
 
 /// Joins the entries listed in LIST, one path a line, into OUT; leaves OUT alone when nothing changed.
