@@ -42,6 +42,7 @@ bool read_advances(const toml::table& t, FontInfo& f, std::string& why, int& lin
 bool read_font(const toml::table& t, FontInfo& f, std::string& why, int& line) {
     line = line_of(t);
     f.name = t["name"].value_or(std::string());
+    f.file = t["file"].value_or(std::string());
     f.size = t["size"].value_or(0.0);
     f.ascent = t["ascent"].value_or(0.0);
     f.line_height = t["line_height"].value_or(0.0);

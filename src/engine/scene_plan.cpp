@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 #include "engine/scene_parts.h"
 
@@ -17,6 +16,9 @@ namespace {
 constexpr double kSkylineDepth = 2'000'000;
 constexpr double kGroundDepth = 1'500'000;
 constexpr double kPlanDepth = 1'400'000;
+
+// The view is this high at rest.
+constexpr double kRestViewHeight = 900;
 
 const CellDef kOpenCell{};
 
@@ -104,14 +106,11 @@ private:
         if (up) add_placement(kLadderPiece, centre.x, centre.y, {}, where);
     }
 
-    // Mixes the cell's place so neighbours rarely take the same frame.
+    // Walks the frames along a row, and starts each row elsewhere, so two neighbours
+    // never show the same picture when a piece offers more than one.
     static int pick(const KitPiece& piece, int column, int row) {
         if (piece.frames.size() < 2) return piece.frame;
-        std::uint32_t mix = std::uint32_t(column) * 73856093u ^ std::uint32_t(row) * 19349663u;
-        mix ^= mix >> 13;
-        mix *= 0x5bd1e995u;
-        mix ^= mix >> 15;
-        return piece.frames[mix % piece.frames.size()];
+        return piece.frames[std::size_t(column + 3 * row) % piece.frames.size()];
     }
 
     void add_piece(const KitPiece& piece, int column, int row) {
@@ -178,6 +177,12 @@ void lay_out_strips(const PlanText& plan, const ThemeDef& theme, const SceneLook
                     ProblemLog& problems) {
     int ground_row = plan.ground_row >= 0 ? plan.ground_row : int(plan.rows.size()) - 1;
     double ground_line = plan.rows.empty() ? scene.height : floor_y(plan, ground_row);
+    // A layer that lags the camera is drawn lower as the view goes down. Its place is set
+    // for the view the scene opens with, centred on a start marker on the ground floor,
+    // so that a skyline stands on the ground line there and sinks or rises from it as the
+    // player looks down or up.
+    double rest_top = std::clamp(ground_line - kFloorBelowMarker - kRestViewHeight / 2, 0.0,
+                                 std::max(0.0, scene.height - kRestViewHeight));
     auto lay = [&](const StripDef& strip, double depth) {
         SheetId id = SheetId::none;
         if (lookups.sheet_id) {
@@ -192,7 +197,7 @@ void lay_out_strips(const PlanText& plan, const ThemeDef& theme, const SceneLook
             layer.sheet = id;
             layer.frame = strip.frame;
             layer.x = i * strip.tile;
-            layer.y = ground_line + strip.y;
+            layer.y = ground_line + strip.y - rest_top * (1 - strip.parallax);
             layer.parallax = strip.parallax;
             layer.alpha = strip.alpha;
             layer.depth = depth;

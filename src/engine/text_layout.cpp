@@ -104,8 +104,10 @@ void wrap_line(const std::u32string& line, double width, const Measure& measure,
     while (true) {
         double w = 0;
         std::size_t i = start, last_space = std::u32string::npos;
+        bool word_seen = false;  // a leading indent is no place to break
         for (; i < line.size(); ++i) {
-            if (is_space(line[i])) last_space = i;
+            if (is_space(line[i]) && word_seen) last_space = i;
+            word_seen |= !is_space(line[i]);
             double next = w + measure(line[i]);
             if (next > width && !is_space(line[i]) && i > start) break;
             w = next;

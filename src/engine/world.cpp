@@ -63,7 +63,7 @@ World::World(WorldSetup setup) : setup_(std::move(setup)), texts_(setup_.texts) 
     particle_random_.reseed(particle_seed(setup_.seed));
     storage_ = std::make_unique<Storage>(setup_.save_folder, *setup_.files);
     sound_ = std::make_unique<SoundVoices>(*setup_.clips, setup_.audio);
-    particles_ = std::make_unique<Particles>(particle_random_);
+    particles_ = std::make_unique<Particles>(particle_random_, setup_.sheets);
     camera_.aspect = held_aspect(setup_.aspect);
     viewport_.aspect = camera_.aspect;
     scene_ = &empty_scene_;

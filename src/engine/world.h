@@ -61,7 +61,9 @@ class FamilyRange {
 public:
     class iterator {
     public:
-        iterator(const std::vector<Instance*>* list, std::size_t i) : list_(list), i_(i) { skip(); }
+        iterator(const std::vector<Instance*>* list, std::size_t i, std::size_t end) : list_(list), i_(i), end_(end) {
+            skip();
+        }
         T& operator*() const { return static_cast<T&>(*(*list_)[i_]); }
         T* operator->() const { return static_cast<T*>((*list_)[i_]); }
         iterator& operator++() {
@@ -72,16 +74,18 @@ public:
         bool operator!=(const iterator& o) const { return i_ != o.i_; }
 
     private:
+        // Never past the end taken when the loop began, whatever the loop's body adds.
         void skip() {
-            while (i_ < list_->size() && !((*list_)[i_]->alive() && (*list_)[i_]->active())) ++i_;
+            while (i_ < end_ && !((*list_)[i_]->alive() && (*list_)[i_]->active())) ++i_;
         }
         const std::vector<Instance*>* list_;
         std::size_t i_;
+        std::size_t end_;
     };
     explicit FamilyRange(const std::vector<Instance*>* list) : list_(list), end_(list ? list->size() : 0) {}
-    iterator begin() const { return iterator(list_ ? list_ : &empty(), 0); }
+    iterator begin() const { return iterator(list_ ? list_ : &empty(), 0, end_); }
     /// Members made during the loop are not visited.
-    iterator end() const { return iterator(list_ ? list_ : &empty(), end_); }
+    iterator end() const { return iterator(list_ ? list_ : &empty(), end_, end_); }
 
 private:
     static const std::vector<Instance*>& empty() {
@@ -265,6 +269,7 @@ private:
     void phase_collisions();
     void phase_end_steps();
     void phase_draw();
+    double frame_seconds() const;  ///< the time one frame stands for at the set rate
 
     WorldSetup setup_;
     // Empty tables and a folder-less file system for a world set up without them (tests, tools).

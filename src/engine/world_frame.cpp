@@ -1,6 +1,7 @@
 // One frame, always whole and always in the same order of phases.
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/world.h"
 
@@ -12,7 +13,16 @@ bool takes_part(const Instance* p) {
     return p->alive() && p->active();
 }
 
+// A depth that is no number sorts as 0, so one bad value cannot upset the whole order.
+double sort_depth(double d) {
+    return std::isnan(d) ? 0 : d;
+}
+
 }  // namespace
+
+double World::frame_seconds() const {
+    return 1.0 / std::max(1, frame_rate_);
+}
 
 void World::frame(const std::vector<RawInput>& input) {
     // Serials grow with creation, so "existed when the frame began" is a serial bound.
@@ -54,7 +64,7 @@ void World::phase_alarms() {
 }
 
 void World::phase_input(const std::vector<RawInput>& input, std::size_t existing) {
-    const std::vector<InputEvent> events = gestures_.frame(input, 1.0 / frame_rate_);
+    const std::vector<InputEvent> events = gestures_.frame(input, frame_seconds());
     for (InputEvent e : events) {
         const Point room = window_to_room(e.window_x, e.window_y);
         const Point view = window_to_view(e.window_x, e.window_y);
@@ -116,7 +126,7 @@ void World::phase_end_steps() {
     for (std::size_t i = 0; i < order_.size(); ++i)
         if (takes_part(order_[i])) order_[i]->end_step();
     particles_->advance();
-    sound_->advance(1.0 / frame_rate_);
+    sound_->advance(frame_seconds());
     camera_.follow(scene_->width, scene_->height);
 }
 
@@ -128,7 +138,8 @@ void World::phase_draw() {
     // behind the camera (0 stays with the view).
     std::vector<const BackdropLayer*> layers;
     for (const BackdropLayer& l : scene_->backdrop) layers.push_back(&l);
-    std::stable_sort(layers.begin(), layers.end(), [](auto* a, auto* b) { return a->depth > b->depth; });
+    std::stable_sort(layers.begin(), layers.end(),
+                     [](auto* a, auto* b) { return sort_depth(a->depth) > sort_depth(b->depth); });
     for (const BackdropLayer* l : layers) {
         const double bx = l->x + camera_.x * (1 - l->parallax);
         const double by = l->y + camera_.y * (1 - l->parallax);
@@ -148,11 +159,11 @@ void World::phase_draw() {
     const std::size_t n = order_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Instance* p = order_[i];
-        if (takes_part(p) && p->visible) items.push_back({p->depth, i, p, 0});
+        if (takes_part(p) && p->visible) items.push_back({sort_depth(p->depth), i, p, 0});
     }
     for (std::size_t s = 0; s < particles_->system_count(); ++s) {
         const auto id = static_cast<ParticleSystemId>(s);
-        items.push_back({particles_->depth(id), n + s, nullptr, id});
+        items.push_back({sort_depth(particles_->depth(id)), n + s, nullptr, id});
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.depth != b.depth) return a.depth > b.depth;

@@ -36,7 +36,8 @@ void World::run_scene_change() {
     if (what == Pending::restart_game) name = setup_.first_scene;
 
     remove_scene_instances(what == Pending::restart_game);
-    if (what == Pending::restart_game) particles_->clear();
+    // Live particles belong to the room they were released in.
+    particles_->clear();
     scene_ = &empty_scene_;
     if (!name.empty()) start_scene(name);
 }

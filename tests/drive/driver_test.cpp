@@ -1,5 +1,7 @@
 #include "drive/driver.h"
 
+#include "drive/data_check.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -150,6 +152,23 @@ TEST_F(DriverTest, ListsAFamilyAndTheDrawnTexts) {
         EXPECT_LE(left, right) << label;
         EXPECT_LE(top, bottom) << label;
     }
+}
+
+TEST_F(DriverTest, TheDataCheckNamesTheFileOfABrokenScene) {
+    GameData data = game_data();
+    engine::SceneDef broken;
+    broken.name = "rm_drive_test_broken";
+    broken.source = "scenes/rm_drive_test_broken.toml";
+    broken.placements.push_back({"ob_drive_test_no_such_type", 10, 10, {}});
+    data.scenes.add(broken);
+
+    const std::vector<std::string> before = check_loaded_data(game_data(), HOLDOUT_TEST_DATA_DIR);
+    const std::vector<std::string> after = check_loaded_data(data, HOLDOUT_TEST_DATA_DIR);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    int named = 0;
+    for (const std::string& p : after)
+        if (p.rfind(broken.source, 0) == 0 && p.find("ob_drive_test_no_such_type") != std::string::npos) ++named;
+    EXPECT_EQ(named, 1);
 }
 
 }  // namespace

@@ -189,6 +189,19 @@ plan = "_BB."
     }
 }
 
+TEST_F(SceneFolder, SkylineStandsOnTheGroundLineInTheOpeningView) {
+    // The view opens 900 high around a start 100 above the ground line (1225), kept in the
+    // scene: its top at 600. A layer lagging the camera by three quarters is drawn 450 lower
+    // there, so it is placed 450 higher; the ground moves with the room and is not moved.
+    write("rm_deep.toml",
+          "role = \"battle\"\ntheme = \"test\"\nsize = [1600, 1500]\nplan_at = [0, 1000]\nplan = \"_BB.\"\n");
+    auto scenes = read();
+    ASSERT_TRUE(problems_.empty()) << problems();
+    const auto& backdrop = scenes.at(0).backdrop;
+    EXPECT_EQ(backdrop[0].y, 1225 - 600 - 600 * 0.75);
+    EXPECT_EQ(backdrop[3].y, 1225);
+}
+
 TEST_F(SceneFolder, EachProblemNamesItsFileAndLine) {
     struct Case {
         const char* file;
@@ -254,7 +267,11 @@ TEST_F(SceneFolder, TheSameNameTwiceIsAProblem) {
 
 // The game's own scenes read cleanly.
 TEST(GameScenes, EveryShippedSceneReadsWithoutProblems) {
+#ifdef HOLDOUT_TEST_DATA_DIR
+    fs::path folder = fs::path(HOLDOUT_TEST_DATA_DIR) / "scenes";  // the build's copy of assets/scenes
+#else
     fs::path folder = fs::path(__FILE__).parent_path() / "../../assets/scenes";
+#endif
     std::vector<std::string> problems;
     auto scenes = engine::read_scene_folder(folder.lexically_normal().string(), {}, problems);
     std::string all;

@@ -100,6 +100,10 @@ TEST(LayoutText, WrapsAtSpacesAndBreaksLongWords) {
     EXPECT_EQ(line_tops(word), (std::vector<double>{0, 20, 40, 60}));  // abc def ghi j
     EXPECT_EQ(word.glyphs[3].x, 0);
 
+    auto indented = lay("  abcdef", style);                            // an indent is kept, and is no place to break
+    EXPECT_EQ(line_tops(indented), (std::vector<double>{0, 20, 40}));  // "  ab", "cde", "f"
+    EXPECT_EQ(indented.glyphs[0].x, 10);
+
     auto breaks_kept = lay("aa#bb cc", style);  // explicit breaks survive wrapping
     EXPECT_EQ(line_tops(breaks_kept), (std::vector<double>{0, 20, 40}));
 }
@@ -177,6 +181,7 @@ advance = [
     ASSERT_TRUE(table.load(dir.write("fonts.toml", good).string(), error)) << error;
     const engine::FontInfo* f = table.get(table.id_of("body"));
     ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->file, "fonts/RobotoCondensed-Regular.ttf");
     EXPECT_EQ(f->line_height, 29);
     EXPECT_EQ(f->advance.at(U'!'), 6);
     EXPECT_EQ(f->advance.at(U'\u0410'), 14);

@@ -1,6 +1,8 @@
 // The frame's phases, in order, and what each one reaches.
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 #include "engine/world_fixture.h"
 
@@ -55,8 +57,10 @@ TEST_F(WorldTest, PhasesRunInOrderAndTheSceneChangesLast) {
     log.clear();
     w.goto_scene("next");
     w.frame({RawInput{RawInput::Kind::down, 0, 100, 100}});
-    EXPECT_EQ(of("a"), (std::vector<std::string>{"alarm3", "input", "step", "hit b", "end_step", "draw", "cleanup"}));
-    EXPECT_EQ(of("b"), (std::vector<std::string>{"input", "step", "end_step", "draw", "scene_start"}));
+    // A press is also held in the frame it arrives: two input events.
+    EXPECT_EQ(of("a"),
+              (std::vector<std::string>{"alarm3", "input", "input", "step", "hit b", "end_step", "draw", "cleanup"}));
+    EXPECT_EQ(of("b"), (std::vector<std::string>{"input", "input", "step", "end_step", "draw", "scene_start"}));
     EXPECT_EQ(w.scene().name, "next");
     EXPECT_EQ(w.frame_number(), 1u);
 }
@@ -196,6 +200,79 @@ TEST_F(WorldTest, BackdropIsDrawnBehindInstancesEvenWhenAllArePaused) {
     w.frame({});
     ASSERT_EQ(w.draw_list().requests().size(), 1u);
     EXPECT_EQ(w.draw_list().requests()[0].kind, DrawRequest::Kind::sprite);
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+/// A save folder in memory that notes each rename, the last step of a commit.
+class NotingFiles : public FileSystem {
+public:
+    std::map<std::string, std::string> files;
+    int renames = 0;
+    bool read(const std::string& p, std::string& out) override {
+        auto it = files.find(p);
+        if (it == files.end()) return false;
+        out = it->second;
+        return true;
+    }
+    bool write_and_sync(const std::string& p, const std::string& d) override { return files[p] = d, true; }
+    bool rename(const std::string& from, const std::string& to) override {
+        if (!files.count(from)) return false;
+        files[to] = files[from];
+        files.erase(from);
+        return ++renames, true;
+    }
+    bool remove(const std::string& p) override { return files.erase(p), true; }
+    bool exists(const std::string& p) override { return files.count(p) != 0; }
+    bool make_dirs(const std::string&) override { return true; }
+    bool sync_dir(const std::string&) override { return true; }
+};
+
+/// Writes a save in its draw event, the last phase before the commit.
+class Saver : public Object<Saver, Probe> {
+public:
+    static constexpr std::string_view type_name = "Saver";
+    void draw(Draw&) override { world().storage().write("slot", "1\n"); }
+};
+
+TEST_F(WorldTest, WritesOfAFrameAreCommittedAtItsEnd) {
+    NotingFiles disk;
+    WorldSetup s = setup();
+    s.files = &disk;
+    s.save_folder = "save";
+    World w(std::move(s));
+    w.create<Saver>(0, 0);
+    w.frame({});
+    EXPECT_GT(disk.renames, 0);
+    EXPECT_EQ(w.storage().read("slot").value_or(""), "1\n");
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST_F(WorldTest, ADepthThatIsNoNumberDrawsAsZero) {
+    World w(setup());
+    for (int i = 0; i < 40; ++i) probe(w, "p" + std::to_string(i)).depth = (i % 3 == 0) ? std::nan("") : i % 5 - 2;
+    probe(w, "back").depth = 1;
+    log.clear();
+    w.frame({});
+    std::vector<std::string> drawn;
+    for (const auto& l : log)
+        if (l.ends_with(":draw")) drawn.push_back(l.substr(0, l.size() - 5));
+    ASSERT_EQ(drawn.size(), 41u);
+    auto at = [&](const std::string& t) { return std::find(drawn.begin(), drawn.end(), t) - drawn.begin(); };
+    EXPECT_LT(at("p4"), at("p0"));  // depth 2 before the NaN taken as 0
+    EXPECT_LT(at("p0"), at("p2"));  // that NaN before a 0 made later
+    EXPECT_LT(at("p2"), at("p3"));  // among zeros, creation order
+    EXPECT_LT(at("p2"), at("p1"));  // and 0 before -1
+    EXPECT_LT(at("back"), at("p0"));
 }
 
 }  // namespace

@@ -149,3 +149,24 @@ TEST_F(WorldTest, CountsStayExactThroughPauseAndDestroy) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST_F(WorldTest, ALoopOverAFamilyEndsWhereItBeganWhateverItsBodyMakes) {
+    World w(setup());
+    probe(w, "a");
+    probe(w, "b");
+    int visited = 0;
+    for (auto& p : w.each<Probe>()) {
+        ++visited;
+        w.create<Probe>(0, 0).destroy();  // a newcomer that is already dead
+        if (p.tag == "a") w.create<Probe>(0, 0);
+        ASSERT_LE(visited, 2);
+    }
+    EXPECT_EQ(visited, 2);
+    EXPECT_EQ(w.count<Probe>(), 3);
+}
+
+}  // namespace
+}  // namespace engine::test

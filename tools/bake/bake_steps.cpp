@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 void run_sheet_step(const SheetStep& step) {
     SheetSource sheet = read_sheet_source(step.toml, step.art_root);
     StagedSheet staged = stage_sheet(sheet, step.art_root, step.stage_dir / sheet.name);
-    RenderedCells cells = render_cells(sheet, staged.document);
+    RenderedCells cells = render_cells(sheet, staged);
     fs::path png = step.cells_dir / (sheet.name + ".png");
     cells.pixels.write_png(png);
     write_file(step.cells_dir / (sheet.name + ".meta"), write_meta(meta_of(sheet, cells.columns)));

@@ -82,7 +82,7 @@ void run_contact_step(const ContactStep& step) {
     fs::path stage = fs::temp_directory_path() / fmt::format("holdout-contact-{}-{}", sheet.name, getpid());
     RenderedCells cells;
     try {
-        cells = render_cells(sheet, stage_sheet(sheet, art, stage).document);
+        cells = render_cells(sheet, stage_sheet(sheet, art, stage));
     } catch (...) {
         fs::remove_all(stage);
         throw;

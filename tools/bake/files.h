@@ -1,5 +1,5 @@
 #pragma once
-// Small file helpers shared by the bake steps.
+// Small file utilities shared by the bake steps.
 
 #include <filesystem>
 #include <string>

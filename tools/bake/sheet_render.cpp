@@ -64,32 +64,60 @@ void check_strip_size(const SheetSource& sheet, const fs::path& file) {
 
 }  // namespace
 
-RenderedCells render_cells(const SheetSource& sheet, const fs::path& document) {
+namespace {
+
+void draw_layer(cairo_t* cr, const SvgHandle& svg, const RsvgRectangle& viewport, const fs::path& toml) {
+    GError* error = nullptr;
+    if (!rsvg_handle_render_document(svg.get(), cr, &viewport, &error)) {
+        std::string why = error ? error->message : "unknown error";
+        if (error) g_error_free(error);
+        fail_at(toml, 0, "drawing failed: " + why);
+    }
+}
+
+/// Owns a cairo context, so an error while drawing does not leak it.
+struct Context {
+    explicit Context(cairo_surface_t* s) : cr(cairo_create(s)) {}
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+    ~Context() { cairo_destroy(cr); }
+    cairo_t* cr;
+};
+
+}  // namespace
+
+RenderedCells render_cells(const SheetSource& sheet, const StagedSheet& staged) {
     if (sheet.svg) check_strip_size(sheet, *sheet.svg);
     const int cw = sheet.cell_pixels_w(), ch = sheet.cell_pixels_h();
     RenderedCells out;
     out.columns = std::clamp(max_cell_row_pixels / std::max(cw, 1), 1, sheet.frames);
     const int rows = (sheet.frames + out.columns - 1) / out.columns;
     out.pixels = Image(out.columns * cw, rows * ch);
-
-    SvgHandle svg(document, sheet.svg ? *sheet.svg : sheet.toml);
-    cairo_t* cr = cairo_create(out.pixels.surface());
-    for (int r = 0; r < rows; ++r) {
-        cairo_save(cr);
-        cairo_rectangle(cr, 0, r * ch, out.columns * cw, ch);
-        cairo_clip(cr);
-        // The whole strip, shifted so that this row's first frame lands at the left.
-        RsvgRectangle viewport{-double(r * out.columns) * cw, double(r * ch), double(sheet.frames) * cw, double(ch)};
-        GError* error = nullptr;
-        if (!rsvg_handle_render_document(svg.get(), cr, &viewport, &error)) {
-            std::string why = error ? error->message : "unknown error";
-            if (error) g_error_free(error);
-            cairo_destroy(cr);
-            fail_at(sheet.toml, 0, "drawing failed: " + why);
+    {
+        Context ctx(out.pixels.surface());
+        cairo_t* cr = ctx.cr;
+        for (const SheetLayer& layer : staged.layers) {
+            SvgHandle svg(layer.document, layer.frame < 0 && sheet.svg ? *sheet.svg : sheet.toml);
+            for (int r = 0; r < rows; ++r) {
+                const int first = r * out.columns;
+                if (layer.frame >= 0 && (layer.frame < first || layer.frame >= first + out.columns)) continue;
+                cairo_save(cr);
+                if (layer.frame < 0) {
+                    // The whole strip, shifted so that this row's first frame lands at the left.
+                    cairo_rectangle(cr, 0, r * ch, out.columns * cw, ch);
+                    cairo_clip(cr);
+                    draw_layer(cr, svg, {-double(first) * cw, double(r * ch), double(sheet.frames) * cw, double(ch)},
+                               sheet.toml);
+                } else {
+                    const double x = double(layer.frame - first) * cw;
+                    cairo_rectangle(cr, x, r * ch, cw, ch);
+                    cairo_clip(cr);
+                    draw_layer(cr, svg, {x, double(r * ch), double(cw), double(ch)}, sheet.toml);
+                }
+                cairo_restore(cr);
+            }
         }
-        cairo_restore(cr);
     }
-    cairo_destroy(cr);
     out.pixels.flush();
     return out;
 }

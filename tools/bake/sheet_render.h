@@ -6,6 +6,7 @@
 
 #include "bake/image.h"
 #include "bake/sheet_source.h"
+#include "bake/svg_stage.h"
 
 namespace bake {
 
@@ -14,9 +15,9 @@ struct RenderedCells {
     int columns = 1;  ///< frames a row in `pixels`
 };
 
-/// Renders `document` (frames*w by h) at the sheet's bake scale. A strip drawing whose
-/// size is not frames*w by h is an error naming it: its frames would not line up.
-RenderedCells render_cells(const SheetSource& sheet, const std::filesystem::path& document);
+/// Draws the staged layers at the sheet's bake scale. A strip drawing whose size is not
+/// frames*w by h is an error naming it: its frames would not line up.
+RenderedCells render_cells(const SheetSource& sheet, const StagedSheet& staged);
 
 /// The widest row of cells the grid uses, in pixels.
 inline constexpr int max_cell_row_pixels = 8192;

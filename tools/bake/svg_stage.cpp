@@ -141,13 +141,46 @@ std::string num(double v) {
     return fmt::format("{}", v);
 }
 
-std::string draw_part(Stager& stager, const PartRef& part, const Recolor& swaps, double w, double h) {
-    std::string name = stager.stage(part.file, swaps);
-    if (!part.element.empty()) return fmt::format("  <use href=\"{}#{}\"/>\n", name, part.element);
-    return fmt::format(
-        "  <image href=\"{}\" x=\"0\" y=\"0\" width=\"{}\" height=\"{}\" preserveAspectRatio=\"none\"/>\n", name,
-        num(w), num(h));
-}
+/// Gathers a run of element parts into one small document of the given size, and puts
+/// whole-file parts in layers of their own.
+class LayerWriter {
+public:
+    LayerWriter(Stager& stager, const fs::path& dir, StagedSheet& out) : stager_(stager), dir_(dir), out_(out) {}
+
+    void add(const PartRef& part, const Recolor& swaps, double w, double h, int frame) {
+        std::string name = stager_.stage(part.file, swaps);
+        if (part.element.empty()) {
+            flush();
+            out_.layers.push_back({dir_ / name, frame});
+            return;
+        }
+        if (!uses_.empty() && (frame != frame_ || w != w_ || h != h_)) flush();
+        frame_ = frame;
+        w_ = w;
+        h_ = h;
+        uses_ += fmt::format("  <use href=\"{}#{}\"/>\n", name, part.element);
+    }
+
+    void flush() {
+        if (uses_.empty()) return;
+        fs::path doc = dir_ / fmt::format("_layer{}.svg", out_.layers.size());
+        write_file(doc, fmt::format("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                    "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                    "xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                                    "width=\"{0}\" height=\"{1}\" viewBox=\"0 0 {0} {1}\">\n{2}</svg>\n",
+                                    num(w_), num(h_), uses_));
+        out_.layers.push_back({doc, frame_});
+        uses_.clear();
+    }
+
+private:
+    Stager& stager_;
+    fs::path dir_;
+    StagedSheet& out_;
+    std::string uses_;
+    int frame_ = -1;
+    double w_ = 0, h_ = 0;
+};
 
 }  // namespace
 
@@ -177,28 +210,12 @@ StagedSheet stage_sheet(const SheetSource& sheet, const fs::path& art_root, cons
     stager.note_source(sheet.toml);
     const double strip_w = sheet.frames * sheet.width, h = sheet.height;
     StagedSheet out;
-    if (sheet.svg && sheet.parts.empty() && sheet.cells.empty()) {
-        out.document = stage_dir / stager.stage(*sheet.svg, sheet.recolor);
-        out.sources = stager.sources();
-        return out;
-    }
-    std::string doc = fmt::format(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-        "width=\"{0}\" height=\"{1}\" viewBox=\"0 0 {0} {1}\">\n",
-        num(strip_w), num(h));
-    if (sheet.svg) doc += draw_part(stager, PartRef{*sheet.svg, {}}, sheet.recolor, strip_w, h);
-    for (const auto& part : sheet.parts) doc += draw_part(stager, part, sheet.recolor, strip_w, h);
-    for (const auto& cell : sheet.cells) {
-        doc += fmt::format(
-            " <svg x=\"{}\" y=\"0\" width=\"{}\" height=\"{}\" viewBox=\"0 0 {} {}\" overflow=\"hidden\">\n",
-            num(cell.frame * sheet.width), num(sheet.width), num(h), num(sheet.width), num(h));
-        for (const auto& part : cell.parts) doc += draw_part(stager, part, cell.recolor, sheet.width, h);
-        doc += " </svg>\n";
-    }
-    doc += "</svg>\n";
-    out.document = stage_dir / "_sheet.svg";
-    write_file(out.document, doc);
+    LayerWriter layers(stager, stage_dir, out);
+    if (sheet.svg) layers.add(PartRef{*sheet.svg, {}}, sheet.recolor, strip_w, h, -1);
+    for (const auto& part : sheet.parts) layers.add(part, sheet.recolor, strip_w, h, -1);
+    for (const auto& cell : sheet.cells)
+        for (const auto& part : cell.parts) layers.add(part, cell.recolor, sheet.width, h, cell.frame);
+    layers.flush();
     out.sources = stager.sources();
     return out;
 }

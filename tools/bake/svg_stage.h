@@ -2,8 +2,10 @@
 // Puts a sheet's drawings where the renderer can read them. The renderer only follows
 // references into a file's own folder, while kits are shared across folders, and palette
 // swaps must reach into the kits too. So every drawing a sheet reaches is copied, swapped
-// and with its references rewritten, flat into one folder per sheet, and one small
-// document there draws the strip, the parts and the cells in order.
+// and with its references rewritten, flat into one folder per sheet. The sheet is then
+// drawn as layers, in order: the strip, the parts, and each cell's parts in its cell. Each
+// layer is drawn straight from vectors at the bake scale (an SVG inside an <image> would be
+// drawn at its own size and blurred when scaled).
 
 #include <filesystem>
 #include <string>
@@ -14,9 +16,15 @@
 
 namespace bake {
 
+/// One drawing pass: a document drawn over the whole strip, or over one cell.
+struct SheetLayer {
+    std::filesystem::path document;
+    int frame = -1;  ///< -1: the whole strip (frames*w by h); else that cell (w by h)
+};
+
 struct StagedSheet {
-    std::filesystem::path document;              ///< the SVG to render, frames*w by h
-    std::vector<std::filesystem::path> sources;  ///< every source file it reads, for the depfile
+    std::vector<SheetLayer> layers;              ///< drawn in order, each over the ones before
+    std::vector<std::filesystem::path> sources;  ///< every source file they read, for the depfile
 };
 
 /// Stages `sheet` into `stage_dir` (emptied first).

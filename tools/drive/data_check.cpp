@@ -45,6 +45,18 @@ void check_clip_files(const GameData& data, const fs::path& folder, std::vector<
     }
 }
 
+/// Adds each line of a world's message as a problem, naming `where` unless the line does.
+void add_lines(const std::string& where, const std::string& message, std::vector<std::string>& problems) {
+    std::size_t start = 0;
+    while (start < message.size()) {
+        std::size_t end = message.find('\n', start);
+        if (end == std::string::npos) end = message.size();
+        const std::string line = message.substr(start, end - start);
+        if (!line.empty()) problems.push_back(line.rfind(where, 0) == 0 ? line : where + ": " + line);
+        start = end + 1;
+    }
+}
+
 /// Enters one scene in a game of its own and runs a frame there.
 void check_scene(const GameData& data, const engine::SceneDef& scene, std::vector<std::string>& problems) {
     MemoryFileSystem files;
@@ -59,7 +71,7 @@ void check_scene(const GameData& data, const engine::SceneDef& scene, std::vecto
     game.frame({});
     const std::string& after = game.world().scene_error();
     const std::string where = scene.source.empty() ? "scene " + scene.name : scene.source;
-    if (!after.empty() && after != before) problems.push_back(where + ": " + after);
+    if (!after.empty() && after != before) add_lines(where, after, problems);
     if (game.world().scene().name != scene.name && after == before)
         problems.push_back(where + ": entering scene " + scene.name + " left the game in scene " +
                            game.world().scene().name);
@@ -82,7 +94,7 @@ std::vector<std::string> check_loaded_data(const GameData& data, const std::stri
         Game game(data, launch, files, nullptr);
         game.frame({});
         if (!game.world().scene_error().empty())
-            problems.push_back("first scene " + game.world().scene().name + ": " + game.world().scene_error());
+            add_lines("first scene " + game.world().scene().name, game.world().scene_error(), problems);
     }
 
     std::vector<std::string> names = data.scenes.names();

@@ -1,8 +1,10 @@
-// holdout-scene-picture SCENES KIT NAME OUT.png [--scale S] [--markers]
+// holdout-scene-picture SCENES KIT NAME OUT.png [--scale S] [--markers] [--view X Y W H]
 //
 // Draws one scene's backdrop as the game puts it together from the plan, straight from
 // the SVG sources, so a plan or a kit piece can be judged without building the atlases.
-// With --markers it also marks every placement and every floor line.
+// With --markers it also marks every placement and every floor line. With --view it draws
+// only what a view of W x H with its top-left at (X, Y) shows, layers lagging as in play;
+// otherwise the whole scene as if every layer moved with the room.
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>
@@ -82,10 +84,16 @@ private:
     std::map<std::string, engine::SheetId> ids_;
 };
 
-void draw_layer(cairo_t* cr, const KitSheet& sheet, const engine::BackdropLayer& layer) {
+struct View {
+    bool on = false;
+    double x = 0, y = 0, width = 1600, height = 900;
+};
+
+void draw_layer(cairo_t* cr, const KitSheet& sheet, const engine::BackdropLayer& layer, const View& view) {
     int frame = sheet.frames > 0 ? ((layer.frame % sheet.frames) + sheet.frames) % sheet.frames : 0;
-    double left = layer.x - sheet.origin_x * layer.scale_x;
-    double top = layer.y - sheet.origin_y * layer.scale_y;
+    double lag = view.on ? 1 - layer.parallax : 0;
+    double left = layer.x + view.x * lag - sheet.origin_x * layer.scale_x;
+    double top = layer.y + view.y * lag - sheet.origin_y * layer.scale_y;
     cairo_save(cr);
     cairo_translate(cr, left, top);
     cairo_scale(cr, layer.scale_x, layer.scale_y);
@@ -131,14 +139,22 @@ void draw_markers(cairo_t* cr, const engine::SceneDef& scene) {
 
 int main(int argc, char** argv) {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: %s SCENES KIT NAME OUT.png [--scale S] [--markers]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s SCENES KIT NAME OUT.png [--scale S] [--markers] [--view X Y W H]\n", argv[0]);
         return 2;
     }
     double scale = 0.5;
     bool markers = false;
+    View view;
     for (int i = 5; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--scale") && i + 1 < argc) scale = std::atof(argv[++i]);
         if (!std::strcmp(argv[i], "--markers")) markers = true;
+        if (!std::strcmp(argv[i], "--view") && i + 4 < argc) {
+            view.on = true;
+            view.x = std::atof(argv[++i]);
+            view.y = std::atof(argv[++i]);
+            view.width = std::atof(argv[++i]);
+            view.height = std::atof(argv[++i]);
+        }
     }
     Kit kit(argv[2]);
     engine::SceneLookups lookups;
@@ -153,17 +169,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no scene '%s'\n", argv[3]);
         return 2;
     }
-    auto* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(scene->width * scale), int(scene->height * scale));
+    double width = view.on ? view.width : scene->width, height = view.on ? view.height : scene->height;
+    auto* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(width * scale), int(height * scale));
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, scale, scale);
+    if (view.on) cairo_translate(cr, -view.x, -view.y);
     cairo_set_source_rgb(cr, scene->clear.r / 255.0, scene->clear.g / 255.0, scene->clear.b / 255.0);
     cairo_paint(cr);
     std::vector<const engine::BackdropLayer*> order;
     for (const auto& layer : scene->backdrop) order.push_back(&layer);
     std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->depth > b->depth; });
     for (const auto* layer : order)
-        if (const KitSheet* sheet = kit.get(layer->sheet)) draw_layer(cr, *sheet, *layer);
+        if (const KitSheet* sheet = kit.get(layer->sheet)) draw_layer(cr, *sheet, *layer, view);
     if (markers) draw_markers(cr, *scene);
     cairo_surface_write_to_png(surface, argv[4]);
     cairo_destroy(cr);

@@ -78,13 +78,17 @@ void osn_sis_mb::create() {
 }
 
 void osn_sis_mb::on_input(const engine::InputEvent& e) {
+    // Only the first finger down drags; a second one is pinching.
     using Kind = engine::InputEvent::Kind;
-    if (e.kind == Kind::press) {
+    if (e.kind == Kind::press && drag_pointer_ < 0) {
+        drag_pointer_ = e.pointer;
         const engine::Point p = view_point(world(), e);
         finger_down(p.x, p.y);
-    } else if (e.kind == Kind::held) {
+    } else if (e.kind == Kind::held && e.pointer == drag_pointer_) {
         const engine::Point p = view_point(world(), e);
         finger_held(p.x, p.y);
+    } else if (e.kind == Kind::release && e.pointer == drag_pointer_) {
+        drag_pointer_ = -1;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/instance.h"
+#include "game/core/fields.h"
 
 namespace holdout {
 
@@ -39,6 +40,32 @@ protected:
 private:
     void finger_down(double vx, double vy);
     void finger_held(double vx, double vy);
+
+    int drag_pointer_ = -1;  ///< the finger that drags, -1 while none is down
+
+    static constexpr auto own_fields() {
+        return std::to_array<FieldRef<osn_sis_mb>>({{"xto", &osn_sis_mb::xto},
+                                                    {"yto", &osn_sis_mb::yto},
+                                                    {"xto2", &osn_sis_mb::xto2},
+                                                    {"yto2", &osn_sis_mb::yto2},
+                                                    {"skrol_x", &osn_sis_mb::skrol_x},
+                                                    {"skrol_y", &osn_sis_mb::skrol_y},
+                                                    {"kntr_ms", &osn_sis_mb::kntr_ms},
+                                                    {"gran_x", &osn_sis_mb::gran_x},
+                                                    {"gran_y", &osn_sis_mb::gran_y},
+                                                    {"rum_x", &osn_sis_mb::rum_x},
+                                                    {"rum_y", &osn_sis_mb::rum_y},
+                                                    {"blok_dvig", &osn_sis_mb::blok_dvig}});
+    }
+
+public:
+    bool set_field(std::string_view name, double value) override {
+        return set_listed(*this, own_fields(), name, value) || engine::Instance::set_field(name, value);
+    }
+    void hash_state(std::uint64_t& hash) const override {
+        engine::Instance::hash_state(hash);
+        hash_listed(*this, own_fields(), hash);
+    }
 };
 
 /// One frame of stepped inertia on a remaining scroll: returns the move and reduces `s`.

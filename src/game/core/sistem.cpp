@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "engine/world.h"
 #include "game/core/camera_target.h"
@@ -53,7 +52,8 @@ void ob_sistem::set_slot_defaults() {
         t.tip_nv[1] = 100;
         for (double& flag : t.NO_OR) flag = 1;
     }
-    // Squad 1 starts with seven soldiers; the seventh is hungry for water and ill, the first ill.
+    // Squad 1 starts with seven soldiers: the eighth slot is empty, the seventh is thirsty and
+    // infected, the first infected.
     S[8].aktiv = 0;
     S[7].ED = 90;
     S[8].ED = 100;
@@ -107,20 +107,8 @@ bool ob_sistem::set_field(std::string_view name, double value) {
 }
 
 void ob_sistem::hash_state(std::uint64_t& hash) const {
-    // FNV-1a over the bits of every field, in the fixed field order.
-    auto mix = [&hash](std::uint64_t bits) {
-        for (int i = 0; i < 8; ++i) {
-            hash ^= (bits >> (8 * i)) & 0xFF;
-            hash *= 0x100000001b3ULL;
-        }
-    };
-    each_field(*this, [&](const FieldName&, const double& v) {
-        std::uint64_t bits = 0;
-        const double d = v == 0 ? 0.0 : v;  // -0 and 0 hash alike
-        std::memcpy(&bits, &d, sizeof bits);
-        mix(bits);
-    });
-    for (const SoldierSlot& t : S) mix(t.id_sold.serial());
+    each_field(*this, [&hash](const FieldName&, const double& v) { engine::hash_mix(hash, v); });
+    for (const SoldierSlot& t : S) engine::hash_mix(hash, static_cast<std::uint64_t>(t.id_sold.serial()));
 }
 
 ob_sistem* find_sistem(const engine::World& world) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/instance.h"
+#include "game/core/fields.h"
 
 namespace holdout {
 
@@ -17,6 +18,25 @@ public:
     double ling = 0;        ///< language code taken from the device
     double tm_alf = 20;     ///< fade counter
     double vers1a = 1, vers1b = 1, vers2b = 1;  ///< the three digits of the version text
+
+private:
+    static constexpr auto own_fields() {
+        return std::to_array<FieldRef<ob_ngame>>({{"cikl_ngame", &ob_ngame::cikl_ngame},
+                                                  {"ling", &ob_ngame::ling},
+                                                  {"tm_alf", &ob_ngame::tm_alf},
+                                                  {"vers1a", &ob_ngame::vers1a},
+                                                  {"vers1b", &ob_ngame::vers1b},
+                                                  {"vers2b", &ob_ngame::vers2b}});
+    }
+
+public:
+    bool set_field(std::string_view name, double value) override {
+        return set_listed(*this, own_fields(), name, value) || engine::Instance::set_field(name, value);
+    }
+    void hash_state(std::uint64_t& hash) const override {
+        engine::Instance::hash_state(hash);
+        hash_listed(*this, own_fields(), hash);
+    }
 };
 
 }  // namespace holdout

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/instance.h"
+#include "game/core/fields.h"
 
 namespace holdout {
 
@@ -19,6 +20,21 @@ public:
     void create() override { Aktiv_Klik = 0; }
     /// Asks the target to go; a menu card slides out first.
     void close() { Aktiv_D = 2; }
+
+private:
+    static constexpr auto own_fields() {
+        return std::to_array<FieldRef<osn_knop>>(
+            {{"Aktiv_Klik", &osn_knop::Aktiv_Klik}, {"Aktiv_D", &osn_knop::Aktiv_D}});
+    }
+
+public:
+    bool set_field(std::string_view name, double value) override {
+        return set_listed(*this, own_fields(), name, value) || engine::Instance::set_field(name, value);
+    }
+    void hash_state(std::uint64_t& hash) const override {
+        engine::Instance::hash_state(hash);
+        hash_listed(*this, own_fields(), hash);
+    }
 };
 
 /// Layer 1: modal cards and their cancel buttons. Lower layers wait while any exists.

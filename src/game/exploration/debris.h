@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "game/core/fields.h"
 #include "game/shelter/building.h"
 
 namespace holdout {
@@ -17,6 +18,21 @@ public:
     double prc_str = 0;  ///< clearing progress toward `tm_str`
 
     bool takes_work() const override { return Aktiv_A == 0; }
+
+private:
+    static constexpr auto own_fields() {
+        return std::to_array<FieldRef<ob_osn_intr>>(
+            {{"Aktiv_A", &ob_osn_intr::Aktiv_A}, {"tip_in", &ob_osn_intr::tip_in}, {"prc_str", &ob_osn_intr::prc_str}});
+    }
+
+public:
+    bool set_field(std::string_view name, double value) override {
+        return set_listed(*this, own_fields(), name, value) || ob_osn_rabot::set_field(name, value);
+    }
+    void hash_state(std::uint64_t& hash) const override {
+        ob_osn_rabot::hash_state(hash);
+        hash_listed(*this, own_fields(), hash);
+    }
 };
 
 }  // namespace holdout

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/instance.h"
+#include "game/core/fields.h"
 
 namespace holdout {
 
@@ -21,6 +22,23 @@ public:
 
     /// Whether a soldier can work here now (a cleared debris pile no longer counts).
     virtual bool takes_work() const { return true; }
+
+private:
+    static constexpr auto own_fields() {
+        return std::to_array<FieldRef<ob_osn_rabot>>({{"nom_str", &ob_osn_rabot::nom_str},
+                                                      {"ris_str", &ob_osn_rabot::ris_str},
+                                                      {"tm_str", &ob_osn_rabot::tm_str},
+                                                      {"dop_spd", &ob_osn_rabot::dop_spd}});
+    }
+
+public:
+    bool set_field(std::string_view name, double value) override {
+        return set_listed(*this, own_fields(), name, value) || engine::Instance::set_field(name, value);
+    }
+    void hash_state(std::uint64_t& hash) const override {
+        engine::Instance::hash_state(hash);
+        hash_listed(*this, own_fields(), hash);
+    }
 };
 
 /// The building family: every structure of the shelter and of a location, built or a site.
@@ -40,6 +58,31 @@ public:
     double maps_exit = 0;        ///< stop request: refund running cycles and hand time over
     double Destroi_bilding = 0;  ///< demolition request (2 demolish)
     double str_cifri = 0;        ///< code it is kept under in the structure registry
+
+private:
+    static constexpr auto own_fields() {
+        return std::to_array<FieldRef<ob_osn_str>>({{"Aktiv_A", &ob_osn_str::Aktiv_A},
+                                                    {"Miss_str", &ob_osn_str::Miss_str},
+                                                    {"prc_str", &ob_osn_str::prc_str},
+                                                    {"lvl_apg", &ob_osn_str::lvl_apg},
+                                                    {"tm_dltmg", &ob_osn_str::tm_dltmg},
+                                                    {"max_lstr", &ob_osn_str::max_lstr},
+                                                    {"vrem_b", &ob_osn_str::vrem_b},
+                                                    {"nnauki", &ob_osn_str::nnauki},
+                                                    {"stop_proizv", &ob_osn_str::stop_proizv},
+                                                    {"maps_exit", &ob_osn_str::maps_exit},
+                                                    {"Destroi_bilding", &ob_osn_str::Destroi_bilding},
+                                                    {"str_cifri", &ob_osn_str::str_cifri}});
+    }
+
+public:
+    bool set_field(std::string_view name, double value) override {
+        return set_listed(*this, own_fields(), name, value) || ob_osn_rabot::set_field(name, value);
+    }
+    void hash_state(std::uint64_t& hash) const override {
+        ob_osn_rabot::hash_state(hash);
+        hash_listed(*this, own_fields(), hash);
+    }
 };
 
 /// The first work place that covers a room point and takes work, or null.

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "game/core/fields.h"
 #include "game/core/tap_layers.h"
 
 namespace holdout {
@@ -24,6 +25,26 @@ public:
     void create() override {
         osn_knop::create();
         otvlech_at = 0;
+    }
+
+private:
+    static constexpr auto own_fields() {
+        return std::to_array<FieldRef<ob_osn_Unit>>({{"yron_sis", &ob_osn_Unit::yron_sis},
+                                                     {"otvlech_at", &ob_osn_Unit::otvlech_at},
+                                                     {"givoi", &ob_osn_Unit::givoi},
+                                                     {"d_aktiv_go", &ob_osn_Unit::d_aktiv_go},
+                                                     {"d_ftgo_x", &ob_osn_Unit::d_ftgo_x},
+                                                     {"d_ftgo_y", &ob_osn_Unit::d_ftgo_y},
+                                                     {"aktD", &ob_osn_Unit::aktD}});
+    }
+
+public:
+    bool set_field(std::string_view name, double value) override {
+        return set_listed(*this, own_fields(), name, value) || ob_knop_4::set_field(name, value);
+    }
+    void hash_state(std::uint64_t& hash) const override {
+        ob_knop_4::hash_state(hash);
+        hash_listed(*this, own_fields(), hash);
     }
 };
 

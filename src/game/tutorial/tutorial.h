@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/instance.h"
+#include "game/core/fields.h"
 
 namespace holdout {
 
@@ -15,6 +16,21 @@ public:
 
     double blok_kntr = 0;         ///< input lock, 1 on
     double xtopl = 0, ytopl = 0;  ///< pointer position, room px
+
+private:
+    static constexpr auto own_fields() {
+        return std::to_array<FieldRef<ob_trng>>(
+            {{"blok_kntr", &ob_trng::blok_kntr}, {"xtopl", &ob_trng::xtopl}, {"ytopl", &ob_trng::ytopl}});
+    }
+
+public:
+    bool set_field(std::string_view name, double value) override {
+        return set_listed(*this, own_fields(), name, value) || engine::Instance::set_field(name, value);
+    }
+    void hash_state(std::uint64_t& hash) const override {
+        engine::Instance::hash_state(hash);
+        hash_listed(*this, own_fields(), hash);
+    }
 };
 
 }  // namespace holdout

@@ -35,9 +35,10 @@ protected:
     ob_sistem& s = room.w().create<ob_sistem>(0, 0);
     osn_sis_mb& target = room.w().create<osn_sis_mb>(1000, 600);
 
-    engine::InputEvent finger(engine::InputEvent::Kind kind, double vx, double vy) {
+    engine::InputEvent finger(engine::InputEvent::Kind kind, double vx, double vy, int pointer = 1) {
         engine::InputEvent e;
         e.kind = kind;
+        e.pointer = pointer;
         e.room_x = room.w().camera().x + vx;
         e.room_y = room.w().camera().y + vy;
         return e;
@@ -57,6 +58,10 @@ TEST_F(CameraTest, ADragStartsOnlyPastFiftyPixels) {
     EXPECT_EQ(target.skrol_x, 60);
     target.on_input(finger(Kind::held, 730, 450));
     EXPECT_EQ(target.skrol_x, 70);
+    target.on_input(finger(Kind::press, 100, 100, 2));  // a second finger pinches, it does not drag
+    target.on_input(finger(Kind::held, 100, 100, 2));
+    EXPECT_EQ(target.skrol_x, 70);
+    target.on_input(finger(Kind::release, 730, 450));
     target.on_input(finger(Kind::press, 100, 100));  // a new touch stops the inertia
     EXPECT_EQ(target.skrol_x, 0);
 }

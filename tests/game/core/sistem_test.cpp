@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/core/research_levels.h"
 #include "game/core/sistem_fields.h"
+#include "game/core/stock.h"
 #include "game/test_room.h"
 
 namespace holdout {
@@ -91,6 +93,29 @@ TEST(Sistem, NumbersOutsideARangeReachNoRealField) {
     s.hash_state(after);
     EXPECT_EQ(after, before);
     EXPECT_EQ(s.S[9].HP, 100);  // reads see the defaults of an empty slot
+}
+
+TEST(Sistem, StockAndResearchTablesNameTheirOwnFields) {
+    // A row whose name and member disagree would pay or research the wrong thing.
+    testing::TestRoom room;
+    auto& s = room.w().create<ob_sistem>(0, 0);
+    auto check = [&s](std::string_view name, double ob_sistem::*member) {
+        const double old = s.*member;
+        s.*member = 12345;
+        bool named = false;
+        ob_sistem::each_field(s, [&](const FieldName& n, double& v) {
+            if (v == 12345) named = n.str() == name;
+        });
+        s.*member = old;
+        return named;
+    };
+    for (const StockEntry& e : stock_table) EXPECT_TRUE(check(e.name, e.field)) << e.name;
+    for (const ResearchItem& r : research_table) EXPECT_TRUE(check(r.name, r.level)) << r.name;
+    EXPECT_EQ(stock_by_icon(34)->name, "rz_pat");
+    EXPECT_EQ(stock_by_icon(14), nullptr);
+    EXPECT_EQ(research_item(1, 14)->name, "str_komn");
+    EXPECT_EQ(research_item(3, 13), nullptr);
+    EXPECT_EQ(research_item(6, 1), nullptr);
 }
 
 }  // namespace

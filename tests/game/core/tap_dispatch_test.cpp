@@ -160,8 +160,11 @@ TEST_F(TapDispatch, TheTutorialLockKeepsOnlyTapsNearItsPointer) {
     tutorial.xtopl = 1000;
     tutorial.ytopl = 500;
     auto& far = boxed(room.w().create<Button>(1051, 500), 1);
+    auto& fresh = boxed(room.w().create<Button>(-500, -500), 10);  // a card not yet in place
     tap(1051, 500);
     EXPECT_EQ(far.Aktiv_Klik, 0);
+    EXPECT_EQ(fresh.Aktiv_Klik, 0);
+    fresh.destroy();
     auto& edge = boxed(room.w().create<Button>(1030, 540), 1);
     tap(1030, 540);  // exactly 50 px away
     EXPECT_EQ(edge.Aktiv_Klik, 1);
@@ -177,6 +180,21 @@ TEST_F(TapDispatch, NothingCountsWithoutACameraTargetOrWhileScrolling) {
     EXPECT_EQ(b.Aktiv_Klik, 0);
     target.destroy();
     tap(1000, 500);
+    EXPECT_EQ(b.Aktiv_Klik, 0);
+}
+
+TEST_F(TapDispatch, ATapFromTheWindowReachesItsTargetAndADragDoesNot) {
+    using Raw = engine::RawInput;
+    auto& b = boxed(room.w().create<Button>(400, 300), 10);
+    room.w().frame({Raw{Raw::Kind::down, 0, 400, 300}});
+    room.w().frame({Raw{Raw::Kind::up, 0, 400, 300}});
+    EXPECT_EQ(b.Aktiv_Klik, 1);
+
+    b.Aktiv_Klik = 0;
+    room.w().frame({Raw{Raw::Kind::down, 0, 400, 300}});
+    for (int x = 390; x >= 300; x -= 10) room.w().frame({Raw{Raw::Kind::move, 0, x, 300}});
+    EXPECT_GT(target.skrol_x, 0);  // dragged left: the view scrolls right
+    room.w().frame({Raw{Raw::Kind::up, 0, 300, 300}});
     EXPECT_EQ(b.Aktiv_Klik, 0);
 }
 

@@ -20,6 +20,7 @@ constexpr std::uint32_t olive = 0xff66753f, steel = 0xff4b5660, rust = 0xffa4552
 const char* kit = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">
   <g id="left"><rect x="0" y="0" width="10" height="10" fill="#66753F"/></g>
   <g id="right"><rect x="10" y="0" width="10" height="10" fill="#a4552f"/></g>
+  <rect id="bar" x="6" y="0" width="2" height="10" fill="#d8433a"/>
 </svg>)";
 
 struct Fixture {
@@ -32,7 +33,7 @@ struct Fixture {
         if (!svg_text.empty()) dir.write("art/people/s.svg", svg_text);
         sheet = bake::read_sheet_source(toml, art());
         staged = bake::stage_sheet(sheet, art(), dir.path() / "stage");
-        return bake::render_cells(sheet, staged.document);
+        return bake::render_cells(sheet, staged);
     }
     bake::SheetSource sheet;
     bake::StagedSheet staged;
@@ -77,6 +78,23 @@ recolor = { "#a4552f" = "#d8433a" }
     EXPECT_EQ(pixel(cells.pixels, 10, 10), olive);   // the part, over the whole strip: frame 0 left
     EXPECT_EQ(pixel(cells.pixels, 50, 10), 0u);      // the part is strip-wide, so frame 1 left is empty
     EXPECT_EQ(pixel(cells.pixels, 70, 10), danger);  // the cell's part in frame 1's own coordinates, swapped
+}
+
+TEST(SheetBake, StripUnderPartsStaysSharpAtScale) {
+    Fixture f;
+    // The strip and a part over it, at 8 atlas pixels a room pixel: edges land on pixel
+    // boundaries, so they must stay hard, not be scaled up from a small picture.
+    auto cells = f.bake("size = [10, 10]\nbake_scale = 8\nparts = [\"/kits/kit.svg#bar\"]\n",
+                        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">
+  <rect x="0" y="0" width="5" height="10" fill="#4b5660"/>
+</svg>)");
+    EXPECT_EQ(pixel(cells.pixels, 39, 40), steel);
+    EXPECT_EQ(pixel(cells.pixels, 40, 40), 0u);
+    EXPECT_EQ(pixel(cells.pixels, 47, 40), 0u);
+    EXPECT_EQ(pixel(cells.pixels, 48, 40), danger);  // the part's bar, 6..8 room pixels
+    EXPECT_EQ(pixel(cells.pixels, 63, 40), danger);
+    EXPECT_EQ(pixel(cells.pixels, 64, 40), 0u);
+    EXPECT_EQ(f.staged.layers.size(), 2u);
 }
 
 TEST(SheetBake, StripOfTheWrongSizeIsAnError) {
