@@ -11,7 +11,7 @@
 #include "levels.h"
 #include "run.h"
 
-namespace bake {
+namespace sound_bake {
 
 namespace {
 
@@ -88,4 +88,4 @@ bool finish_clip(Wave wave, const std::string& kind_name, Ending ending, const C
     return true;
 }
 
-}  // namespace bake
+}  // namespace sound_bake

@@ -6,7 +6,7 @@
 
 #include "wave.h"
 
-namespace bake {
+namespace sound_bake {
 
 struct ClipTarget {
     std::string name;
@@ -25,4 +25,4 @@ enum class Ending { trim, whole };
 /// encodes it and writes the clip's table entry.
 bool finish_clip(Wave wave, const std::string& kind, Ending ending, const ClipTarget& target, std::string& error);
 
-}  // namespace bake
+}  // namespace sound_bake

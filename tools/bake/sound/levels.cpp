@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-namespace bake {
+namespace sound_bake {
 
 namespace {
 
@@ -101,4 +101,4 @@ void finish_level(Wave& wave, const LevelKind& kind) {
     }
 }
 
-}  // namespace bake
+}  // namespace sound_bake

@@ -5,7 +5,7 @@
 #include "midi_loop.h"
 #include "run.h"
 
-namespace bake {
+namespace sound_bake {
 
 bool bake_music(const std::string& score, const std::string& soundfont, const ClipTarget& target, std::string& error) {
     const std::filesystem::path work(target.work);
@@ -38,4 +38,4 @@ bool bake_music(const std::string& score, const std::string& soundfont, const Cl
     return finish_clip(std::move(loop), "music", Ending::whole, target, error);
 }
 
-}  // namespace bake
+}  // namespace sound_bake

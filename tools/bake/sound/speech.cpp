@@ -10,7 +10,7 @@
 
 #include "run.h"
 
-namespace bake {
+namespace sound_bake {
 
 namespace {
 
@@ -146,4 +146,4 @@ bool bake_speech(const std::string& lines, const ClipTarget& target, std::string
     return finish_clip(std::move(wave), s.kind, Ending::trim, target, error);
 }
 
-}  // namespace bake
+}  // namespace sound_bake

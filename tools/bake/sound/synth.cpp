@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <numbers>
 
-namespace bake {
+namespace sound_bake {
 
 namespace {
 
@@ -279,4 +279,4 @@ Wave render(const Recipe& recipe, std::size_t index, const std::string& name) {
     return wave;
 }
 
-}  // namespace bake
+}  // namespace sound_bake
