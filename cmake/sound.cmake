@@ -14,7 +14,7 @@ endif()
 foreach(program sox abc2midi fluidsynth espeak-ng flite)
   find_program(HOLDOUT_HAVE_${program} ${program})
   if(NOT HOLDOUT_HAVE_${program})
-    message(FATAL_ERROR "The sound bake needs ${program} (Debian: sox libsox-fmt-vorbis abcmidi fluidsynth "
+    message(FATAL_ERROR "The sound bake needs ${program} (Debian: sox libsox-fmt-base abcmidi fluidsynth "
                         "espeak-ng flite).")
   endif()
 endforeach()
