@@ -1,6 +1,7 @@
 #include "engine/type_info.h"
 #include "game/battle/control_point.h"
 #include "game/core/camera_target.h"
+#include "game/core/particle_manager.h"
 #include "game/core/sistem.h"
 #include "game/core/start_object.h"
 #include "game/core/tap_layers.h"
@@ -23,6 +24,7 @@ namespace {
 void register_core(engine::TypeRegistry& t) {
     t.add<ob_sistem>();
     t.add<ob_ngame>();
+    t.add<ob_ef_krov>();
     t.add<osn_sis_mb>();
     t.add<osn_knop>();
     t.add<ob_knop_1>();
