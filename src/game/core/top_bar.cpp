@@ -7,6 +7,7 @@
 #include "assets/font_ids.h"
 #include "engine/draw_list.h"
 #include "engine/world.h"
+#include "game/core/named_types.h"
 #include "game/core/sistem.h"
 
 namespace holdout {
@@ -53,22 +54,15 @@ engine::TextStyle bar_style(engine::Color c) {
     return st;
 }
 
-bool battle_room(engine::World& w) {
-    // The battle controller is what makes a room a battle room; it is looked up by name so
-    // the bar does not depend on the battle's headers.
-    const engine::TypeInfo* info = w.types().find("ob_sis_boi");
-    if (!info) return false;
-    for (const engine::Instance* i : w.all())
-        if (i->alive() && i->active() && i->is_a(*info)) return true;
-    return false;
+// The battle controller is what makes a room a battle room; the bar knows it by name so
+// that it needs none of the battle's headers.
+bool battle_room(const engine::World& w) {
+    return any_named(w, "ob_sis_boi");
 }
 
-bool dialogue_open(engine::World& w) {
-    const engine::TypeInfo* info = w.types().find("ob_osn_chat");
-    if (!info) return false;
-    for (const engine::Instance* i : w.all())
-        if (i->alive() && i->is_a(*info)) return true;
-    return false;
+// The dialogue runner hides the bar while it is open, paused or not.
+bool dialogue_open(const engine::World& w) {
+    return any_named(w, "ob_osn_chat", false);
 }
 
 }  // namespace
