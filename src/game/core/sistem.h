@@ -264,6 +264,7 @@ public:
     void create() override;
     void step() override;
     void on_input(const engine::InputEvent& e) override;
+    void draw(engine::Draw& d) override;
     bool set_field(std::string_view name, double value) override;
     void hash_state(std::uint64_t& hash) const override;
 
@@ -276,6 +277,7 @@ public:
 
 private:
     void set_slot_defaults();
+    void follow_language();
 };
 
 /// The game's global state; every running game has exactly one.
