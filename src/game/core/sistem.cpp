@@ -11,6 +11,7 @@
 #include "game/core/sound_cues.h"
 #include "game/core/tap_dispatch.h"
 #include "game/core/top_bar.h"
+#include "game/save/save.h"
 
 namespace holdout {
 
@@ -122,6 +123,11 @@ void ob_sistem::on_input(const engine::InputEvent& e) {
         default:
             break;
     }
+}
+
+void ob_sistem::cleanup() {
+    // A game restart in the middle of a battle snapshot must not leave the save folder held.
+    finish_snapshot(world().storage(), *this);
 }
 
 bool ob_sistem::set_field(std::string_view name, double value) {
