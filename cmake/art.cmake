@@ -14,6 +14,7 @@ function(holdout_add_art art_dir)
   list(SORT tomls)
   set(names "")
   set(cell_outputs "")
+  set(contact_outputs "")
   foreach(toml IN LISTS tomls)
     get_filename_component(name ${toml} NAME_WE)
     get_filename_component(folder ${toml} DIRECTORY)
@@ -36,7 +37,18 @@ function(holdout_add_art art_dir)
       COMMENT "Drawing sheet ${name}"
       VERBATIM)
     list(APPEND cell_outputs ${cells_dir}/${name}.png ${cells_dir}/${name}.meta)
+
+    # For artists: `cmake --build build --target holdout_contact_sheets` draws each sheet's
+    # frames, numbered, into build/contact/<name>.png; redrawn when the sheet is.
+    add_custom_command(
+      OUTPUT ${CMAKE_BINARY_DIR}/contact/${name}.png
+      COMMAND holdout-bake contact ${toml} ${CMAKE_BINARY_DIR}/contact/${name}.png --art ${art_dir}
+      DEPENDS ${cells_dir}/${name}.png holdout-bake
+      COMMENT "Contact sheet ${name}"
+      VERBATIM)
+    list(APPEND contact_outputs ${CMAKE_BINARY_DIR}/contact/${name}.png)
   endforeach()
+  add_custom_target(holdout_contact_sheets DEPENDS ${contact_outputs})
 
   # Written at configure time, and only when the set of names changes.
   list(JOIN names "\n" names_text)

@@ -5,6 +5,11 @@
 #include "game/battle/post_markers.h"
 #include "game/battle/tap_marker.h"
 #include "game/core/camera_target.h"
+#include "game/core/difficulty_menu.h"
+#include "game/core/location_end.h"
+#include "game/core/market_button.h"
+#include "game/core/particle_manager.h"
+#include "game/core/settings_menu.h"
 #include "game/core/sistem.h"
 #include "game/core/start_object.h"
 #include "game/core/tap_layers.h"
@@ -29,6 +34,12 @@ namespace {
 void register_core(engine::TypeRegistry& t) {
     t.add<ob_sistem>();
     t.add<ob_ngame>();
+    t.add<ob_ef_krov>();
+    t.add<ob_mn_str_mn>();
+    t.add<ob_mn_str_mn2>();
+    t.add<ob_start_setting>();
+    t.add<ob_kntr_save_boi>();
+    t.add<ob_menu_sheld>();
     t.add<osn_sis_mb>();
     t.add<osn_knop>();
     t.add<ob_knop_1>();
