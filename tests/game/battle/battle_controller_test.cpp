@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/battle/battle_room.h"
+#include "game/battle/scene_markers.h"
 #include "game/core/tap_layers.h"
 #include "game/missions/goal_controller.h"
 #include "game/shelter/building.h"
@@ -143,7 +144,7 @@ TEST(BattleController, TheBarsFollowTheSelection) {
 
 TEST(BattleController, NoNextWaveCardWhereWavesCannotBeCalledEarly) {
     BattleRoom r;
-    r.w().create<testing::FakeNoEarlyWaves>(0, 0);
+    r.w().create<ob_not_evok>(0, 0);
     r.w().create<ob_sis_boi>(1200, 500);
     r.frames(1);
     EXPECT_EQ(card_codes<testing::FakeGeneralCard>(r, -1), (std::vector<double>{10, 25, 11, 20, 50}));
@@ -205,10 +206,12 @@ TEST(BattleController, ARecordedDroneIsMadeAgainAndTheRequestCleared) {
 namespace holdout {
 namespace {
 
+/// The panel's texts of the last frame (the global state's top bar draws texts of its own).
 std::vector<std::string> drawn_texts(testing::BattleRoom& r) {
     std::vector<std::string> out;
     for (const auto& q : r.w().draw_list().requests())
-        if (q.kind == engine::DrawRequest::Kind::text) out.push_back(q.text.text);
+        if (q.kind == engine::DrawRequest::Kind::text && q.text.text.rfind("Health", 0) == 0)
+            out.push_back(q.text.text);
     return out;
 }
 
@@ -226,8 +229,11 @@ TEST(BattleController, TheSoldierPanelShowsTheSelectedSoldierAndHidesUnderAPanel
     boi.aktiv_A = BarState::build_soldier_bar;
     r.frames(1);
     const auto texts = drawn_texts(r);
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "Health 73%"), texts.end());
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "Water 41%"), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{"Health 73%"}));
+    bool water = false;
+    for (const auto& q : r.w().draw_list().requests())
+        if (q.kind == engine::DrawRequest::Kind::text && q.text.text == "Water 41%") water = true;
+    EXPECT_TRUE(water);
 
     r.w().create<ob_knop_2>(0, 0);
     r.frames(1);
