@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <vector>
 
 #include "run.h"
@@ -22,7 +23,7 @@ struct Speaker {
     int speed = 160;
     int pitch = 50;
     double grit = 6;    ///< drive of the radio
-    double hiss = -38;  ///< dB under full scale
+    double hiss = -38;  ///< level of the hiss, dBFS
     double low = 300, high = 3300;
     bool weak = false;  ///< spoken at the end of his strength
 };
@@ -78,7 +79,7 @@ void add_radio_air(Wave& wave, double hiss_db) {
     const double hiss = std::pow(10.0, hiss_db / 20.0);
     const std::size_t n = wave.frames();
     const auto burst = static_cast<std::size_t>(0.045 * wave.rate);
-    const double smooth = std::exp(-2.0 * 3.14159265358979 * 3000.0 / wave.rate);
+    const double smooth = std::exp(-2.0 * std::numbers::pi * 3000.0 / wave.rate);
     double low1 = 0, low2 = 0, slow = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const bool keyed = i < burst || i + burst >= n;
