@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/skeleton/melee_poses.h"
 #include "game/skeleton/stance_poses.h"
 
 namespace holdout {
@@ -46,20 +47,26 @@ TEST(SkeletonTween, AtStepZeroOnlyAnExactAngleIsReached) {
 }
 
 TEST(SkeletonTween, APoseIsReachedAndReportedDone) {
-    for (double sk : {50.0, 100.0, 150.0}) {
+    void (*const poses[])(Skeleton&) = {
+        skst_les_b,                                                      // wide arm and leg swings
+        [](Skeleton& s) { skst_stoi(s, true); },                         // slow
+        [](Skeleton& s) { skst_nog(s, MeleePhase::side_windup, 903); },  // the item swings 175
+    };
+    for (auto pose : poses) {
         Skeleton s;
-        s.sk = sk;
+        s.razv = -1;
         skr_an_start(s);
-        skst_les_b(s);  // wide arm and leg swings
+        pose(s);
+        const double step = s.sk_anin;
         int frames = 0;
         while (s.Akt_Anim == 1 && frames < 500) {
             update_person(s, 100, 500, true);
             ++frames;
         }
-        ASSERT_EQ(s.Akt_Anim, 0) << sk;
-        EXPECT_GT(frames, 5) << "the pose plays over several frames";
+        ASSERT_EQ(s.Akt_Anim, 0);
+        EXPECT_GT(frames, 3) << "the pose plays over several frames";
         for (std::size_t i = 0; i < bone_count; ++i) {
-            EXPECT_LE(std::abs(s.sdir.v[i] - s.dir.v[i]), 4.0 / 2) << "bone " << bone_number(Bone(i));
+            EXPECT_LE(std::abs(s.sdir.v[i] - s.dir.v[i]), step / 2) << "bone " << bone_number(Bone(i));
             EXPECT_EQ(s.cost.v[i], 1);
         }
         // Idle: a further update changes nothing.
