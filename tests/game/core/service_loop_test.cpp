@@ -1,0 +1,93 @@
+#include "game/core/service_loop.h"
+
+#include <gtest/gtest.h>
+
+#include "game/core/sistem.h"
+#include "game/soldiers/soldier.h"
+#include "game/test_room.h"
+
+namespace holdout {
+namespace {
+
+class ServiceLoop : public ::testing::Test {
+protected:
+    testing::TestRoom room;
+    ob_sistem& s = room.w().create<ob_sistem>(0, 0);
+};
+
+TEST_F(ServiceLoop, ALoadAndASettingsSaveOfOneFrameReadFirstThenWriteWhatWasRead) {
+    engine::RecordWriter stored;
+    for (double v : {10.0, 0.0, 0.0, 1.0, 1.0, 0.0, 1.0, 1.0, 1.0, 1.0, 2.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 777.0})
+        stored.number(v);
+    room.w().storage().write("sts.vrk", stored.str());
+    s.g_load = 1;
+    s.sis_save = 1;
+    room.frames(1);
+    EXPECT_EQ(s.g_load, 0);
+    EXPECT_EQ(s.sis_save, 0);
+    EXPECT_EQ(s.NGame, 10);
+    EXPECT_EQ(s.svdop_b, 2);
+    EXPECT_TRUE(s.akt_battle == BattleResume::resume_requested) << "777 becomes 1 at the load";
+    EXPECT_EQ(s.load_boi, 1) << "and the same pass asks for the snapshot";
+    engine::RecordReader back(room.w().storage().read("sts.vrk"));
+    EXPECT_EQ(back.next(), 10);
+    for (int i = 0; i < 17; ++i) back.next();
+    EXPECT_EQ(back.next(), 1) << "what was written is what was read, with the state turned to 1";
+    room.frames(1);
+    EXPECT_TRUE(s.akt_battle == BattleResume::restored);
+    EXPECT_EQ(s.load_boi, 0);
+}
+
+TEST_F(ServiceLoop, ASquadSwitchHealsTheWholeSquadAndSavesTheNextFrame) {
+    s.S[2].HP = 1;
+    s.S[3].ZD = 40;
+    s.S[8].aktiv = 0;
+    s.Bar_otr_Shl = 2;
+    s.g_load_otr = 1;
+    room.frames(1);
+    EXPECT_EQ(s.N_otr, 2);
+    EXPECT_EQ(s.S[2].HP, 100);
+    EXPECT_EQ(s.S[3].ZD, 0);
+    EXPECT_EQ(s.S[8].aktiv, 1);
+    EXPECT_EQ(s.Bar_otr_Shl, 0);
+    EXPECT_EQ(s.g_save, 1) << "the switch's own save waits for the next pass";
+    room.frames(1);
+    EXPECT_EQ(s.g_save, 0);
+}
+
+TEST_F(ServiceLoop, BoostsWaitForSoldiersAndTheReloadBoostIsAlwaysTwenty) {
+    s.przs_dopB = 37;
+    s.przs_zdor = 15;
+    room.frames(1);
+    EXPECT_EQ(s.przs_dopB, 37) << "no soldier: the boost stays pending";
+    auto& u = room.w().create<ob_osn_Un_pex>(0, 0);
+    u.gotov_rr = 10;
+    u.HP = 50;
+    room.frames(1);
+    EXPECT_EQ(u.gotov_rr, 30);
+    EXPECT_EQ(u.HP, 65);
+    EXPECT_EQ(s.przs_dopB, 0);
+    EXPECT_EQ(s.przs_zdor, 0);
+}
+
+TEST_F(ServiceLoop, TheSnapshotWaitsAFullFrameAfterItIsAskedFor) {
+    s.Tyr[3].tm_dop = 40;
+    s.sozd_droid = DroidRecord::recorded;
+    s.save_boi = SnapshotRequest::asked;
+    room.frames(1);
+    EXPECT_TRUE(s.save_boi == SnapshotRequest::served_next_frame);
+    EXPECT_EQ(s.Tyr[3].tm_dop, 40);
+    room.frames(1);
+    EXPECT_TRUE(s.save_boi == SnapshotRequest::none);
+    EXPECT_EQ(s.Tyr[3].tm_dop, 0) << "the defence record is gathered afresh";
+    EXPECT_TRUE(s.sozd_droid == DroidRecord::none);
+}
+
+TEST_F(ServiceLoop, TheStageSaveAnswersWithTwo) {
+    s.str_save = StageSaveRequest::asked;
+    room.frames(1);
+    EXPECT_TRUE(s.str_save == StageSaveRequest::written);
+}
+
+}  // namespace
+}  // namespace holdout
