@@ -2,12 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
-
-#if __has_include("engine/scene_file.h")
 #include "engine/scene_file.h"
-#define HOLDOUT_HAS_SCENE_FILES 1
-#endif
+#include "game/game.h"
 
 namespace holdout {
 
@@ -21,18 +17,11 @@ void load_table(Table& table, const std::string& folder, const char* file, std::
 }
 
 void load_scenes(GameData& data, const std::string& folder, std::vector<std::string>& problems) {
-#ifdef HOLDOUT_HAS_SCENE_FILES
+    // Type names are checked when a scene is entered (the world reports an unknown one, and the
+    // data check enters every scene), so that rooms still naming types being written can load.
     engine::SceneLookups lookups;
-    lookups.known_type = [&data](std::string_view name) { return data.types.find(name) != nullptr; };
     lookups.sheet_id = [&data](std::string_view name) { return data.sheets.id_of(name); };
     engine::load_scene_folder(folder + "/scenes", data.scenes, problems, lookups);
-#else
-    // TODO(scenes): the scene file reader has not landed in this tree yet; without it the
-    // game has no rooms to enter.
-    (void)data;
-    (void)folder;
-    (void)problems;
-#endif
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/instance.h"
+#include "engine/world.h"
 #include "game/core/fields.h"
 #include "game/core/tap_layers.h"
 
@@ -49,7 +50,10 @@ public:
     double x_gran = 10;                         ///< slide offset: 10 at the start of the slide-in, 0 fully in
     engine::Handle<engine::Instance> aktiv_id;  ///< the instance the card acts on, where it needs one
 
+    /// Slides, takes a tap and keeps the card in place; a card type with a step of its own calls
+    /// this one first (and stops if the card is gone).
     void step() override;
+    /// Draws the picture through `draw_card`, from the second slide state on.
     void draw(engine::Draw& d) override;
     bool set_field(std::string_view name, double value) override {
         return set_listed(*this, card_fields(), name, value) || Layer::set_field(name, value);
@@ -75,6 +79,17 @@ private:
     void slide();
     void take_tap();
 };
+
+/// Opens a card the way every screen does: off screen, then its layout place and function code,
+/// which replace the card's own creation defaults.
+template <class Card>
+Card& open_card(engine::World& world, double xto, double yto, double knop_kntr = 0) {
+    Card& card = world.create<Card>(-500, -500);
+    card.xto = xto;
+    card.yto = yto;
+    card.knop_kntr = knop_kntr;
+    return card;
+}
 
 /// The anchoring shift of a card on a view of the given size.
 engine::Point card_anchor_shift(CardAnchor anchor, double view_w, double view_h);

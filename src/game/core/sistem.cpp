@@ -11,6 +11,7 @@
 #include "game/core/sound_cues.h"
 #include "game/core/tap_dispatch.h"
 #include "game/core/top_bar.h"
+#include "game/save/save.h"
 
 namespace holdout {
 
@@ -64,7 +65,8 @@ void ob_sistem::set_slot_defaults() {
         t.tip_nv[1] = 100;
         for (double& flag : t.NO_OR) flag = 1;
     }
-    // Squad 1 starts with seven soldiers; the seventh is hungry for water and ill, the first ill.
+    // Squad 1 starts with seven soldiers: the eighth slot is empty, the seventh is thirsty and
+    // infected, the first infected.
     S[8].aktiv = 0;
     S[7].ED = 90;
     S[8].ED = 100;
@@ -121,6 +123,11 @@ void ob_sistem::on_input(const engine::InputEvent& e) {
         default:
             break;
     }
+}
+
+void ob_sistem::cleanup() {
+    // A game restart in the middle of a battle snapshot must not leave the save folder held.
+    finish_snapshot(world().storage(), *this);
 }
 
 bool ob_sistem::set_field(std::string_view name, double value) {

@@ -14,10 +14,8 @@ namespace holdout {
 
 namespace {
 
-// While the tutorial locks input, only taps this close to its pointer count; the others are
-// sent where nothing can take them.
+// While the tutorial locks input, only taps this close to its pointer count.
 constexpr double tutorial_reach = 50;
-constexpr engine::Point nowhere{-500, -500};
 // Figures stand on the floor: they are hit around a point this far below the tap.
 constexpr double floor_hit_drop = 35;
 
@@ -73,13 +71,12 @@ void figure_layer(engine::World& w, double radius, Tap& tap) {
     }
 }
 
-void apply_tutorial_lock(engine::World& w, Tap& tap) {
+/// Whether the tutorial's input lock discards the tap. (A discarded tap reaches nothing, not
+/// even a card that has just been made off screen and not yet moved into place.)
+bool locked_out(engine::World& w, const Tap& tap) {
     const ob_trng* tutorial = w.first<ob_trng>();
-    if (!tutorial || tutorial->blok_kntr != 1) return;
-    if (engine::point_distance(tap.x, tap.y, tutorial->xtopl, tutorial->ytopl) > tutorial_reach) {
-        tap.x = nowhere.x;
-        tap.y = nowhere.y;
-    }
+    if (!tutorial || tutorial->blok_kntr != 1) return false;
+    return engine::point_distance(tap.x, tap.y, tutorial->xtopl, tutorial->ytopl) > tutorial_reach;
 }
 
 }  // namespace
@@ -91,7 +88,7 @@ void dispatch_tap(engine::World& w, double x, double y) {
     const double view_h = s ? s->rs_H_in : w.camera().height;
 
     Tap tap{x, y};
-    apply_tutorial_lock(w, tap);
+    if (locked_out(w, tap)) return;
     const double near = view_h / 10;
     const double floor_near = view_h / 8;
 

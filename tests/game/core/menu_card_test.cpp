@@ -36,9 +36,7 @@ protected:
     ob_sistem& s = room.w().create<ob_sistem>(0, 0);
 
     Card& open_card(double xto, double yto, CardStyle look = {}) {
-        auto& c = room.w().create<Card>(-500, -500);
-        c.xto = xto;
-        c.yto = yto;
+        auto& c = holdout::open_card<Card>(room.w(), xto, yto, 7);
         c.look = look;
         return c;
     }
@@ -55,6 +53,7 @@ TEST_F(MenuCardTest, SlidesInOverTenFramesAndActsOnlyWhenFullyIn) {
     room.frames(1);
     EXPECT_EQ(c.start_mn, 3);
     EXPECT_EQ(c.x_gran, 0);
+    EXPECT_EQ(c.knop_kntr, 7);
     EXPECT_EQ(c.acted, 0);
     EXPECT_EQ(s.Klass_4, 0);
 

@@ -160,8 +160,11 @@ TEST_F(TapDispatch, TheTutorialLockKeepsOnlyTapsNearItsPointer) {
     tutorial.xtopl = 1000;
     tutorial.ytopl = 500;
     auto& far = boxed(room.w().create<Button>(1051, 500), 1);
+    auto& fresh = boxed(room.w().create<Button>(-500, -500), 10);  // a card not yet in place
     tap(1051, 500);
     EXPECT_EQ(far.Aktiv_Klik, 0);
+    EXPECT_EQ(fresh.Aktiv_Klik, 0);
+    fresh.destroy();
     auto& edge = boxed(room.w().create<Button>(1030, 540), 1);
     tap(1030, 540);  // exactly 50 px away
     EXPECT_EQ(edge.Aktiv_Klik, 1);
