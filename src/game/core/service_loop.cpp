@@ -1,8 +1,8 @@
 #include "game/core/service_loop.h"
 
 #include "engine/world.h"
-#include "game/core/campaign_files.h"
 #include "game/core/sistem.h"
+#include "game/save/save.h"
 #include "game/soldiers/soldier.h"
 
 namespace holdout {
@@ -13,10 +13,6 @@ namespace {
 constexpr double switch_least_health = 5;
 constexpr double switch_least_energy = 25;
 constexpr double rapid_reload_boost = 20;
-
-bool squad_number(double k) {
-    return Numbered<SquadEntry, 1, 5>::valid(k);
-}
 
 }  // namespace
 
@@ -57,33 +53,27 @@ void serve_prize_boosts(ob_sistem& s) {
 
 void serve_load(ob_sistem& s) {
     if (s.g_load != 1) return;
-    campaign_files::read_settings(s);
-    if (s.akt_battle == BattleResume::snapshot_taken) s.akt_battle = BattleResume::resume_requested;
-    campaign_files::read_campaign(s);
-    campaign_files::read_squad(s, s.N_otr);
+    // A stored snapshot mark becomes a resume request only when the snapshot is whole.
+    load_campaign(s.world().storage(), s);
     s.g_load = 0;
 }
 
 void serve_settings_save(ob_sistem& s) {
     if (s.sis_save != 1) return;
-    campaign_files::write_settings(s);
+    s_save_sist(s.world().storage(), s);
     s.sis_save = 0;
 }
 
 void serve_save_restart(ob_sistem& s) {
     if (s.sis_save_rest != 1) return;
-    campaign_files::write_settings(s);
+    s_save_sist(s.world().storage(), s);
     s.sis_save_rest = 0;
     s.world().restart_game();
 }
 
 void serve_campaign_save(ob_sistem& s) {
     if (s.g_save != 1) return;
-    if (squad_number(s.N_otr)) {
-        s.otr[s.N_otr].tip_car = s.tip_car;
-        s.otr[s.N_otr].car = s.n_car;
-    }
-    campaign_files::write_campaign(s);
+    save_campaign(s.world().storage(), s);
     s.g_save = 0;
 }
 
@@ -96,7 +86,7 @@ void full_heal(ob_sistem& s, int n) {
 void serve_squad_switch(ob_sistem& s) {
     if (s.g_load_otr != 1) return;
     s.N_otr = s.Bar_otr_Shl;
-    campaign_files::read_squad(s, s.N_otr);
+    load_squad(s.world().storage(), s.N_otr, s);  // a number that names no squad reads nothing
     for (int n = 1; n <= 8; ++n) {
         SoldierSlot& t = s.S[n];
         if (t.HP < switch_least_health) t.HP = switch_least_health;
@@ -112,35 +102,19 @@ void serve_squad_switch(ob_sistem& s) {
 
 void serve_stage_save(ob_sistem& s) {
     if (s.str_save != StageSaveRequest::asked) return;
-    campaign_files::write_stage(s);
+    s_save_trng(s.world().storage(), s);
     s.str_save = StageSaveRequest::written;
 }
 
 void serve_battle_restore(ob_sistem& s) {
     if (s.load_boi != 1) return;
-    s.akt_battle = BattleResume::restored;
-    campaign_files::read_snapshot(s);
-    if (s.sozd_droid == DroidRecord::recorded) s.sozd_droid = DroidRecord::recreate;
+    // A missing or short snapshot file gives the battle up: the campaign goes on as last saved.
+    read_snapshot_records(s.world().storage(), s);
     s.load_boi = 0;
 }
 
 void serve_resume_start(ob_sistem& s) {
     if (s.akt_battle == BattleResume::resume_requested) s.load_boi = 1;
-}
-
-void serve_snapshot(ob_sistem& s) {
-    if (s.save_boi == SnapshotRequest::served_next_frame) {
-        // The defence record starts empty; the battle's own objects fill in what stands.
-        for (TurretRecord& t : s.Tyr) t = {};
-        s.Car_tm_dop = s.Car_Akt_Car = 0;
-        s.load_mina_mina = s.load_mina_kisl = s.load_mina_tesl = 0;
-        s.tm_ldmn_mina = s.tm_ldmn_kisl = s.tm_ldmn_tesl = 0;
-        s.sozd_droid = DroidRecord::none;
-        campaign_files::write_snapshot(s);
-        for (int n = 1; n <= 8; ++n) campaign_files::write_soldier_snapshot(s, n);
-        s.save_boi = SnapshotRequest::none;
-    }
-    if (s.save_boi == SnapshotRequest::asked) s.save_boi = SnapshotRequest::served_next_frame;
 }
 
 }  // namespace holdout

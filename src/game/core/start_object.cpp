@@ -7,9 +7,9 @@
 #include "assets/font_ids.h"
 #include "engine/draw_list.h"
 #include "engine/world.h"
-#include "game/core/campaign_files.h"
 #include "game/core/particle_manager.h"
 #include "game/core/sistem.h"
+#include "game/save/save.h"
 
 namespace holdout {
 
@@ -117,13 +117,15 @@ void ob_ngame::start_new_game() {
     s.grafk_a = s.grafk_b = s.grafk_c = s.grafk_d = 1;
     s.sis_save = 1;
     s.g_save = 1;
-    campaign_files::write_fresh_regions(world());
+    write_fresh_regions(world().storage());
 }
 
 void ob_ngame::read_language_and_settings() {
     ling = language_of(engine::language_tag(device_language_));
     if (device_language_ == 6 || device_language_ == 7) ling = device_language_;
-    NGame = campaign_files::stored_resume_code(world());
+    SettingsFields stored;
+    s_load_sist(world().storage(), stored);
+    NGame = stored.NGame;
     cikl_ngame = static_cast<double>(StartStage::passing);
 }
 

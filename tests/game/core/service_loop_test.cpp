@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/sistem.h"
+#include "game/save/save.h"
 #include "game/soldiers/soldier.h"
 #include "game/test_room.h"
 
@@ -16,10 +17,18 @@ protected:
 };
 
 TEST_F(ServiceLoop, ALoadAndASettingsSaveOfOneFrameReadFirstThenWriteWhatWasRead) {
+    // A whole battle snapshot in store, and settings that point at it.
+    engine::Storage& st = room.w().storage();
+    write_snapshot_records(st, s);
+    for (int n = 1; n <= 8; ++n) s_sold_boi(st, n, s);
+    save_gener(st, GeneratorFields{}, s);
+    save_str(st, RegistrySlots{});
+    finish_snapshot(st, s);
     engine::RecordWriter stored;
     for (double v : {10.0, 0.0, 0.0, 1.0, 1.0, 0.0, 1.0, 1.0, 1.0, 1.0, 2.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 777.0})
         stored.number(v);
-    room.w().storage().write("sts.vrk", stored.str());
+    st.write("sts.vrk", stored.str());
+
     s.g_load = 1;
     s.sis_save = 1;
     room.frames(1);
@@ -29,12 +38,23 @@ TEST_F(ServiceLoop, ALoadAndASettingsSaveOfOneFrameReadFirstThenWriteWhatWasRead
     EXPECT_EQ(s.svdop_b, 2);
     EXPECT_TRUE(s.akt_battle == BattleResume::resume_requested) << "777 becomes 1 at the load";
     EXPECT_EQ(s.load_boi, 1) << "and the same pass asks for the snapshot";
-    engine::RecordReader back(room.w().storage().read("sts.vrk"));
+    engine::RecordReader back(st.read("sts.vrk"));
     EXPECT_EQ(back.next(), 10);
     for (int i = 0; i < 17; ++i) back.next();
     EXPECT_EQ(back.next(), 1) << "what was written is what was read, with the state turned to 1";
     room.frames(1);
     EXPECT_TRUE(s.akt_battle == BattleResume::restored);
+    EXPECT_EQ(s.load_boi, 0);
+}
+
+TEST_F(ServiceLoop, ASnapshotMarkWithoutItsFilesIsGivenUp) {
+    engine::RecordWriter stored;
+    for (double v : {1.0, 0.0, 0.0, 0.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 777.0})
+        stored.number(v);
+    room.w().storage().write("sts.vrk", stored.str());
+    s.g_load = 1;
+    room.frames(2);
+    EXPECT_TRUE(s.akt_battle == BattleResume::none);
     EXPECT_EQ(s.load_boi, 0);
 }
 

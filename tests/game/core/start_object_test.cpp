@@ -7,6 +7,7 @@
 #include "game/core/particle_manager.h"
 #include "game/core/sistem.h"
 #include "game/core/start_up_fixture.h"
+#include "game/save/save.h"
 
 namespace holdout {
 namespace {
@@ -69,16 +70,14 @@ TEST(StartUp, TheFadeOutlivesTheRoomChangeAndTakesTwentyOneFrames) {
 
 TEST(StartUp, AStoredCampaignIsContinuedWithItsOwnSettings) {
     StartUpWorld g(2);
-    // Shelter, Russian, sound off, music on, difficulty 3, a battle snapshot pending.
-    g.store("sts.vrk", {10, 0, 0, 1, 0, 1, 1, 1, 1, 1, 3, 0, 0, 0, 0, 0, 0, 0, 777});
+    // Shelter, Russian, sound off, music on, difficulty 3.
+    g.store("sts.vrk", {10, 0, 0, 1, 0, 1, 1, 1, 1, 1, 3, 0, 0, 0, 0, 0, 0, 0, 0});
     g.frames(120);
     EXPECT_EQ(g.w().scene().name, "rm_Sheld_Osn");
     const ob_sistem& s = sistem(g.w());
     EXPECT_EQ(s.Lang, 1) << "the device's language applies only to a new game";
     EXPECT_EQ(s.sound, 0);
     EXPECT_EQ(s.svdop_b, 3);
-    EXPECT_TRUE(s.akt_battle == BattleResume::restored) << "777 became 1 at the load and 2 a frame later";
-    EXPECT_EQ(s.load_boi, 0);
     EXPECT_FALSE(g.w().storage().exists("mps1.vrk")) << "a continued campaign writes no fresh regions";
     EXPECT_EQ(g.record("sts.vrk")[0], 10);
 }
@@ -90,6 +89,8 @@ TEST(StartUp, AResumeCodeWithoutARoomOpensTheShelterOnceTheStoryReachedItElseThe
     };
     for (const Case c : {Case{0, "rm_map_Osn"}, Case{3, "rm_Sheld_Osn"}}) {
         StartUpWorld g(0, {{"Osn_Miss", c.chapter}});
+        ASSERT_NE(find_sistem(g.w()), nullptr);
+        s_save_mps(g.w().storage(), "mps.vrk", sistem(g.w()));  // the chapter as the campaign stored it
         g.store("sts.vrk", {55});
         g.frames(120);
         EXPECT_EQ(g.w().scene().name, c.room) << "chapter " << c.chapter;
