@@ -1,7 +1,10 @@
 #include "game/core/service_loop.h"
 
+#include <vector>
+
 #include "engine/world.h"
 #include "game/core/sistem.h"
+#include "game/core/sound_cues.h"
 #include "game/save/save.h"
 #include "game/soldiers/soldier.h"
 
@@ -13,6 +16,19 @@ namespace {
 constexpr double switch_least_health = 5;
 constexpr double switch_least_energy = 25;
 constexpr double rapid_reload_boost = 20;
+constexpr int normal_frame_rate = 30;
+constexpr engine::Point off_screen{-500, -500};
+
+/// The four prize cards: layout place, group and number.
+struct PrizeCardPlace {
+    double xto, yto, group, card;
+};
+constexpr PrizeCardPlace prize_cards[] = {
+    {400, 300, 1, 1},   // top left
+    {1200, 300, 1, 2},  // top right
+    {1200, 640, 2, 3},  // bottom right
+    {400, 640, 2, 4},   // bottom left
+};
 
 }  // namespace
 
@@ -27,6 +43,30 @@ void serve_requests(ob_sistem& s) {
     serve_battle_restore(s);
     serve_resume_start(s);
     serve_snapshot(s);
+    serve_prize_pause(s);
+}
+
+void serve_prize_pause(ob_sistem& s) {
+    if (s.save_boi != SnapshotRequest::none || s.load_priz_ak != 1) return;
+    s.load_priz_ak = 0;
+    engine::World& w = s.world();
+    std::vector<engine::Instance*> keep{&s};
+    for (const PrizeCardPlace& p : prize_cards) {
+        engine::Instance* card = w.create_named("ob_kontr_priz", off_screen.x, off_screen.y);
+        if (!card) continue;
+        card->set_field("xto", p.xto);
+        card->set_field("yto", p.yto);
+        card->set_field("osn_priz", p.group);
+        card->set_field("n_priz", p.card);
+        keep.push_back(card);
+    }
+    // Without cards nothing could end the pause, so the battle simply goes on.
+    if (keep.size() == 1) return;
+    skr_stop_sncar(s);
+    s.kont_vrem = 1;
+    w.set_frame_rate(normal_frame_rate);
+    w.deactivate_all_except({});
+    for (engine::Instance* i : keep) w.set_active(*i, true);
 }
 
 void serve_prize_boosts(ob_sistem& s) {

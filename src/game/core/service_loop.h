@@ -21,6 +21,7 @@ void serve_stage_save(ob_sistem& s);      ///< `str_save`
 void serve_battle_restore(ob_sistem& s);  ///< `load_boi`
 void serve_resume_start(ob_sistem& s);    ///< `akt_battle` 1
 void serve_snapshot(ob_sistem& s);        ///< `save_boi` 1, then 2 becomes 1
+void serve_prize_pause(ob_sistem& s);     ///< `load_priz_ak`, once no snapshot is pending
 
 /// A soldier slot made whole again: health, energy, food and water full, no ailments.
 void full_heal(ob_sistem& s, int n);

@@ -109,5 +109,55 @@ TEST_F(ServiceLoop, TheStageSaveAnswersWithTwo) {
     EXPECT_TRUE(s.str_save == StageSaveRequest::written);
 }
 
+/// Stands in for a prize card: keeps its layout and number.
+struct PrizeCard : engine::Object<PrizeCard, engine::Instance> {
+    static constexpr std::string_view type_name = "ob_kontr_priz";
+    double xto = 0, yto = 0, n_priz = 0;
+    bool set_field(std::string_view name, double value) override {
+        if (name == "xto") xto = value;
+        if (name == "yto") yto = value;
+        if (name == "n_priz") n_priz = value;
+        return true;
+    }
+};
+
+TEST(PrizePause, OpensOnlyAfterTheSnapshotInTheSamePassAndPausesAllButTheCards) {
+    engine::TypeRegistry types;
+    types.add<PrizeCard>();
+    engine::WorldSetup setup;
+    setup.types = &types;
+    engine::World w(std::move(setup));
+    auto& s = w.create<ob_sistem>(0, 0);
+    auto& other = w.create<ob_osn_Un_pex>(0, 0);
+    w.set_frame_rate(90);
+    s.kont_vrem = 3;
+    s.save_boi = SnapshotRequest::asked;
+    s.load_priz_ak = 1;
+    w.frame({});
+    EXPECT_EQ(w.count<PrizeCard>(), 0) << "not while the snapshot is pending";
+    w.frame({});
+    ASSERT_EQ(w.count<PrizeCard>(), 4) << "the pass that writes the snapshot opens the pause";
+    EXPECT_EQ(s.load_priz_ak, 0);
+    EXPECT_FALSE(other.active());
+    EXPECT_TRUE(s.active());
+    EXPECT_EQ(w.frame_rate(), 30);
+    EXPECT_EQ(s.kont_vrem, 1);
+    const PrizeCard* last = nullptr;
+    for (const PrizeCard& c : w.each<PrizeCard>()) last = &c;
+    EXPECT_EQ(last->n_priz, 4);
+    EXPECT_EQ(last->xto, 400);
+    EXPECT_EQ(last->yto, 640);
+}
+
+TEST(PrizePause, WithoutPrizeCardsTheBattleIsNotPaused) {
+    testing::TestRoom room;
+    auto& s = room.w().create<ob_sistem>(0, 0);
+    auto& other = room.w().create<ob_osn_Un_pex>(0, 0);
+    s.load_priz_ak = 1;
+    room.frames(1);
+    EXPECT_EQ(s.load_priz_ak, 0);
+    EXPECT_TRUE(other.active());
+}
+
 }  // namespace
 }  // namespace holdout
