@@ -161,7 +161,8 @@ void ob_ngame::draw(engine::Draw& d) {
     version.color = engine::Color::white();
     version.alpha = 1;
     const std::string digits = fmt::format("{}.{}{}", vers1a, vers1b, vers2b);
-    d.text(50, 860 + (world().camera().height - h) * 0.5, fmt::format(fmt::runtime(tr("v {}")), digits), version);
+    // The view's layout is 900 high at any zoom, so the version keeps to its bottom left.
+    d.text(50, h - 40, "v " + digits, version);
     d.set_space(before);
 }
 
