@@ -1,12 +1,17 @@
 #include "game/core/service_loop.h"
 
+#include <fmt/format.h>
+
+#include <string>
 #include <vector>
 
 #include "engine/world.h"
+#include "game/core/camera_target.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
 #include "game/save/save.h"
 #include "game/soldiers/soldier.h"
+#include "game/worldmap/squad_marker.h"
 
 namespace holdout {
 
@@ -40,6 +45,7 @@ void serve_requests(ob_sistem& s) {
     serve_campaign_save(s);
     serve_squad_switch(s);
     serve_stage_save(s);
+    serve_map_redirect(s);
     serve_battle_restore(s);
     serve_resume_start(s);
     serve_snapshot(s);
@@ -144,6 +150,25 @@ void serve_stage_save(ob_sistem& s) {
     if (s.str_save != StageSaveRequest::asked) return;
     s_save_trng(s.world().storage(), s);
     s.str_save = StageSaveRequest::written;
+}
+
+void serve_map_redirect(ob_sistem& s) {
+    if (s.akt_battle != BattleResume::restored) return;
+    engine::World& w = s.world();
+    const ob_GPS_Otr* marker = w.first<ob_GPS_Otr>();
+    if (!marker || marker->n_toh <= 0) return;
+    const std::string room = fmt::format("rm_maps_{}", static_cast<long long>(marker->n_toh));
+    if (!w.scenes().find(room)) {
+        // A point without a location room would send the squad nowhere in every frame: the
+        // battle is given up and the map stays.
+        s.akt_battle = BattleResume::none;
+        s_save_sist(w.storage(), s);
+        return;
+    }
+    skr_del_kam(w);
+    s.ld_kam_osn = 1;
+    w.goto_scene(room);
+    s.load_boi = 1;  // the snapshot is read again for the location, in this same pass
 }
 
 void serve_battle_restore(ob_sistem& s) {

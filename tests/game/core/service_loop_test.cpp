@@ -6,9 +6,19 @@
 #include "game/save/save.h"
 #include "game/soldiers/soldier.h"
 #include "game/test_room.h"
+#include "game/worldmap/squad_marker.h"
 
 namespace holdout {
 namespace {
+
+/// Every file of a battle snapshot, as the wave generator and the pass write them.
+void store_whole_snapshot(engine::Storage& st, ob_sistem& s) {
+    write_snapshot_records(st, s);
+    for (int n = 1; n <= 8; ++n) s_sold_boi(st, n, s);
+    save_gener(st, GeneratorFields{}, s);
+    save_str(st, RegistrySlots{});
+    finish_snapshot(st, s);
+}
 
 class ServiceLoop : public ::testing::Test {
 protected:
@@ -19,11 +29,7 @@ protected:
 TEST_F(ServiceLoop, ALoadAndASettingsSaveOfOneFrameReadFirstThenWriteWhatWasRead) {
     // A whole battle snapshot in store, and settings that point at it.
     engine::Storage& st = room.w().storage();
-    write_snapshot_records(st, s);
-    for (int n = 1; n <= 8; ++n) s_sold_boi(st, n, s);
-    save_gener(st, GeneratorFields{}, s);
-    save_str(st, RegistrySlots{});
-    finish_snapshot(st, s);
+    store_whole_snapshot(st, s);
     engine::RecordWriter stored;
     for (double v : {10.0, 0.0, 0.0, 1.0, 1.0, 0.0, 1.0, 1.0, 1.0, 1.0, 2.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 777.0})
         stored.number(v);
@@ -107,6 +113,38 @@ TEST_F(ServiceLoop, TheStageSaveAnswersWithTwo) {
     s.str_save = StageSaveRequest::asked;
     room.frames(1);
     EXPECT_TRUE(s.str_save == StageSaveRequest::written);
+}
+
+TEST(MapRedirect, AResumedBattleGoesBackToItsLocationOrIsGivenUpWithoutOne) {
+    struct Case {
+        double point;
+        const char* room;
+        BattleResume after;
+    };
+    for (const Case c :
+         {Case{102, "rm_maps_102", BattleResume::restored}, Case{150, "rm_map_Osn", BattleResume::none}}) {
+        engine::SceneTable scenes;
+        for (const char* name : {"rm_map_Osn", "rm_maps_102"}) {
+            engine::SceneDef def;
+            def.name = name;
+            def.width = 3000;
+            def.height = 1000;
+            scenes.add(def);
+        }
+        engine::WorldSetup setup;
+        setup.scenes = &scenes;
+        setup.first_scene = "rm_map_Osn";
+        engine::World w(std::move(setup));
+        auto& s = w.create<ob_sistem>(0, 0);
+        store_whole_snapshot(w.storage(), s);
+        s.akt_battle = BattleResume::restored;
+        w.create<ob_GPS_Otr>(0, 0).n_toh = c.point;
+        w.frame({});
+        EXPECT_EQ(w.scene().name, c.room) << c.point;
+        EXPECT_TRUE(s.akt_battle == c.after) << c.point;
+        w.frame({});
+        EXPECT_EQ(w.scene().name, c.room) << "no redirect for ever";
+    }
 }
 
 /// Stands in for a prize card: keeps its layout and number.
