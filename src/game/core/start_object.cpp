@@ -37,13 +37,6 @@ constexpr ResumeRoom resume_rooms[] = {
     {1010, 1010, "rm_osn_syget_10A"},
 };
 
-struct DeviceLanguage {
-    std::string_view tag;
-    double code;
-};
-constexpr DeviceLanguage device_languages[] = {{"ru", 1}, {"de", 2}, {"fr", 3}, {"es", 4},
-                                               {"it", 5}, {"ja", 6}, {"zh", 7}};
-
 bool stage_is(double cikl, StartStage s) {
     return cikl == static_cast<double>(s);
 }
@@ -54,12 +47,6 @@ std::string_view ob_ngame::room_of(double resume_code) {
     for (const ResumeRoom& r : resume_rooms)
         if (resume_code >= r.first && resume_code <= r.last) return r.room;
     return {};
-}
-
-double ob_ngame::language_of(std::string_view device_tag) {
-    for (const DeviceLanguage& l : device_languages)
-        if (l.tag == device_tag) return l.code;
-    return 0;
 }
 
 void ob_ngame::create() {
@@ -121,8 +108,9 @@ void ob_ngame::start_new_game() {
 }
 
 void ob_ngame::read_language_and_settings() {
-    ling = language_of(engine::language_tag(device_language_));
-    if (device_language_ == 6 || device_language_ == 7) ling = device_language_;
+    // The launch gives the device's language as a code already (Japanese 6 and Chinese 7 too).
+    constexpr int last_language = 7;
+    ling = device_language_ >= 0 && device_language_ <= last_language ? device_language_ : 0;
     SettingsFields stored;
     s_load_sist(world().storage(), stored);
     NGame = stored.NGame;

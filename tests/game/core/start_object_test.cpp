@@ -98,11 +98,7 @@ TEST(StartUp, AResumeCodeWithoutARoomOpensTheShelterOnceTheStoryReachedItElseThe
     }
 }
 
-TEST(StartUp, MapsTheDeviceLanguageAndTheResumeCodes) {
-    EXPECT_EQ(ob_ngame::language_of("ru"), 1);
-    EXPECT_EQ(ob_ngame::language_of("it"), 5);
-    EXPECT_EQ(ob_ngame::language_of("zh"), 7);
-    EXPECT_EQ(ob_ngame::language_of("pt"), 0);
+TEST(StartUp, ANewGameTakesTheDevicesLanguageAndEachResumeCodeItsRoom) {
     EXPECT_EQ(ob_ngame::room_of(104), "rm_syget_104");
     EXPECT_EQ(ob_ngame::room_of(107), "rm_train_A107");
     EXPECT_EQ(ob_ngame::room_of(1), "rm_map_Osn");
@@ -110,9 +106,15 @@ TEST(StartUp, MapsTheDeviceLanguageAndTheResumeCodes) {
     EXPECT_EQ(ob_ngame::room_of(108), "");
     EXPECT_EQ(ob_ngame::room_of(0), "");
 
-    StartUpWorld chinese(7);
-    chinese.frames(70);
-    EXPECT_EQ(sistem(chinese.w()).Lang, 7) << "a Chinese device starts with English texts";
+    struct Device {
+        const char* locale;
+        double lang;
+    };
+    for (const Device d : {Device{"zh_CN.UTF-8", 7}, Device{"pt_BR", 0}, Device{"it_IT", 5}}) {
+        StartUpWorld g(engine::language_from_locale(d.locale));
+        g.frames(70);
+        EXPECT_EQ(sistem(g.w()).Lang, d.lang) << d.locale;
+    }
 }
 
 TEST(StartUp, TheRestartKeyBeginsAgainFromTheStoredRecords) {
