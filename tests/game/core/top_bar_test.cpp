@@ -75,5 +75,36 @@ TEST_F(TopBarWorld, IsHiddenWhileADialogueIsOpenOrNoSquadIsCurrent) {
     EXPECT_TRUE(texts().empty());
 }
 
+/// A disk that is full.
+class FullDisk : public engine::FileSystem {
+public:
+    bool read(const std::string&, std::string&) override { return false; }
+    bool write_and_sync(const std::string&, const std::string&) override { return false; }
+    bool rename(const std::string&, const std::string&) override { return false; }
+    bool remove(const std::string&) override { return true; }
+    bool exists(const std::string&) override { return false; }
+    bool make_dirs(const std::string&) override { return true; }
+    bool sync_dir(const std::string&) override { return true; }
+    std::string failure_reason() const override { return "No space left on device"; }
+};
+
+TEST(SaveFailure, IsShownToThePlayerWithItsReason) {
+    FullDisk disk;
+    engine::WorldSetup setup;
+    setup.files = &disk;
+    setup.save_folder = "save";
+    engine::World w(std::move(setup));
+    auto& s = w.create<ob_sistem>(0, 0);
+    s.sis_save = 1;
+    w.frame({});  // written and committed at the end of the frame: the commit fails
+    w.frame({});
+    bool shown = false;
+    for (const engine::DrawRequest& r : w.draw_list().requests())
+        if (r.kind == engine::DrawRequest::Kind::text && r.text.text.find("could not be saved") != std::string::npos &&
+            r.text.text.find("No space left") != std::string::npos)
+            shown = true;
+    EXPECT_TRUE(shown);
+}
+
 }  // namespace
 }  // namespace holdout
