@@ -68,7 +68,7 @@ expected_idle="$work/idle/after.png"
 candidates=("$((size_w / 2)) $((size_h / 2)) the middle of the window")
 while read -r left top right bottom label; do
     candidates+=("$(((left + right) / 2)) $(((top + bottom) / 2)) \"$label\"")
-done < <(grep -E '^-?[0-9]+ -?[0-9]+ -?[0-9]+ -?[0-9]+ ' "$work/first.out" | head -n 8)
+done < <(grep -E '^-?[0-9]+ -?[0-9]+ -?[0-9]+ -?[0-9]+ ' "$work/first.out" | head -n 20)
 best=-1
 best_change=0
 for i in "${!candidates[@]}"; do

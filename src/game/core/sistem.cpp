@@ -103,6 +103,7 @@ void ob_sistem::follow_language() {
 
 void ob_sistem::draw(engine::Draw& d) {
     draw_top_bar(*this, d);
+    draw_save_failure(*this, d);
 }
 
 void ob_sistem::on_input(const engine::InputEvent& e) {
