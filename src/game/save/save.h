@@ -19,10 +19,6 @@
 #include "game/save/snapshot_records.h"
 #include "game/save/squad_record.h"
 
-namespace engine {
-class Instance;
-}
-
 namespace holdout {
 
 class ob_sistem;
@@ -161,9 +157,8 @@ bool snapshot_whole(const engine::Storage& st);
 bool read_snapshot_records(engine::Storage& st, ob_sistem& s);
 
 // --- failures -------------------------------------------------------------------------------
-
-/// A sentence for the player when the last commit of the save folder failed, in the player's
-/// language, with the system's reason; empty while the saves are fine.
-std::string save_failure_text(const engine::Instance& who, const engine::Storage& st);
+//
+// A commit that fails keeps the old save whole and leaves a sentence for the player in
+// `world().storage().last_error()` until a later commit succeeds; the screens show it.
 
 }  // namespace holdout
