@@ -40,13 +40,16 @@ int play(const Options& options, const char* argv0) {
     if (!options.size.empty() && !platform::parse_size(options.size, window_options.width, window_options.height))
         return fail("--size wants WxH, e.g. 1600x900, not \"" + options.size + "\"");
 
+    // Without a display there is nothing to play on; say so before anything else.
+    platform::Window window;
+    std::string error;
+    if (!window.start(error)) return fail(error);
+
     const std::string data_folder = holdout::find_data_folder(platform::program_path(argv0));
     holdout::GameData data;
     std::vector<std::string> problems;
     if (!data.load(data_folder, problems)) return fail_all(problems);
 
-    platform::Window window;
-    std::string error;
     if (!window.open(window_options, error)) return fail(error);
     platform::Renderer renderer(window.renderer(), data.sheets, data.fonts);
     if (!renderer.load(data_folder, window.pixel_density(), problems)) return fail_all(problems);
@@ -56,6 +59,7 @@ int play(const Options& options, const char* argv0) {
     if (launch.save_folder.empty()) return fail(error);
     launch.language = platform::device_language();
     launch.aspect = engine::held_aspect(window.launch_aspect());
+    launch.open_page = [](const std::string& url) { platform::open_web_page(url); };
 
     platform::Mixer mixer(data.clips, data_folder);
     mixer.open();

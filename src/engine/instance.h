@@ -25,6 +25,10 @@ struct InputEvent;
 void hash_mix(std::uint64_t& hash, std::uint64_t value);
 void hash_mix(std::uint64_t& hash, double value);
 void hash_mix(std::uint64_t& hash, std::string_view text);
+/// Whole fields hash as the doubles they equal, so a code kept as int or double hashes alike.
+inline void hash_mix(std::uint64_t& hash, int value) {
+    hash_mix(hash, static_cast<double>(value));
+}
 
 class Instance {
 public:

@@ -48,6 +48,8 @@ struct WorldSetup {
     std::uint64_t seed = 1;
     std::string first_scene;     ///< where a launch and a game restart begin
     double aspect = 16.0 / 9.0;  ///< the held display aspect
+    /// Opens a web page in the player's browser; empty where there is none (the drive tool).
+    std::function<void(const std::string& url)> open_page;
 };
 
 /// A family's members in creation order. Dead entries are dropped between phases.
@@ -160,6 +162,7 @@ public:
     template <class T>
     T* touching(const Instance& who, double dx = 0, double dy = 0) const {
         Rect b = who.bbox();
+        if (b.empty()) return nullptr;  // nothing to touch with
         b = {b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};
         return static_cast<T*>(first_matching(type_of<T>().id, Shape::rect(b), &who));
     }
@@ -226,6 +229,11 @@ public:
     const SceneTable& scenes() const { return *setup_.scenes; }
 
     /// Window pixels to room and to the view's 900-high layout, through bars and camera.
+    /// Asks the platform to open a web page; does nothing where there is no browser.
+    void open_page(const std::string& url) const {
+        if (setup_.open_page) setup_.open_page(url);
+    }
+
     Point window_to_room(int wx, int wy) const;
     Point window_to_view(int wx, int wy) const;
     Point room_to_window(double rx, double ry) const;

@@ -37,6 +37,7 @@ Game::Game(const GameData& data, const LaunchOptions& options, engine::FileSyste
     setup.seed = options.seed != 0 ? options.seed : clock_seed();
     setup.first_scene = first_room;
     setup.aspect = engine::held_aspect(options.aspect);
+    setup.open_page = options.open_page;
     world_ = std::make_unique<engine::World>(std::move(setup));
 }
 

@@ -3,6 +3,7 @@
 // program, the drive tool and the tests all make a Game the same way.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,9 +30,10 @@ std::string find_data_folder(const std::string& program_path);
 
 struct LaunchOptions {
     std::string save_folder;
-    std::uint64_t seed = 0;      ///< 0 takes one from the clock
-    int language = -1;           ///< -1 takes the device's
-    double aspect = 16.0 / 9.0;  ///< the display's aspect, held to the game's range
+    std::uint64_t seed = 0;                                 ///< 0 takes one from the clock
+    int language = -1;                                      ///< -1 takes the device's
+    double aspect = 16.0 / 9.0;                             ///< the display's aspect, held to the game's range
+    std::function<void(const std::string& url)> open_page;  ///< the platform's browser, if any
 };
 
 class Game {

@@ -39,8 +39,9 @@ void handle(const SDL_Event& e, LoopState& state, InputTranslator& input, const 
             state.quit = true;
             return;
         case LoopSignal::rest:
+            // Touches end when the game leaves the screen; the game hears it on waking.
             state.resting = true;
-            input.clear();
+            input.release_all(pending);
             return;
         case LoopSignal::wake:
             if (state.resting) state.woke = true;
@@ -99,7 +100,6 @@ void run_loop(Window& window, Renderer& renderer, engine::World& world, const Fr
         if (state.resting) {
             // Nothing steps while the game is out of sight: sleep until something happens.
             if (SDL_WaitEvent(&e)) handle(e, state, input, sizes, pending);
-            pending.clear();
             continue;
         }
         while (SDL_PollEvent(&e)) handle(e, state, input, sizes, pending);

@@ -50,7 +50,7 @@ GlyphAtlas::~GlyphAtlas() {
 }
 
 bool GlyphAtlas::build(SDL_Renderer* renderer, const std::string& font_file, const engine::FontInfo& info,
-                       double oversample, std::string& error) {
+                       double oversample, std::string& error, const std::vector<char32_t>* only) {
     const int point_size = std::max(1, int(std::lround(info.size * oversample)));
     const double pixels_per_unit = info.size > 0 ? point_size / info.size : 1;
     std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> font(TTF_OpenFont(font_file.c_str(), point_size), TTF_CloseFont);
@@ -59,7 +59,10 @@ bool GlyphAtlas::build(SDL_Renderer* renderer, const std::string& font_file, con
         return false;
     }
     std::vector<char32_t> wanted;
-    for (const auto& entry : info.advance) wanted.push_back(entry.first);
+    if (only != nullptr)
+        wanted = *only;
+    else
+        for (const auto& entry : info.advance) wanted.push_back(entry.first);
     for (char32_t extra : {char32_t(0xFFFD), char32_t('?')})
         if (!info.has(extra)) wanted.push_back(extra);
 

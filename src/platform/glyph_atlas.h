@@ -6,6 +6,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/text_layout.h"
 
@@ -24,10 +25,10 @@ public:
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
     ~GlyphAtlas();
 
-    /// Renders every glyph the font's table measured, at `oversample` times its size for
-    /// sharp text on dense screens.
+    /// Renders every glyph the font's table measured (or only `only`, when given), at
+    /// `oversample` times its size for sharp text on dense screens.
     bool build(SDL_Renderer* renderer, const std::string& font_file, const engine::FontInfo& info, double oversample,
-               std::string& error);
+               std::string& error, const std::vector<char32_t>* only = nullptr);
 
     SDL_Texture* texture() const { return texture_; }
     int texture_w() const { return texture_w_; }

@@ -1,5 +1,7 @@
 #include "platform/input_events.h"
 
+#include <algorithm>
+
 namespace platform {
 
 using engine::RawInput;
@@ -22,6 +24,34 @@ bool InputTranslator::translate(const SDL_Event& e, const PixelSizes& s, std::ve
     }
 }
 
+void InputTranslator::hold(int pointer, int x, int y) {
+    for (Held& h : held_) {
+        if (h.pointer == pointer) {
+            h.x = x;
+            h.y = y;
+            return;
+        }
+    }
+    held_.push_back({pointer, x, y});
+}
+
+void InputTranslator::let_go(int pointer) {
+    std::erase_if(held_, [pointer](const Held& h) { return h.pointer == pointer; });
+}
+
+void InputTranslator::release_all(std::vector<RawInput>& out) {
+    for (const Held& h : held_) {
+        RawInput in;
+        in.kind = RawInput::Kind::up;
+        in.pointer = h.pointer;
+        in.x = h.x;
+        in.y = h.y;
+        out.push_back(in);
+    }
+    held_.clear();
+    fingers_.clear();
+}
+
 bool InputTranslator::mouse(const SDL_Event& e, const PixelSizes& s, std::vector<RawInput>& out) {
     RawInput in;
     in.pointer = 0;
@@ -41,6 +71,7 @@ bool InputTranslator::mouse(const SDL_Event& e, const PixelSizes& s, std::vector
         in.kind = RawInput::Kind::move;
         in.x = window_to_output(e.motion.x, s.window_w, s.output_w);
         in.y = window_to_output(e.motion.y, s.window_h, s.output_h);
+        if (std::any_of(held_.begin(), held_.end(), [](const Held& h) { return h.pointer == 0; })) hold(0, in.x, in.y);
         out.push_back(in);
         return true;
     }
@@ -49,6 +80,10 @@ bool InputTranslator::mouse(const SDL_Event& e, const PixelSizes& s, std::vector
     in.kind = e.type == SDL_MOUSEBUTTONDOWN ? RawInput::Kind::down : RawInput::Kind::up;
     in.x = window_to_output(e.button.x, s.window_w, s.output_w);
     in.y = window_to_output(e.button.y, s.window_h, s.output_h);
+    if (in.kind == RawInput::Kind::down)
+        hold(0, in.x, in.y);
+    else
+        let_go(0);
     out.push_back(in);
     return true;
 }
@@ -69,6 +104,10 @@ bool InputTranslator::finger(const SDL_Event& e, const PixelSizes& s, std::vecto
     if (in.pointer == 0) return false;  // a finger that went down before we were listening
     in.x = finger_to_pixel(e.tfinger.x, s.output_w);
     in.y = finger_to_pixel(e.tfinger.y, s.output_h);
+    if (in.kind == RawInput::Kind::up)
+        let_go(in.pointer);
+    else
+        hold(in.pointer, in.x, in.y);
     out.push_back(in);
     return true;
 }

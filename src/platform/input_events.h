@@ -22,14 +22,22 @@ class InputTranslator {
 public:
     /// Appends what the event means to the game; returns false when it means nothing.
     bool translate(const SDL_Event& event, const PixelSizes& sizes, std::vector<engine::RawInput>& out);
-    /// Forget fingers, e.g. when the app goes to the background mid-touch.
-    void clear() { fingers_.clear(); }
+    /// Ends every touch and click still held, e.g. when the app goes to the background
+    /// mid-touch, so that the game does not wait for a release that never comes.
+    void release_all(std::vector<engine::RawInput>& out);
 
 private:
+    struct Held {
+        int pointer = 0;
+        int x = 0, y = 0;
+    };
+    void hold(int pointer, int x, int y);
+    void let_go(int pointer);
     bool mouse(const SDL_Event& e, const PixelSizes& s, std::vector<engine::RawInput>& out);
     bool finger(const SDL_Event& e, const PixelSizes& s, std::vector<engine::RawInput>& out);
     bool key(const SDL_Event& e, std::vector<engine::RawInput>& out);
     FingerIds fingers_;
+    std::vector<Held> held_;  ///< pointers down, where they were last seen
 };
 
 }  // namespace platform

@@ -73,18 +73,60 @@ Renderer::~Renderer() {
     if (had_fonts) TTF_Quit();
 }
 
-bool Renderer::load(const std::string& data_folder, double glyph_oversample, std::vector<std::string>& problems) {
-    const std::size_t before = problems.size();
-    std::vector<bool> used;
-    for (const engine::SheetInfo& sheet : sheets_.all()) {
-        for (const engine::AtlasFrame& f : sheet.atlas) {
-            if (f.page >= used.size()) used.resize(f.page + 1u, false);
-            used[f.page] = true;
+namespace {
+
+/// What a list draws: its atlas pages, and per font the characters it shows.
+struct Needs {
+    std::vector<bool> pages;
+    std::vector<std::vector<char32_t>> glyphs;  ///< by font id
+    std::vector<bool> fonts;
+};
+
+Needs needs_of(const engine::DrawList& list, const engine::SheetTable& sheets, std::size_t font_count) {
+    Needs n;
+    n.glyphs.resize(font_count);
+    n.fonts.assign(font_count, false);
+    for (const engine::DrawRequest& r : list.requests()) {
+        if (r.kind == engine::DrawRequest::Kind::sprite) {
+            const engine::SheetInfo* sheet = sheets.get(r.sprite.sheet);
+            if (sheet == nullptr || r.sprite.frame < 0 || std::size_t(r.sprite.frame) >= sheet->atlas.size()) continue;
+            const std::size_t page = sheet->atlas[std::size_t(r.sprite.frame)].page;
+            if (page >= n.pages.size()) n.pages.resize(page + 1, false);
+            n.pages[page] = true;
+        } else if (r.kind == engine::DrawRequest::Kind::text) {
+            const auto font = static_cast<std::size_t>(r.text.layout.font);
+            if (font >= font_count) continue;
+            n.fonts[font] = true;
+            for (const engine::PlacedGlyph& g : r.text.layout.glyphs) n.glyphs[font].push_back(g.code);
         }
     }
-    pages_.assign(used.size(), nullptr);
-    for (std::size_t page = 0; page < used.size(); ++page) {
-        if (!used[page]) continue;
+    for (auto& codes : n.glyphs) {
+        std::sort(codes.begin(), codes.end());
+        codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    }
+    return n;
+}
+
+}  // namespace
+
+bool Renderer::load(const std::string& data_folder, double glyph_oversample, std::vector<std::string>& problems,
+                    const engine::DrawList* only) {
+    const std::size_t before = problems.size();
+    Needs needs;
+    if (only != nullptr) {
+        needs = needs_of(*only, sheets_, fonts_.all().size());
+    } else {
+        needs.fonts.assign(fonts_.all().size(), true);
+        for (const engine::SheetInfo& sheet : sheets_.all()) {
+            for (const engine::AtlasFrame& f : sheet.atlas) {
+                if (f.page >= needs.pages.size()) needs.pages.resize(f.page + 1u, false);
+                needs.pages[f.page] = true;
+            }
+        }
+    }
+    pages_.assign(needs.pages.size(), nullptr);
+    for (std::size_t page = 0; page < needs.pages.size(); ++page) {
+        if (!needs.pages[page]) continue;
         // The sheet table names its pages; an older table without the list uses the bake's naming.
         const std::string relative =
             page < sheets_.pages().size() ? sheets_.pages()[page] : "atlas/page" + std::to_string(page) + ".png";
@@ -102,14 +144,18 @@ bool Renderer::load(const std::string& data_folder, double glyph_oversample, std
         problems.push_back(std::string("fonts: cannot start the glyph renderer: ") + TTF_GetError());
         return false;
     }
-    for (const engine::FontInfo& info : fonts_.all()) {
+    for (std::size_t id = 0; id < fonts_.all().size(); ++id) {
+        const engine::FontInfo& info = fonts_.all()[id];
         auto atlas = std::make_unique<GlyphAtlas>();
         const std::string file = data_folder + "/" + info.file;
         std::string error;
-        if (info.file.empty()) {
+        if (!needs.fonts[id]) {
+            atlas.reset();
+        } else if (info.file.empty()) {
             problems.push_back(data_folder + "/fonts.toml: font " + info.name + " names no file");
             atlas.reset();
-        } else if (!atlas->build(renderer_, file, info, glyph_oversample, error)) {
+        } else if (!atlas->build(renderer_, file, info, glyph_oversample, error,
+                                 only != nullptr ? &needs.glyphs[id] : nullptr)) {
             problems.push_back(error);
             atlas.reset();
         }
@@ -262,7 +308,7 @@ bool save_list_png(const engine::DrawList& list, const engine::Camera& camera, e
         Renderer renderer(soft.get(), sheets, fonts);
         std::vector<std::string> problems;
         const double oversample = std::max(1.0, std::ceil(h / engine::Camera::rest_height * 2) / 2);
-        if (!renderer.load(data_folder, oversample, problems)) {
+        if (!renderer.load(data_folder, oversample, problems, &list)) {
             error = problems.front();
             for (std::size_t i = 1; i < problems.size(); ++i) error += "; " + problems[i];
             return false;

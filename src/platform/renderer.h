@@ -33,8 +33,10 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     /// Loads every atlas page the sheets use and every font, from the data folder. Each
-    /// problem is one line naming its file; true when there is none.
-    bool load(const std::string& data_folder, double glyph_oversample, std::vector<std::string>& problems);
+    /// problem is one line naming its file; true when there is none. Given a list, loads
+    /// only the pages, fonts and glyphs it draws (a single picture needs no more).
+    bool load(const std::string& data_folder, double glyph_oversample, std::vector<std::string>& problems,
+              const engine::DrawList* only = nullptr);
 
     /// The whole picture: bars, the scene's clear colour, then the list in order.
     void draw(const engine::DrawList& list, const engine::Camera& camera, engine::Color clear, int output_w,

@@ -18,6 +18,11 @@ bool parse_size(const std::string& text, int& width, int& height) {
     return true;
 }
 
+bool shows_a_picture(const std::string& driver, const char* requested) {
+    if (driver != "offscreen" && driver != "dummy") return true;
+    return requested != nullptr && driver == requested;
+}
+
 namespace {
 
 /// A window that fits the display's usable area with room to spare, in the held aspect.
@@ -41,7 +46,8 @@ Window::~Window() {
     if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool Window::open(const WindowOptions& options, std::string& error) {
+bool Window::start(std::string& error) {
+    if (video_started_) return true;
     // A touch must not also arrive as a mouse click, nor a click as a touch.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -52,6 +58,16 @@ bool Window::open(const WindowOptions& options, std::string& error) {
         return false;
     }
     video_started_ = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!shows_a_picture(driver != nullptr ? driver : "", SDL_getenv("SDL_VIDEODRIVER"))) {
+        error = "no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)";
+        return false;
+    }
+    return true;
+}
+
+bool Window::open(const WindowOptions& options, std::string& error) {
+    if (!start(error)) return false;
 
     int w = options.width, h = options.height;
     if (w <= 0 || h <= 0) default_size(0, w, h);

@@ -19,6 +19,10 @@ struct WindowOptions {
 /// Reads "1280x720" into a size; false for anything else (or a size below 64).
 bool parse_size(const std::string& text, int& width, int& height);
 
+/// Whether SDL's video driver shows anything. When no display answers, SDL falls back to
+/// drivers that draw nowhere; those count only when asked for by name (SDL_VIDEODRIVER).
+bool shows_a_picture(const std::string& driver, const char* requested);
+
 class Window {
 public:
     Window() = default;
@@ -26,8 +30,9 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// Starts SDL video and opens the window with its renderer. False, with `error`, when
-    /// there is no display to open it on.
+    /// Starts SDL video. False, with `error`, when there is no display to show the game on.
+    bool start(std::string& error);
+    /// Opens the window with its renderer (starting video first if need be).
     bool open(const WindowOptions& options, std::string& error);
 
     SDL_Window* window() const { return window_; }

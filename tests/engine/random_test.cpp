@@ -80,6 +80,14 @@ TEST_F(WorldTest, TheHashSeesOwnFieldsAndTheParticleGeneratorIsSeparate) {
     a.particle_random().next_u64();  // effects never move the rules' state
     EXPECT_EQ(a.state_hash(), b.state_hash());
     EXPECT_NE(a.random().state_hash(), a.particle_random().state_hash());
+    std::uint64_t whole = 0, real = 0, zero = 0, negative_zero = 0;
+    hash_mix(whole, 3);
+    hash_mix(real, 3.0);
+    hash_mix(zero, 0.0);
+    hash_mix(negative_zero, -0.0);
+    EXPECT_EQ(whole, real);
+    EXPECT_EQ(zero, negative_zero);
+    EXPECT_NE(whole, zero);
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ TEST_F(WorldTest, ShapeQueriesTouchBoxesEdgesIncluded) {
     EXPECT_EQ(w.touching<Probe>(a), nullptr);
     EXPECT_EQ(w.touching<Probe>(a, 90, 0), &b);  // moved onto b's left edge
     EXPECT_EQ(w.all_in_rect<Probe>({0, 0, 1000, 1000}).size(), 2u);
+    auto& boxless = w.create<Other>(105, 105);  // no sheet and no box touches nothing
+    EXPECT_EQ(w.touching<Probe>(boxless), nullptr);
 }
 
 /// Destroys itself in its step and goes on to write to the log.

@@ -41,6 +41,14 @@ TEST(Device, WindowSizeOption) {
         EXPECT_FALSE(platform::parse_size(bad, w, h)) << bad;
 }
 
+TEST(Device, DriversThatDrawNowhereAreNoDisplay) {
+    EXPECT_TRUE(platform::shows_a_picture("x11", nullptr));
+    EXPECT_TRUE(platform::shows_a_picture("wayland", "wayland"));
+    EXPECT_FALSE(platform::shows_a_picture("offscreen", nullptr));  // SDL's fallback with no display
+    EXPECT_FALSE(platform::shows_a_picture("dummy", "x11"));
+    EXPECT_TRUE(platform::shows_a_picture("offscreen", "offscreen"));  // asked for by name, e.g. in tests
+}
+
 TEST(Device, LoopRestsWhenOutOfSight) {
     auto window_event = [](Uint8 what) {
         SDL_Event e{};

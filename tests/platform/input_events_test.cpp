@@ -103,6 +103,33 @@ TEST(InputTranslator, MouseIsPointerZeroAndTouchMadeMouseEventsAreDropped) {
     EXPECT_EQ(out[1].kind, RawInput::Kind::up);
 }
 
+TEST(InputTranslator, GoingToTheBackgroundEndsHeldTouchesWhereTheyWere) {
+    platform::InputTranslator t;
+    const PixelSizes s{1600, 900, 1600, 900};
+    std::vector<RawInput> out;
+    t.translate(finger(SDL_FINGERDOWN, 5, 0.25f, 0.5f), s, out);
+    t.translate(finger(SDL_FINGERDOWN, 6, 0.5f, 0.5f), s, out);
+    t.translate(finger(SDL_FINGERMOTION, 6, 0.75f, 0.25f), s, out);
+    t.translate(finger(SDL_FINGERUP, 5, 0.25f, 0.5f), s, out);
+    t.translate(button(SDL_MOUSEBUTTONDOWN, 10, 20), s, out);
+    out.clear();
+    t.release_all(out);
+    ASSERT_EQ(out.size(), 2u);  // finger 2 and the mouse; finger 1 was already up
+    EXPECT_EQ(out[0].kind, RawInput::Kind::up);
+    EXPECT_EQ(out[0].pointer, 2);
+    EXPECT_EQ(out[0].x, 1200);
+    EXPECT_EQ(out[0].y, 225);
+    EXPECT_EQ(out[1].pointer, 0);
+    EXPECT_EQ(out[1].x, 10);
+    out.clear();
+    t.release_all(out);
+    EXPECT_TRUE(out.empty());
+    // A late lift of the old finger means nothing; a new finger starts again at 1.
+    EXPECT_FALSE(t.translate(finger(SDL_FINGERUP, 6, 0.75f, 0.25f), s, out));
+    t.translate(finger(SDL_FINGERDOWN, 9, 0.1f, 0.1f), s, out);
+    EXPECT_EQ(out.back().pointer, 1);
+}
+
 TEST(InputTranslator, LettersAndBack) {
     platform::InputTranslator t;
     std::vector<RawInput> out;

@@ -213,6 +213,15 @@ TEST_F(RendererTest, MissingAssetsAreNamed) {
     face.file = "fonts/nowhere.ttf";
     face.size = 36;
     fonts_.add(face);
+    // A picture loads only what it draws, so both are drawn here.
+    DrawRequest lost_sprite;
+    lost_sprite.sprite.sheet = engine::SheetId(1);
+    list_.push(lost_sprite);
+    DrawRequest title;
+    title.kind = DrawRequest::Kind::text;
+    title.text.layout.font = engine::FontId(0);
+    title.text.layout.glyphs = {{U'A', 0, 0}};
+    list_.push(title);
     std::string error;
     EXPECT_FALSE(platform::save_list_png(list_, camera_, clear_color, sheets_, fonts_, folder_.string(), 320, 180,
                                          (folder_ / "x.png").string(), error));

@@ -265,6 +265,7 @@ public:
     void create() override;
     void step() override;
     void on_input(const engine::InputEvent& e) override;
+    void draw(engine::Draw& d) override;
     void cleanup() override;
     bool set_field(std::string_view name, double value) override;
     void hash_state(std::uint64_t& hash) const override;
@@ -278,6 +279,7 @@ public:
 
 private:
     void set_slot_defaults();
+    void follow_language();
 };
 
 /// The game's global state; every running game has exactly one.

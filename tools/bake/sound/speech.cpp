@@ -6,10 +6,11 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "run.h"
 
-namespace bake {
+namespace sound_bake {
 
 namespace {
 
@@ -97,42 +98,52 @@ bool bake_speech(const std::string& lines, const ClipTarget& target, std::string
                                           error)
                             : run_program({"flite", "-voice", s.voice, "-f", text_file, "-o", raw}, error);
     if (!spoken) return false;
-    if (!run_program({"sox",
-                      "-q",
-                      raw,
-                      "-b",
-                      "16",
-                      "-c",
-                      "1",
-                      radio,
-                      "rate",
-                      "44100",
-                      "highpass",
-                      fmt::format("{}", s.low),
-                      "highpass",
-                      fmt::format("{}", s.low),
-                      "lowpass",
-                      fmt::format("{}", s.high),
-                      "lowpass",
-                      fmt::format("{}", s.high),
-                      "overdrive",
-                      fmt::format("{}", s.grit),
-                      "compand",
-                      "0.005,0.12",
-                      "6:-70,-70,-40,-20,0,-8",
-                      "-6",
-                      "pad",
-                      "0.06",
-                      "0.08"},
-                     error)) {
-        return false;
-    }
+    // The synthesiser's own silence at either end is cut, so a line starts as the key opens;
+    // then the radio: a narrow band, grit, and a squeeze of the dynamics.
+    const std::vector<std::string> treat{"sox",
+                                         "-q",
+                                         raw,
+                                         "-b",
+                                         "16",
+                                         "-c",
+                                         "1",
+                                         radio,
+                                         "rate",
+                                         "44100",
+                                         "silence",
+                                         "1",
+                                         "0.01",
+                                         "-42d",
+                                         "reverse",
+                                         "silence",
+                                         "1",
+                                         "0.01",
+                                         "-42d",
+                                         "reverse",
+                                         "highpass",
+                                         fmt::format("{}", s.low),
+                                         "highpass",
+                                         fmt::format("{}", s.low),
+                                         "lowpass",
+                                         fmt::format("{}", s.high),
+                                         "lowpass",
+                                         fmt::format("{}", s.high),
+                                         "overdrive",
+                                         fmt::format("{}", s.grit),
+                                         "compand",
+                                         "0.005,0.12",
+                                         "6:-70,-70,-40,-20,0,-8",
+                                         "-6",
+                                         "pad",
+                                         "0.06",
+                                         "0.08"};
+    if (!run_program(treat, error)) return false;
     Wave wave;
     if (!read_wav(radio, wave, error)) return false;
     add_radio_air(wave, s.hiss);
     std::filesystem::remove(raw);
     std::filesystem::remove(radio);
-    return finish_clip(std::move(wave), s.kind, target, error);
+    return finish_clip(std::move(wave), s.kind, Ending::trim, target, error);
 }
 
-}  // namespace bake
+}  // namespace sound_bake
