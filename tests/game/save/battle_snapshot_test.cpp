@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "game/battle/battle_controller.h"
 #include "game/core/sistem.h"
 #include "game/save/memory_folder.h"
 #include "game/save/save.h"
@@ -221,6 +222,20 @@ TEST(BattleSnapshot, TheGeneratorAndTheSoldiersComeBackFromTheirFiles) {
     }
     EXPECT_FALSE(st.exists("sl0d.btl"));
     EXPECT_FALSE(st.exists("sl9d.btl"));
+}
+
+TEST(BattleSnapshot, TheBattleControllersRegistryTravelsAsItIs) {
+    MemoryFolder disk;
+    engine::Storage st("save", disk);
+    auto controller = std::make_unique<ob_sis_boi>();
+    controller->str[1].tp_str = 231;  // a left wall with one upgrade
+    controller->str[30].yk_str = 655;
+    save_str(st, *controller);
+    EXPECT_EQ(lines_of(st.read("loadstr.btl").value_or("")).size(), 90u);
+    auto resumed = std::make_unique<ob_sis_boi>();
+    load_str(st, *resumed);
+    EXPECT_EQ(resumed->str[1].tp_str, 231);
+    EXPECT_EQ(resumed->str[30].yk_str, 655);
 }
 
 }  // namespace
