@@ -545,7 +545,7 @@ SKIN_DARK = ("#7d634f", "#644e3e", "#4b3a2e")
 
 PAL = {
     # recruit: a worn civilian parka, no plates
-    "recruit": pal(("#76808a", "#5a636d", "#424a52"), ("#6b7885", "#4b5660", "#343c44"), ("#8a6a4a", "#6a5038")),
+    "recruit": pal(("#9a8868", "#7a6a50", "#5a4e3a"), ("#6b7885", "#4b5660", "#343c44"), ("#5a636d", "#424a52")),
     # scouts: olive field cloth
     "light": pal(("#85935a", "#66753f", "#48532c"), ("#6b7885", "#4b5660", "#343c44"), ("#a4552f", "#7a3e22")),
     # snipers: haze-grey camouflage, dark tan straps
@@ -554,14 +554,14 @@ PAL = {
     # infantry: concrete-blue fatigues, olive plates
     "medium": pal(("#6f7f8e", "#536170", "#3c4652"), ("#7d8a52", "#5d6a3a", "#434d29"), ("#a4552f", "#7a3e22")),
     # tactical squad: black kit, steel plates
-    "tactical": pal(("#3c4550", "#2a313a", "#1c2229"), ("#6b7885", "#4b5660", "#343c44"), ("#4b5660", "#343c44"),
+    "tactical": pal(("#5d6874", "#46505b", "#333a43"), ("#8593a0", "#66737f", "#4b5660"), ("#9bd14a", "#6f9a34"),
                     glow="#9bd14a"),
     # stormtroopers: rust-brown fatigues, dark plates
-    "storm": pal(("#8c5a3c", "#6e432b", "#52301e"), ("#4b5660", "#363e46", "#262c32"), ("#d8433a", "#9c2e27")),
+    "storm": pal(("#9a6a40", "#7c512f", "#5c3a21"), ("#5f6a74", "#47515a", "#343c44"), ("#d8433a", "#9c2e27")),
     # gunners and tanks: steel suit over olive
     "heavy": pal(("#6a7449", "#525a36", "#3b4127"), ("#7d8c99", "#5b6874", "#404a53"), ("#a4552f", "#7a3e22")),
     # destroyers: scorched steel with warning red
-    "destroyer": pal(("#6e4a36", "#553826", "#3d281b"), ("#5a5f66", "#3f444a", "#2b2f34"), ("#d8433a", "#9c2e27"),
+    "destroyer": pal(("#8c5a3c", "#6e432b", "#52301e"), ("#737a82", "#565d65", "#3f444a"), ("#d8433a", "#9c2e27"),
                      glow="#d8433a"),
 }
 
