@@ -31,15 +31,15 @@ f, path, shade, limb, grime, c, OUT = kit.f, kit.path, kit.shade, kit.limb, kit.
 BLOOD, BLOOD_LO, BONE = "#8e2a22", "#5e1b16", "#dcd3bf"
 
 SHEETS = {
-    "telo": dict(size=(64, 62), origin=(28, 52), what="torso, about the hip"),
+    "telo": dict(size=(70, 66), origin=(31, 55), what="torso, about the hip"),
     "gol": dict(size=(40, 40), origin=(20, 30), what="head, about the neck"),
-    "prv": dict(size=(32, 38), origin=(16, 8), what="near upper arm, about the shoulder"),
+    "prv": dict(size=(38, 44), origin=(19, 12), what="near upper arm, about the shoulder"),
     "prn": dict(size=(32, 40), origin=(14, 6), what="near forearm, about the elbow"),
-    "lrv": dict(size=(32, 38), origin=(16, 8), what="far upper arm, about the shoulder"),
+    "lrv": dict(size=(38, 44), origin=(19, 12), what="far upper arm, about the shoulder"),
     "lrn": dict(size=(32, 40), origin=(14, 6), what="far forearm, about the elbow"),
-    "pnv": dict(size=(30, 38), origin=(15, 7), what="near thigh, about the hip joint"),
+    "pnv": dict(size=(34, 42), origin=(17, 10), what="near thigh, about the hip joint"),
     "pnn": dict(size=(34, 42), origin=(13, 7), what="near shin and foot, about the knee"),
-    "lnv": dict(size=(30, 38), origin=(15, 7), what="far thigh, about the hip joint"),
+    "lnv": dict(size=(34, 42), origin=(17, 10), what="far thigh, about the hip joint"),
     "lnn": dict(size=(34, 42), origin=(13, 7), what="far shin and foot, about the knee"),
     "ship_p": dict(size=(36, 44), origin=(15, 7), what="near spiked limb, forearm or shin, about its joint"),
     "ship_l": dict(size=(36, 44), origin=(15, 7), what="far spiked limb, forearm or shin, about its joint"),
@@ -104,7 +104,10 @@ def torso(skin):
          f"Q{f((back_top[0] + nx) / 2)} {f(min(back_top[1], ny) - 4 * k)} {f(nx - 1)} {f(ny - 2)} "
          f"L{f(nx + 3)} {f(ny + 3)} Q{f(lx + 7 * k)} {f(ly + 2)} {f(max(lx + 4 * k, 7 * k))} {f(ly / 2)} "
          f"L{f(hip)} 4 Z")
-    s = path(d, c("skin"))
+    # neck and shoulder stumps first, so the head and arms always sit on flesh
+    s = "".join(f'    <circle cx="{f(x)}" cy="{f(y)}" r="{f(r * k)}" fill="{c("skin")}" stroke="{OUT}" stroke-width="1.1"/>\n'
+                for x, y, r in ((nx, ny, 3.6), (rx, ry, 4.2), (lx, ly, 4.2)))
+    s += path(d, c("skin"))
     s += shade(f"M{f(-hip)} 4 Q{f(hump[0])} {f(hump[1])} {f(back_top[0])} {f(back_top[1])} "
                f"Q{f(hump[0] + 5 * k)} {f(hump[1])} {f(-hip + 4)} 4 Z", c("skin_lo"))
     s += shade(f"M{f(back_top[0] + 1)} {f(back_top[1] + 0.5)} Q{f((back_top[0] + nx) / 2)} {f(min(back_top[1], ny) - 3 * k)} "
@@ -291,7 +294,7 @@ def parts_svg():
     out.append(grp("gol_wound", "gol", wounds([(1, -14), (-3, -9)])))
     for bone in ("prv", "lrv", "prn", "lrn", "pnv", "lnv", "pnn", "lnn"):
         out.append(grp(f"{bone}_wound", bone, wounds([(0, 6), (0.5, 13)]), TURN[bone]))
-    head_ = ("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"62\" viewBox=\"0 0 64 62\">\n"
+    head_ = ("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"70\" height=\"66\" viewBox=\"0 0 70 66\">\n"
              "  <!-- Monster body parts, written by monsters.py beside this file: edit there.\n"
              "       Each part is placed for its sheet's cell, its joint at the sheet's origin,\n"
              "       and drawn in key colours that every skin swaps for its own. -->\n")

@@ -40,15 +40,15 @@ KEY = {
 # Bone lengths follow the skeleton: body 32 (head 36), upper arm 18 (left 17),
 # forearm 20, thigh 25, shin 29; the parts below put the next joint exactly there.
 SHEETS = {
-    "telo": dict(size=(48, 56), origin=(26, 46), what="torso, turning about the hip"),
-    "gol": dict(size=(36, 36), origin=(18, 28), what="head, turning about the neck"),
+    "telo": dict(size=(58, 60), origin=(32, 48), what="torso, turning about the hip"),
+    "gol": dict(size=(36, 42), origin=(18, 33), what="head, turning about the neck"),
     "prv": dict(size=(28, 32), origin=(14, 7), what="right (near) upper arm, about the shoulder"),
     "prn": dict(size=(28, 34), origin=(12, 6), what="right (near) forearm, about the elbow"),
     "lrv": dict(size=(28, 32), origin=(14, 7), what="left (far) upper arm, about the shoulder"),
     "lrn": dict(size=(28, 34), origin=(12, 6), what="left (far) forearm, about the elbow"),
-    "pnv": dict(size=(26, 36), origin=(13, 6), what="right (near) thigh, about the hip joint"),
+    "pnv": dict(size=(30, 40), origin=(15, 9), what="right (near) thigh, about the hip joint"),
     "pnn": dict(size=(30, 40), origin=(12, 6), what="right (near) shin and boot, about the knee"),
-    "lnv": dict(size=(26, 36), origin=(13, 6), what="left (far) thigh, about the hip joint"),
+    "lnv": dict(size=(30, 40), origin=(15, 9), what="left (far) thigh, about the hip joint"),
     "lnn": dict(size=(30, 40), origin=(12, 6), what="left (far) shin and boot, about the knee"),
 }
 BONES = ["telo", "gol", "prv", "prn", "lrv", "lrn", "pnv", "pnn", "lnv", "lnn"]
@@ -512,7 +512,7 @@ def parts_svg():
     out.append(grp("wound_gol", "gol", wounds([(3, -14), (-2, -8)])))
     for bone in ("prv", "lrv", "prn", "lrn", "pnv", "lnv", "pnn", "lnn"):
         out.append(grp(f"wound_{bone}", bone, wounds([(0, 8), (1, 14)]), TURN[bone]))
-    head = ("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"48\" height=\"56\" viewBox=\"0 0 48 56\">\n"
+    head = ("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"58\" height=\"60\" viewBox=\"0 0 58 60\">\n"
             "  <!-- People's body parts, written by outfits.py beside this file: edit there.\n"
             "       Each part is placed for its sheet's cell, its joint at the sheet's origin.\n"
             "       Drawn in key colours that every body look swaps for its own palette. -->\n")
