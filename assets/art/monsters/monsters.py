@@ -242,14 +242,7 @@ def spike(build):
 
 
 def wounds(points, big=False):
-    s = ""
-    for x, y in points:
-        r = 2.6 if big else 2
-        s += (f'    <path d="M{f(x - r)} {f(y)} q{f(r)} {f(-r * 1.2)} {f(2 * r)} 0 q{f(-r * 0.6)} {f(r * 1.6)} '
-              f'{f(-2 * r)} 0 Z" fill="{BLOOD}" stroke="{OUT}" stroke-width="0.6"/>\n')
-        s += f'    <path d="M{f(x - 0.6)} {f(y - 0.4)} h1.6 v0.9 h-1.6 Z" fill="{BONE}"/>\n'
-        s += f'    <path d="M{f(x)} {f(y + 1)} q0.4 3 -0.3 4.2" fill="none" stroke="{BLOOD_LO}" stroke-width="0.9"/>\n'
-    return s
+    return kit.wounds(points, 3 if big else 2.3)
 
 
 def decay(stage, pts):
@@ -284,16 +277,16 @@ def parts_svg():
     for side in ("ship_p", "ship_l"):
         for build in ("lt", "md", "hv", "sp"):
             out.append(grp(f"{side}_{build}", side, spike(build)))
-        out.append(grp(f"{side}_wound", side, wounds([(0, 6), (0, 18)])))
+        out.append(grp(f"{side}_wound", side, wounds([(0, 6)])))
     for stage in (1, 2, 3):
         out.append(grp(f"telo_rot{stage}", "telo", decay(stage, [(3, -20), (-4, -10), (6, -8)])))
         out.append(grp(f"gol_rot{stage}", "gol", decay(stage, [(-3, -12), (2, -16)])))
         for bone in ("prv", "lrv", "prn", "lrn", "pnv", "lnv", "pnn", "lnn"):
             out.append(grp(f"{bone}_rot{stage}", bone, decay(stage, [(0, 7), (0.5, 13)]), TURN[bone]))
-    out.append(grp("telo_wound", "telo", wounds([(2, -22), (-3, -12), (5, -6)], True)))
-    out.append(grp("gol_wound", "gol", wounds([(1, -14), (-3, -9)])))
+    out.append(grp("telo_wound", "telo", wounds([(3, -20), (-3, -9)], True)))
+    out.append(grp("gol_wound", "gol", wounds([(-1, -13)])))
     for bone in ("prv", "lrv", "prn", "lrn", "pnv", "lnv", "pnn", "lnn"):
-        out.append(grp(f"{bone}_wound", bone, wounds([(0, 6), (0.5, 13)]), TURN[bone]))
+        out.append(grp(f"{bone}_wound", bone, wounds([(0.5, 9 if bone[2] == "v" else 7)]), TURN[bone]))
     head_ = ("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"70\" height=\"66\" viewBox=\"0 0 70 66\">\n"
              "  <!-- Monster body parts, written by monsters.py beside this file: edit there.\n"
              "       Each part is placed for its sheet's cell, its joint at the sheet's origin,\n"

@@ -508,10 +508,10 @@ def parts_svg():
     out.append(grp("gol_face", "gol", head_base()))
     for name, fn in HATS.items():
         out.append(grp(f"gol_{name}", "gol", fn()))
-    out.append(grp("wound_telo", "telo", wounds([(2, -20), (-5, -10), (5, -30)])))
-    out.append(grp("wound_gol", "gol", wounds([(3, -14), (-2, -8)])))
+    out.append(grp("wound_telo", "telo", wounds([(3, -19), (-4, -9)], 3)))
+    out.append(grp("wound_gol", "gol", wounds([(-2, -13)], 2) + RISEN_EYES))
     for bone in ("prv", "lrv", "prn", "lrn", "pnv", "lnv", "pnn", "lnn"):
-        out.append(grp(f"wound_{bone}", bone, wounds([(0, 8), (1, 14)]), TURN[bone]))
+        out.append(grp(f"wound_{bone}", bone, wounds([(0.5, 10 if bone[2] == "v" else 7)], 2.2), TURN[bone]))
     head = ("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"58\" height=\"60\" viewBox=\"0 0 58 60\">\n"
             "  <!-- People's body parts, written by outfits.py beside this file: edit there.\n"
             "       Each part is placed for its sheet's cell, its joint at the sheet's origin.\n"
@@ -519,11 +519,23 @@ def parts_svg():
     return head + "".join(out) + "</svg>\n"
 
 
-def wounds(points):
+# a risen soldier's eye: a sunken socket with a sick light in it
+RISEN_EYES = ('    <circle cx="5.4" cy="-10.8" r="2" fill="#0e141b" fill-opacity="0.6"/>\n'
+              '    <circle cx="5.6" cy="-10.8" r="1.1" fill="#9bd14a"/>\n')
+
+
+def wounds(points, size=2.4):
+    """Torn flesh: a ragged dark hole, its bloody rim and a drip running down."""
     s = ""
-    for x, y in points:
-        s += f'    <path d="M{x - 2} {y} l1.5 -1.2 l1.2 1.4 l1.5 -1 l-0.4 2.2 l-2.6 0.6 Z" fill="#5e1f1b" stroke="{OUT}" stroke-width="0.5"/>\n'
-        s += f'    <circle cx="{x + 0.4}" cy="{y + 2.4}" r="0.7" fill="#5e1f1b"/>\n'
+    for i, (x, y) in enumerate(points):
+        pts = []
+        for j in range(9):
+            a = 2 * math.pi * j / 9 + i
+            r = size * (1.0 if j % 2 == 0 else 0.55) * (1.2 if j == 2 else 1.0)
+            pts.append(f"{f(x + r * math.cos(a))} {f(y + r * 0.8 * math.sin(a))}")
+        s += f'    <path d="M{" L".join(pts)} Z" fill="#8e2a22" stroke="{OUT}" stroke-width="0.6"/>\n'
+        s += f'    <ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(size * 0.45)}" ry="{f(size * 0.32)}" fill="#3a1210"/>\n'
+        s += f'    <path d="M{f(x + 0.6)} {f(y + size * 0.6)} q0.5 2.5 -0.2 4" fill="none" stroke="#5e1b16" stroke-width="1"/>\n'
     return s
 
 
@@ -712,7 +724,7 @@ def looks():
 
 
 # A risen soldier: the same outfit, its skin grey-green, cloth dulled and torn.
-def rot(colour, amount=0.45, toward=(0x55, 0x5e, 0x4a)):
+def rot(colour, amount=0.28, toward=(0x55, 0x5a, 0x4e)):
     r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
     m = lambda v, t: max(0, min(255, int(v + (t - v) * amount)))
     return "#%02x%02x%02x" % (m(r, toward[0]), m(g, toward[1]), m(b, toward[2]))
