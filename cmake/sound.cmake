@@ -6,17 +6,15 @@
 #   assets/sound/music/*.abc        scores; the file's name is the clip's
 #   assets/sound/voices/*.toml      a speaker and their lines; each `sn_... = "text"` is a clip
 
-file(GLOB HOLDOUT_SOUND_TOOL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/bake/sound/*.cpp)
-add_executable(holdout_sound_bake ${HOLDOUT_SOUND_TOOL_SOURCES})
-target_link_libraries(holdout_sound_bake PRIVATE PkgConfig::TOMLPP fmt::fmt)
-set_target_properties(holdout_sound_bake PROPERTIES OUTPUT_NAME holdout-sound-bake RUNTIME_OUTPUT_DIRECTORY
-                                                                                  ${CMAKE_BINARY_DIR}/tools)
-holdout_warnings(holdout_sound_bake)
+# The tool itself is built from tools/bake/sound.
+if(NOT TARGET holdout_sound_bake)
+  add_subdirectory(${CMAKE_SOURCE_DIR}/tools/bake/sound ${CMAKE_BINARY_DIR}/tools/bake/sound)
+endif()
 
 foreach(program sox abc2midi fluidsynth espeak-ng flite)
   find_program(HOLDOUT_HAVE_${program} ${program})
   if(NOT HOLDOUT_HAVE_${program})
-    message(FATAL_ERROR "The sound bake needs ${program} (Debian: sox libsox-fmt-vorbis abcmidi fluidsynth "
+    message(FATAL_ERROR "The sound bake needs ${program} (Debian: sox libsox-fmt-base abcmidi fluidsynth "
                         "espeak-ng flite).")
   endif()
 endforeach()

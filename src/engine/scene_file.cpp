@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <set>
 
 #include "engine/scene_parts.h"
+#include "engine/scene_reader.h"
 
 namespace engine {
 
@@ -20,240 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FileReader {
-public:
-    FileReader(std::string file, ProblemLog& problems) : file_(std::move(file)), problems_(problems) {}
-
-    const std::string& file() const { return file_; }
-
-    SourceLine where(const toml::node& node) const { return {file_, int(node.source().begin.line)}; }
-    SourceLine where(const toml::node* node) const { return node ? where(*node) : SourceLine{file_, 0}; }
-
-    void problem(const toml::node* node, const std::string& what) { problems_.add(where(node), what); }
-
-    std::optional<toml::table> parse() {
-        try {
-            return toml::parse_file(file_);
-        } catch (const toml::parse_error& error) {
-            problems_.add({file_, int(error.source().begin.line)}, std::string(error.description()));
-            return std::nullopt;
-        }
-    }
-
-    /// [x, y] with two numbers.
-    std::optional<Point> pair(const toml::node* node, std::string_view what) {
-        const toml::array* array = node ? node->as_array() : nullptr;
-        if (!array || array->size() != 2 || !(*array)[0].is_number() || !(*array)[1].is_number()) {
-            if (node) problem(node, fmt::format("{} must be two numbers, [x, y]", what));
-            return std::nullopt;
-        }
-        return Point{(*array)[0].value<double>().value_or(0), (*array)[1].value<double>().value_or(0)};
-    }
-
-    std::vector<std::pair<std::string, double>> fields(const toml::node* node) {
-        std::vector<std::pair<std::string, double>> out;
-        if (!node) return out;
-        const toml::table* table = node->as_table();
-        if (!table) {
-            problem(node, "fields must be a table of names and numbers");
-            return out;
-        }
-        for (const auto& [key, value] : *table) {
-            if (!value.is_number()) {
-                problem(&value, fmt::format("field '{}' must be a number", key.str()));
-                continue;
-            }
-            out.emplace_back(std::string(key.str()), value.value<double>().value_or(0));
-        }
-        return out;
-    }
-
-    /// { type = "...", at = [dx, dy], fields = {...} }, or just the type's name.
-    std::optional<MarkerDef> marker(const toml::node& node) {
-        MarkerDef marker;
-        marker.where = where(node);
-        if (auto name = node.value<std::string>()) {
-            marker.type = *name;
-            return marker;
-        }
-        const toml::table* table = node.as_table();
-        const toml::node* type = table ? table->get("type") : nullptr;
-        if (!type || !type->is_string()) {
-            problem(&node, "a placement needs a type name: { type = \"...\" }");
-            return std::nullopt;
-        }
-        marker.type = *type->value<std::string>();
-        if (const toml::node* at = table->get("at")) {
-            if (auto point = pair(at, "at")) {
-                marker.dx = point->x;
-                marker.dy = point->y;
-            }
-        }
-        marker.fields = fields(table->get("fields"));
-        return marker;
-    }
-
-    /// "sheet" or "sheet:frame", or { sheet, frame, at }.
-    std::optional<KitPiece> piece(const toml::node& node) {
-        KitPiece piece;
-        piece.where = where(node);
-        std::string text;
-        if (auto name = node.value<std::string>()) {
-            text = *name;
-        } else if (const toml::table* table = node.as_table()) {
-            text = table->get("sheet") ? table->get("sheet")->value<std::string>().value_or("") : "";
-            piece.frame = int(table->get("frame") ? table->get("frame")->value<int64_t>().value_or(0) : 0);
-            if (auto point = pair(table->get("at"), "at")) {
-                piece.dx = point->x;
-                piece.dy = point->y;
-            }
-        }
-        if (auto colon = text.find(':'); colon != std::string::npos) {
-            std::string frame = text.substr(colon + 1);
-            text.resize(colon);
-            bool digits =
-                !frame.empty() && frame.front() != ',' && frame.back() != ',' &&
-                frame.find(",,") == std::string::npos &&
-                std::all_of(frame.begin(), frame.end(), [](char c) { return std::isdigit(uint8_t(c)) || c == ','; });
-            if (!digits) {
-                problem(&node,
-                        fmt::format("'{}' needs frame numbers after its colon: \"sheet:0\" or \"sheet:0,2,3\"", text));
-                return std::nullopt;
-            }
-            piece.frames.clear();
-            for (std::size_t start = 0; start <= frame.size();) {
-                std::size_t end = std::min(frame.find(',', start), frame.size());
-                piece.frames.push_back(std::stoi(frame.substr(start, end - start)));
-                start = end + 1;
-            }
-            piece.frame = piece.frames.front();
-        }
-        if (text.empty()) {
-            problem(&node, "a backdrop piece needs a sheet: \"sheet:frame\" or { sheet = \"...\" }");
-            return std::nullopt;
-        }
-        piece.sheet = text;
-        return piece;
-    }
-
-    template <class T, class ReadOne>
-    std::vector<T> list(const toml::node* node, ReadOne read_one) {
-        std::vector<T> out;
-        if (!node) return out;
-        auto add = [&](const toml::node& item) {
-            if (auto value = (this->*read_one)(item)) out.push_back(*value);
-        };
-        if (const toml::array* array = node->as_array()) {
-            for (const toml::node& item : *array) add(item);
-        } else {
-            add(*node);
-        }
-        return out;
-    }
-
-    std::vector<MarkerDef> markers(const toml::node* node) { return list<MarkerDef>(node, &FileReader::marker); }
-    std::vector<KitPiece> pieces(const toml::node* node) { return list<KitPiece>(node, &FileReader::piece); }
-
-    bool flag(const toml::table& table, std::string_view key) {
-        const toml::node* node = table.get(key);
-        if (!node) return false;
-        if (!node->is_boolean()) problem(node, fmt::format("'{}' must be true or false", key));
-        return node->value<bool>().value_or(false);
-    }
-
-    /// A plan character's meaning; what the table leaves out stays as in `cell` (what a
-    /// theme it extends, or the theme under a scene's legend, said of it).
-    std::optional<CellDef> cell(const toml::node& node, CellDef cell) {
-        const toml::table* table = node.as_table();
-        if (!table) {
-            problem(&node, "a plan character is described by a table: { markers = [...], kit = [...] }");
-            return std::nullopt;
-        }
-        if (table->get("markers")) cell.markers = markers(table->get("markers"));
-        if (table->get("kit")) cell.kit = pieces(table->get("kit"));
-        if (table->get("building")) cell.building = flag(*table, "building");
-        if (table->get("street")) cell.street = flag(*table, "street");
-        if (const toml::node* ladder = table->get("ladder")) {
-            std::string side = ladder->value<std::string>().value_or("");
-            if (side == "L" || side == "R") {
-                cell.ladder = side[0];
-                cell.building = true;
-            } else {
-                problem(ladder, "ladder must be \"L\" or \"R\", the side climbers face");
-            }
-        }
-        return cell;
-    }
-
-    /// Reads a `[cells]` or `[legend]` table into `cells`, later entries replacing earlier.
-    void cells(const toml::node* node, std::map<char, CellDef>& out) {
-        if (!node) return;
-        const toml::table* table = node->as_table();
-        if (!table) {
-            problem(node, "plan characters are a table keyed by the character");
-            return;
-        }
-        for (const auto& [key, value] : *table) {
-            if (key.str().size() != 1) {
-                problem(&value, fmt::format("'{}' is not one plan character", key.str()));
-                continue;
-            }
-            char c = key.str()[0];
-            auto found = out.find(c);
-            if (auto def = cell(value, found == out.end() ? CellDef{} : found->second)) out[c] = std::move(*def);
-        }
-    }
-
-    std::optional<StripDef> strip(const toml::node& node) {
-        const toml::table* table = node.as_table();
-        const toml::node* sheet = table ? table->get("sheet") : nullptr;
-        if (!sheet || !sheet->is_string()) {
-            problem(&node, "a strip needs a sheet: { sheet = \"...\", tile = width }");
-            return std::nullopt;
-        }
-        StripDef strip;
-        strip.where = where(node);
-        strip.sheet = *sheet->value<std::string>();
-        strip.frame = int(table->get("frame") ? table->get("frame")->value<int64_t>().value_or(0) : 0);
-        strip.y = number(*table, "y", 0);
-        strip.tile = number(*table, "tile", 0);
-        strip.parallax = number(*table, "parallax", 1);
-        strip.alpha = number(*table, "alpha", 1);
-        if (strip.tile <= 0) {
-            problem(&node, "a strip needs its repeat width: tile = pixels above 0");
-            return std::nullopt;
-        }
-        return strip;
-    }
-
-    std::vector<StripDef> strips(const toml::node* node) { return list<StripDef>(node, &FileReader::strip); }
-
-    double number(const toml::table& table, std::string_view key, double fallback) {
-        const toml::node* node = table.get(key);
-        if (!node) return fallback;
-        if (!node->is_number()) {
-            problem(node, fmt::format("'{}' must be a number", key));
-            return fallback;
-        }
-        return node->value<double>().value_or(fallback);
-    }
-
-    std::optional<Color> colour(const toml::node* node) {
-        if (!node) return std::nullopt;
-        std::string text = node->value<std::string>().value_or("");
-        bool hex = text.size() == 7 && text[0] == '#' &&
-                   std::all_of(text.begin() + 1, text.end(), [](char c) { return std::isxdigit(uint8_t(c)); });
-        if (!hex) {
-            problem(node, "a colour is written \"#rrggbb\"");
-            return std::nullopt;
-        }
-        return Color::hex(std::uint32_t(std::stoul(text.substr(1), nullptr, 16)));
-    }
-
-private:
-    std::string file_;
-    ProblemLog& problems_;
-};
+/// The longest side a scene may have, in room pixels: far more than any place needs.
+constexpr double kMaxSceneSide = 100'000;
 
 std::string stem(const fs::path& path) {
     return path.stem().string();
@@ -261,7 +29,7 @@ std::string stem(const fs::path& path) {
 
 std::optional<ThemeDef> read_theme(const fs::path& path, const std::map<std::string, fs::path>& themes,
                                    ProblemLog& problems, int depth = 0) {
-    FileReader reader(path.string(), problems);
+    SceneFileReader reader(path.string(), problems);
     auto table = reader.parse();
     if (!table) return std::nullopt;
     ThemeDef theme;
@@ -269,7 +37,9 @@ std::optional<ThemeDef> read_theme(const fs::path& path, const std::map<std::str
     if (const toml::node* base = table->get("extends")) {
         std::string name = base->value<std::string>().value_or("");
         auto found = themes.find(name);
-        if (found == themes.end() || depth > 4) {
+        if (depth > 4) {
+            reader.problem(base, "themes extend each other in a circle, or more than four deep");
+        } else if (found == themes.end()) {
             reader.problem(base, fmt::format("theme '{}' to extend is not in themes/", name));
         } else if (auto parent = read_theme(found->second, themes, problems, depth + 1)) {
             theme = std::move(*parent);
@@ -287,6 +57,7 @@ std::optional<ThemeDef> read_theme(const fs::path& path, const std::map<std::str
         edge("left_open", theme.edges.left_open);
         edge("right_open", theme.edges.right_open);
         edge("top", theme.edges.top);
+        edge("top_under", theme.edges.top_under);
     }
     if (table->get("skyline")) theme.skyline = reader.strips(table->get("skyline"));
     if (table->get("ground")) theme.ground = reader.strips(table->get("ground"));
@@ -294,7 +65,7 @@ std::optional<ThemeDef> read_theme(const fs::path& path, const std::map<std::str
 }
 
 std::optional<RoleDef> read_role(const fs::path& path, ProblemLog& problems) {
-    FileReader reader(path.string(), problems);
+    SceneFileReader reader(path.string(), problems);
     auto table = reader.parse();
     if (!table) return std::nullopt;
     RoleDef role;
@@ -309,7 +80,7 @@ std::optional<RoleDef> read_role(const fs::path& path, ProblemLog& problems) {
 
 /// Splits the plan into rows; a row is one line of the file, counted from the line after
 /// `plan = """`.
-PlanText read_plan(FileReader& reader, const toml::table& table, ProblemLog& problems) {
+PlanText read_plan(SceneFileReader& reader, const toml::table& table, ProblemLog& problems) {
     PlanText plan;
     const toml::node* node = table.get("plan");
     if (!node) return plan;
@@ -353,7 +124,7 @@ PlanText read_plan(FileReader& reader, const toml::table& table, ProblemLog& pro
 
 /// One `[[place]]` entry: a type at a room point, `at = [x, y]`, or at a plan cell's
 /// centre, `cell = [column, row]` counted from 1, moved by `offset`.
-void read_list(FileReader& reader, const toml::table& table, const PlanText& plan, const SceneLookups& lookups,
+void read_list(SceneFileReader& reader, const toml::table& table, const PlanText& plan, const SceneLookups& lookups,
                SceneDef& scene) {
     const toml::node* node = table.get("place");
     if (!node) return;
@@ -368,7 +139,15 @@ void read_list(FileReader& reader, const toml::table& table, const PlanText& pla
         const toml::table& entry = *item.as_table();
         Point at{marker->dx, marker->dy};
         if (auto cell = reader.pair(entry.get("cell"), "cell")) {
-            at = cell_centre(plan, int(cell->x) - 1, int(cell->y) - 1);
+            // Compared as numbers before they become indexes, so no value is out of range.
+            bool inside = cell->y >= 1 && cell->y <= double(plan.rows.size()) && cell->x >= 1 &&
+                          cell->x <= double(plan.rows[std::size_t(cell->y) - 1].size());
+            int column = inside ? int(cell->x) - 1 : 0, row = inside ? int(cell->y) - 1 : 0;
+            if (!inside) {
+                reader.problem(entry.get("cell"), fmt::format("cell [{}, {}] is not in the plan", cell->x, cell->y));
+                continue;
+            }
+            at = cell_centre(plan, column, row);
             if (auto offset = reader.pair(entry.get("offset"), "offset")) {
                 at.x += offset->x;
                 at.y += offset->y;
@@ -383,18 +162,46 @@ void read_list(FileReader& reader, const toml::table& table, const PlanText& pla
     }
 }
 
+/// `[[piece]]` entries: backdrop pieces at room points, `{ sheet, frame, at = [x, y] }`, for
+/// what the plan's grid cannot draw. They go in front of the plan's pieces, in file order.
+void read_pieces(SceneFileReader& reader, const toml::table& table, const SceneLookups& lookups, SceneDef& scene) {
+    const toml::node* node = table.get("piece");
+    if (!node) return;
+    double front = 1'400'000;
+    for (const BackdropLayer& layer : scene.backdrop) front = std::min(front, layer.depth);
+    for (const KitPiece& piece : reader.pieces(node)) {
+        BackdropLayer layer;
+        if (lookups.sheet_id) {
+            layer.sheet = lookups.sheet_id(piece.sheet);
+            if (layer.sheet == SheetId::none)
+                reader.problem(piece.where, fmt::format("'{}' is no known sheet", piece.sheet));
+        }
+        layer.frame = piece.frame;
+        layer.x = piece.dx;
+        layer.y = piece.dy;
+        layer.depth = --front;
+        scene.backdrop.push_back(layer);
+    }
+}
+
 struct Library {
     std::map<std::string, fs::path> theme_files;
     std::map<std::string, ThemeDef> themes;
     std::map<std::string, RoleDef> roles;
 };
 
-void check_size(FileReader& reader, const toml::table& table, const RoleDef* role, const PlanText& plan,
+void check_size(SceneFileReader& reader, const toml::table& table, const RoleDef* role, const PlanText& plan,
                 SceneDef& scene) {
     const toml::node* size = table.get("size");
     if (auto wh = reader.pair(size, "size")) {
-        scene.width = wh->x;
-        scene.height = wh->y;
+        // Strips are laid across the whole width, so a size beyond any scene is refused
+        // rather than filled.
+        if (!(wh->x > 0 && wh->y > 0 && wh->x <= kMaxSceneSide && wh->y <= kMaxSceneSide)) {
+            reader.problem(size, fmt::format("a scene's size is above 0 and at most {} both ways", kMaxSceneSide));
+        } else {
+            scene.width = wh->x;
+            scene.height = wh->y;
+        }
     } else if (!size) {
         reader.problem(nullptr, "a scene needs its size: size = [width, height]");
     }
@@ -412,7 +219,7 @@ void check_size(FileReader& reader, const toml::table& table, const RoleDef* rol
 
 std::optional<SceneDef> read_scene(const fs::path& path, const Library& library, const SceneLookups& lookups,
                                    ProblemLog& problems) {
-    FileReader reader(path.string(), problems);
+    SceneFileReader reader(path.string(), problems);
     auto table = reader.parse();
     if (!table) return std::nullopt;
     SceneDef scene;
@@ -454,6 +261,7 @@ std::optional<SceneDef> read_scene(const fs::path& path, const Library& library,
     lay_out_strips(plan, theme, lookups, scene, problems);
     lay_out_plan(plan, theme, lookups, scene, problems);
     read_list(reader, *table, plan, lookups, scene);
+    read_pieces(reader, *table, lookups, scene);
     return scene;
 }
 

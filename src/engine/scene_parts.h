@@ -61,8 +61,9 @@ struct CellDef {
 struct StripDef {
     std::string sheet;
     int frame = 0;
-    double y = 0;     ///< top edge, from the ground line
-    double tile = 0;  ///< repeat step; 0 takes the sheet's width as told in the theme
+    std::vector<int> frames;  ///< when given, the tiles take these in turn, so a skyline does not repeat
+    double y = 0;             ///< top edge, from the ground line
+    double tile = 0;          ///< repeat step; 0 takes the sheet's width as told in the theme
     double parallax = 1;
     double alpha = 1;
     SourceLine where;
@@ -71,6 +72,7 @@ struct StripDef {
 /// Pieces added where a building cell meets something that is not building.
 struct EdgeKit {
     std::vector<KitPiece> left, right, left_open, right_open, top;
+    std::vector<KitPiece> top_under;  ///< for a room dug in below the ground line; empty: `top`
 };
 
 struct ThemeDef {
@@ -95,6 +97,9 @@ struct PlanText {
     double left = 0, top = 0;  ///< room position of the plan's top-left corner
     int ground_row = -1;       ///< row whose floor is the ground line; -1 the last row
 };
+
+/// The ground line: the floor of the plan's ground row (the last row unless it says).
+double ground_line(const PlanText& plan, double scene_height);
 
 /// Centre of plan cell (column, row), where its marker stands.
 Point cell_centre(const PlanText& plan, int column, int row);

@@ -141,7 +141,11 @@ private:
         const CellDef& right = cell(column + 1, row);
         if (!left.building) add_pieces(left.street ? theme_.edges.left_open : theme_.edges.left, column, row);
         if (!right.building) add_pieces(right.street ? theme_.edges.right_open : theme_.edges.right, column, row);
-        if (!cell(column, row - 1).building) add_pieces(theme_.edges.top, column, row);
+        if (!cell(column, row - 1).building) {
+            bool under = plan_.top + row * kCellHeight >= ground_line(plan_, scene_.height);
+            add_pieces(under && !theme_.edges.top_under.empty() ? theme_.edges.top_under : theme_.edges.top, column,
+                       row);
+        }
     }
 
     const PlanText& plan_;
@@ -168,6 +172,11 @@ double floor_y(const PlanText& plan, int row) {
     return cell_centre(plan, 0, row).y + kFloorBelowMarker;
 }
 
+double ground_line(const PlanText& plan, double scene_height) {
+    if (plan.rows.empty()) return scene_height;
+    return floor_y(plan, plan.ground_row >= 0 ? plan.ground_row : int(plan.rows.size()) - 1);
+}
+
 void lay_out_plan(const PlanText& plan, const ThemeDef& theme, const SceneLookups& lookups, SceneDef& scene,
                   ProblemLog& problems) {
     PlanLayout(plan, theme, lookups, scene, problems).run();
@@ -175,13 +184,12 @@ void lay_out_plan(const PlanText& plan, const ThemeDef& theme, const SceneLookup
 
 void lay_out_strips(const PlanText& plan, const ThemeDef& theme, const SceneLookups& lookups, SceneDef& scene,
                     ProblemLog& problems) {
-    int ground_row = plan.ground_row >= 0 ? plan.ground_row : int(plan.rows.size()) - 1;
-    double ground_line = plan.rows.empty() ? scene.height : floor_y(plan, ground_row);
+    double ground = ground_line(plan, scene.height);
     // A layer that lags the camera is drawn lower as the view goes down. Its place is set
     // for the view the scene opens with, centred on a start marker on the ground floor,
     // so that a skyline stands on the ground line there and sinks or rises from it as the
     // player looks down or up.
-    double rest_top = std::clamp(ground_line - kFloorBelowMarker - kRestViewHeight / 2, 0.0,
+    double rest_top = std::clamp(ground - kFloorBelowMarker - kRestViewHeight / 2, 0.0,
                                  std::max(0.0, scene.height - kRestViewHeight));
     auto lay = [&](const StripDef& strip, double depth) {
         SheetId id = SheetId::none;
@@ -195,9 +203,9 @@ void lay_out_strips(const PlanText& plan, const ThemeDef& theme, const SceneLook
         for (int i = 0; i < count; ++i) {
             BackdropLayer layer;
             layer.sheet = id;
-            layer.frame = strip.frame;
+            layer.frame = strip.frames.empty() ? strip.frame : strip.frames[std::size_t(i) % strip.frames.size()];
             layer.x = i * strip.tile;
-            layer.y = ground_line + strip.y - rest_top * (1 - strip.parallax);
+            layer.y = ground + strip.y - rest_top * (1 - strip.parallax);
             layer.parallax = strip.parallax;
             layer.alpha = strip.alpha;
             layer.depth = depth;

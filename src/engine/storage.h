@@ -99,6 +99,7 @@ public:
     explicit RecordReader(std::optional<std::string> contents);
     double next();  ///< 0 past the end or on a line that is no number
     bool found() const { return found_; }
+    std::size_t size() const { return values_.size(); }  ///< values in the file, words included
 
 private:
     std::vector<double> values_;

@@ -1,6 +1,16 @@
 #include "engine/type_info.h"
+#include "game/battle/battle_controller.h"
 #include "game/battle/control_point.h"
+#include "game/battle/ladder.h"
+#include "game/battle/post_markers.h"
+#include "game/battle/scene_markers.h"
+#include "game/battle/tap_marker.h"
 #include "game/core/camera_target.h"
+#include "game/core/difficulty_menu.h"
+#include "game/core/location_end.h"
+#include "game/core/market_button.h"
+#include "game/core/particle_manager.h"
+#include "game/core/settings_menu.h"
 #include "game/core/sistem.h"
 #include "game/core/start_object.h"
 #include "game/core/tap_layers.h"
@@ -11,7 +21,9 @@
 #include "game/missions/goal_controller.h"
 #include "game/missions/goal_element.h"
 #include "game/shelter/building.h"
+#include "game/shelter/light.h"
 #include "game/shelter/room_marker.h"
+#include "game/shelter/shelter_controller.h"
 #include "game/soldiers/soldier.h"
 #include "game/tutorial/tutorial.h"
 #include "game/worldmap/corner_button.h"
@@ -23,6 +35,12 @@ namespace {
 void register_core(engine::TypeRegistry& t) {
     t.add<ob_sistem>();
     t.add<ob_ngame>();
+    t.add<ob_ef_krov>();
+    t.add<ob_mn_str_mn>();
+    t.add<ob_mn_str_mn2>();
+    t.add<ob_start_setting>();
+    t.add<ob_kntr_save_boi>();
+    t.add<ob_menu_sheld>();
     t.add<osn_sis_mb>();
     t.add<osn_knop>();
     t.add<ob_knop_1>();
@@ -52,11 +70,82 @@ void register_families(engine::TypeRegistry& t) {
     t.add<ob_trng>();
 }
 
+/// The battle scene's controllers, markers and the places soldiers are sent to.
+void register_battle(engine::TypeRegistry& t) {
+    t.add<ob_sis_boi>();
+    t.add<ob_sis_sheld>();
+    t.add<ob_sis_Svet>();
+    t.add<ob_tock_kk>();
+    t.add<ob_KT_stroi>();
+    t.add<ob_KT_lovch>();
+    t.add<ob_KT_not>();
+    t.add<ob_KT_Avto_L>();
+    t.add<ob_KT_zab_b>();
+    t.add<ob_KT_zab_d>();
+    t.add<ob_KT_start>();
+    t.add<ob_KT_Avto_R>();
+    t.add<ob_KT_not2>();
+    t.add<ob_KT_L1>();
+    t.add<ob_KT_L2>();
+    t.add<ob_KT_L3>();
+    t.add<ob_KT_L4>();
+    t.add<ob_KT_L5>();
+    t.add<ob_KT_R1>();
+    t.add<ob_KT_R2>();
+    t.add<ob_KT_R3>();
+    t.add<ob_KT_R4>();
+    t.add<ob_KT_R5>();
+}
+
+void register_room_markers(engine::TypeRegistry& t) {
+    t.add<ob_kr_SVET>();
+    t.add<ob_kr_SVET2>();
+    t.add<ob_kr_Stroika>();
+    t.add<ob_kr_not>();
+    t.add<ob_kr_onlynot>();
+    t.add<ob_kr_avto_LR>();
+    t.add<ob_kr_Zab_b>();
+    t.add<ob_kr_Zab_d>();
+    t.add<ob_kr_krich_L1>();
+    t.add<ob_kr_krich_L2>();
+    t.add<ob_kr_krich_L3>();
+    t.add<ob_kr_krich_L4>();
+    t.add<ob_kr_krich_L5>();
+    t.add<ob_kr_krich_R1>();
+    t.add<ob_kr_krich_R2>();
+    t.add<ob_kr_krich_R3>();
+    t.add<ob_kr_krich_R4>();
+    t.add<ob_kr_krich_R5>();
+    t.add<ob_kr_Start>();
+    t.add<ob_kr_CAR_L>();
+    t.add<ob_kr_CAR_R>();
+    t.add<ob_kr_not_avto_L>();
+    t.add<ob_kr_not_avto_R>();
+    t.add<ob_not_evok>();
+}
+
+void register_ladders(engine::TypeRegistry& t) {
+    t.add<ob_osn_verx>();
+    t.add<ob_verx_L>();
+    t.add<ob_verx_R>();
+    t.add<ob_osn_vniz>();
+    t.add<ob_vniz_L>();
+    t.add<ob_vniz_R>();
+    t.add<ob_vn_L>();
+    t.add<ob_vn_R>();
+    t.add<ob_osn_lesn>();
+    t.add<ob_obm_verx>();
+    t.add<ob_obm_vniz>();
+}
+
 }  // namespace
 
 void register_game_types(engine::TypeRegistry& types) {
     register_core(types);
     register_families(types);
+    register_battle(types);
+    register_room_markers(types);
+    register_ladders(types);
 }
 
 }  // namespace holdout

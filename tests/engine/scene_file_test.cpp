@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ right = "wall:1"
 left_open = "wall:2"
 right_open = "wall:3"
 top = "roof"
+top_under = "roof:2"
 [[skyline]]
 sheet = "sky"
 tile = 800
@@ -53,6 +55,7 @@ parallax = 0.25
 y = -600
 [[ground]]
 sheet = "earth"
+frame = [0, 1]
 tile = 1000
 )");
     }
@@ -144,6 +147,13 @@ theme = "test"
 size = [1600, 750]
 plan_at = [0, 500]
 plan = "_BB."
+[[piece]]
+sheet = "room"
+frame = 2
+at = [130, 40]
+[[piece]]
+sheet = "nothing"
+at = [0, 0]
 )");
     std::map<std::string, SheetId> ids = {
         {"room", SheetId(1)}, {"wall", SheetId(2)}, {"roof", SheetId(3)}, {"sky", SheetId(4)}, {"earth", SheetId(5)}};
@@ -153,17 +163,22 @@ plan = "_BB."
         return found == ids.end() ? SheetId::none : found->second;
     };
     auto scenes = read(lookups);
-    ASSERT_TRUE(problems_.empty()) << problems();
+    // A piece of an unknown sheet is named at its entry.
+    ASSERT_EQ(problems_.size(), 1u) << problems();
+    EXPECT_TRUE(has_problem(path("rm_row.toml:10: 'nothing' is no known sheet"))) << problems();
     const auto& backdrop = scenes.at(0).backdrop;
 
     // Skyline: ceil(1600 / 800) + 1 tiles, then ground: ceil(1600 / 1000) + 1, on the ground line.
-    ASSERT_EQ(backdrop.size(), 3u + 3u + 6u);
+    ASSERT_GE(backdrop.size(), 3u + 3u + 6u);
     EXPECT_EQ(backdrop[0].sheet, SheetId(4));
     EXPECT_EQ(backdrop[0].parallax, 0.25);
     EXPECT_EQ(backdrop[1].x, 800);
     EXPECT_EQ(backdrop[0].y, 725 - 600);
     EXPECT_EQ(backdrop[3].sheet, SheetId(5));
     EXPECT_EQ(backdrop[3].y, 725);
+    EXPECT_EQ(backdrop[3].frame, 0);  // the ground's tiles take its frames in turn
+    EXPECT_EQ(backdrop[4].frame, 1);
+    EXPECT_EQ(backdrop[5].frame, 0);
     EXPECT_GT(backdrop[0].depth, backdrop[3].depth);
 
     struct Piece {
@@ -187,6 +202,31 @@ plan = "_BB."
             EXPECT_LT(layer.depth, backdrop[6 + i - 1].depth);  // later pieces in front
         }
     }
+    // Listed pieces stand at their room points, in front of the plan's.
+    ASSERT_EQ(backdrop.size(), 12u + 2u);
+    EXPECT_EQ(backdrop[12].sheet, SheetId(1));
+    EXPECT_EQ(backdrop[12].frame, 2);
+    EXPECT_EQ(backdrop[12].x, 130);
+    EXPECT_EQ(backdrop[12].y, 40);
+    EXPECT_LT(backdrop[12].depth, backdrop[11].depth);
+    EXPECT_LT(backdrop[13].depth, backdrop[12].depth);
+}
+
+TEST_F(SceneFolder, RoomsBelowTheGroundLineGetACeilingForARoof) {
+    // The street row is the ground; the cellar under its open cell has earth above it.
+    write("rm_cellar.toml",
+          "role = \"battle\"\ntheme = \"test\"\nsize = [1600, 800]\nground_row = 1\nplan = \"\"\"\nB_\n.B\n\"\"\"\n");
+    std::map<std::string, SheetId> ids = {
+        {"room", SheetId(1)}, {"wall", SheetId(2)}, {"roof", SheetId(3)}, {"sky", SheetId(4)}, {"earth", SheetId(5)}};
+    engine::SceneLookups lookups;
+    lookups.sheet_id = [&](std::string_view name) { return ids.at(std::string(name)); };
+    auto scenes = read(lookups);
+    ASSERT_TRUE(problems_.empty()) << problems();
+    std::vector<std::pair<double, int>> roofs;  // (y, frame) of every roof piece
+    for (const auto& layer : scenes.at(0).backdrop)
+        if (layer.sheet == SheetId(3)) roofs.emplace_back(layer.y, layer.frame);
+    const std::vector<std::pair<double, int>> expected = {{0, 0}, {250, 2}};
+    EXPECT_EQ(roofs, expected);
 }
 
 TEST_F(SceneFolder, SkylineStandsOnTheGroundLineInTheOpeningView) {
@@ -224,6 +264,18 @@ TEST_F(SceneFolder, EachProblemNamesItsFileAndLine) {
         {"rm_list.toml",
          "role = \"battle\"\nsize = [1200, 750]\n[[place]]\ntype = \"ob_x\"\n\n[[place]]\nat = [1, 2]\n",
          "rm_list.toml:3: 'ob_x' needs at"},
+        {"rm_cell.toml",
+         "role = \"battle\"\ntheme = \"test\"\nsize = [1200, 750]\nplan = \"PP\"\n[[place]]\ntype = \"ob_x\"\ncell = "
+         "[3, 1]\n",
+         "rm_cell.toml:7: cell [3, 1] is not in the plan"},
+        {"rm_huge.toml", "role = \"battle\"\nsize = [1e300, 750]\n", "rm_huge.toml:2: a scene's size is above 0"},
+        {"rm_far.toml",
+         "role = \"battle\"\nsize = [1200, 750]\nplan = \"P\"\n[[place]]\ntype = \"ob_x\"\ncell = [1e300, -1e300]\n",
+         "rm_far.toml:6: cell ["},
+        {"rm_frame.toml", "role = \"battle\"\nsize = [1200, 750]\n[legend]\nQ = { kit = [\"room:99999999999\"] }\n",
+         "rm_frame.toml:4: 'room' has a frame number too large"},
+        {"themes/tiny.toml", "[[skyline]]\nsheet = \"sky\"\ntile = 0.5\n",
+         "themes/tiny.toml:1: a strip needs its repeat width"},
         {"rm_field.toml",
          "role = \"battle\"\nsize = [1200, 750]\n[[place]]\ntype = \"ob_x\"\nat = [0, 0]\nfields = { a = \"no\" }\n",
          "rm_field.toml:6: field 'a' must be a number"},
@@ -279,7 +331,7 @@ TEST(GameScenes, EveryShippedSceneReadsWithoutProblems) {
     EXPECT_TRUE(problems.empty()) << all;
     std::vector<std::string> names;
     for (const SceneDef& scene : scenes) names.push_back(scene.name);
-    for (const char* name : {"rm_start", "rm_Sheld_Osn", "rm_maps_102", "rm_maps_104"})
+    for (const char* name : {"rm_start", "rm_Sheld_Osn", "rm_maps_102", "rm_maps_104", "rm_syget_101"})
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     for (const SceneDef& scene : scenes) {
         if (scene.name == "rm_start") {
@@ -291,3 +343,114 @@ TEST(GameScenes, EveryShippedSceneReadsWithoutProblems) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the rules ask of every battle the game ships: counted from the placements the way the
+// markers will create their control points (100 below themselves) and ladders.
+struct BattleCounts {
+    std::map<std::string, int> types;
+    std::set<double> floors;                           ///< floor lines with a post, a start or a spawn point
+    std::map<std::pair<double, double>, int> ladders;  ///< (upper floor, lower floor) -> ladders
+    int control_points = 0;
+
+    int count(std::string_view prefix) const {
+        int n = 0;
+        for (const auto& [type, k] : types)
+            if (type.rfind(prefix, 0) == 0) n += k;
+        return n;
+    }
+};
+
+bool makes_control_point(const std::string& type) {
+    for (const char* prefix : {"ob_kr_Stroika", "ob_kr_not", "ob_kr_onlynot", "ob_kr_Zab_", "ob_kr_krich_"})
+        if (type.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
+BattleCounts count_battle(const SceneDef& scene) {
+    BattleCounts c;
+    for (const auto& p : scene.placements) {
+        c.types[p.type]++;
+        if (makes_control_point(p.type) || p.type == "ob_kr_Start" || p.type.rfind("ob_Genr_", 0) == 0)
+            c.floors.insert(p.y + engine::kFloorBelowMarker);
+        if (makes_control_point(p.type)) c.control_points++;
+        if (p.type == "ob_kr_avto_LR") c.control_points += 2;
+        if (p.type == "ob_KT_start") c.control_points++;
+        // A ladder piece stands at its cell's centre, between its foot and the floor above.
+        if (p.type == "ob_osn_lesn") c.ladders[{p.y - 150, p.y + 100}]++;
+    }
+    return c;
+}
+
+// The tutorial's scenes keep rules of their own (their storeys, starts and spawners).
+bool is_battle(const SceneDef& scene) {
+    return !scene.placements.empty() && scene.placements[0].type == "ob_sis_boi" &&
+           scene.name.rfind("rm_train_", 0) != 0;
+}
+
+// Wall spots face a spawner on their floor, with a trap spot between them.
+void expect_walls_face_spawners(const SceneDef& scene) {
+    for (const auto& wall : scene.placements) {
+        bool left = wall.type == "ob_kr_Zab_b", right = wall.type == "ob_kr_Zab_d";
+        if (!left && !right) continue;
+        bool spawner = false, trap = false;
+        for (const auto& p : scene.placements) {
+            bool beyond = left ? p.x < wall.x : p.x > wall.x;
+            if (p.y != wall.y || !beyond) continue;
+            bool mirrored = p.type.size() > 1 && p.type.back() == 'L';
+            if (p.type.rfind("ob_Genr_S", 0) == 0 && mirrored == right) spawner = true;
+            if (p.type == "ob_kr_not") trap = true;
+        }
+        EXPECT_TRUE(spawner && trap) << scene.name << ": the wall spot at " << wall.x << ", " << wall.y
+                                     << " needs a spawner and a trap spot beyond it";
+    }
+}
+
+}  // namespace
+
+TEST(GameScenes, ShippedBattlesKeepTheRules) {
+#ifdef HOLDOUT_TEST_DATA_DIR
+    fs::path folder = fs::path(HOLDOUT_TEST_DATA_DIR) / "scenes";
+#else
+    fs::path folder = fs::path(__FILE__).parent_path() / "../../assets/scenes";
+#endif
+    std::vector<std::string> problems;
+    auto scenes = engine::read_scene_folder(folder.lexically_normal().string(), {}, problems);
+    int battles = 0;
+    for (const SceneDef& scene : scenes) {
+        if (!is_battle(scene)) continue;
+        ++battles;
+        SCOPED_TRACE(scene.name);
+        BattleCounts c = count_battle(scene);
+        EXPECT_EQ(c.count("ob_sis_boi"), 1);
+        EXPECT_EQ(c.count("ob_sis_Svet"), 1);
+        EXPECT_EQ(c.count("ob_kr_Start"), 1);
+        int spawners = c.count("ob_Genr_");
+        EXPECT_TRUE(spawners >= 1 && spawners <= 4) << spawners << " spawners";
+        EXPECT_GT(c.control_points, 8) << "more posts than the eight soldiers";
+        EXPECT_LE(c.control_points, 100);
+        EXPECT_LE(c.count("ob_kr_SVET"), 20);
+        EXPECT_LE(c.count("ob_kr_Zab_"), 7);
+        EXPECT_LE(c.count("ob_kr_Stroika"), 30);
+        EXPECT_GE(scene.width, 2520);
+        EXPECT_GE(scene.height, 1080);
+        // Floors form one chain: each neighbouring pair joined by exactly one ladder.
+        std::vector<double> floors(c.floors.begin(), c.floors.end());
+        for (std::size_t i = 1; i < floors.size(); ++i) {
+            EXPECT_EQ(floors[i] - floors[i - 1], 250) << "storeys are 250 apart";
+            EXPECT_EQ((c.ladders[{floors[i - 1], floors[i]}]), 1)
+                << "floors " << floors[i - 1] << " and " << floors[i] << " need one ladder";
+        }
+        std::size_t ladders = 0;
+        for (const auto& [pair, n] : c.ladders) ladders += std::size_t(n);
+        EXPECT_EQ(ladders, floors.empty() ? 0 : floors.size() - 1) << "no ladder leads off the chain";
+        expect_walls_face_spawners(scene);
+        if (c.count("ob_trng")) {  // a night location
+            EXPECT_EQ(c.count("ob_inter_osn"), 7);
+            EXPECT_EQ(c.count("ob_KT_start"), 1);
+            EXPECT_GE(c.count("ob_kr_Stroika"), 4) << "building spots enough for a camp";
+        }
+    }
+    EXPECT_GE(battles, 2);
+}

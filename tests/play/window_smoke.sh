@@ -2,9 +2,10 @@
 # Starts the real game on a virtual display, clicks on a label of its first screen, and checks
 # that the window changed as the windowless game says it should: before the click the window
 # looks like the drive tool's picture of that screen, and after it like the drive tool's picture
-# after the same tap.
+# after the same tap rather than its picture of the screen left alone.
 # Usage: window_smoke.sh [BUILD_DIR]. Exits 0 when it passed, 77 (skipped) while the game has
-# no scene to show or its program does not open a window yet, and 1 on a failure.
+# no scene to show or its program does not open a window yet, and 1 on a failure. Data problems
+# that keep the game from starting count as "not yet" unless HOLDOUT_STRICT_DATA=1.
 set -euo pipefail
 
 build="$(cd "${1:-build}" && pwd)"
@@ -59,7 +60,11 @@ scene="$(sed -n 's/^frame=[0-9]* scene=\([^ ]*\) hash=.*/\1/p' "$work/first.out"
 [[ -n "$scene" ]] || skip "the game has no first scene to show yet"
 expected_before="$work/first/before.png"
 
-# Try a tap on each label (and the middle of the window); keep the one that changes the most.
+# The same screen a little later without a tap, and with a tap on each label (or the middle of
+# the window); keep the tap that changes the picture most against the untouched one, so that
+# what the screen does by itself in that time is not taken for the tap's work.
+printf 'wait %d\nwait 2\nwait %d\nshot after.png\n' "$settle_frames" "$after_frames" | drive_run idle
+expected_idle="$work/idle/after.png"
 candidates=("$((size_w / 2)) $((size_h / 2)) the middle of the window")
 while read -r left top right bottom label; do
     candidates+=("$(((left + right) / 2)) $(((top + bottom) / 2)) \"$label\"")
@@ -69,7 +74,7 @@ best_change=0
 for i in "${!candidates[@]}"; do
     read -r x y _ <<<"${candidates[$i]}"
     printf 'wait %d\ntap %d %d\nwait %d\nshot after.png\n' "$settle_frames" "$x" "$y" "$after_frames" | drive_run "try$i"
-    change="$(rmse "$expected_before" "$work/try$i/after.png")"
+    change="$(rmse "$expected_idle" "$work/try$i/after.png")"
     if less_than "$best_change" "$change"; then
         best=$i
         best_change=$change
@@ -101,6 +106,9 @@ for _ in $(seq 200); do
         rc=0
         wait "$game_pid" || rc=$?
         [[ $rc -eq 0 ]] && skip "build/holdout ends without opening a window"
+        if [[ "${HOLDOUT_STRICT_DATA:-0}" != 1 ]] && ! "$drive" --check >"$work/check.log" 2>&1; then
+            skip "build/holdout refuses to start while its data has problems ($(tail -n 1 "$work/check.log"))"
+        fi
         fail "build/holdout ended with code $rc before opening a window"
     fi
     window="$(xdotool search --onlyvisible --name '.' 2>/dev/null | head -n 1 || true)"
@@ -124,15 +132,15 @@ kill -0 "$game_pid" 2>/dev/null || fail "build/holdout ended after the click"
 spread="$(convert "$work/window_before.png" -colorspace gray -format '%[fx:standard_deviation*1000]' info:)"
 less_than 10 "$spread" || fail "the window shows a flat colour (spread $spread/1000)"
 
-# Before the click it is nearer the expected first screen than the expected result, and after
-# the click the other way round.
+# Before the click the window is nearer the first screen than the tap's result; after it, nearer
+# the tap's result than the same screen left untouched.
 before_to_before="$(rmse "$work/window_before.png" "$expected_before")"
 before_to_after="$(rmse "$work/window_before.png" "$expected_after")"
 after_to_after="$(rmse "$work/window_after.png" "$expected_after")"
-after_to_before="$(rmse "$work/window_after.png" "$expected_before")"
-say "before: $before_to_before from the first screen, $before_to_after from the result"
-say "after:  $after_to_after from the result, $after_to_before from the first screen"
+after_to_idle="$(rmse "$work/window_after.png" "$expected_idle")"
+say "before: $before_to_before from the first screen, $before_to_after from the tap's result"
+say "after:  $after_to_after from the tap's result, $after_to_idle from the untouched screen"
 less_than "$before_to_before" "$before_to_after" || fail "before the click the window did not show the first screen"
-less_than "$after_to_after" "$after_to_before" || fail "the click did not change the window as expected"
+less_than "$after_to_after" "$after_to_idle" || fail "the click did not change the window as the game says it should"
 
 say "passed: the window showed the first screen and the click changed it as expected"

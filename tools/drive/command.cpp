@@ -21,13 +21,13 @@ enum class Args : std::uint8_t {
     rest,    ///< the rest of the line, not empty
 };
 
-struct VerbSpec {
+struct VerbForm {
     std::string_view word;
     Verb verb;
     Args args;
 };
 
-constexpr std::array<VerbSpec, 16> verbs{{
+constexpr std::array<VerbForm, 16> verbs{{
     {"wait", Verb::wait, Args::count},
     {"tap", Verb::tap, Args::point},
     {"press", Verb::press, Args::point},
@@ -91,16 +91,16 @@ ParsedLine failure(std::string message) {
     return p;
 }
 
-/// Reads the arguments of `spec` from the words after the command word (or the raw rest).
-ParsedLine read_args(const VerbSpec& spec, const std::vector<std::string_view>& words, std::string_view rest) {
+/// Reads the arguments of `form` from the words after the command word (or the raw rest).
+ParsedLine read_args(const VerbForm& form, const std::vector<std::string_view>& words, std::string_view rest) {
     ParsedLine p;
     p.kind = ParsedLine::Kind::command;
-    p.command.verb = spec.verb;
-    const std::string name(spec.word);
+    p.command.verb = form.verb;
+    const std::string name(form.word);
     const std::size_t given = words.size() - 1;
     auto number_at = [&](std::size_t i) { return whole_number(words[i]); };
 
-    switch (spec.args) {
+    switch (form.args) {
         case Args::none:
             if (given != 0) return failure(name + " takes no arguments");
             break;
@@ -146,8 +146,8 @@ ParsedLine parse_line(std::string_view line) {
     const auto words = split_words(line);
     const std::string_view word = words.front();
     const std::string_view rest = trim(line.substr(word.size()));
-    for (const VerbSpec& spec : verbs)
-        if (spec.word == word) return read_args(spec, words, rest);
+    for (const VerbForm& form : verbs)
+        if (form.word == word) return read_args(form, words, rest);
     return failure("unknown command '" + std::string(word) + "'");
 }
 

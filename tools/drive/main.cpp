@@ -1,6 +1,7 @@
 // holdout-drive: the game with no window and no sound device, run from a script of commands
 // (one a line, from a file or standard input), or `--check` to load and check all its data.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -53,8 +54,11 @@ int drive(const DriveOptions& options, const std::string& script) {
     holdout::GameData data;
     std::vector<std::string> problems;
     if (!data.load(options.data_folder, problems)) {
-        for (const std::string& p : problems) std::cerr << p << "\n";
-        return 1;
+        // The drive plays whatever loaded, so that one unfinished scene does not stop work on
+        // the rest; `--check` is what fails on data problems.
+        const std::size_t shown = std::min<std::size_t>(problems.size(), 5);
+        for (std::size_t i = 0; i < shown; ++i) std::cerr << "warning: " << problems[i] << "\n";
+        std::cerr << "warning: " << problems.size() << " data problems in all (--check lists them); playing on\n";
     }
     holdout::drive::Driver driver(data, options);
     if (script.empty() || script == "-") return driver.run_script(std::cin, "stdin", std::cout, std::cerr);

@@ -10,6 +10,8 @@
 #include <librsvg/rsvg.h>
 
 #include <toml++/toml.h>
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -57,6 +59,11 @@ public:
 
 private:
     bool open(KitSheet& sheet) {
+        // Sheet names are identifiers; anything else never becomes a path.
+        bool plain = !sheet.name.empty() && std::all_of(sheet.name.begin(), sheet.name.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+        });
+        if (!plain) return false;
         std::string base = folder_ + "/" + sheet.name;
         try {
             toml::table meta = toml::parse_file(base + ".toml");

@@ -24,6 +24,7 @@ struct CardStyle {
     double offset = 5;        ///< px of slide per unit (5, 10, 15 or 25)
     double alpha_base = 0.9;  ///< opacity when fully in (0.5 to 1)
     CardAnchor anchor = CardAnchor::top_left;
+    bool tap_cue = true;  ///< a tap plays the tap or refusal cue
 };
 
 /// `start_mn`: how far a card has come in.

@@ -40,7 +40,10 @@ template <class Self, class Layer>
 void MenuCard<Self, Layer>::take_tap() {
     if (this->Aktiv_Klik != 1) return;
     // A tap during the slide, or on a closing card, is lost: a double tap must not act twice.
-    if (fully_in() && this->Aktiv_D == 0) request_interface_cue(this->world(), !act());
+    if (fully_in() && this->Aktiv_D == 0) {
+        const bool done = act();
+        if (style().tap_cue) request_interface_cue(this->world(), !done);
+    }
     this->Aktiv_Klik = 0;
 }
 

@@ -6,8 +6,12 @@
 
 #include "engine/world.h"
 #include "game/core/camera_target.h"
+#include "game/core/service_loop.h"
 #include "game/core/sistem_fields.h"
+#include "game/core/sound_cues.h"
 #include "game/core/tap_dispatch.h"
+#include "game/core/top_bar.h"
+#include "game/save/save.h"
 
 namespace holdout {
 
@@ -24,8 +28,17 @@ std::string FieldName::str() const {
     return out;
 }
 
+namespace {
+// The bar is drawn over the room and under every card and dialogue.
+constexpr double top_bar_depth = -6000;
+// The debug key that restarts the game at once.
+constexpr int restart_key = 'R';
+}  // namespace
+
 void ob_sistem::create() {
+    skr_sn_akt_a(*this);
     persistent = true;
+    depth = top_bar_depth;
     // The sound slots, variants and cooldowns, the zoom lock and the camera request start at 0
     // by their declarations; then the screen, then the defaults that differ per slot.
     skr_sis_displei();
@@ -76,11 +89,28 @@ void ob_sistem::step() {
     // The camera rebuild is the first thing every frame; the services of the request flags
     // and the sound players follow it.
     skr_load_kamera(*this);
+    play_sound_cues(*this);
+    serve_requests(*this);
+    follow_language();
+}
+
+void ob_sistem::follow_language() {
+    // Texts speak the device's language until a campaign is loaded or started.
+    if (NGame <= 0) return;
+    const int code = static_cast<int>(Lang.value);
+    if (world().texts().language() != code) world().texts().set_language(code);
+}
+
+void ob_sistem::draw(engine::Draw& d) {
+    draw_top_bar(*this, d);
 }
 
 void ob_sistem::on_input(const engine::InputEvent& e) {
     using Kind = engine::InputEvent::Kind;
     switch (e.kind) {
+        case Kind::key:
+            if (e.key == restart_key) world().restart_game();
+            break;
         case Kind::tap:
             dispatch_tap(world(), e.room_x, e.room_y);
             break;
@@ -93,6 +123,11 @@ void ob_sistem::on_input(const engine::InputEvent& e) {
         default:
             break;
     }
+}
+
+void ob_sistem::cleanup() {
+    // A game restart in the middle of a battle snapshot must not leave the save folder held.
+    finish_snapshot(world().storage(), *this);
 }
 
 bool ob_sistem::set_field(std::string_view name, double value) {

@@ -218,6 +218,7 @@ public:
     Code<BattleResume> akt_battle = BattleResume::none;
     Code<SnapshotRequest> save_boi = SnapshotRequest::none;
     double load_boi = 0;  ///< read the snapshot files
+    double boi_hold = 0;  ///< 1 while a battle snapshot keeps the save folder's commit open; not saved
     // one soldier staged for the snapshot files at a time
     double SB_cor_x = 0, SB_cor_y = 0, SB_aktgo = 0, SB_zavl = 0;
     double SB_osob_atak = 0, SB_gotov_rr = 0, SB_S2_RR = 0, SB_S3_RR = 0, SB_tm_ra2 = 0, SB_tm_ra3 = 0;
@@ -264,6 +265,8 @@ public:
     void create() override;
     void step() override;
     void on_input(const engine::InputEvent& e) override;
+    void draw(engine::Draw& d) override;
+    void cleanup() override;
     bool set_field(std::string_view name, double value) override;
     void hash_state(std::uint64_t& hash) const override;
 
@@ -276,6 +279,7 @@ public:
 
 private:
     void set_slot_defaults();
+    void follow_language();
 };
 
 /// The game's global state; every running game has exactly one.

@@ -9,6 +9,9 @@
 
 namespace holdout {
 
+/// Start-up stages (`cikl_ngame`).
+enum class StartStage : int { loading = 0, settings = 1, passing = 2, choose = 3, waiting = 4, fading = 5 };
+
 /// The start object.
 class ob_ngame : public engine::Object<ob_ngame, engine::Instance> {
 public:
@@ -18,15 +21,33 @@ public:
     double ling = 0;        ///< language code taken from the device
     double tm_alf = 20;     ///< fade counter
     double vers1a = 1, vers1b = 1, vers2b = 1;  ///< the three digits of the version text
+    double NGame = 0;                           ///< the resume code read from the stored settings; 0 starts a new game
+
+    void create() override;
+    void step() override;
+    void draw(engine::Draw& d) override;
+
+    /// The room each resume code opens; empty for a code with no room.
+    static std::string_view room_of(double resume_code);
+    /// The language code of a device language tag ("de", "zh", ...); 0 for any other.
+    static double language_of(std::string_view device_tag);
 
 private:
+    void wait_for_saves();
+    void continue_or_start();
+    void read_language_and_settings();
+    void fade_out();
+    void start_new_game();
+    int device_language_ = 0;  ///< the device's language as the launch gave it
+
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_ngame>>({{"cikl_ngame", &ob_ngame::cikl_ngame},
                                                   {"ling", &ob_ngame::ling},
                                                   {"tm_alf", &ob_ngame::tm_alf},
                                                   {"vers1a", &ob_ngame::vers1a},
                                                   {"vers1b", &ob_ngame::vers1b},
-                                                  {"vers2b", &ob_ngame::vers2b}});
+                                                  {"vers2b", &ob_ngame::vers2b},
+                                                  {"NGame", &ob_ngame::NGame}});
     }
 
 public:

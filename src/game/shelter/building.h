@@ -59,6 +59,9 @@ public:
     double Destroi_bilding = 0;  ///< demolition request (2 demolish)
     double str_cifri = 0;        ///< code it is kept under in the structure registry
 
+    /// Heat it gives the location, °C (stoves give theirs; other buildings none).
+    virtual double heat() const { return 0; }
+
 private:
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_osn_str>>({{"Aktiv_A", &ob_osn_str::Aktiv_A},

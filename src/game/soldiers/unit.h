@@ -20,6 +20,7 @@ public:
     double givoi = 0;                   ///< 1 a living body (blood on hits), 0 a wall
     double d_aktiv_go = 0;              ///< pending order from a tap marker (control point kind)
     double d_ftgo_x = 0, d_ftgo_y = 0;  ///< that order's target point, room px
+    double zaval = 0;                   ///< that order's target is a debris pile to clear
     double aktD = 0;                    ///< 2 asks a soldier to hide his post's destination marker
 
     void create() override {
@@ -35,6 +36,7 @@ private:
                                                      {"d_aktiv_go", &ob_osn_Unit::d_aktiv_go},
                                                      {"d_ftgo_x", &ob_osn_Unit::d_ftgo_x},
                                                      {"d_ftgo_y", &ob_osn_Unit::d_ftgo_y},
+                                                     {"zaval", &ob_osn_Unit::zaval},
                                                      {"aktD", &ob_osn_Unit::aktD}});
     }
 

@@ -12,7 +12,7 @@
 #include "run.h"
 #include "wave.h"
 
-namespace bake {
+namespace sound_bake {
 
 namespace {
 
@@ -87,4 +87,4 @@ bool check_clips(const std::string& table, const std::string& sound_dir, const s
     return faults == 0;
 }
 
-}  // namespace bake
+}  // namespace sound_bake

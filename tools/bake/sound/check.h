@@ -4,9 +4,9 @@
 
 #include <string>
 
-namespace bake {
+namespace sound_bake {
 
 /// Prints a line per clip and each fault; false when there is one.
 bool check_clips(const std::string& table, const std::string& sound_dir, const std::string& work, std::string& error);
 
-}  // namespace bake
+}  // namespace sound_bake

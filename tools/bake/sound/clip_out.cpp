@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -10,7 +11,7 @@
 #include "levels.h"
 #include "run.h"
 
-namespace bake {
+namespace sound_bake {
 
 namespace {
 
@@ -39,6 +40,24 @@ bool encode(Wave& wave, const ClipTarget& target, std::string& error) {
     return true;
 }
 
+/// Drops the tail once it stays below -60 dBFS: memory holds every effect decoded, so
+/// inaudible seconds cost. The last 10 ms fade out.
+void trim_tail(Wave& wave) {
+    const double floor = 0.001;
+    const auto ch = static_cast<std::size_t>(wave.channels);
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < wave.samples.size(); ++i) {
+        if (std::abs(wave.samples[i]) > floor) last = i / ch;
+    }
+    const std::size_t fade = static_cast<std::size_t>(wave.rate) / 100;
+    const std::size_t keep = std::min(wave.frames(), last + 1 + fade);
+    for (std::size_t f = keep > fade ? keep - fade : 0; f < keep; ++f) {
+        const double g = static_cast<double>(keep - f) / static_cast<double>(fade);
+        for (std::size_t c = 0; c < ch; ++c) wave.samples[f * ch + c] *= std::min(1.0, g);
+    }
+    wave.samples.resize(keep * ch);
+}
+
 }  // namespace
 
 std::string group_of_kind(const std::string& kind) {
@@ -46,7 +65,7 @@ std::string group_of_kind(const std::string& kind) {
     return "effects";
 }
 
-bool finish_clip(Wave wave, const std::string& kind_name, const ClipTarget& target, std::string& error) {
+bool finish_clip(Wave wave, const std::string& kind_name, Ending ending, const ClipTarget& target, std::string& error) {
     LevelKind kind;
     if (!level_kind(kind_name, kind)) {
         error = fmt::format("{}: no level kind {}", target.name, kind_name);
@@ -57,6 +76,7 @@ bool finish_clip(Wave wave, const std::string& kind_name, const ClipTarget& targ
         return false;
     }
     finish_level(wave, kind);
+    if (ending == Ending::trim) trim_tail(wave);
     if (!encode(wave, target, error)) return false;
     std::ofstream info(target.info);
     info << fmt::format("[[clip]]\nname = \"{}\"\nseconds = {}\ngroup = \"{}\"\nkind = \"{}\"\n\n", target.name,
@@ -68,4 +88,4 @@ bool finish_clip(Wave wave, const std::string& kind_name, const ClipTarget& targ
     return true;
 }
 
-}  // namespace bake
+}  // namespace sound_bake

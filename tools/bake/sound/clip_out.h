@@ -6,7 +6,7 @@
 
 #include "wave.h"
 
-namespace bake {
+namespace sound_bake {
 
 struct ClipTarget {
     std::string name;
@@ -18,7 +18,11 @@ struct ClipTarget {
 /// The clip table's group for a kind of sound.
 std::string group_of_kind(const std::string& kind);
 
-/// Levels `wave` for `kind`, encodes it and writes the clip's table entry.
-bool finish_clip(Wave wave, const std::string& kind, const ClipTarget& target, std::string& error);
+/// How a clip ends.
+enum class Ending { trim, whole };
 
-}  // namespace bake
+/// Levels `wave` for `kind`, cuts a trailing fade below hearing (unless the clip loops),
+/// encodes it and writes the clip's table entry.
+bool finish_clip(Wave wave, const std::string& kind, Ending ending, const ClipTarget& target, std::string& error);
+
+}  // namespace sound_bake

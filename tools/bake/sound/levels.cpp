@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-namespace bake {
+namespace sound_bake {
 
 namespace {
 
@@ -15,7 +15,7 @@ const std::array<LevelKind, 6> kinds{{
     {"engine", -19.0, 0.4},
     {"voice", -14.0, 0.1},
     {"announcer", -13.0, 0.1},
-    {"music", -23.0, 0.0},
+    {"music", -26.0, 0.0},
 }};
 
 double to_db(double amplitude) {
@@ -64,16 +64,14 @@ double peak_db(const Wave& wave) {
     return to_db(peak);
 }
 
-void finish_level(Wave& wave, const LevelKind& kind) {
-    const double now = loudness_db(wave, kind.window_seconds);
-    if (now <= -119.0) return;
-    const double gain = from_db(kind.target_db - now);
-    for (double& s : wave.samples) s *= gain;
+namespace {
 
+/// Holds every peak under the ceiling: the gain ramps down ahead of a peak (2 ms) and back
+/// up after it (60 ms).
+void limit(Wave& wave) {
     const std::size_t frames = wave.frames();
     const auto ch = static_cast<std::size_t>(wave.channels);
     const double ceiling = from_db(ceiling_db);
-    // The gain each frame may have at most, then ramps: down ahead of a peak (2 ms), back up after it (60 ms).
     std::vector<double> allowed(frames, 1.0);
     for (std::size_t f = 0; f < frames; ++f) {
         double peak = 0;
@@ -89,4 +87,18 @@ void finish_level(Wave& wave, const LevelKind& kind) {
     }
 }
 
-}  // namespace bake
+}  // namespace
+
+void finish_level(Wave& wave, const LevelKind& kind) {
+    // Limiting a sharp clip takes some of its level; make that up and limit again, a few times.
+    for (int pass = 0; pass < 4; ++pass) {
+        const double now = loudness_db(wave, kind.window_seconds);
+        if (now <= -119.0) return;
+        if (pass > 0 && std::abs(kind.target_db - now) < 0.25) break;
+        const double gain = from_db(kind.target_db - now);
+        for (double& s : wave.samples) s *= gain;
+        limit(wave);
+    }
+}
+
+}  // namespace sound_bake

@@ -6,7 +6,7 @@
 
 #include "wave.h"
 
-namespace bake {
+namespace sound_bake {
 
 struct LevelKind {
     std::string name;
@@ -31,4 +31,4 @@ constexpr double ceiling_db = -2.2;
 /// No encoded peak reaches this.
 constexpr double max_peak_db = -1.1;
 
-}  // namespace bake
+}  // namespace sound_bake

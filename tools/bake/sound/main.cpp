@@ -23,18 +23,19 @@
 
 namespace {
 
-using bake::ClipTarget;
+using sound_bake::ClipTarget;
 
 bool bake_effect(const std::string& path, const ClipTarget& target, std::string& error) {
-    bake::Recipe recipe;
-    if (!bake::read_recipe(path, recipe, error)) return false;
+    sound_bake::Recipe recipe;
+    if (!sound_bake::read_recipe(path, recipe, error)) return false;
     const auto found = std::find(recipe.clips.begin(), recipe.clips.end(), target.name);
     if (found == recipe.clips.end()) {
         error = path + ": names no clip " + target.name;
         return false;
     }
     const auto index = static_cast<std::size_t>(found - recipe.clips.begin());
-    return bake::finish_clip(bake::render(recipe, index, target.name), recipe.kind, target, error);
+    const auto ending = recipe.loop ? sound_bake::Ending::whole : sound_bake::Ending::trim;
+    return sound_bake::finish_clip(sound_bake::render(recipe, index, target.name), recipe.kind, ending, target, error);
 }
 
 /// Joins the entries listed in LIST, one path a line, into OUT; leaves OUT alone when nothing changed.
@@ -78,16 +79,16 @@ int main(int argc, char** argv) {
     if (args[0] == "index" && args.size() == 3) {
         ok = write_index(args[1], args[2], error);
     } else if (args[0] == "check" && args.size() == 4) {
-        ok = bake::check_clips(args[1], args[2], args[3], error);
+        ok = sound_bake::check_clips(args[1], args[2], args[3], error);
     } else if (args.size() >= 6) {
         const ClipTarget target{args[2], args[3], args[4], args[5]};
         std::filesystem::create_directories(target.work);
         if (args[0] == "effect" && args.size() == 6) {
             ok = bake_effect(args[1], target, error);
         } else if (args[0] == "speech" && args.size() == 6) {
-            ok = bake::bake_speech(args[1], target, error);
+            ok = sound_bake::bake_speech(args[1], target, error);
         } else if (args[0] == "music" && args.size() == 7) {
-            ok = bake::bake_music(args[1], args[6], target, error);
+            ok = sound_bake::bake_music(args[1], args[6], target, error);
         } else {
             return usage();
         }

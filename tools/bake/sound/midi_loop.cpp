@@ -8,7 +8,7 @@
 #include <map>
 #include <vector>
 
-namespace bake {
+namespace sound_bake {
 
 namespace {
 
@@ -202,4 +202,4 @@ bool double_midi(const std::string& in, const std::string& out, double& seconds,
     return true;
 }
 
-}  // namespace bake
+}  // namespace sound_bake

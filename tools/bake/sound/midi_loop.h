@@ -5,9 +5,9 @@
 
 #include <string>
 
-namespace bake {
+namespace sound_bake {
 
 /// Writes `out` as `in` played twice; `seconds` is the length of one pass.
 bool double_midi(const std::string& in, const std::string& out, double& seconds, std::string& error);
 
-}  // namespace bake
+}  // namespace sound_bake

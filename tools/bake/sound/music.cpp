@@ -5,7 +5,7 @@
 #include "midi_loop.h"
 #include "run.h"
 
-namespace bake {
+namespace sound_bake {
 
 bool bake_music(const std::string& score, const std::string& soundfont, const ClipTarget& target, std::string& error) {
     const std::filesystem::path work(target.work);
@@ -35,7 +35,7 @@ bool bake_music(const std::string& score, const std::string& soundfont, const Cl
     loop.samples.assign(rendered.samples.begin() + static_cast<std::ptrdiff_t>(loop_frames * ch),
                         rendered.samples.begin() + static_cast<std::ptrdiff_t>(2 * loop_frames * ch));
     std::filesystem::remove(render);
-    return finish_clip(std::move(loop), "music", target, error);
+    return finish_clip(std::move(loop), "music", Ending::whole, target, error);
 }
 
-}  // namespace bake
+}  // namespace sound_bake

@@ -6,8 +6,8 @@
 
 #include "clip_out.h"
 
-namespace bake {
+namespace sound_bake {
 
 bool bake_music(const std::string& score, const std::string& soundfont, const ClipTarget& target, std::string& error);
 
-}  // namespace bake
+}  // namespace sound_bake

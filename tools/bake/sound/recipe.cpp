@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-namespace bake {
+namespace sound_bake {
 
 namespace {
 
@@ -152,4 +152,4 @@ bool read_recipe(const std::string& path, Recipe& recipe, std::string& error) {
     return true;
 }
 
-}  // namespace bake
+}  // namespace sound_bake

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace bake {
+namespace sound_bake {
 
 enum class Source { noise, tone, crackle };
 enum class NoiseColour { white, pink, brown };
@@ -48,4 +48,4 @@ struct Recipe {
 /// Reads a recipe file; faults name the file and line.
 bool read_recipe(const std::string& path, Recipe& recipe, std::string& error);
 
-}  // namespace bake
+}  // namespace sound_bake

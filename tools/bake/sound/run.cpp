@@ -8,7 +8,7 @@
 
 extern char** environ;
 
-namespace bake {
+namespace sound_bake {
 
 bool run_program(const std::vector<std::string>& argv, std::string& error) {
     if (argv.empty()) {
@@ -39,4 +39,4 @@ bool run_program(const std::vector<std::string>& argv, std::string& error) {
     return true;
 }
 
-}  // namespace bake
+}  // namespace sound_bake

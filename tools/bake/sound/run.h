@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace bake {
+namespace sound_bake {
 
 /// Runs argv[0] (looked up on PATH) and waits; false with a message unless it exits 0.
 bool run_program(const std::vector<std::string>& argv, std::string& error);
 
-}  // namespace bake
+}  // namespace sound_bake

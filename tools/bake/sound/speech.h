@@ -6,9 +6,9 @@
 
 #include "clip_out.h"
 
-namespace bake {
+namespace sound_bake {
 
 /// Bakes line `target.name` of a lines file.
 bool bake_speech(const std::string& lines, const ClipTarget& target, std::string& error);
 
-}  // namespace bake
+}  // namespace sound_bake

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <numbers>
 
-namespace bake {
+namespace sound_bake {
 
 namespace {
 
@@ -252,7 +252,8 @@ Wave render(const Recipe& recipe, std::size_t index, const std::string& name) {
         l.decay *= 1.0 + spread * rng.bipolar();
         if (recipe.loop && l.length <= 0) l.hold = seconds + seam;
         for (int k = 0; k < l.repeat; ++k) {
-            const double onset = l.start + k * l.every * (1.0 + 0.2 * rng.bipolar() * (k > 0 ? 1 : 0));
+            // Repeats keep their order: each is late or early by at most a fifth of the spacing.
+            const double onset = l.start + k * l.every + (k > 0 ? 0.2 * l.every * rng.bipolar() : 0.0);
             render_onset(l, rng, base_pitch, static_cast<std::size_t>(onset * bake_rate), s);
         }
     }
@@ -278,4 +279,4 @@ Wave render(const Recipe& recipe, std::size_t index, const std::string& name) {
     return wave;
 }
 
-}  // namespace bake
+}  // namespace sound_bake

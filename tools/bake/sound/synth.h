@@ -7,11 +7,11 @@
 #include "recipe.h"
 #include "wave.h"
 
-namespace bake {
+namespace sound_bake {
 
 constexpr int bake_rate = 44100;
 
 /// Renders variant `index` of the recipe; the clip name seeds its noise.
 Wave render(const Recipe& recipe, std::size_t index, const std::string& name);
 
-}  // namespace bake
+}  // namespace sound_bake

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <fstream>
 
-namespace bake {
+namespace sound_bake {
 
 namespace {
 
@@ -99,4 +99,4 @@ bool write_wav(const std::string& path, const Wave& wave, std::string& error) {
     return true;
 }
 
-}  // namespace bake
+}  // namespace sound_bake

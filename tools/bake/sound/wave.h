@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace bake {
+namespace sound_bake {
 
 struct Wave {
     int rate = 44100;
@@ -21,4 +21,4 @@ bool read_wav(const std::string& path, Wave& wave, std::string& error);
 /// Writes a 16-bit PCM WAV file, clamping to full scale.
 bool write_wav(const std::string& path, const Wave& wave, std::string& error);
 
-}  // namespace bake
+}  // namespace sound_bake

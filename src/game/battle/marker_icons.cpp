@@ -1,0 +1,137 @@
+#include "game/battle/marker_icons.h"
+
+#include "engine/draw_list.h"
+#include "game/battle/tap_marker.h"
+
+namespace holdout {
+
+namespace {
+
+constexpr engine::Color plate = engine::Color::hex(0x1c232b);
+constexpr engine::Color edge = engine::Color::hex(0xffc46b);
+constexpr engine::Color sign = engine::Color::hex(0xf2efe6);
+constexpr engine::Color danger = engine::Color::hex(0xd8433a);
+constexpr engine::Color rust = engine::Color::hex(0xa4552f);
+constexpr double half = 22;  ///< half the plate, unscaled
+
+/// Shapes in the icon's own units (-22..22), placed and scaled around its centre.
+struct Pen {
+    engine::Draw& d;
+    double cx, cy, s, alpha;
+
+    void rect(double l, double t, double r, double b, engine::Color c, bool outline = false) const {
+        d.rect({cx + l * s, cy + t * s, cx + r * s, cy + b * s}, c, alpha, outline);
+    }
+    void line(double x1, double y1, double x2, double y2, double w, engine::Color c) const {
+        d.line(cx + x1 * s, cy + y1 * s, cx + x2 * s, cy + y2 * s, w * s, c, c, alpha);
+    }
+};
+
+void hammer(const Pen& p) {
+    p.line(-10, 12, 8, -6, 5, sign);
+    p.rect(0, -16, 16, -6, edge);
+}
+
+void spikes(const Pen& p) {
+    for (double x = -14; x <= 10; x += 8) {
+        p.line(x, 12, x + 4, -10, 3, sign);
+        p.line(x + 4, -10, x + 8, 12, 3, sign);
+    }
+    p.line(-16, 13, 16, 13, 3, edge);
+}
+
+void post(const Pen& p) {
+    p.line(0, -14, 0, 8, 5, sign);
+    p.line(-9, 0, 0, 12, 5, sign);
+    p.line(9, 0, 0, 12, 5, sign);
+}
+
+void crosshair(const Pen& p) {
+    p.rect(-12, -12, 12, 12, sign, true);
+    p.line(0, -17, 0, 17, 3, edge);
+    p.line(-17, 0, 17, 0, 3, edge);
+}
+
+void magnifier(const Pen& p) {
+    p.rect(-13, -13, 5, 5, sign, true);
+    p.rect(-12, -12, 4, 4, sign, true);
+    p.line(4, 4, 14, 14, 5, edge);
+}
+
+void bricks(const Pen& p) {
+    p.rect(-16, -12, -1, -3, rust);
+    p.rect(1, -12, 16, -3, rust);
+    p.rect(-8, -1, 8, 8, rust);
+    p.rect(-16, -1, -10, 8, rust);
+    p.rect(10, -1, 16, 8, rust);
+    p.line(-16, 12, 16, 12, 3, sign);
+}
+
+void car(const Pen& p) {
+    p.rect(-16, -4, 16, 8, sign);
+    p.rect(-8, -12, 8, -4, sign);
+    p.rect(-12, 7, -5, 14, edge);
+    p.rect(5, 7, 12, 14, edge);
+}
+
+void rubble(const Pen& p) {
+    p.rect(-16, 4, -2, 14, rust);
+    p.rect(0, 2, 16, 14, sign);
+    p.rect(-8, -8, 6, 4, rust);
+    p.line(-14, -12, 12, 0, 3, edge);
+}
+
+void flag(const Pen& p) {
+    p.line(-10, -15, -10, 15, 4, sign);
+    p.rect(-9, -15, 12, -2, danger);
+}
+
+}  // namespace
+
+void draw_marker_icon(engine::Draw& d, MarkerIcon icon, double x, double y, double scale, double alpha) {
+    const Pen p{d, x, y, scale, alpha};
+    p.rect(-half, -half, half, half, plate);
+    p.rect(-half, -half, half, half, edge, true);
+    switch (icon) {
+        case MarkerIcon::building:
+            hammer(p);
+            break;
+        case MarkerIcon::trap:
+            spikes(p);
+            break;
+        case MarkerIcon::roof_post:
+            crosshair(p);
+            break;
+        case MarkerIcon::search:
+            magnifier(p);
+            break;
+        case MarkerIcon::wall:
+            bricks(p);
+            break;
+        case MarkerIcon::garage:
+            car(p);
+            break;
+        case MarkerIcon::debris:
+            rubble(p);
+            break;
+        case MarkerIcon::mission:
+            flag(p);
+            break;
+        case MarkerIcon::post:
+        default:
+            post(p);
+            break;
+    }
+}
+
+void draw_marker_pin(engine::Draw& d, double x, double y, double scale, double alpha) {
+    d.line(x, y, x, y - 10 * scale, 3 * scale, edge, edge, alpha);
+    d.rect({x - 4 * scale, y - 2 * scale, x + 4 * scale, y + 2 * scale}, edge, alpha);
+}
+
+void draw_search_badge(engine::Draw& d, double x, double y, double scale, double alpha) {
+    const Pen p{d, x, y, scale, alpha * 0.8};
+    p.rect(-26, -1, 26, 23, engine::Color::black());
+}
+
+}  // namespace holdout

@@ -1,0 +1,20 @@
+#pragma once
+// The pictures of the tap markers, drawn from plain shapes: a steel plate with an amber edge
+// and one bold sign a kind, told apart at a glance.
+
+namespace engine {
+class Draw;
+}
+
+namespace holdout {
+
+enum class MarkerIcon : int;
+
+/// The icon centred on (x, y), scaled and faded as a whole.
+void draw_marker_icon(engine::Draw& d, MarkerIcon icon, double x, double y, double scale, double alpha);
+/// The pin from a marker's point on the floor up to its icon.
+void draw_marker_pin(engine::Draw& d, double x, double y, double scale, double alpha);
+/// The search post's plate just under its point, behind the location's richness.
+void draw_search_badge(engine::Draw& d, double x, double y, double scale, double alpha);
+
+}  // namespace holdout

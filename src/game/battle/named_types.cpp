@@ -1,0 +1,33 @@
+#include "game/battle/named_types.h"
+
+#include "engine/world.h"
+
+namespace holdout {
+
+namespace {
+
+template <class F>
+void each_named(const engine::World& w, std::string_view type, F&& visit) {
+    const engine::TypeInfo* info = w.types().find(type);
+    if (!info) return;
+    for (engine::Instance* i : w.all())
+        if (i->alive() && i->active() && i->is_a(*info)) visit(*i);
+}
+
+}  // namespace
+
+engine::Instance* create_named_type(engine::World& world, std::string_view type, double x, double y) {
+    return world.create_named(type, x, y);
+}
+
+bool named_type_exists(const engine::World& world, std::string_view type) {
+    bool found = false;
+    each_named(world, type, [&](engine::Instance&) { found = true; });
+    return found;
+}
+
+void set_on_named_type(engine::World& world, std::string_view type, std::string_view field, double value) {
+    each_named(world, type, [&](engine::Instance& i) { i.set_field(field, value); });
+}
+
+}  // namespace holdout

@@ -1,0 +1,206 @@
+#include "game/battle/tap_marker.h"
+
+#include <assets/font_ids.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/draw_list.h"
+#include "engine/world.h"
+#include "game/battle/marker_icons.h"
+#include "game/core/codes.h"
+#include "game/core/sistem.h"
+#include "game/exploration/debris.h"
+#include "game/shelter/building.h"
+#include "game/shelter/light.h"
+#include "game/soldiers/unit.h"
+
+namespace holdout {
+
+namespace {
+
+// The icon stands this far above its point; the pop ends once it has grown past 60 %.
+constexpr double icon_lift = 30;
+constexpr double pop_end = 60;
+constexpr double pop_rate = 5;
+
+/// Icons by control point kind; any kind not listed shows the plain post.
+struct KindIcon {
+    ControlPointKind kind;
+    MarkerIcon icon;
+};
+constexpr KindIcon kind_icons[] = {
+    {ControlPointKind::building_spot, MarkerIcon::building}, {ControlPointKind::trap_spot, MarkerIcon::trap},
+    {ControlPointKind::plain_point, MarkerIcon::post},       {ControlPointKind::vehicle_bay_left, MarkerIcon::garage},
+    {ControlPointKind::wall_spot_left, MarkerIcon::wall},    {ControlPointKind::wall_spot_right, MarkerIcon::wall},
+    {ControlPointKind::search_post, MarkerIcon::search},     {ControlPointKind::vehicle_bay_right, MarkerIcon::garage},
+    {ControlPointKind::mission_post, MarkerIcon::mission},
+};
+
+bool is_roof_post(double kind) {
+    return in_range(kind, ControlPointKind::left_wall_post_first, ControlPointKind::left_wall_post_last) ||
+           in_range(kind, ControlPointKind::right_wall_post_first, ControlPointKind::right_wall_post_last);
+}
+
+/// A finished warehouse stands in the room: only then is the supply search offered.
+bool warehouse_stands(const engine::World& w) {
+    for (const ob_osn_str& s : w.each<ob_osn_str>())
+        if (s.nom_str == num(StructureType::warehouse) && s.Aktiv_A == 1) return true;
+    return false;
+}
+
+/// An uncleared or cleared debris pile lies at the point (by its box, or standing right on it).
+bool debris_at(const engine::World& w, double x, double y) {
+    if (w.at_point<ob_osn_intr>(x, y)) return true;
+    for (const ob_osn_intr& pile : w.each<ob_osn_intr>())
+        if (pile.x == x && pile.y == y) return true;
+    return false;
+}
+
+/// An older marker, still standing, already covers the point.
+bool point_covered(const engine::World& w, const ob_tock_kk& self) {
+    for (const ob_tock_kk& other : w.each<ob_tock_kk>()) {
+        if (other.serial() >= self.serial()) break;
+        const engine::Rect b = other.bbox();
+        const bool on_box = self.x >= b.left && self.x <= b.right && self.y >= b.top && self.y <= b.bottom;
+        if (on_box || (other.x == self.x && other.y == self.y)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+MarkerIcon marker_icon(double kind) {
+    if (is_roof_post(kind)) return MarkerIcon::roof_post;
+    for (const KindIcon& row : kind_icons)
+        if (num(row.kind) == kind) return row.icon;
+    return MarkerIcon::post;
+}
+
+void ob_tock_kk::create() {
+    ob_knop_3::create();
+    tip_kk = 0;
+    zaval = 0;
+    st_rash = 1;
+    kont_sdvoi = 1;
+    kont_zaval = 1;
+    Aktiv_D = shown;
+    Blok_Dop_klik = 0;
+    depth = -300;
+    // The box holds the point and reaches up over the icon, so a tap on either counts.
+    box = engine::Rect{-32, -icon_lift - 70, 32, 12};
+}
+
+void ob_tock_kk::first_step() {
+    tip_kk = num(marker_icon(n_kntr));
+    st_rash = 0;
+    if (n_kntr == num(ControlPointKind::search_post) && !warehouse_stands(world())) {
+        destroy();
+        return;
+    }
+    if (kont_sdvoi == 1) {
+        kont_sdvoi = 0;
+        if (point_covered(world(), *this)) {
+            destroy();
+            return;
+        }
+    }
+    if (kont_zaval == 1) {
+        kont_zaval = 0;
+        if (debris_at(world(), x, y)) {
+            zaval = 1;
+            tip_kk = num(MarkerIcon::debris);
+        }
+    }
+}
+
+void ob_tock_kk::send_soldier() {
+    // Every unit hears the order; only the selected soldier acts on it.
+    for (ob_osn_Unit& unit : world().each<ob_osn_Unit>()) {
+        unit.d_aktiv_go = n_kntr;
+        unit.d_ftgo_x = x;
+        unit.d_ftgo_y = y;
+        unit.zaval = zaval;
+    }
+    for (ob_tock_kk& marker : world().each<ob_tock_kk>()) marker.Aktiv_D = closing;
+    Aktiv_D = popping;
+    Blok_Dop_klik = popping;
+}
+
+void ob_tock_kk::step() {
+    if (st_rash == 1) {
+        first_step();
+        if (!alive()) return;
+    }
+    if (Aktiv_Klik == 1) {
+        if (Aktiv_D == shown) send_soldier();
+        Aktiv_Klik = 0;  // a tap on a closing or popping marker does nothing
+    }
+    const double kind = n_kntr;
+    if (kind == num(ControlPointKind::wall_spot_left) || kind == num(ControlPointKind::wall_spot_right))
+        tip_kk = num(MarkerIcon::wall);
+    if (kind == num(ControlPointKind::vehicle_bay_left) || kind == num(ControlPointKind::vehicle_bay_right))
+        tip_kk = num(MarkerIcon::garage);
+    if (Aktiv_D == closing) {
+        destroy();
+        return;
+    }
+    if (Aktiv_D == taken) {
+        // Several soldiers may be sent to search from one post.
+        if (tip_kk == num(MarkerIcon::search))
+            Aktiv_D = shown;
+        else
+            destroy();
+    }
+}
+
+void ob_tock_kk::draw(engine::Draw& d) {
+    if (st_rash == 1) return;
+    double scale = 1, opacity = 1;
+    bool pop_over = false;
+    if (Blok_Dop_klik > 0) {
+        Aktiv_D = Blok_Dop_klik;
+        Blok_Dop_klik += pop_rate;
+        scale = 1 + Aktiv_D / 100;
+        opacity = 1 - Aktiv_D / 100;
+        pop_over = Aktiv_D > pop_end;
+    } else if (Aktiv_D != shown) {
+        return;
+    }
+    const auto icon = static_cast<MarkerIcon>(static_cast<int>(tip_kk));
+    draw_marker_pin(d, x, y, scale, opacity);
+    draw_marker_icon(d, icon, x, y - icon_lift, scale, opacity);
+    if (icon == MarkerIcon::search) {
+        draw_search_badge(d, x, y, scale, opacity);
+        engine::TextStyle style;
+        style.font = fonts::small_bold;
+        style.halign = engine::HAlign::center;
+        style.scale_x = style.scale_y = scale;
+        style.alpha = opacity;
+        const ob_sistem* s = find_sistem(world());
+        const double richness = s ? s->res_gor : 100;
+        d.text(x, y + 1, std::to_string(static_cast<long long>(std::round(richness))) + "%", style);
+    }
+    if (pop_over) destroy();
+}
+
+void request_tap_markers(engine::World& world) {
+    if (world.count<ob_tock_kk>() >= 2) return;
+    world.destroy_all<ob_tock_kk>();
+    if (ob_sis_Svet* light = world.first<ob_sis_Svet>()) light->aktv_tkk = 1;
+}
+
+void mark_post_taken(engine::World& world, double target_x, double target_y) {
+    ob_tock_kk* m = world.nearest<ob_tock_kk>(target_x, target_y);
+    if (m && m->Aktiv_D == ob_tock_kk::shown) m->Aktiv_D = ob_tock_kk::taken;
+}
+
+void close_tap_markers(engine::World& world) {
+    for (ob_tock_kk& m : world.each<ob_tock_kk>()) m.close();
+}
+
+void remove_tap_markers(engine::World& world) {
+    world.destroy_all<ob_tock_kk>();
+}
+
+}  // namespace holdout

@@ -1,0 +1,89 @@
+#pragma once
+// Tap markers: while a soldier is selected, one marker stands at every registered control
+// point; a tap on one sends him there and takes all of them away.
+
+#include <string_view>
+
+#include "engine/instance.h"
+#include "game/core/fields.h"
+#include "game/core/tap_layers.h"
+
+namespace engine {
+class World;
+}
+
+namespace holdout {
+
+/// `tip_kk`: the icon a tap marker shows.
+enum class MarkerIcon : int {
+    building = 0,
+    trap = 1,
+    post = 2,
+    roof_post = 3,
+    search = 4,
+    wall = 5,
+    garage = 6,
+    debris = 7,
+    mission = 10,
+};
+
+/// The icon of a control point kind.
+MarkerIcon marker_icon(double kind);
+
+/// A tap marker (`ob_tock_kk`), in tap layer 3.
+class ob_tock_kk : public engine::Object<ob_tock_kk, ob_knop_3> {
+public:
+    static constexpr std::string_view type_name = "ob_tock_kk";
+
+    double n_kntr = 0;         ///< kind of its control point (ControlPointKind)
+    double tip_kk = 0;         ///< icon (MarkerIcon)
+    double zaval = 0;          ///< 1: the point lies on a debris pile
+    double st_rash = 1;        ///< 1 until the first step has chosen the icon; nothing is drawn till then
+    double kont_sdvoi = 1;     ///< 1 until the test for another marker on its point has run
+    double kont_zaval = 1;     ///< 1 until the test for a debris pile has run
+    double Blok_Dop_klik = 0;  ///< above 0 while the tapped marker pops, rising by 5 a frame
+
+    // `Aktiv_D`: 0 shown, 1 its point is taken, 2 closing, 5 and up the pop of a tapped marker.
+    static constexpr double shown = 0, taken = 1, closing = 2, popping = 5;
+
+    void create() override;
+    void step() override;
+    void draw(engine::Draw& d) override;
+
+private:
+    void first_step();
+    void send_soldier();
+
+    static constexpr auto own_fields() {
+        return std::to_array<FieldRef<ob_tock_kk>>({{"n_kntr", &ob_tock_kk::n_kntr},
+                                                    {"tip_kk", &ob_tock_kk::tip_kk},
+                                                    {"zaval", &ob_tock_kk::zaval},
+                                                    {"st_rash", &ob_tock_kk::st_rash},
+                                                    {"kont_sdvoi", &ob_tock_kk::kont_sdvoi},
+                                                    {"kont_zaval", &ob_tock_kk::kont_zaval},
+                                                    {"Blok_Dop_klik", &ob_tock_kk::Blok_Dop_klik}});
+    }
+
+public:
+    bool set_field(std::string_view name, double value) override {
+        return set_listed(*this, own_fields(), name, value) || ob_knop_3::set_field(name, value);
+    }
+    void hash_state(std::uint64_t& hash) const override {
+        ob_knop_3::hash_state(hash);
+        hash_listed(*this, own_fields(), hash);
+    }
+};
+
+// --- what a soldier's selection does with the markers ----------------------------------
+
+/// A soldier was selected: unless two or more markers are still up (another soldier's
+/// selection), the remaining one goes and the light controller is asked for a new set.
+void request_tap_markers(engine::World& world);
+/// A soldier's post is taken: the marker nearest his target point is no longer offered.
+void mark_post_taken(engine::World& world, double target_x, double target_y);
+/// Every marker goes on its next step (deselection, a climb, a soldier lying down).
+void close_tap_markers(engine::World& world);
+/// Every marker goes at once (the selected soldier died).
+void remove_tap_markers(engine::World& world);
+
+}  // namespace holdout

@@ -1,0 +1,112 @@
+#include "game/core/difficulty_menu.h"
+
+#include "assets/font_ids.h"
+#include "engine/input.h"
+#include "engine/world.h"
+#include "game/core/sistem.h"
+
+namespace holdout {
+
+namespace {
+
+constexpr double button_depth = -7000;
+constexpr engine::Point off_screen{-500, -500};
+constexpr engine::Color plate = engine::Color::hex(0x1c232b);
+constexpr engine::Color edge = engine::Color::hex(0xffc46b);
+constexpr engine::Color text_colour = engine::Color::hex(0xf2efe6);
+constexpr engine::Color lit{218, 126, 35};
+constexpr double lit_alpha = 0.4;
+constexpr double column_x = 900;
+
+/// The column from the top, and each level's label. The percentages are what the player
+/// is shown; the monster health factors they stand for differ, on purpose of the design.
+struct LevelRow {
+    Difficulty level;
+    double yto;
+    std::string_view name;
+    std::string_view percent;
+};
+constexpr LevelRow levels[] = {
+    {Difficulty::very_easy, 400, "very easy", " 40%"},  {Difficulty::easy, 470, "easy", " 60%"},
+    {Difficulty::normal, 540, "normal", " 80%"},        {Difficulty::heavy, 610, "heavy", " 100%"},
+    {Difficulty::very_hard, 680, "very hard", " 125%"}, {Difficulty::armageddon, 750, "armageddon", " 150%"},
+};
+
+}  // namespace
+
+void open_difficulty_menu(engine::World& world) {
+    for (const LevelRow& row : levels) {
+        auto& b = world.create<ob_mn_str_mn2>(off_screen.x, off_screen.y);
+        b.xto = column_x;
+        b.yto = row.yto;
+        b.knop_kntr = num(row.level);
+    }
+}
+
+std::string ob_mn_str_mn2::label(double level) const {
+    for (const LevelRow& row : levels) {
+        if (num(row.level) != level) continue;
+        // TRANSLATORS: a difficulty level of the game, shown with a percentage after it
+        return trc("difficulty", row.name) + std::string(row.percent);
+    }
+    return {};
+}
+
+void ob_mn_str_mn2::create() {
+    osn_knop::create();
+    sv_dp = 0;
+    box = engine::Rect{-width / 2, -height / 2, width / 2, height / 2};
+}
+
+void ob_mn_str_mn2::step() {
+    if (Aktiv_D == 0) {
+        if (start_mn == static_cast<double>(CardEntry::created)) depth = button_depth;
+        if (knop_kntr == sistem(world()).svdop_b) sv_dp = 1;
+    }
+    MenuCard::step();
+}
+
+void ob_mn_str_mn2::on_input(const engine::InputEvent& e) {
+    if (e.kind == engine::InputEvent::Kind::tap && e.over) Aktiv_Klik = 1;
+}
+
+bool ob_mn_str_mn2::act() {
+    ob_sistem& s = sistem(world());
+    s.svdop_b = knop_kntr;
+    for (ob_mn_str_mn2& b : world().each<ob_mn_str_mn2>()) b.sv_dp = 0;
+    sv_dp = 1;
+    s.sis_save = 1;
+    return true;  // the tap cue plays
+}
+
+void ob_mn_str_mn2::draw(engine::Draw& d) {
+    if (start_mn <= static_cast<double>(CardEntry::created)) return;
+    const engine::Point p = screen_place();
+    const double alpha = 0.9 - x_gran / 9;
+    const double top = p.y + 5 * x_gran;  // rises into place while it fades in
+    const engine::Rect r{p.x - width / 2, top - height / 2, p.x + width / 2, top + height / 2};
+    d.rect(r, plate, alpha);
+    d.rect({r.left, r.bottom - 3, r.right, r.bottom}, edge, alpha);
+    if (sv_dp == 1) d.rect(r, lit, alpha * lit_alpha);
+    engine::TextStyle st;
+    st.font = fonts::body;
+    st.halign = engine::HAlign::center;
+    st.valign = engine::VAlign::middle;
+    st.color = text_colour;
+    d.text(p.x, p.y, label(knop_kntr), st);  // the label does not slide
+}
+
+bool ob_mn_str_mn2::set_field(std::string_view name, double value) {
+    if (name == "sv_dp") {
+        sv_dp = value;
+        return true;
+    }
+    return MenuCard::set_field(name, value);
+}
+
+void ob_mn_str_mn2::hash_state(std::uint64_t& hash) const {
+    MenuCard::hash_state(hash);
+    engine::hash_mix(hash, sv_dp);
+}
+
+}  // namespace holdout

@@ -1,0 +1,16 @@
+#include "game/core/named_types.h"
+
+#include "engine/world.h"
+
+namespace holdout {
+
+bool any_named(const engine::World& world, std::string_view type, bool active_only) {
+    const engine::TypeInfo* info = world.types().find(type);
+    if (!info) return false;
+    for (const engine::Instance* i : world.all()) {
+        if (i->alive() && (i->active() || !active_only) && i->is_a(*info)) return true;
+    }
+    return false;
+}
+
+}  // namespace holdout

@@ -1,0 +1,233 @@
+#include "game/core/settings_menu.h"
+
+#include "assets/font_ids.h"
+#include "engine/input.h"
+#include "engine/world.h"
+#include "game/core/difficulty_menu.h"
+#include "game/core/sistem.h"
+#include "game/core/sound_cues.h"
+
+namespace holdout {
+
+namespace {
+
+constexpr double button_depth = -7000;  // in front of the scene
+constexpr engine::Point off_screen{-500, -500};
+constexpr engine::Color plate = engine::Color::hex(0x1c232b);
+constexpr engine::Color edge = engine::Color::hex(0xffc46b);
+constexpr engine::Color text_colour = engine::Color::hex(0xf2efe6);
+constexpr engine::Color lit{218, 126, 35};
+constexpr double lit_alpha = 0.4;
+constexpr double dialogue_x = 900, dialogue_y = 450;
+constexpr double restart_dialogue_step = 600;
+
+bool is_language(double code) {
+    return code >= num(SettingsButton::english) && code <= num(SettingsButton::japanese);
+}
+
+/// A layout place of the menus.
+struct Place {
+    SettingsButton code;
+    double xto, yto;
+};
+
+// The starter's buttons, and the map bar's full menu (music and sound are set apart).
+constexpr Place starter_languages[] = {
+    {SettingsButton::english, 200, 140},         {static_cast<SettingsButton>(5), 400, 140},
+    {static_cast<SettingsButton>(6), 600, 140},  {static_cast<SettingsButton>(7), 800, 140},
+    {static_cast<SettingsButton>(8), 1000, 140}, {static_cast<SettingsButton>(9), 1200, 140},
+    {SettingsButton::japanese, 1400, 140},
+};
+constexpr Place menu_buttons[] = {
+    {SettingsButton::english, 720, 140},         {static_cast<SettingsButton>(5), 900, 140},
+    {static_cast<SettingsButton>(6), 1080, 140}, {static_cast<SettingsButton>(7), 1260, 140},
+    {static_cast<SettingsButton>(8), 720, 280},  {static_cast<SettingsButton>(9), 900, 280},
+    {SettingsButton::japanese, 1080, 280},       {SettingsButton::restart, 1260, 280},
+};
+
+std::string caption(const engine::Instance& self, double code) {
+    switch (static_cast<int>(code)) {
+        case 0:
+            return self.tr("Music on");
+        case 1:
+            return self.tr("Music off");
+        case 2:
+            return self.tr("Sound on");
+        case 3:
+            return self.tr("Sound off");
+        case 4:
+            return "English";
+        case 5:
+            return "Русский";
+        case 6:
+            return "Deutsch";
+        case 7:
+            return "Français";
+        case 8:
+            return "Español";
+        case 9:
+            return "Italiano";
+        case 10:
+            return self.tr("Japanese");
+        case 12:
+            return self.tr("Restart");
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+SettingsButton music_button(double music) {
+    return music == 1 ? SettingsButton::music_on : SettingsButton::music_off;
+}
+
+SettingsButton sound_button(double sound) {
+    return sound == 1 ? SettingsButton::sound_on : SettingsButton::sound_off;
+}
+
+ob_mn_str_mn& open_settings_button(engine::World& world, SettingsButton code, double xto, double yto) {
+    auto& b = world.create<ob_mn_str_mn>(off_screen.x, off_screen.y);
+    b.xto = xto;
+    b.yto = yto;
+    b.knop_kntr = num(code);
+    return b;
+}
+
+void ob_mn_str_mn::create() {
+    osn_knop::create();
+    box = engine::Rect{0, 0, width, height};
+}
+
+CardStyle ob_mn_str_mn::style() const {
+    CardStyle s;
+    s.tap_cue = false;
+    return s;
+}
+
+void ob_mn_str_mn::step() {
+    if (Aktiv_D == 0 && start_mn == static_cast<double>(CardEntry::created)) {
+        depth = button_depth;
+        if (is_language(knop_kntr)) {
+            const double lang = sistem(world()).Lang;
+            svet_dop = knop_kntr == lang + num(SettingsButton::english) ? 1 : 0;
+        }
+    }
+    MenuCard::step();
+}
+
+void ob_mn_str_mn::on_input(const engine::InputEvent& e) {
+    if (e.kind == engine::InputEvent::Kind::tap && e.over) Aktiv_Klik = 1;
+}
+
+void ob_mn_str_mn::replace_with(SettingsButton code) {
+    close();
+    open_settings_button(world(), code, xto, yto);
+}
+
+bool ob_mn_str_mn::act() {
+    ob_sistem& s = sistem(world());
+    const double code = knop_kntr;
+    if (code == num(SettingsButton::music_on)) {
+        s.Klass_1 = MusicCue::stop;
+        s.music = 0;
+        s.sis_save = 1;
+        replace_with(SettingsButton::music_off);
+    } else if (code == num(SettingsButton::music_off)) {
+        s.Klass_1 = MusicCue::world_map;
+        s.music = 1;
+        s.sis_save = 1;
+        replace_with(SettingsButton::music_on);
+    } else if (code == num(SettingsButton::sound_on)) {
+        s.sound = 0;
+        s.sis_save = 1;
+        replace_with(SettingsButton::sound_off);
+    } else if (code == num(SettingsButton::sound_off)) {
+        s.sound = 1;
+        s.sis_save = 1;
+        replace_with(SettingsButton::sound_on);
+    } else if (is_language(code)) {
+        if (svet_dop != 0) return false;
+        s.Lang = code - num(SettingsButton::english);
+        s.sis_save = 1;
+        world().restart_scene();
+    } else if (code == num(SettingsButton::restart)) {
+        engine::Instance* chat = world().create_named("ob_osn_chat", dialogue_x, dialogue_y);
+        if (!chat) return false;
+        chat->set_field("N_Syget", restart_dialogue_step);
+        chat->set_field("otrdoas", 0);
+        chat->set_field("otrdoas2", s.N_otr);
+    }
+    return true;
+}
+
+void ob_mn_str_mn::draw_card(engine::Draw& d, double px, double py, double alpha) {
+    const engine::Rect r{px, py, px + width, py + height};
+    d.rect(r, plate, alpha);
+    d.rect({r.left, r.top, r.right, r.top + 3}, edge, alpha);
+    if (svet_dop == 1) d.rect(r, lit, alpha * lit_alpha);
+    engine::TextStyle st;
+    st.font = fonts::body_bold;
+    st.halign = engine::HAlign::center;
+    st.valign = engine::VAlign::middle;
+    st.color = text_colour;
+    st.alpha = alpha;
+    st.box_width = width - 16;
+    st.box_height = height - 16;
+    d.text((r.left + r.right) / 2, (r.top + r.bottom) / 2, caption(*this, knop_kntr), st);
+}
+
+bool ob_mn_str_mn::set_field(std::string_view name, double value) {
+    if (name == "svet_dop") {
+        svet_dop = value;
+        return true;
+    }
+    return MenuCard::set_field(name, value);
+}
+
+void ob_mn_str_mn::hash_state(std::uint64_t& hash) const {
+    MenuCard::hash_state(hash);
+    engine::hash_mix(hash, svet_dop);
+}
+
+void ob_start_setting::step() {
+    if (altivir == 1) {
+        // Music and sound show how the settings stand, not that both are on.
+        const ob_sistem& s = sistem(world());
+        open_settings_button(world(), music_button(s.music), 200, 280);
+        open_settings_button(world(), sound_button(s.sound), 200, 420);
+        for (const Place& p : starter_languages) open_settings_button(world(), p.code, p.xto, p.yto);
+        altivir = 2;
+        return;
+    }
+    world().create_named("ob_AktSyg_101", 0, 0);
+    destroy();
+}
+
+bool ob_start_setting::set_field(std::string_view name, double value) {
+    if (name == "altivir") {
+        altivir = value;
+        return true;
+    }
+    return engine::Instance::set_field(name, value);
+}
+
+void ob_start_setting::hash_state(std::uint64_t& hash) const {
+    engine::Instance::hash_state(hash);
+    engine::hash_mix(hash, altivir);
+}
+
+void open_settings_menu(engine::World& world) {
+    const ob_sistem& s = sistem(world);
+    open_settings_button(world, music_button(s.music), 540, 140);
+    open_settings_button(world, sound_button(s.sound), 540, 280);
+    for (const Place& p : menu_buttons) open_settings_button(world, p.code, p.xto, p.yto);
+    open_difficulty_menu(world);
+}
+
+void close_settings_menu(engine::World& world) {
+    world.destroy_all<ob_mn_str_mn>();
+    world.destroy_all<ob_mn_str_mn2>();
+}
+
+}  // namespace holdout

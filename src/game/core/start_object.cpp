@@ -1,0 +1,166 @@
+#include "game/core/start_object.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "assets/font_ids.h"
+#include "engine/draw_list.h"
+#include "engine/world.h"
+#include "game/core/campaign_files.h"
+#include "game/core/particle_manager.h"
+#include "game/core/sistem.h"
+
+namespace holdout {
+
+namespace {
+
+constexpr double loading_depth = -9000;  // over everything else
+constexpr double fade_step = 3;
+constexpr double fade_end = 80;
+
+struct ResumeRoom {
+    double first, last;
+    std::string_view room;
+};
+// Resume codes to rooms; the chapter maps are numbered from their first code.
+constexpr ResumeRoom resume_rooms[] = {
+    {101, 101, "rm_syget_101"},       {102, 102, "rm_syget_102"},
+    {103, 103, "rm_syget_103"},       {104, 104, "rm_syget_104"},
+    {105, 105, "rm_train_A105"},      {106, 106, "rm_train_A106"},
+    {107, 107, "rm_train_A107"},      {1, 1, "rm_map_Osn"},
+    {10, 10, "rm_Sheld_Osn"},         {1001, 1001, "rm_osn_syget_01A"},
+    {1002, 1002, "rm_osn_syget_02A"}, {1003, 1003, "rm_osn_syget_03A"},
+    {1004, 1004, "rm_osn_syget_04A"}, {1005, 1005, "rm_osn_syget_05A"},
+    {1006, 1006, "rm_osn_syget_06A"}, {1007, 1007, "rm_osn_syget_07A"},
+    {1008, 1008, "rm_osn_syget_08A"}, {1009, 1009, "rm_osn_syget_09A"},
+    {1010, 1010, "rm_osn_syget_10A"},
+};
+
+struct DeviceLanguage {
+    std::string_view tag;
+    double code;
+};
+constexpr DeviceLanguage device_languages[] = {{"ru", 1}, {"de", 2}, {"fr", 3}, {"es", 4},
+                                               {"it", 5}, {"ja", 6}, {"zh", 7}};
+
+bool stage_is(double cikl, StartStage s) {
+    return cikl == static_cast<double>(s);
+}
+
+}  // namespace
+
+std::string_view ob_ngame::room_of(double resume_code) {
+    for (const ResumeRoom& r : resume_rooms)
+        if (resume_code >= r.first && resume_code <= r.last) return r.room;
+    return {};
+}
+
+double ob_ngame::language_of(std::string_view device_tag) {
+    for (const DeviceLanguage& l : device_languages)
+        if (l.tag == device_tag) return l.code;
+    return 0;
+}
+
+void ob_ngame::create() {
+    // The start-up lives on through the room change it asks for, so its fade shows there.
+    persistent = true;
+    depth = loading_depth;
+    device_language_ = world().texts().language();
+    cikl_ngame = static_cast<double>(StartStage::loading);
+    ling = 0;
+    tm_alf = 20;
+    vers1a = vers1b = vers2b = 1;
+    if (!world().exists<ob_ef_krov>()) world().create<ob_ef_krov>(10, 10);
+}
+
+void ob_ngame::step() {
+    // Tested in this order, so settings and passing share a frame and the choice follows.
+    if (stage_is(cikl_ngame, StartStage::waiting))
+        wait_for_saves();
+    else if (stage_is(cikl_ngame, StartStage::choose))
+        continue_or_start();
+    if (stage_is(cikl_ngame, StartStage::settings)) read_language_and_settings();
+    if (stage_is(cikl_ngame, StartStage::passing)) cikl_ngame = static_cast<double>(StartStage::choose);
+    if (stage_is(cikl_ngame, StartStage::fading)) fade_out();
+}
+
+void ob_ngame::wait_for_saves() {
+    ob_sistem* s = find_sistem(world());
+    if (!s || s->g_load != 0 || s->g_save != 0 || s->NGame <= 0) return;
+    std::string_view room = room_of(s->NGame);
+    if (room.empty()) {
+        // A code without a room would strand every launch here: open the shelter once the
+        // story has reached it, else the world map.
+        room = room_of(s->Osn_Miss > 0 ? num(ResumeCode::shelter) : num(ResumeCode::world_map));
+    }
+    world().goto_scene(room);
+    cikl_ngame = static_cast<double>(StartStage::fading);
+}
+
+void ob_ngame::continue_or_start() {
+    ob_sistem* s = find_sistem(world());
+    if (!s) return;  // the first room always holds it; wait rather than lose the campaign
+    if (NGame > 0)
+        s->g_load = 1;
+    else
+        start_new_game();
+    cikl_ngame = static_cast<double>(StartStage::waiting);
+}
+
+void ob_ngame::start_new_game() {
+    ob_sistem& s = sistem(world());
+    s.NGame = ResumeCode::story_first;
+    s.Lang = ling;
+    s.sound = 1;
+    s.music = 1;
+    s.grafk_a = s.grafk_b = s.grafk_c = s.grafk_d = 1;
+    s.sis_save = 1;
+    s.g_save = 1;
+    campaign_files::write_fresh_regions(world());
+}
+
+void ob_ngame::read_language_and_settings() {
+    ling = language_of(engine::language_tag(device_language_));
+    if (device_language_ == 6 || device_language_ == 7) ling = device_language_;
+    NGame = campaign_files::stored_resume_code(world());
+    cikl_ngame = static_cast<double>(StartStage::passing);
+}
+
+void ob_ngame::fade_out() {
+    tm_alf += fade_step;
+    if (tm_alf > fade_end) destroy();
+}
+
+void ob_ngame::draw(engine::Draw& d) {
+    const engine::Space before = d.space();
+    d.set_space(engine::Space::view);
+    const double w = world().camera().aspect * engine::Camera::rest_height;
+    const double h = engine::Camera::rest_height;
+    constexpr engine::Color night = engine::Color::hex(0x0e141b);
+    constexpr engine::Color lamp = engine::Color::hex(0xffc46b);
+    d.rect({-2, 0, w + 2, h}, night, 1 - tm_alf / 200);
+
+    // The loading picture: the game's name on a lit plate in the middle of the view.
+    const double picture_alpha = 1 - tm_alf / 100;
+    d.rect({w / 2 - 260, h / 2 - 70, w / 2 + 260, h / 2 + 70}, engine::Color::hex(0x1c232b), picture_alpha);
+    d.rect({w / 2 - 260, h / 2 + 62, w / 2 + 260, h / 2 + 70}, lamp, picture_alpha);
+    engine::TextStyle title;
+    title.font = fonts::huge_bold;
+    title.halign = engine::HAlign::center;
+    title.valign = engine::VAlign::middle;
+    title.scale_x = title.scale_y = 2;
+    title.color = lamp;
+    title.alpha = picture_alpha;
+    d.text(w / 2, h / 2, "HOLDOUT", title);
+
+    engine::TextStyle version;
+    version.font = fonts::small;
+    version.color = engine::Color::white();
+    version.alpha = 1;
+    const std::string digits = fmt::format("{}.{}{}", vers1a, vers1b, vers2b);
+    d.text(50, 860 + (world().camera().height - h) * 0.5, fmt::format(fmt::runtime(tr("v {}")), digits), version);
+    d.set_space(before);
+}
+
+}  // namespace holdout

@@ -1,0 +1,21 @@
+#pragma once
+// The top bar over every room: the main stocks, the day (or, where a battle is fought, the
+// temperature and the battle bonuses).
+
+#include <string>
+
+namespace engine {
+class Draw;
+}
+
+namespace holdout {
+
+class ob_sistem;
+
+/// Draws the bar while a squad is current and no dialogue is open.
+void draw_top_bar(ob_sistem& s, engine::Draw& d);
+
+/// A stock count as the bar shows it: scrap and rubbish of 10000 or more in thousands.
+std::string stock_text(double count, bool in_thousands_when_large);
+
+}  // namespace holdout

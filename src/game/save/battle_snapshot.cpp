@@ -1,0 +1,122 @@
+// The battle snapshot: the files that let a battle at a night location survive a relaunch,
+// the one commit that holds them together, and the check that a snapshot is whole before
+// the game resumes from it.
+
+#include <cstddef>
+
+#include "game/core/sistem.h"
+#include "game/save/record.h"
+#include "game/save/save.h"
+
+namespace holdout {
+
+void hold_snapshot(engine::Storage& st, ob_sistem& s) {
+    if (s.boi_hold > 0) return;
+    st.hold();
+    s.boi_hold = 1;
+}
+
+void finish_snapshot(engine::Storage& st, ob_sistem& s) {
+    if (s.boi_hold <= 0) return;
+    st.release();
+    s.boi_hold = 0;
+}
+
+void save_gener(engine::Storage& st, const GeneratorFields& g, ob_sistem& s) {
+    hold_snapshot(st, s);
+    save_record<GeneratorRecord>(st, generator_file, g);
+}
+
+void load_gener(const engine::Storage& st, GeneratorFields& g, ob_sistem& s) {
+    load_record<GeneratorRecord>(st, generator_file, g);
+    for (int k = 1; k <= 4; ++k) g.mx_res[k] = g.res_mn_slot[k];
+    s.priz_gener = g.priz_gener;
+    s.KNVoln = g.N_volna;
+}
+
+void save_str(engine::Storage& st, const RegistrySlots& r) {
+    save_record<RegistryRecord>(st, registry_file, r);
+}
+void load_str(const engine::Storage& st, RegistrySlots& r) {
+    load_record<RegistryRecord>(st, registry_file, r);
+}
+
+void save_sist(engine::Storage& st, const ob_sistem& s) {
+    save_record<ExtrasRecord>(st, snapshot_extras_file, s);
+}
+void load_sist(const engine::Storage& st, ob_sistem& s) {
+    load_record<ExtrasRecord>(st, snapshot_extras_file, s);
+}
+
+void s_load_mpsDOP(const engine::Storage& st, ob_sistem& s) {
+    load_record<CampaignRecord>(st, snapshot_campaign_file, s);
+}
+void s_load_rsDOP(const engine::Storage& st, ob_sistem& s) {
+    load_record<ResourcesRecord>(st, snapshot_resources_file, s);
+}
+void s_load_nkaDOP(const engine::Storage& st, ob_sistem& s) {
+    load_record<ResearchRecord>(st, snapshot_research_file, s);
+}
+
+void s_sold_boi(engine::Storage& st, double n, const ob_sistem& s) {
+    const std::string file = soldier_battle_file(n);
+    if (!file.empty()) save_record<SoldierBattleRecord>(st, file, s);
+}
+
+bool l_sold_boi(const engine::Storage& st, double n, SoldierBattleFields& into) {
+    const std::string file = soldier_battle_file(n);
+    if (file.empty()) return false;
+    load_record<SoldierBattleRecord>(st, file, into);
+    return true;
+}
+
+void write_snapshot_records(engine::Storage& st, const ob_sistem& s) {
+    s_save_mps(st, snapshot_campaign_file, s);
+    s_save_rs(st, snapshot_resources_file, s);
+    s_save_nka(st, snapshot_research_file, s);
+    s_save_otr(st, snapshot_squad_file, s);
+    save_sist(st, s);
+}
+
+namespace {
+
+bool holds(const engine::Storage& st, std::string_view file, std::size_t length) {
+    return stored_values(st, file) >= length;
+}
+
+}  // namespace
+
+bool snapshot_whole(const engine::Storage& st) {
+    const std::size_t extras = stored_values(st, snapshot_extras_file);
+    // The 49 values of a snapshot written before the droid was kept are whole; a cut in the
+    // droid's five is not.
+    const bool extras_whole = extras == ExtrasRecord::length_without_droid || extras >= ExtrasRecord::length;
+    if (!extras_whole) return false;
+    if (!holds(st, snapshot_campaign_file, CampaignRecord::length) ||
+        !holds(st, snapshot_resources_file, ResourcesRecord::length) ||
+        !holds(st, snapshot_research_file, ResearchRecord::length) ||
+        !holds(st, snapshot_squad_file, SquadRecord::length) || !holds(st, generator_file, GeneratorRecord::length) ||
+        !holds(st, registry_file, RegistryRecord::length))
+        return false;
+    for (int n = 1; n <= 8; ++n)
+        if (!holds(st, soldier_battle_file(n), SoldierBattleRecord::length)) return false;
+    return true;
+}
+
+bool read_snapshot_records(engine::Storage& st, ob_sistem& s) {
+    if (!snapshot_whole(st)) {
+        s.akt_battle = BattleResume::none;
+        s_save_sist(st, s);
+        return false;
+    }
+    s.akt_battle = BattleResume::restored;
+    s_load_mpsDOP(st, s);
+    s_load_rsDOP(st, s);
+    s_load_nkaDOP(st, s);
+    s_load_otr(st, snapshot_squad_file, s);
+    load_sist(st, s);
+    if (s.sozd_droid == DroidRecord::recorded) s.sozd_droid = DroidRecord::recreate;
+    return true;
+}
+
+}  // namespace holdout

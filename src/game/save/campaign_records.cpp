@@ -1,0 +1,95 @@
+// The writers and readers of the global state's campaign records, and the small records of
+// the tutorial, the chapter map and the world map's regions.
+
+#include "game/core/sistem.h"
+#include "game/save/record.h"
+#include "game/save/save.h"
+
+namespace holdout {
+
+namespace {
+
+constexpr std::string_view settings_file = "sts.vrk";
+constexpr std::string_view resources_file = "rsa.vrk";
+constexpr std::string_view research_file = "nka.vrk";
+constexpr std::string_view campaign_file = "mps.vrk";
+constexpr std::string_view stage_file = "trnng.vrk";
+constexpr std::string_view chapter_file = "msng.vrk";
+
+}  // namespace
+
+void s_save_sist(engine::Storage& st, const ob_sistem& s) {
+    save_record<SettingsRecord>(st, settings_file, s);
+}
+void s_load_sist(const engine::Storage& st, ob_sistem& s) {
+    load_record<SettingsRecord>(st, settings_file, s);
+}
+void s_load_sist(const engine::Storage& st, SettingsFields& s) {
+    load_record<SettingsRecord>(st, settings_file, s);
+}
+
+void s_save_rs(engine::Storage& st, std::string_view file, const ob_sistem& s) {
+    save_record<ResourcesRecord>(st, file, s);
+}
+void s_load_rs(const engine::Storage& st, ob_sistem& s) {
+    load_record<ResourcesRecord>(st, resources_file, s);
+}
+
+void s_save_nka(engine::Storage& st, std::string_view file, const ob_sistem& s) {
+    save_record<ResearchRecord>(st, file, s);
+}
+void s_load_nka(const engine::Storage& st, ob_sistem& s) {
+    load_record<ResearchRecord>(st, research_file, s);
+}
+
+void s_save_mps(engine::Storage& st, std::string_view file, const ob_sistem& s) {
+    save_record<CampaignRecord>(st, file, s);
+}
+void s_load_mps(const engine::Storage& st, ob_sistem& s) {
+    load_record<CampaignRecord>(st, campaign_file, s);
+}
+
+void s_save_otr(engine::Storage& st, std::string_view file, const ob_sistem& s) {
+    save_record<SquadRecord>(st, file, s);
+}
+void s_save_otr(engine::Storage& st, std::string_view file, const SquadFields& s) {
+    save_record<SquadRecord>(st, file, s);
+}
+void s_load_otr(const engine::Storage& st, std::string_view file, ob_sistem& s) {
+    load_record<SquadRecord>(st, file, s);
+}
+void s_load_otr(const engine::Storage& st, std::string_view file, SquadFields& s) {
+    load_record<SquadRecord>(st, file, s);
+}
+
+void s_save_trng(engine::Storage& st, const ob_sistem& s) {
+    save_record<StageRecord>(st, stage_file, s);
+}
+void s_load_trng(const engine::Storage& st, double& trng_1) {
+    struct Stage {
+        double& trng_1;
+    } stage{trng_1};
+    load_record<StageRecord>(st, stage_file, stage);
+}
+
+void s_save_map(engine::Storage& st, std::string_view file, const RegionSlots& s) {
+    save_record<RegionRecord>(st, file, s);
+}
+void s_load_map(const engine::Storage& st, std::string_view file, RegionSlots& s) {
+    load_record<RegionRecord>(st, file, s);
+}
+
+void write_fresh_regions(engine::Storage& st) {
+    RegionSlots fresh;
+    for (RegionSlot& slot : fresh.slot) slot.resyr = 100;  // hidden, untouched, full richness
+    for (int k = 1; k <= region_files; ++k) s_save_map(st, region_file(k), fresh);
+}
+
+void skr_save_msng(engine::Storage& st, const ChapterProgress& s) {
+    save_record<ChapterRecord>(st, chapter_file, s);
+}
+void skr_load_msng(const engine::Storage& st, ChapterProgress& s) {
+    load_record<ChapterRecord>(st, chapter_file, s);
+}
+
+}  // namespace holdout

@@ -1,0 +1,169 @@
+#pragma once
+// The save files: every record's writer and reader under its established name, the campaign
+// file set and its whole loads and saves, and the battle snapshot.
+//
+// Files are staged in the save folder (`world().storage()`) and committed together at the end
+// of the frame, so a save never leaves a file half written. A reader assigns every field of its
+// record: a missing file, a short one, a word, NaN or infinity all read as 0.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/storage.h"
+#include "game/save/campaign_records.h"
+#include "game/save/chapter_record.h"
+#include "game/save/generator_record.h"
+#include "game/save/region_record.h"
+#include "game/save/registry_record.h"
+#include "game/save/snapshot_records.h"
+#include "game/save/squad_record.h"
+
+namespace engine {
+class Instance;
+}
+
+namespace holdout {
+
+class ob_sistem;
+
+// --- the campaign records of the global state -----------------------------------------------
+
+/// `s_save_sist`: writes the settings record to "sts.vrk".
+void s_save_sist(engine::Storage& st, const ob_sistem& s);
+/// `s_load_sist`: reads "sts.vrk" into the global state's settings.
+void s_load_sist(const engine::Storage& st, ob_sistem& s);
+/// The start object's reading of "sts.vrk" into fields of its own.
+void s_load_sist(const engine::Storage& st, SettingsFields& s);
+
+/// `s_save_rs`: writes the resources record to `file` ("rsa.vrk", "rsab.vrk", "rsac.vrk", "rsa.btl").
+void s_save_rs(engine::Storage& st, std::string_view file, const ob_sistem& s);
+/// `s_load_rs`: reads "rsa.vrk".
+void s_load_rs(const engine::Storage& st, ob_sistem& s);
+
+/// `s_save_nka`: writes the research record to `file` ("nka.vrk", "nka.btl").
+void s_save_nka(engine::Storage& st, std::string_view file, const ob_sistem& s);
+/// `s_load_nka`: reads "nka.vrk".
+void s_load_nka(const engine::Storage& st, ob_sistem& s);
+
+/// `s_save_mps`: writes the campaign record to `file` ("mps.vrk", "mps.btl").
+void s_save_mps(engine::Storage& st, std::string_view file, const ob_sistem& s);
+/// `s_load_mps`: reads "mps.vrk".
+void s_load_mps(const engine::Storage& st, ob_sistem& s);
+
+/// `s_save_otr`: writes a squad record to `file` ("otr1.vrk" .. "otr5.vrk", "otr.btl"), from
+/// the global state or from a new squad's defaults.
+void s_save_otr(engine::Storage& st, std::string_view file, const ob_sistem& s);
+void s_save_otr(engine::Storage& st, std::string_view file, const SquadFields& s);
+/// `s_load_otr`: reads a squad record from `file` into the soldier slot and vehicle records.
+void s_load_otr(const engine::Storage& st, std::string_view file, ob_sistem& s);
+void s_load_otr(const engine::Storage& st, std::string_view file, SquadFields& s);
+
+/// `s_save_trng`: writes the global state's `trng_1` to "trnng.vrk".
+void s_save_trng(engine::Storage& st, const ob_sistem& s);
+/// `s_load_trng`: reads "trnng.vrk" into a tutorial controller's own stage.
+void s_load_trng(const engine::Storage& st, double& trng_1);
+
+// --- records of other objects ---------------------------------------------------------------
+
+/// `s_save_map`: writes ten region slots to region file `file` ("mps1.vrk" .. "mps11.vrk").
+void s_save_map(engine::Storage& st, std::string_view file, const RegionSlots& s);
+/// `s_load_map`: reads a region file into ten region slots.
+void s_load_map(const engine::Storage& st, std::string_view file, RegionSlots& s);
+/// The new game's region files: all eleven with ten slots of (0, 0, 0, 0, 100).
+void write_fresh_regions(engine::Storage& st);
+
+/// `skr_save_msng`: writes the chapter map's progress to "msng.vrk".
+void skr_save_msng(engine::Storage& st, const ChapterProgress& s);
+/// The chapter-map controller's reading of "msng.vrk".
+void skr_load_msng(const engine::Storage& st, ChapterProgress& s);
+
+// --- the campaign file set ------------------------------------------------------------------
+
+/// The 26 campaign files, settings first, the debris piles of all map points last.
+const std::array<std::string_view, 26>& campaign_files();
+
+/// The load request: settings, then campaign, resources and research, then the squad that the
+/// campaign record names. A stored snapshot mark (777) becomes a resume request (1) only when
+/// the snapshot is whole; otherwise the mark is dropped, the settings are saved again and the
+/// campaign goes on as last saved.
+void load_campaign(engine::Storage& st, ob_sistem& s);
+/// The campaign save: the current vehicle into its squad's roster pair, then "mps.vrk", the
+/// three resources files, "nka.vrk" and the current squad's file.
+void save_campaign(engine::Storage& st, ob_sistem& s);
+/// Reads squad k's file into the soldier slot and vehicle records; false (nothing read) when k
+/// names no squad.
+bool load_squad(const engine::Storage& st, double k, ob_sistem& s);
+/// The restart dialogue's wipe: a single 0 in each of the 26 campaign files.
+void blank_campaign_files(engine::Storage& st);
+
+// --- the battle snapshot --------------------------------------------------------------------
+//
+// The wave generator's write opens one commit of the save folder (`save_gener`); the service
+// loop closes it after the last soldier file (`finish_snapshot`). Everything staged in between
+// (the settings holding 777, the registry, the campaign and soldier files) lands together, so
+// a kill in between leaves the old save whole.
+
+inline constexpr std::string_view snapshot_campaign_file = "mps.btl";
+inline constexpr std::string_view snapshot_resources_file = "rsa.btl";
+inline constexpr std::string_view snapshot_research_file = "nka.btl";
+inline constexpr std::string_view snapshot_squad_file = "otr.btl";
+inline constexpr std::string_view snapshot_extras_file = "sdop.btl";
+inline constexpr std::string_view generator_file = "gener.btl";
+inline constexpr std::string_view registry_file = "loadstr.btl";
+
+/// Keeps the save folder's commit open until `finish_snapshot`; a second call adds nothing.
+void hold_snapshot(engine::Storage& st, ob_sistem& s);
+/// Lets the held commit go; also run when the global state is removed, so a game restart in
+/// the middle of a snapshot never keeps the folder closed.
+void finish_snapshot(engine::Storage& st, ob_sistem& s);
+
+/// `save_gener`: opens the snapshot's commit and writes the wave generator to "gener.btl".
+void save_gener(engine::Storage& st, const GeneratorFields& g, ob_sistem& s);
+/// `load_gener`: reads "gener.btl" into the generator, sets its full budgets from the saved
+/// ones, and hands the prize level and the wave count to the global state.
+void load_gener(const engine::Storage& st, GeneratorFields& g, ob_sistem& s);
+
+/// `save_str`: writes the structure registry to "loadstr.btl".
+void save_str(engine::Storage& st, const RegistrySlots& r);
+/// `load_str`: reads "loadstr.btl" into the registry.
+void load_str(const engine::Storage& st, RegistrySlots& r);
+
+/// `save_sist`: writes the location extras, the combat droid included, to "sdop.btl".
+void save_sist(engine::Storage& st, const ob_sistem& s);
+/// `load_sist`: reads "sdop.btl"; a file of 49 values has no droid.
+void load_sist(const engine::Storage& st, ob_sistem& s);
+
+/// `s_load_mpsDOP`, `s_load_rsDOP`, `s_load_nkaDOP`: the snapshot's campaign, resources and
+/// research files, in the campaign readers' orders.
+void s_load_mpsDOP(const engine::Storage& st, ob_sistem& s);
+void s_load_rsDOP(const engine::Storage& st, ob_sistem& s);
+void s_load_nkaDOP(const engine::Storage& st, ob_sistem& s);
+
+/// `s_sold_boi`: writes the staged `SB_` fields to soldier n's battle file (n = 1-8).
+void s_sold_boi(engine::Storage& st, double n, const ob_sistem& s);
+/// `l_sold_boi`, its reading part: soldier n's battle file into the start marker's fields.
+/// The marker then makes the unit from them. False when n is not 1-8.
+bool l_sold_boi(const engine::Storage& st, double n, SoldierBattleFields& into);
+
+/// The service loop's writing of a snapshot after it has gathered the defences and the
+/// carry-over timers: "mps.btl", "rsa.btl", "nka.btl", "otr.btl", "sdop.btl". The soldier files
+/// follow through `s_sold_boi`, then `finish_snapshot`.
+void write_snapshot_records(engine::Storage& st, const ob_sistem& s);
+
+/// Every file of the snapshot is there and holds its whole record ("sdop.btl" 49 or 54 values).
+bool snapshot_whole(const engine::Storage& st);
+
+/// The battle restore: with a whole snapshot, `akt_battle` 2, the snapshot's campaign,
+/// resources, research, squad and extras files read over the campaign, and a recorded droid
+/// marked for re-creation; true. With a missing or short file nothing is read, `akt_battle`
+/// becomes 0 and the settings are written again; false.
+bool read_snapshot_records(engine::Storage& st, ob_sistem& s);
+
+// --- failures -------------------------------------------------------------------------------
+
+/// A sentence for the player when the last commit of the save folder failed, in the player's
+/// language, with the system's reason; empty while the saves are fine.
+std::string save_failure_text(const engine::Instance& who, const engine::Storage& st);
+
+}  // namespace holdout

@@ -1,0 +1,104 @@
+#pragma once
+// Records of the battle snapshot that the global state writes besides the campaign records:
+// the location extras ("sdop.btl") and one soldier battle record per soldier number
+// ("sl1d.btl" .. "sl8d.btl").
+
+#include <string>
+
+namespace holdout {
+
+/// The current location, the battle bonuses and the defences at the snapshot, then the
+/// combat droid. A file of the first 49 values is whole too: it has no droid.
+struct ExtrasRecord {
+    static constexpr int length = 54;
+    static constexpr int length_without_droid = 49;
+    template <class S, class F>
+    static void fields(S& s, F&& f) {
+        // current location
+        f(s.rs_tmp);
+        f(s.rs_tmp_osn);
+        f(s.razn_tm);
+        f(s.n_tmp);
+        f(s.agres);
+        f(s.yrovg);
+        f(s.ob_tip_st);
+        f(s.res_gor);
+        f(s.n_intrf);
+        for (int n = 1; n <= 7; ++n) f(s.intr[n]);
+        f(s.aktv_exit_map);
+        // battle bonuses
+        f(s.proiz_mt);
+        f(s.proiz_lD);
+        f(s.proiz_sD);
+        f(s.proiz_tD);
+        f(s.skor_isd);
+        f(s.atk_pyli);
+        f(s.atk_strl);
+        f(s.atk_ogon);
+        f(s.atk_vzrv);
+        f(s.opt_sold);
+        // defences: turret slots in registration order, the car, then the first armed trap
+        // of each charged kind
+        for (int n = 1; n <= 7; ++n) {
+            f(s.Tyr[n].tm_dop);
+            f(s.Tyr[n].Akt_Car);
+        }
+        f(s.Car_tm_dop);
+        f(s.Car_Akt_Car);
+        f(s.load_mina_kisl);
+        f(s.tm_ldmn_kisl);
+        f(s.load_mina_mina);
+        f(s.tm_ldmn_mina);
+        f(s.load_mina_tesl);
+        f(s.tm_ldmn_tesl);
+        // the combat droid
+        f(s.sozd_droid);
+        f(s.svbots_TIP_bot);
+        f(s.svbots_bbk_1);
+        f(s.svbots_x);
+        f(s.svbots_y);
+    }
+};
+
+/// One soldier's place and weapon state in the fight, staged in the global state's `SB_`
+/// fields before it is written and read into the start marker's before his unit is made.
+struct SoldierBattleRecord {
+    static constexpr int length = 14;
+    template <class S, class F>
+    static void fields(S& s, F&& f) {
+        f(s.SB_cor_x);
+        f(s.SB_cor_y);
+        f(s.SB_aktgo);
+        f(s.SB_zavl);
+        f(s.SB_osob_atak);
+        f(s.SB_gotov_rr);
+        f(s.SB_S2_RR);
+        f(s.SB_S3_RR);
+        f(s.SB_tm_ra2);
+        f(s.SB_tm_ra3);
+        f(s.SB_Aktiv_RGA);
+        f(s.SB_dop_bkrr);
+        f(s.SB_osob_pyl);
+        f(s.SB_razrvn);
+    }
+};
+
+/// The soldier battle record as the start marker holds it.
+struct SoldierBattleFields {
+    double SB_cor_x = 0, SB_cor_y = 0;    ///< where he stands and walks to, room px
+    double SB_aktgo = 0;                  ///< his order kind (control point kind)
+    double SB_zavl = 0;                   ///< his order is a debris pile to clear
+    double SB_osob_atak = 0;              ///< special-bullet charges
+    double SB_gotov_rr = 0;               ///< rapid-reload charge
+    double SB_S2_RR = 0, SB_S3_RR = 0;    ///< rounds in the second and the main weapon
+    double SB_tm_ra2 = 0, SB_tm_ra3 = 0;  ///< their reload timers, frames
+    double SB_Aktiv_RGA = 0;              ///< grenade throw armed
+    double SB_dop_bkrr = 0;               ///< stored rapid reloads
+    double SB_osob_pyl = 0;               ///< special rounds left
+    double SB_razrvn = 0;                 ///< explosive rounds loaded
+};
+
+/// The battle file of soldier n ("sl3d.btl"), or empty when n is not 1-8.
+std::string soldier_battle_file(double n);
+
+}  // namespace holdout

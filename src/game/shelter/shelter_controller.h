@@ -1,0 +1,50 @@
+#pragma once
+// The shelter's controller: a battle controller (panels, registries, temperature, defeat
+// watch) that opens without the bottom bar, locks the zoom and plays the shelter's music,
+// and brings squads that are away back home by spending recovery points.
+
+#include <string_view>
+
+#include "game/battle/battle_controller.h"
+
+namespace holdout {
+
+class ob_sistem;
+
+/// The shelter controller.
+class ob_sis_sheld : public engine::Object<ob_sis_sheld, ob_sis_boi> {
+public:
+    static constexpr std::string_view type_name = "ob_sis_sheld";
+
+    Numbered<double, 1, 5> StatO;  ///< `StatO_<k>`: 1 until the recovery pass has looked at squad k
+    double tm_blok_msng = 0;       ///< frames counted by the start check
+    double vstn_shld = 0;          ///< 1 once the start check has run
+
+    void create() override;
+    void step() override;
+
+private:
+    void start_check();
+
+    static constexpr auto own_fields() {
+        return std::to_array<FieldRef<ob_sis_sheld>>(
+            {{"tm_blok_msng", &ob_sis_sheld::tm_blok_msng}, {"vstn_shld", &ob_sis_sheld::vstn_shld}});
+    }
+
+public:
+    bool set_field(std::string_view name, double value) override {
+        return set_listed(*this, own_fields(), name, value) || ob_sis_boi::set_field(name, value);
+    }
+    void hash_state(std::uint64_t& hash) const override {
+        ob_sis_boi::hash_state(hash);
+        hash_listed(*this, own_fields(), hash);
+        for (double v : StatO) engine::hash_mix(hash, v);
+    }
+};
+
+/// The recovery pass over the global state's squads; `visited` are the controller's flags.
+void recovery_pass(ob_sistem& s, Numbered<double, 1, 5>& visited);
+/// Whether an away squad could come back: ready, and not held (or squad 1 with no other owned).
+bool a_squad_can_return(const ob_sistem& s);
+
+}  // namespace holdout

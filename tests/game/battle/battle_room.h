@@ -1,0 +1,78 @@
+#pragma once
+// A battle scene for tests: a world whose registry also knows stand-ins for the cards, the
+// dialogue runner and the drone that the battle controller opens by name, each keeping the
+// fields it was given.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/world.h"
+#include "game/core/sistem.h"
+
+namespace holdout::testing {
+
+/// Records every field set on it.
+template <class Self>
+struct StandIn : engine::Object<Self, engine::Instance> {
+    std::map<std::string, double, std::less<>> fields;
+    bool set_field(std::string_view name, double value) override {
+        fields[std::string(name)] = value;
+        return true;
+    }
+    double get(std::string_view name) const {
+        auto it = fields.find(name);
+        return it == fields.end() ? -1 : it->second;
+    }
+};
+
+struct FakeChat : StandIn<FakeChat> {
+    static constexpr std::string_view type_name = "ob_osn_chat";
+};
+struct FakeGeneralCard : StandIn<FakeGeneralCard> {
+    static constexpr std::string_view type_name = "ob_menu_osn";
+};
+struct FakeSoldierCard : StandIn<FakeSoldierCard> {
+    static constexpr std::string_view type_name = "ob_menu_un";
+};
+struct FakeDrone : StandIn<FakeDrone> {
+    static constexpr std::string_view type_name = "Ob_OsnBot_A";
+};
+struct FakeCar : StandIn<FakeCar> {
+    static constexpr std::string_view type_name = "ob_Car_Osn";
+};
+
+struct BattleRoom {
+    engine::TypeRegistry types;
+    engine::SceneTable scenes;
+    std::unique_ptr<engine::World> world;
+    ob_sistem* s = nullptr;
+
+    BattleRoom() {
+        types.add<FakeChat>();
+        types.add<FakeGeneralCard>();
+        types.add<FakeSoldierCard>();
+        types.add<FakeDrone>();
+        types.add<FakeCar>();
+        engine::SceneDef def;
+        def.name = "rm_test";
+        def.width = 4400;
+        def.height = 1080;
+        scenes.add(def);
+        engine::WorldSetup setup;
+        setup.types = &types;
+        setup.scenes = &scenes;
+        setup.first_scene = "rm_test";
+        world = std::make_unique<engine::World>(std::move(setup));
+        s = &world->create<ob_sistem>(0, 0);
+    }
+
+    engine::World& w() { return *world; }
+    ob_sistem& sistem() { return *s; }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) world->frame({});
+    }
+};
+
+}  // namespace holdout::testing

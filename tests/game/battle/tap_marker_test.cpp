@@ -1,0 +1,201 @@
+#include "game/battle/tap_marker.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/battle/control_point.h"
+#include "game/core/sistem.h"
+#include "game/exploration/debris.h"
+#include "game/shelter/building.h"
+#include "game/shelter/light.h"
+#include "game/soldiers/soldier.h"
+#include "game/test_room.h"
+
+namespace holdout {
+namespace {
+
+/// A room with the global state, the light and some registered points; `ask` then plays the
+/// soldier's selection and lets the markers take their first step.
+struct MarkerRoom {
+    testing::TestRoom room;
+    ob_sis_Svet& light;
+
+    MarkerRoom() : light((room.w().create<ob_sistem>(0, 0), room.w().create<ob_sis_Svet>(0, 0))) {}
+
+    void point(double kind, double x, double y) { light.register_point(kind, x, y); }
+    void ask() {
+        light.aktv_tkk = 1;
+        room.frames(1);
+    }
+    std::vector<ob_tock_kk*> markers() {
+        std::vector<ob_tock_kk*> out;
+        for (auto& m : room.w().each<ob_tock_kk>()) out.push_back(&m);
+        return out;
+    }
+};
+
+TEST(TapMarkers, OneMarkerForEachFilledSlotInSlotOrderWithItsIcon) {
+    MarkerRoom r;
+    r.point(1, 400, 225);
+    r.point(0, 500, 225);  // an empty kind yields nothing
+    r.point(5, 800, 725);
+    r.point(23, 1200, 475);
+    r.point(10, 1600, 725);
+    r.point(9, 2000, 725);  // an unused kind shows the plain post
+    r.ask();
+    const auto m = r.markers();
+    ASSERT_EQ(m.size(), 5u);
+    const double kinds[] = {1, 5, 23, 10, 9};
+    const MarkerIcon icons[] = {MarkerIcon::building, MarkerIcon::wall, MarkerIcon::roof_post, MarkerIcon::mission,
+                                MarkerIcon::post};
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        EXPECT_EQ(m[i]->n_kntr, kinds[i]);
+        EXPECT_EQ(m[i]->tip_kk, num(icons[i])) << i;
+        EXPECT_EQ(m[i]->st_rash, 0);
+    }
+    EXPECT_EQ(r.light.aktv_tkk, 0);
+}
+
+TEST(TapMarkers, TwoPointsOnOneSpotShowOneMarker) {
+    MarkerRoom r;
+    r.point(3, 400, 225);
+    r.point(1, 400, 225);
+    r.ask();
+    const auto m = r.markers();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0]->n_kntr, 3);
+}
+
+TEST(TapMarkers, TheSearchPostIsOfferedOnlyWhileAWarehouseStands) {
+    MarkerRoom r;
+    r.point(7, 400, 725);
+    r.ask();
+    EXPECT_TRUE(r.markers().empty());
+
+    auto& store = r.room.w().create<ob_osn_str>(1000, 725);
+    store.nom_str = num(StructureType::warehouse);
+    store.Aktiv_A = 1;
+    r.ask();
+    ASSERT_EQ(r.markers().size(), 1u);
+    EXPECT_EQ(r.markers()[0]->tip_kk, num(MarkerIcon::search));
+    // A soldier already posted there does not take the search away from the others.
+    r.markers()[0]->Aktiv_D = ob_tock_kk::taken;
+    r.room.frames(1);
+    ASSERT_EQ(r.markers().size(), 1u);
+    EXPECT_EQ(r.markers()[0]->Aktiv_D, ob_tock_kk::shown);
+}
+
+TEST(TapMarkers, APointOnADebrisPileCarriesTheFlagAndWallsAndBaysKeepTheirIcons) {
+    MarkerRoom r;
+    for (double x : {400.0, 800.0, 1200.0}) r.room.w().create<ob_osn_intr>(x, 725);
+    r.point(3, 400, 725);
+    r.point(6, 800, 725);
+    r.point(4, 1200, 725);
+    r.point(3, 1600, 725);
+    r.ask();
+    const auto m = r.markers();
+    ASSERT_EQ(m.size(), 4u);
+    EXPECT_EQ(m[0]->tip_kk, num(MarkerIcon::debris));
+    EXPECT_EQ(m[1]->tip_kk, num(MarkerIcon::wall));
+    EXPECT_EQ(m[2]->tip_kk, num(MarkerIcon::garage));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(m[i]->zaval, 1) << i;
+    EXPECT_EQ(m[3]->zaval, 0);
+    EXPECT_EQ(m[3]->tip_kk, num(MarkerIcon::post));
+}
+
+TEST(TapMarkers, ATapSendsTheOrderToEveryUnitAndTakesAllMarkersAway) {
+    MarkerRoom r;
+    auto& a = r.room.w().create<ob_Unit_A>(100, 725);
+    auto& b = r.room.w().create<ob_Unit_A>(200, 725);
+    r.room.w().create<ob_osn_intr>(800, 725);
+    r.point(3, 400, 725);
+    r.point(2, 800, 725);
+    r.ask();
+    auto m = r.markers();
+    ASSERT_EQ(m.size(), 2u);
+    m[1]->Aktiv_Klik = 1;
+    r.room.frames(1);
+    for (ob_Unit_A* u : {&a, &b}) {
+        EXPECT_EQ(u->d_aktiv_go, 2);
+        EXPECT_EQ(u->d_ftgo_x, 800);
+        EXPECT_EQ(u->d_ftgo_y, 725);
+        EXPECT_EQ(u->zaval, 1);
+    }
+    // The other marker goes on its next step; the tapped one pops and is gone after its
+    // thirteenth frame.
+    EXPECT_EQ(m[0]->Aktiv_D, ob_tock_kk::closing);
+    r.room.frames(1);
+    m = r.markers();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0]->n_kntr, 2);
+    r.room.frames(10);
+    EXPECT_EQ(r.markers().size(), 1u);
+    r.room.frames(1);
+    EXPECT_TRUE(r.markers().empty());
+}
+
+TEST(TapMarkers, ATapOnAClosingMarkerDoesNothing) {
+    MarkerRoom r;
+    auto& u = r.room.w().create<ob_Unit_A>(100, 725);
+    r.point(3, 400, 725);
+    r.ask();
+    auto* m = r.markers().at(0);
+    m->Aktiv_D = ob_tock_kk::closing;
+    m->Aktiv_Klik = 1;
+    r.room.frames(1);
+    EXPECT_EQ(u.d_aktiv_go, 0);
+    EXPECT_TRUE(r.markers().empty());
+}
+
+TEST(TapMarkers, ARequestWhileMarkersAreUpWaitsForTheLastToGo) {
+    MarkerRoom r;
+    r.point(3, 400, 725);
+    r.point(1, 800, 725);
+    r.ask();
+    r.markers().at(0)->Aktiv_Klik = 1;
+    r.room.frames(1);
+    r.light.aktv_tkk = 1;
+    r.room.frames(5);
+    EXPECT_EQ(r.markers().size(), 1u);  // still the pop of the tapped one
+    EXPECT_EQ(r.light.aktv_tkk, 1);
+    r.room.frames(10);
+    EXPECT_EQ(r.light.aktv_tkk, 0);
+    EXPECT_EQ(r.markers().size(), 2u);
+}
+
+}  // namespace
+}  // namespace holdout
+
+namespace holdout {
+namespace {
+
+TEST(TapMarkers, ASelectionAsksForMarkersUnlessTwoAreStillUpAndHeldPostsAreNotOffered) {
+    MarkerRoom r;
+    r.point(3, 400, 725);
+    r.point(1, 800, 725);
+    r.point(3, 1200, 725);
+    request_tap_markers(r.room.w());
+    r.room.frames(1);
+    ASSERT_EQ(r.markers().size(), 3u);
+    // Another soldier selected while they are up keeps them as they are.
+    request_tap_markers(r.room.w());
+    EXPECT_EQ(r.light.aktv_tkk, 0);
+    // A soldier holding the post at 800 (his target a little off it) takes it off the offer.
+    mark_post_taken(r.room.w(), 790, 725);
+    r.room.frames(1);
+    ASSERT_EQ(r.markers().size(), 2u);
+    EXPECT_EQ(r.markers()[1]->x, 1200);
+
+    close_tap_markers(r.room.w());
+    r.room.frames(1);
+    EXPECT_TRUE(r.markers().empty());
+    request_tap_markers(r.room.w());
+    r.room.frames(1);
+    EXPECT_EQ(r.markers().size(), 3u);
+    remove_tap_markers(r.room.w());
+    EXPECT_TRUE(r.markers().empty());
+}
+
+}  // namespace
+}  // namespace holdout

@@ -1,0 +1,189 @@
+#include "game/core/sound_cues.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/world.h"
+#include "game/core/sistem.h"
+
+namespace holdout {
+namespace {
+
+/// Notes the name of every clip that starts.
+class HeardClips : public engine::AudioOut {
+public:
+    explicit HeardClips(const engine::ClipTable& clips) : clips_(clips) {}
+    void start(int, engine::ClipId clip, bool loop, double) override {
+        heard.push_back(clips_.get(clip)->name + (loop ? " (loop)" : ""));
+    }
+    void stop(int) override { ++stops; }
+    std::vector<std::string> heard;
+    int stops = 0;
+
+private:
+    const engine::ClipTable& clips_;
+};
+
+/// A world with a handful of clips, short enough to free their voice in a frame.
+class CuePlayers : public ::testing::Test {
+protected:
+    engine::ClipTable clips = [] {
+        engine::ClipTable t;
+        for (const char* name : {"snm_5050", "snm_5099", "snm_5119", "sn_bboi_104_A1", "sn_bboi_105_A1", "sn_ML_Gran",
+                                 "sn_idyt_eng", "snk_5201"})
+            t.add({name, 0.01, engine::SoundGroup::effects});
+        // Every variant of the codes the tests request, so that each request can be heard.
+        const std::pair<const char*, int> variants[] = {{"vzriv_SV_A", 7}, {"sn201_pest_A", 5}, {"rabot_fot_A", 4},
+                                                        {"sn_S1_A", 8},    {"sn_S2_A", 9},      {"sn_bboi_101_A", 5}};
+        for (const auto& [stem, count] : variants)
+            for (int v = 1; v <= count; ++v) t.add({stem + std::to_string(v), 0.01, engine::SoundGroup::effects});
+        t.add({"sn_mz_GMap", 60, engine::SoundGroup::music});
+        t.add({"snk_5202", 2, engine::SoundGroup::engine});
+        return t;
+    }();
+    HeardClips out{clips};
+    std::unique_ptr<engine::World> world = [this] {
+        engine::WorldSetup setup;
+        setup.clips = &clips;
+        setup.audio = &out;
+        return std::make_unique<engine::World>(std::move(setup));
+    }();
+    ob_sistem& s = world->create<ob_sistem>(0, 0);
+
+    /// Requests the code into the slot every frame and gives the frames it was heard in.
+    std::vector<int> heard_frames(CueSlot ob_sistem::*slot, double code, int frames) {
+        std::vector<int> at;
+        for (int f = 0; f < frames; ++f) {
+            const std::size_t before = out.heard.size();
+            s.*slot = code;
+            play_sound_cues(s);
+            if (out.heard.size() > before) at.push_back(f);
+            world->sound().stop_all();  // keep the voices free: only the cue rules decide
+        }
+        return at;
+    }
+};
+
+TEST_F(CuePlayers, EachSlotDropsRequestsWhileItsCooldownRuns) {
+    struct Case {
+        CueSlot ob_sistem::*slot;
+        double code;
+        double speed;
+        int frames;
+        std::vector<int> heard;
+    };
+    const Case cases[] = {
+        {&ob_sistem::Klass_4, 5050, 1, 7, {0, 2, 4, 6}},  // interface: 2 at every speed
+        {&ob_sistem::Klass_4, 5050, 3, 7, {0, 2, 4, 6}},
+        {&ob_sistem::Klass_5, 201, 1, 5, {0, 2, 4}},  // shots: 2 / 4 / 6
+        {&ob_sistem::Klass_5, 201, 3, 7, {0, 6}},
+        {&ob_sistem::Klass_7, 10, 1, 21, {0, 10, 20}},  // work: 10 / 20 / 30
+        {&ob_sistem::Klass_7, 10, 2, 21, {0, 20}},
+        {&ob_sistem::Klass_3, 110, 1, 31, {0, 30}},    // a short voice line: 30 / 45 / 60
+        {&ob_sistem::Klass_3, 111, 2, 91, {0, 90}},    // a long one: 60 / 90 / 120
+        {&ob_sistem::Klass_5B, 101, 1, 5, {0, 2, 4}},  // blows: 2 / 4 / 6
+        {&ob_sistem::Klass_5B, 104, 1, 31, {0, 30}},   // heavy blows: 30 / 60 / 90
+        {&ob_sistem::Klass_5B, 105, 3, 31, {0, 30}},   // the quick one: 10 / 20 / 30
+        {&ob_sistem::Klass_5A, 55, 2, 5, {0, 4}},      // explosions: 2 / 4 / 6
+    };
+    for (const Case& c : cases) {
+        skr_sn_akt_a(s);
+        s.x_klass_speed = c.speed;
+        EXPECT_EQ(heard_frames(c.slot, c.code, c.frames), c.heard) << "code " << c.code << " at speed " << c.speed;
+    }
+}
+
+TEST_F(CuePlayers, AnExplosionHoldsShotsWorkAndVoices) {
+    s.Klass_5A = ExplosionCue::ordinary;
+    s.Klass_5 = 201;
+    s.Klass_7 = 10;
+    s.Klass_3 = 111;
+    play_sound_cues(s);
+    // The voice runs before the explosion and is heard; the shot and the work are dropped.
+    ASSERT_EQ(out.heard.size(), 2u);
+    EXPECT_EQ(out.heard[0].rfind("sn_S2_A", 0), 0u);
+    EXPECT_EQ(out.heard[1].rfind("vzriv_SV_A", 0), 0u);
+    EXPECT_EQ(s.Klass_5, 0);
+    EXPECT_EQ(s.tm_Kl_3, 15) << "the hold replaces the voice's own longer cooldown";
+    world->sound().stop_all();
+    EXPECT_EQ(heard_frames(&ob_sistem::Klass_5, 201, 4), (std::vector<int>{2}))
+        << "a hold of 4 set earlier in the order lets shots play 3 frames later";
+}
+
+TEST_F(CuePlayers, AnAnnouncementSilencesAVoiceOfTheSameFrameAndNonePlaysInChinese) {
+    s.Klass_2A = AnnouncerCue::wave_coming;
+    s.Klass_3 = 110;
+    play_sound_cues(s);
+    EXPECT_EQ(out.heard, (std::vector<std::string>{"sn_idyt_eng"}));
+    EXPECT_EQ(s.tm_Kl_3, 59) << "60, counted down once by the voice player of the same frame";
+
+    skr_sn_akt_a(s);
+    out.heard.clear();
+    s.Lang = Language::chinese;
+    s.Klass_2A = AnnouncerCue::wave_coming;
+    play_sound_cues(s);
+    EXPECT_TRUE(out.heard.empty());
+    EXPECT_EQ(s.tm_Kl_3, 0);
+}
+
+TEST_F(CuePlayers, SoundAndMusicSwitchesAndTheEngineLatch) {
+    s.sound = 0;
+    s.Klass_4 = InterfaceCue::tap;
+    s.Klass_1 = MusicCue::world_map;
+    play_sound_cues(s);
+    EXPECT_EQ(out.heard, (std::vector<std::string>{"sn_mz_GMap (loop)"})) << "music ignores the sound switch";
+    EXPECT_EQ(s.Klass_4, 0) << "a dropped request is not kept";
+
+    s.music = 0;
+    s.Klass_1 = MusicCue::world_map;
+    play_sound_cues(s);
+    EXPECT_FALSE(world->sound().playing(clips.id_of("sn_mz_GMap"))) << "a request with music off only stops";
+    EXPECT_EQ(out.heard.size(), 1u);
+
+    s.sound = 1;
+    out.heard.clear();
+    for (int f = 0; f < 3; ++f) {
+        s.Klass_1K = 5202;
+        play_sound_cues(s);
+    }
+    EXPECT_EQ(out.heard, (std::vector<std::string>{"snk_5202 (loop)"}));
+    s.Klass_1K = VehicleCue::stop;  // a bare stop is ignored while the loop latches
+    play_sound_cues(s);
+    EXPECT_TRUE(world->sound().playing(clips.id_of("snk_5202")));
+    skr_stop_sncar(s);
+    play_sound_cues(s);
+    EXPECT_FALSE(world->sound().playing(clips.id_of("snk_5202")));
+}
+
+TEST_F(CuePlayers, CodesWithoutAClipStillHoldTheirSlot) {
+    s.Klass_4 = 1;  // special ammunition of class 1 has no clip
+    play_sound_cues(s);
+    EXPECT_TRUE(out.heard.empty());
+    EXPECT_EQ(s.tm_Kl_4, 2);
+    s.Klass_3 = 113;  // no such voice line
+    play_sound_cues(s);
+    EXPECT_EQ(s.tm_Kl_3, 0);
+    s.Klass_4 = 5121;  // the three first-aid kits share a clip
+    s.tm_Kl_4 = 0;
+    play_sound_cues(s);
+    EXPECT_EQ(out.heard, (std::vector<std::string>{"snm_5119"}));
+}
+
+TEST(VoiceClips, LeadersHaveTheirOwnPrefixAndTheFifthReusesHisGrenadeLine) {
+    EXPECT_EQ(voice_clip(110).clip.stem, "sn_S1_A");
+    EXPECT_EQ(voice_clip(110).clip.count, 8);
+    EXPECT_TRUE(voice_clip(120).short_line);
+    EXPECT_FALSE(voice_clip(121).short_line);
+    EXPECT_EQ(voice_clip(2111).clip.stem, "sn_SN2_A");
+    EXPECT_EQ(voice_clip(2111).clip.count, 4);
+    EXPECT_EQ(voice_clip(3122).clip.stem, "sn_CP_n33");
+    EXPECT_EQ(voice_clip(122).clip.count, 2);
+    EXPECT_EQ(voice_clip(5154).clip.stem, "sn_ML_Gran");
+    EXPECT_EQ(voice_clip(4154).clip.stem, "sn_DR_RR_Comp");
+    for (double bad : {113.0, 6110.0, -110.0, 110.5}) EXPECT_FALSE(voice_clip(bad).valid) << bad;
+}
+
+}  // namespace
+}  // namespace holdout

@@ -1,0 +1,130 @@
+#include "game/core/start_object.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/core/particle_manager.h"
+#include "game/core/sistem.h"
+#include "game/core/start_up_fixture.h"
+
+namespace holdout {
+namespace {
+
+using testing::StartUpWorld;
+
+/// Runs frames until the start object is gone, noting each stage it showed after a frame.
+std::vector<double> stages_until_gone(StartUpWorld& g, int limit = 200) {
+    std::vector<double> seen;
+    for (int f = 0; f < limit; ++f) {
+        g.frames(1);
+        const ob_ngame* start = g.w().first<ob_ngame>();
+        if (!start) break;
+        if (seen.empty() || seen.back() != start->cikl_ngame) seen.push_back(start->cikl_ngame);
+    }
+    return seen;
+}
+
+TEST(StartUp, ANewGameShowsTheLoadingScreenThenStoresTheDefaultsAndOpensTheFirstStoryScene) {
+    StartUpWorld g(2);  // a German device
+    g.frames(59);
+    ASSERT_NE(g.w().first<ob_ngame>(), nullptr);
+    EXPECT_EQ(g.w().first<ob_ngame>()->cikl_ngame, 0) << "the loading screen stands about 60 frames";
+    EXPECT_EQ(g.w().scene().name, "rm_start");
+    EXPECT_FALSE(g.w().storage().exists("sts.vrk"));
+
+    const std::vector<double> rest = stages_until_gone(g);
+    // The particle manager signals at frame 60; settings and passing then share one frame,
+    // and the choice, the wait and the fade follow a frame apart.
+    EXPECT_EQ(rest, (std::vector<double>{1, 3, 4, 5}));
+    EXPECT_EQ(g.w().scene().name, "rm_syget_101");
+    EXPECT_EQ(g.record("sts.vrk"), (std::vector<double>{101, 0, 0, 2, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    for (int k = 1; k <= 11; ++k) {
+        const std::vector<double> region = g.record("mps" + std::to_string(k) + ".vrk");
+        ASSERT_EQ(region.size(), 50u) << k;
+        EXPECT_EQ(region[0], 0);
+        EXPECT_EQ(region[4], 100) << "every point starts rich";
+        EXPECT_EQ(region[49], 100);
+    }
+    EXPECT_EQ(g.w().count<ob_ef_krov>(), 1) << "the particle manager lives on";
+    EXPECT_EQ(g.w().texts().language(), 2);
+}
+
+TEST(StartUp, TheFadeOutlivesTheRoomChangeAndTakesTwentyOneFrames) {
+    StartUpWorld g;
+    int fading = 0;
+    for (int f = 0; f < 200; ++f) {
+        g.frames(1);
+        const ob_ngame* start = g.w().first<ob_ngame>();
+        if (start && start->cikl_ngame == 5) {
+            ++fading;
+            EXPECT_EQ(g.w().scene().name, "rm_syget_101") << "the room changes as the fade begins";
+        }
+        if (!start && fading > 0) break;
+    }
+    // It fades in the frame it asks for the room and in the 19 after; the next one removes it,
+    // 21 frames in all.
+    EXPECT_EQ(fading, 20);
+}
+
+TEST(StartUp, AStoredCampaignIsContinuedWithItsOwnSettings) {
+    StartUpWorld g(2);
+    // Shelter, Russian, sound off, music on, difficulty 3, a battle snapshot pending.
+    g.store("sts.vrk", {10, 0, 0, 1, 0, 1, 1, 1, 1, 1, 3, 0, 0, 0, 0, 0, 0, 0, 777});
+    g.frames(120);
+    EXPECT_EQ(g.w().scene().name, "rm_Sheld_Osn");
+    const ob_sistem& s = sistem(g.w());
+    EXPECT_EQ(s.Lang, 1) << "the device's language applies only to a new game";
+    EXPECT_EQ(s.sound, 0);
+    EXPECT_EQ(s.svdop_b, 3);
+    EXPECT_TRUE(s.akt_battle == BattleResume::restored) << "777 became 1 at the load and 2 a frame later";
+    EXPECT_EQ(s.load_boi, 0);
+    EXPECT_FALSE(g.w().storage().exists("mps1.vrk")) << "a continued campaign writes no fresh regions";
+    EXPECT_EQ(g.record("sts.vrk")[0], 10);
+}
+
+TEST(StartUp, AResumeCodeWithoutARoomOpensTheShelterOnceTheStoryReachedItElseTheMap) {
+    struct Case {
+        double chapter;
+        const char* room;
+    };
+    for (const Case c : {Case{0, "rm_map_Osn"}, Case{3, "rm_Sheld_Osn"}}) {
+        StartUpWorld g(0, {{"Osn_Miss", c.chapter}});
+        g.store("sts.vrk", {55});
+        g.frames(120);
+        EXPECT_EQ(g.w().scene().name, c.room) << "chapter " << c.chapter;
+        EXPECT_EQ(g.w().first<ob_ngame>(), nullptr);
+    }
+}
+
+TEST(StartUp, MapsTheDeviceLanguageAndTheResumeCodes) {
+    EXPECT_EQ(ob_ngame::language_of("ru"), 1);
+    EXPECT_EQ(ob_ngame::language_of("it"), 5);
+    EXPECT_EQ(ob_ngame::language_of("zh"), 7);
+    EXPECT_EQ(ob_ngame::language_of("pt"), 0);
+    EXPECT_EQ(ob_ngame::room_of(104), "rm_syget_104");
+    EXPECT_EQ(ob_ngame::room_of(107), "rm_train_A107");
+    EXPECT_EQ(ob_ngame::room_of(1), "rm_map_Osn");
+    EXPECT_EQ(ob_ngame::room_of(1010), "rm_osn_syget_10A");
+    EXPECT_EQ(ob_ngame::room_of(108), "");
+    EXPECT_EQ(ob_ngame::room_of(0), "");
+
+    StartUpWorld chinese(7);
+    chinese.frames(70);
+    EXPECT_EQ(sistem(chinese.w()).Lang, 7) << "a Chinese device starts with English texts";
+}
+
+TEST(StartUp, TheRestartKeyBeginsAgainFromTheStoredRecords) {
+    StartUpWorld g;
+    g.frames(100);
+    ASSERT_EQ(g.w().scene().name, "rm_syget_101");
+    sistem(g.w()).day = 9;  // not saved: lost by the restart
+    g.w().frame({engine::RawInput{engine::RawInput::Kind::key, 0, 0, 0, 0, 'R'}});
+    EXPECT_EQ(g.w().scene().name, "rm_start");
+    EXPECT_EQ(sistem(g.w()).day, 1);
+    g.frames(100);
+    EXPECT_EQ(g.w().scene().name, "rm_syget_101") << "continued from the stored settings";
+}
+
+}  // namespace
+}  // namespace holdout

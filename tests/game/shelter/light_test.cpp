@@ -1,0 +1,112 @@
+#include "game/shelter/light.h"
+
+#include <gtest/gtest.h>
+
+#include "game/core/camera_target.h"
+#include "game/shelter/room_marker.h"
+#include "game/test_room.h"
+
+namespace holdout {
+namespace {
+
+int overlays_drawn(testing::TestRoom& room) {
+    int n = 0;
+    for (const auto& r : room.w().draw_list().requests())
+        if (r.kind == engine::DrawRequest::Kind::rect) ++n;
+    return n;
+}
+
+TEST(Light, EveryRoomOpensDarkAndIsLitAHundredFramesLater) {
+    testing::TestRoom room;
+    auto& light = room.w().create<ob_sis_Svet>(0, 0);
+    room.frames(99);
+    EXPECT_EQ(light.svet_a, 1);
+    EXPECT_FALSE(light.lit());
+    room.frames(1);
+    EXPECT_TRUE(light.lit());
+    EXPECT_TRUE(light.kntr_svet == LightState::fading_to_lit);
+    room.frames(1);
+    EXPECT_TRUE(light.kntr_svet == LightState::lit);
+}
+
+TEST(Light, AFadeTurnsAroundFromTheLevelItReached) {
+    testing::TestRoom room;
+    auto& light = room.w().create<ob_sis_Svet>(0, 0);
+    light.svet_a = 0;
+    light.kntr_svet = LightState::fading_to_dark;
+    room.frames(40);
+    EXPECT_EQ(light.svet_a, 40);
+    light.kntr_svet = LightState::fading_to_lit;  // the generator runs again
+    room.frames(40);
+    EXPECT_EQ(light.svet_a, 0);
+    light.kntr_svet = LightState::fading_to_dark;
+    room.frames(101);
+    EXPECT_EQ(light.svet_a, 100);
+    EXPECT_TRUE(light.kntr_svet == LightState::dark);
+}
+
+TEST(Light, DarkRoomsAreDrawnByTheDarknessAndNotAtAllOnceLit) {
+    testing::TestRoom room;
+    auto& light = room.w().create<ob_sis_Svet>(0, 0);
+    room.w().create<ob_kr_SVET>(600, 375);
+    room.w().create<ob_kr_SVET>(1000, 375);
+    room.frames(1);
+    ASSERT_EQ(light.n_rym, 2);
+    EXPECT_EQ(light.rooms[1].xrm, 400);
+    EXPECT_EQ(light.rooms[1].yrm, 250);
+    EXPECT_EQ(overlays_drawn(room), 2);
+    const auto& first = room.w().draw_list().requests().front();
+    EXPECT_DOUBLE_EQ(first.rect.alpha, 0.99);
+
+    light.svet_a = 100;
+    light.kntr_svet = LightState::dark;
+    room.frames(1);
+    EXPECT_DOUBLE_EQ(room.w().draw_list().requests().front().rect.alpha, 1);
+
+    light.svet_a = 30;
+    light.kntr_svet = LightState::lit;
+    room.frames(1);
+    EXPECT_EQ(overlays_drawn(room), 0);
+}
+
+TEST(Light, TwentyDarkRoomsAtMostAndMarkersWaitForALight) {
+    testing::TestRoom room;
+    for (int i = 0; i < 21; ++i) room.w().create<ob_kr_SVET2>(200 + 400.0 * i, 125);
+    room.frames(3);
+    EXPECT_EQ(room.w().count<osn_kont_rym>(), 21);  // no light yet: they wait
+    auto& light = room.w().create<ob_sis_Svet>(0, 0);
+    room.frames(1);
+    EXPECT_EQ(light.n_rym, 20);
+    EXPECT_EQ(light.rooms[20].xrm, 200 + 400.0 * 19 - 200);
+    EXPECT_EQ(room.w().count<osn_kont_rym>(), 1);  // the 21st keeps trying
+    room.frames(5);
+    EXPECT_EQ(room.w().count<osn_kont_rym>(), 1);
+    EXPECT_EQ(light.n_rym, 20);
+}
+
+/// A marker that both darkens its room and brings the camera, so it waits for both.
+struct CameraMarker : engine::Object<CameraMarker, osn_kont_rym> {
+    static constexpr std::string_view type_name = "test_camera_marker";
+    void create() override {
+        osn_kont_rym::create();
+        kntr_camer = 1;
+        svet_aktv = 1;
+    }
+};
+
+TEST(RoomMarkers, ACameraMarkerBringsTheCameraTargetToItselfOnceBothAreThere) {
+    testing::TestRoom room;
+    auto& marker = room.w().create<CameraMarker>(1800, 855);
+    room.frames(2);
+    EXPECT_TRUE(marker.alive());
+    auto& light = room.w().create<ob_sis_Svet>(0, 0);
+    auto& target = room.w().create<osn_sis_mb>(800, 450);
+    room.frames(1);
+    EXPECT_EQ(light.n_rym, 1);
+    EXPECT_EQ(target.x, 1800);
+    EXPECT_EQ(target.y, 855);
+    EXPECT_FALSE(room.w().exists<osn_kont_rym>());
+}
+
+}  // namespace
+}  // namespace holdout
