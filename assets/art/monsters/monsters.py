@@ -103,7 +103,7 @@ def torso(skin):
     d = (f"M{f(-hip)} 4 Q{f(hump[0])} {f(hump[1])} {f(back_top[0])} {f(back_top[1])} "
          f"Q{f((back_top[0] + nx) / 2)} {f(min(back_top[1], ny) - 4 * k)} {f(nx - 1)} {f(ny - 2)} "
          f"L{f(nx + 3)} {f(ny + 3)} Q{f(lx + 7 * k)} {f(ly + 2)} {f(max(lx + 4 * k, 7 * k))} {f(ly / 2)} "
-         f"L{f(hip)} 4 Z")
+         f"Q{f(hip + 5 * k)} {f(ly * 0.15)} {f(hip)} 4 Z")
     # neck and shoulder stumps first, so the head and arms always sit on flesh
     s = "".join(f'    <circle cx="{f(x)}" cy="{f(y)}" r="{f(r * k)}" fill="{c("skin")}" stroke="{OUT}" stroke-width="1.1"/>\n'
                 for x, y, r in ((nx, ny, 3.6), (rx, ry, 4.2), (lx, ly, 4.2)))
@@ -121,6 +121,10 @@ def torso(skin):
                    f"L{f(back_top[0] + 4)} {f(back_top[1] + 4)} Q{f(hump[0] + 4)} {f(hump[1])} -3 -2 Z", c("cloth_lo"))
     if build == "md":  # belt of a torn coat
         s += path(f"M{f(-hip - 1)} -1 H{f(hip + 1)} V3 H{f(-hip - 1)} Z", c("cloth_lo"))
+    if build in ("hv", "sp"):  # a rag knotted round the hips
+        s += path(f"M{f(-hip - 1)} -2 H{f(hip + 1.5)} L{f(hip + 0.5)} 5 L{f(hip - 3)} 3 L{f(hip - 5)} 7 L{f(-hip + 2)} 4 "
+                  f"L{f(-hip - 1)} 6 Z", c("cloth"))
+        s += shade(f"M{f(-hip - 1)} -2 H{f(hip + 1.5)} V-0.6 H{f(-hip - 1)} Z", c("cloth_hi"))
     if build in ("hv", "sp") or stage >= 2:  # bony ridge down the back
         for i in range(3 + stage):
             t = (i + 1) / (4 + stage)
