@@ -28,6 +28,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "people"))
 import outfits as kit  # noqa: E402  (shared drawing helpers and key colours)
 
 f, path, shade, limb, grime, c, OUT = kit.f, kit.path, kit.shade, kit.limb, kit.grime, kit.c, kit.OUT
+swap_colours = kit.swap_colours
 BLOOD, BLOOD_LO, BONE = "#8e2a22", "#5e1b16", "#dcd3bf"
 
 SHEETS = {
@@ -409,9 +410,7 @@ def preview(path_out, wounded, spiked):
             for part in ps:
                 fig.append(f'<use href="#S{skin}_{part}" transform="translate({f(jx)} {f(jy)}) rotate({-STAND[bone]}) '
                            f'translate({-ox} {-oy})"/>')
-        d = defs
-        for a, b in palette(skin).items():
-            d = re.sub(re.escape(a) + r"(?![0-9a-fA-F])", b, d)
+        d = swap_colours(defs, palette(skin))
         d = d.replace('id="', f'id="S{skin}_')
         out.append(f'<defs>{d}</defs><g transform="translate({f(x0)} {f(y0)})">{"".join(fig)}</g>')
         out.append(f'<text x="{5 + cw * (skin % cols)}" y="{132 + chh * (skin // cols)}" font-size="10" '

@@ -796,6 +796,16 @@ ORDER = ["lrv", "lrn", "lnn", "lnv", "telo", "gol", "pnn", "pnv", "prv", "prn"]
 STAND = {"telo": 0, "gol": 0, "prv": 10, "prn": 35, "lrv": -5, "lrn": 40, "pnv": -5, "pnn": -7, "lnv": 10, "lnn": 5}
 
 
+def swap_colours(text, swaps):
+    """Swaps whole colours in one pass, as the bake does, so two colours can trade places."""
+    import re
+    if not swaps:
+        return text
+    lower = {a.lower(): b for a, b in swaps.items()}
+    pattern = re.compile("(" + "|".join(re.escape(a) for a in lower) + r")(?![0-9a-fA-F])", re.I)
+    return pattern.sub(lambda m: lower[m.group(1).lower()], text)
+
+
 def preview(path_out, kind):
     import re
     parts = parts_svg()
@@ -823,9 +833,7 @@ def preview(path_out, kind):
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{cols * cw}" height="{rows * chh}" '
            f'viewBox="0 0 {cols * cw} {rows * chh}"><rect width="100%" height="100%" fill="#1c232b"/>']
     for g, sw, code in body:
-        d = defs
-        for a, b in sw.items():
-            d = re.sub(re.escape(a) + r"(?![0-9a-fA-F])", b, d)
+        d = swap_colours(defs, sw)
         d = d.replace('id="', f'id="L{code}_')
         g = g.replace('href="#', f'href="#L{code}_')
         out.append(f"<defs>{d}</defs>{g}")
