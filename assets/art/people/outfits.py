@@ -557,7 +557,7 @@ SKIN_DARK = ("#7d634f", "#644e3e", "#4b3a2e")
 
 PAL = {
     # recruit: a worn civilian parka, no plates
-    "recruit": pal(("#9a8868", "#7a6a50", "#5a4e3a"), ("#6b7885", "#4b5660", "#343c44"), ("#5a636d", "#424a52")),
+    "recruit": pal(("#85724f", "#66573d", "#4a3f2c"), ("#6b7885", "#4b5660", "#343c44"), ("#5a636d", "#424a52")),
     # scouts: olive field cloth
     "light": pal(("#85935a", "#66753f", "#48532c"), ("#6b7885", "#4b5660", "#343c44"), ("#a4552f", "#7a3e22")),
     # snipers: haze-grey camouflage, dark tan straps
