@@ -144,6 +144,24 @@ def torso(skin):
     return s
 
 
+def risen_hunch(skin):
+    """Under a risen soldier's torso: the neck and shoulders moved to this skin's joints."""
+    A, B, RB, LB, T, _ = ROWS[skin]
+    nx, ny = P(T + A, 90 + B)
+    rx, ry = P(T, 90 + RB)
+    lx, ly = P(T - 2, 90 - LB)
+    pts = [(-9, -20), (min(rx, -11) - 3, min(ry, -30)), (rx - 3.5, ry - 1.5), (nx - 3, ny - 3), (nx + 3, ny + 1),
+           (lx + 4, ly + 2), (max(lx, 5) + 4, -26), (8, -18)]
+    s = path("M" + " L".join(f"{f(x)} {f(y)}" for x, y in pts) + " Z", c("cloth"))
+    s += shade(f"M-9 -20 L{f(min(rx, -11) - 3)} {f(min(ry, -30))} L{f(rx - 3.5)} {f(ry - 1.5)} L{f(nx - 3)} {f(ny - 3)} "
+               f"L{f(nx - 1)} {f(ny - 1)} L-5 -22 Z", c("cloth_lo"))
+    s += f'    <path d="M0 -34 L{f(nx)} {f(ny)}" stroke="{OUT}" stroke-width="7.6" stroke-linecap="round"/>\n'
+    s += f'    <path d="M0 -34 L{f(nx)} {f(ny)}" stroke="{c("skin_lo")}" stroke-width="5.4" stroke-linecap="round"/>\n'
+    for x, y in ((rx, ry), (lx, ly)):
+        s += f'    <circle cx="{f(x)}" cy="{f(y)}" r="4.2" fill="{c("cloth")}" stroke="{OUT}" stroke-width="1.1"/>\n'
+    return s
+
+
 def boils(points, r=1.4):
     return "".join(f'    <circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="{c("glow")}" stroke="{OUT}" stroke-width="0.6"/>\n'
                    for x, y in points)
@@ -268,6 +286,9 @@ def parts_svg():
     out = []
     for skin in sorted(ROWS):
         out.append(grp(f"telo_s{skin}", "telo", torso(skin)))
+    ox, oy = kit.SHEETS["telo"]["origin"]  # these lie under the people's torso, in its cell
+    for skin in sorted(ROWS):
+        out.append(f'  <g id="risen_hunch_s{skin}" transform="translate({ox} {oy})">\n{risen_hunch(skin)}  </g>\n')
     for build in ("lt", "md", "hv", "sp"):
         out.append(grp(f"gol_{build}", "gol", head(build)))
         for bone, length in (("prv", 18), ("lrv", 17), ("prv22", 22), ("lrv22", 21)):

@@ -40,7 +40,7 @@ KEY = {
 # Bone lengths follow the skeleton: body 32 (head 36), upper arm 18 (left 17),
 # forearm 20, thigh 25, shin 29; the parts below put the next joint exactly there.
 SHEETS = {
-    "telo": dict(size=(58, 60), origin=(32, 48), what="torso, turning about the hip"),
+    "telo": dict(size=(66, 66), origin=(32, 54), what="torso, turning about the hip"),
     "gol": dict(size=(36, 42), origin=(18, 33), what="head, turning about the neck"),
     "prv": dict(size=(28, 32), origin=(14, 7), what="right (near) upper arm, about the shoulder"),
     "prn": dict(size=(28, 34), origin=(12, 6), what="right (near) forearm, about the elbow"),
@@ -512,7 +512,7 @@ def parts_svg():
     out.append(grp("wound_gol", "gol", wounds([(-2, -13)], 2) + RISEN_EYES))
     for bone in ("prv", "lrv", "prn", "lrn", "pnv", "lnv", "pnn", "lnn"):
         out.append(grp(f"wound_{bone}", bone, wounds([(0.5, 10 if bone[2] == "v" else 7)], 2.2), TURN[bone]))
-    head = ("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"58\" height=\"60\" viewBox=\"0 0 58 60\">\n"
+    head = ("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"66\" height=\"66\" viewBox=\"0 0 66 66\">\n"
             "  <!-- People's body parts, written by outfits.py beside this file: edit there.\n"
             "       Each part is placed for its sheet's cell, its joint at the sheet's origin.\n"
             "       Drawn in key colours that every body look swaps for its own palette. -->\n")
@@ -723,6 +723,8 @@ def looks():
     return out
 
 
+RISEN_ROWS = 37  # looks 0..37 have a row in the monster body table
+
 # A risen soldier: the same outfit, its skin grey-green, cloth dulled and torn.
 def rot(colour, amount=0.28, toward=(0x55, 0x5a, 0x4e)):
     r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
@@ -755,13 +757,17 @@ def toml_of(bone, kind):
     for code, (what, parts, p) in sorted(looks().items()):
         if kind == "risen":
             p = risen(p)
-        ps = list(parts[bone])
+        ps = [f"people_parts.svg#{x}" for x in parts[bone]]
         if kind == "risen":
-            ps.append(f"wound_{bone}")
+            ps.append(f"people_parts.svg#wound_{bone}")
+            if bone == "telo" and code <= RISEN_ROWS:
+                # the monster skeleton gives a risen soldier of this look that skin's
+                # proportions: a neck and hunch reach its head and shoulders
+                ps.insert(0, f"../monsters/monster_parts.svg#risen_hunch_s{code}")
         sw = swaps_of(p)
         lines.append(f"[[cell]]  # {code}: {what}")
         lines.append(f"frame = {code}")
-        lines.append("parts = [" + ", ".join(f'"people_parts.svg#{x}"' for x in ps) + "]")
+        lines.append("parts = [" + ", ".join(f'"{x}"' for x in ps) + "]")
         if sw:
             lines.append("recolor = { " + ", ".join(f'"{a}" = "{b}"' for a, b in sorted(sw.items())) + " }")
         lines.append("")
