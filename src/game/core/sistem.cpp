@@ -12,6 +12,7 @@
 #include "game/core/tap_dispatch.h"
 #include "game/core/top_bar.h"
 #include "game/save/save.h"
+#include "game/save/save_notice.h"
 
 namespace holdout {
 
