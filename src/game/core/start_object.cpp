@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-
 #include "assets/font_ids.h"
 #include "engine/draw_list.h"
 #include "engine/world.h"
