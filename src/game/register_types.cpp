@@ -3,6 +3,7 @@
 #include "game/battle/control_point.h"
 #include "game/battle/ladder.h"
 #include "game/battle/post_markers.h"
+#include "game/battle/scene_markers.h"
 #include "game/battle/tap_marker.h"
 #include "game/core/camera_target.h"
 #include "game/core/difficulty_menu.h"
@@ -26,6 +27,7 @@
 #include "game/soldiers/soldier.h"
 #include "game/tutorial/tutorial.h"
 #include "game/worldmap/corner_button.h"
+#include "game/worldmap/squad_marker.h"
 
 namespace holdout {
 
@@ -66,6 +68,7 @@ void register_families(engine::TypeRegistry& t) {
     t.add<ob_cntr_Naki>();
     t.add<ob_cntr_Ygo>();
     t.add<ob_map_koordnt>();
+    t.add<ob_GPS_Otr>();
     t.add<ob_trng>();
 }
 
@@ -116,6 +119,11 @@ void register_room_markers(engine::TypeRegistry& t) {
     t.add<ob_kr_krich_R4>();
     t.add<ob_kr_krich_R5>();
     t.add<ob_kr_Start>();
+    t.add<ob_kr_CAR_L>();
+    t.add<ob_kr_CAR_R>();
+    t.add<ob_kr_not_avto_L>();
+    t.add<ob_kr_not_avto_R>();
+    t.add<ob_not_evok>();
 }
 
 void register_ladders(engine::TypeRegistry& t) {

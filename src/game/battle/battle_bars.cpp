@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
 #include "game/battle/named_types.h"
+#include "game/battle/scene_markers.h"
 #include "game/core/sistem.h"
 #include "game/missions/goal_controller.h"
 
@@ -77,7 +78,7 @@ void ob_sis_boi::build_general_bar() {
     engine::World& w = world();
     close_bars(w);
     // No next-wave card in goal battles and where the scene forbids calling waves early.
-    const bool next_wave_allowed = !named_type_exists(w, "ob_not_evok") && !w.exists<ob_cntr_Miss>();
+    const bool next_wave_allowed = !w.exists<ob_not_evok>() && !w.exists<ob_cntr_Miss>();
     for (const BarCard& card : general_cards)
         if (card.knop_kntr != next_wave_code || next_wave_allowed) make_card(w, general_card, card);
     aktiv_A = BarState::general_built;

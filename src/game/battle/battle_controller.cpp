@@ -48,6 +48,7 @@ double temperature_band(double degrees) {
 
 void ob_sis_boi::create() {
     osn_sis_mb::create();
+    depth = -900;  // its soldier panel lies over the room and what moves in it
     // The quiet start, which goes on its own in a resumed battle.
     create_named_type(world(), "ob_tichina", 0, 0);
     ob_sistem& s = sistem(world());

@@ -80,6 +80,8 @@ public:
 
     void create() override;
     void step() override;
+    /// The soldier panel, while a bar is up.
+    void draw(engine::Draw& d) override;
 
     /// `skr_xran_str`: empties the structure registry.
     void skr_xran_str();

@@ -124,6 +124,11 @@ void draw_marker_icon(engine::Draw& d, MarkerIcon icon, double x, double y, doub
     }
 }
 
+void draw_marker_pin(engine::Draw& d, double x, double y, double scale, double alpha) {
+    d.line(x, y, x, y - 10 * scale, 3 * scale, edge, edge, alpha);
+    d.rect({x - 4 * scale, y - 2 * scale, x + 4 * scale, y + 2 * scale}, edge, alpha);
+}
+
 void draw_search_badge(engine::Draw& d, double x, double y, double scale, double alpha) {
     const Pen p{d, x, y, scale, alpha * 0.8};
     p.rect(-26, -1, 26, 23, engine::Color::black());

@@ -12,6 +12,8 @@ enum class MarkerIcon : int;
 
 /// The icon centred on (x, y), scaled and faded as a whole.
 void draw_marker_icon(engine::Draw& d, MarkerIcon icon, double x, double y, double scale, double alpha);
+/// The pin from a marker's point on the floor up to its icon.
+void draw_marker_pin(engine::Draw& d, double x, double y, double scale, double alpha);
 /// The search post's plate just under its point, behind the location's richness.
 void draw_search_badge(engine::Draw& d, double x, double y, double scale, double alpha);
 

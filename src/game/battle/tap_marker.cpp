@@ -12,6 +12,7 @@
 #include "game/core/sistem.h"
 #include "game/exploration/debris.h"
 #include "game/shelter/building.h"
+#include "game/shelter/light.h"
 #include "game/soldiers/unit.h"
 
 namespace holdout {
@@ -167,6 +168,7 @@ void ob_tock_kk::draw(engine::Draw& d) {
         return;
     }
     const auto icon = static_cast<MarkerIcon>(static_cast<int>(tip_kk));
+    draw_marker_pin(d, x, y, scale, opacity);
     draw_marker_icon(d, icon, x, y - icon_lift, scale, opacity);
     if (icon == MarkerIcon::search) {
         draw_search_badge(d, x, y, scale, opacity);
@@ -180,6 +182,25 @@ void ob_tock_kk::draw(engine::Draw& d) {
         d.text(x, y + 1, std::to_string(static_cast<long long>(std::round(richness))) + "%", style);
     }
     if (pop_over) destroy();
+}
+
+void request_tap_markers(engine::World& world) {
+    if (world.count<ob_tock_kk>() >= 2) return;
+    world.destroy_all<ob_tock_kk>();
+    if (ob_sis_Svet* light = world.first<ob_sis_Svet>()) light->aktv_tkk = 1;
+}
+
+void mark_post_taken(engine::World& world, double target_x, double target_y) {
+    ob_tock_kk* m = world.nearest<ob_tock_kk>(target_x, target_y);
+    if (m && m->Aktiv_D == ob_tock_kk::shown) m->Aktiv_D = ob_tock_kk::taken;
+}
+
+void close_tap_markers(engine::World& world) {
+    for (ob_tock_kk& m : world.each<ob_tock_kk>()) m.close();
+}
+
+void remove_tap_markers(engine::World& world) {
+    world.destroy_all<ob_tock_kk>();
 }
 
 }  // namespace holdout

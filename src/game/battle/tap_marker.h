@@ -8,6 +8,10 @@
 #include "game/core/fields.h"
 #include "game/core/tap_layers.h"
 
+namespace engine {
+class World;
+}
+
 namespace holdout {
 
 /// `tip_kk`: the icon a tap marker shows.
@@ -69,5 +73,17 @@ public:
         hash_listed(*this, own_fields(), hash);
     }
 };
+
+// --- what a soldier's selection does with the markers ----------------------------------
+
+/// A soldier was selected: unless two or more markers are still up (another soldier's
+/// selection), the remaining one goes and the light controller is asked for a new set.
+void request_tap_markers(engine::World& world);
+/// A soldier's post is taken: the marker nearest his target point is no longer offered.
+void mark_post_taken(engine::World& world, double target_x, double target_y);
+/// Every marker goes on its next step (deselection, a climb, a soldier lying down).
+void close_tap_markers(engine::World& world);
+/// Every marker goes at once (the selected soldier died).
+void remove_tap_markers(engine::World& world);
 
 }  // namespace holdout

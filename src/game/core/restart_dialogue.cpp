@@ -1,6 +1,6 @@
 #include "game/core/restart_dialogue.h"
 
-#include "game/core/campaign_files.h"
+#include "game/save/save.h"
 
 namespace holdout {
 
@@ -14,7 +14,7 @@ RestartTexts restart_texts(const engine::Instance& speaker) {
 }
 
 void restart_campaign(engine::World& world) {
-    campaign_files::wipe_campaign(world);
+    blank_campaign_files(world.storage());
     world.restart_game();
 }
 

@@ -7,9 +7,9 @@
 #include "assets/font_ids.h"
 #include "engine/draw_list.h"
 #include "engine/world.h"
-#include "game/core/campaign_files.h"
 #include "game/core/particle_manager.h"
 #include "game/core/sistem.h"
+#include "game/save/save.h"
 
 namespace holdout {
 
@@ -37,13 +37,6 @@ constexpr ResumeRoom resume_rooms[] = {
     {1010, 1010, "rm_osn_syget_10A"},
 };
 
-struct DeviceLanguage {
-    std::string_view tag;
-    double code;
-};
-constexpr DeviceLanguage device_languages[] = {{"ru", 1}, {"de", 2}, {"fr", 3}, {"es", 4},
-                                               {"it", 5}, {"ja", 6}, {"zh", 7}};
-
 bool stage_is(double cikl, StartStage s) {
     return cikl == static_cast<double>(s);
 }
@@ -54,12 +47,6 @@ std::string_view ob_ngame::room_of(double resume_code) {
     for (const ResumeRoom& r : resume_rooms)
         if (resume_code >= r.first && resume_code <= r.last) return r.room;
     return {};
-}
-
-double ob_ngame::language_of(std::string_view device_tag) {
-    for (const DeviceLanguage& l : device_languages)
-        if (l.tag == device_tag) return l.code;
-    return 0;
 }
 
 void ob_ngame::create() {
@@ -117,13 +104,16 @@ void ob_ngame::start_new_game() {
     s.grafk_a = s.grafk_b = s.grafk_c = s.grafk_d = 1;
     s.sis_save = 1;
     s.g_save = 1;
-    campaign_files::write_fresh_regions(world());
+    write_fresh_regions(world().storage());
 }
 
 void ob_ngame::read_language_and_settings() {
-    ling = language_of(engine::language_tag(device_language_));
-    if (device_language_ == 6 || device_language_ == 7) ling = device_language_;
-    NGame = campaign_files::stored_resume_code(world());
+    // The launch gives the device's language as a code already (Japanese 6 and Chinese 7 too).
+    constexpr int last_language = 7;
+    ling = device_language_ >= 0 && device_language_ <= last_language ? device_language_ : 0;
+    SettingsFields stored;
+    s_load_sist(world().storage(), stored);
+    NGame = stored.NGame;
     cikl_ngame = static_cast<double>(StartStage::passing);
 }
 
@@ -159,7 +149,8 @@ void ob_ngame::draw(engine::Draw& d) {
     version.color = engine::Color::white();
     version.alpha = 1;
     const std::string digits = fmt::format("{}.{}{}", vers1a, vers1b, vers2b);
-    d.text(50, 860 + (world().camera().height - h) * 0.5, fmt::format(fmt::runtime(tr("v {}")), digits), version);
+    // The view's layout is 900 high at any zoom, so the version keeps to its bottom left.
+    d.text(50, h - 40, "v " + digits, version);
     d.set_space(before);
 }
 

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "game/battle/battle_room.h"
+#include "game/battle/scene_markers.h"
+#include "game/core/tap_layers.h"
 #include "game/missions/goal_controller.h"
 #include "game/shelter/building.h"
 #include "game/soldiers/soldier.h"
@@ -140,7 +144,7 @@ TEST(BattleController, TheBarsFollowTheSelection) {
 
 TEST(BattleController, NoNextWaveCardWhereWavesCannotBeCalledEarly) {
     BattleRoom r;
-    r.w().create<testing::FakeNoEarlyWaves>(0, 0);
+    r.w().create<ob_not_evok>(0, 0);
     r.w().create<ob_sis_boi>(1200, 500);
     r.frames(1);
     EXPECT_EQ(card_codes<testing::FakeGeneralCard>(r, -1), (std::vector<double>{10, 25, 11, 20, 50}));
@@ -194,6 +198,46 @@ TEST(BattleController, ARecordedDroneIsMadeAgainAndTheRequestCleared) {
     EXPECT_TRUE(s.sozd_droid == DroidRecord::none);
     EXPECT_EQ(s.Klass_1, 1);
     EXPECT_EQ(s.ld_kam_osn, 1);
+}
+
+}  // namespace
+}  // namespace holdout
+
+namespace holdout {
+namespace {
+
+/// The panel's texts of the last frame (the global state's top bar draws texts of its own).
+std::vector<std::string> drawn_texts(testing::BattleRoom& r) {
+    std::vector<std::string> out;
+    for (const auto& q : r.w().draw_list().requests())
+        if (q.kind == engine::DrawRequest::Kind::text && q.text.text.rfind("Health", 0) == 0)
+            out.push_back(q.text.text);
+    return out;
+}
+
+TEST(BattleController, TheSoldierPanelShowsTheSelectedSoldierAndHidesUnderAPanel) {
+    testing::BattleRoom r;
+    r.sistem().S[2].VD = 41;
+    auto& boi = r.w().create<ob_sis_boi>(1200, 500);
+    auto& soldier = r.w().create<ob_Unit_A>(500, 725);
+    soldier.sold_N = 2;
+    soldier.HP = 73;
+    r.frames(1);
+    EXPECT_TRUE(drawn_texts(r).empty());  // no bar up and nobody selected
+
+    boi.aktiv_id = engine::Handle<ob_osn_Un_pex>(&soldier);
+    boi.aktiv_A = BarState::build_soldier_bar;
+    r.frames(1);
+    const auto texts = drawn_texts(r);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Health 73%"}));
+    bool water = false;
+    for (const auto& q : r.w().draw_list().requests())
+        if (q.kind == engine::DrawRequest::Kind::text && q.text.text == "Water 41%") water = true;
+    EXPECT_TRUE(water);
+
+    r.w().create<ob_knop_2>(0, 0);
+    r.frames(1);
+    EXPECT_TRUE(drawn_texts(r).empty());
 }
 
 }  // namespace

@@ -36,11 +36,11 @@ struct FakeGeneralCard : StandIn<FakeGeneralCard> {
 struct FakeSoldierCard : StandIn<FakeSoldierCard> {
     static constexpr std::string_view type_name = "ob_menu_un";
 };
-struct FakeNoEarlyWaves : StandIn<FakeNoEarlyWaves> {
-    static constexpr std::string_view type_name = "ob_not_evok";
-};
 struct FakeDrone : StandIn<FakeDrone> {
     static constexpr std::string_view type_name = "Ob_OsnBot_A";
+};
+struct FakeCar : StandIn<FakeCar> {
+    static constexpr std::string_view type_name = "ob_Car_Osn";
 };
 
 struct BattleRoom {
@@ -53,8 +53,8 @@ struct BattleRoom {
         types.add<FakeChat>();
         types.add<FakeGeneralCard>();
         types.add<FakeSoldierCard>();
-        types.add<FakeNoEarlyWaves>();
         types.add<FakeDrone>();
+        types.add<FakeCar>();
         engine::SceneDef def;
         def.name = "rm_test";
         def.width = 4400;

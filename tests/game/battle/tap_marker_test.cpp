@@ -166,3 +166,36 @@ TEST(TapMarkers, ARequestWhileMarkersAreUpWaitsForTheLastToGo) {
 
 }  // namespace
 }  // namespace holdout
+
+namespace holdout {
+namespace {
+
+TEST(TapMarkers, ASelectionAsksForMarkersUnlessTwoAreStillUpAndHeldPostsAreNotOffered) {
+    MarkerRoom r;
+    r.point(3, 400, 725);
+    r.point(1, 800, 725);
+    r.point(3, 1200, 725);
+    request_tap_markers(r.room.w());
+    r.room.frames(1);
+    ASSERT_EQ(r.markers().size(), 3u);
+    // Another soldier selected while they are up keeps them as they are.
+    request_tap_markers(r.room.w());
+    EXPECT_EQ(r.light.aktv_tkk, 0);
+    // A soldier holding the post at 800 (his target a little off it) takes it off the offer.
+    mark_post_taken(r.room.w(), 790, 725);
+    r.room.frames(1);
+    ASSERT_EQ(r.markers().size(), 2u);
+    EXPECT_EQ(r.markers()[1]->x, 1200);
+
+    close_tap_markers(r.room.w());
+    r.room.frames(1);
+    EXPECT_TRUE(r.markers().empty());
+    request_tap_markers(r.room.w());
+    r.room.frames(1);
+    EXPECT_EQ(r.markers().size(), 3u);
+    remove_tap_markers(r.room.w());
+    EXPECT_TRUE(r.markers().empty());
+}
+
+}  // namespace
+}  // namespace holdout

@@ -15,7 +15,7 @@ const std::array<LevelKind, 6> kinds{{
     {"engine", -19.0, 0.4},
     {"voice", -14.0, 0.1},
     {"announcer", -13.0, 0.1},
-    {"music", -23.0, 0.0},
+    {"music", -26.0, 0.0},
 }};
 
 double to_db(double amplitude) {

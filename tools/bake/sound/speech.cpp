@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <toml++/toml.h>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <vector>
 
 #include "run.h"
@@ -21,8 +23,9 @@ struct Speaker {
     int speed = 160;
     int pitch = 50;
     double grit = 6;    ///< drive of the radio
-    double hiss = -38;  ///< dB under full scale
+    double hiss = -38;  ///< level of the hiss, dBFS
     double low = 300, high = 3300;
+    bool weak = false;  ///< spoken at the end of his strength
 };
 
 bool read_speaker(const std::string& path, const std::string& name, Speaker& s, std::string& text, std::string& error) {
@@ -42,7 +45,17 @@ bool read_speaker(const std::string& path, const std::string& name, Speaker& s, 
     s.hiss = doc["radio"]["hiss"].value_or(s.hiss);
     s.low = doc["radio"]["low"].value_or(s.low);
     s.high = doc["radio"]["high"].value_or(s.high);
-    const auto line = doc["lines"][name].value<std::string>();
+    auto line = doc["lines"][name].value<std::string>();
+    if (!line) {
+        // A weakened soldier's line: slower, lower and further from the microphone.
+        line = doc["weak"][name].value<std::string>();
+        if (line) {
+            s.speed = s.speed * 4 / 5;
+            s.pitch = std::max(0, s.pitch - 10);
+            s.hiss += 6;
+            s.weak = true;
+        }
+    }
     if (!line || line->empty()) {
         error = fmt::format("{}: no line {}", path, name);
         return false;
@@ -66,7 +79,7 @@ void add_radio_air(Wave& wave, double hiss_db) {
     const double hiss = std::pow(10.0, hiss_db / 20.0);
     const std::size_t n = wave.frames();
     const auto burst = static_cast<std::size_t>(0.045 * wave.rate);
-    const double smooth = std::exp(-2.0 * 3.14159265358979 * 3000.0 / wave.rate);
+    const double smooth = std::exp(-2.0 * std::numbers::pi * 3000.0 / wave.rate);
     double low1 = 0, low2 = 0, slow = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const bool keyed = i < burst || i + burst >= n;
@@ -92,11 +105,14 @@ bool bake_speech(const std::string& lines, const ClipTarget& target, std::string
     const std::string radio = (work / "radio.wav").string();
     std::ofstream(text_file) << text << "\n";
     // The line goes in as a file, never on a command line.
-    const bool spoken = s.engine == "espeak"
-                            ? run_program({"espeak-ng", "-v", s.voice, "-s", std::to_string(s.speed), "-p",
-                                           std::to_string(s.pitch), "-w", raw, "-f", text_file},
-                                          error)
-                            : run_program({"flite", "-voice", s.voice, "-f", text_file, "-o", raw}, error);
+    const bool spoken =
+        s.engine == "espeak"
+            ? run_program({"espeak-ng", "-v", s.voice, "-s", std::to_string(s.speed), "-p", std::to_string(s.pitch),
+                           "-w", raw, "-f", text_file},
+                          error)
+            : run_program({"flite", "-voice", s.voice, "--setf",
+                           s.weak ? "duration_stretch=1.25" : "duration_stretch=1.0", "-f", text_file, "-o", raw},
+                          error);
     if (!spoken) return false;
     // The synthesiser's own silence at either end is cut, so a line starts as the key opens;
     // then the radio: a narrow band, grit, and a squeeze of the dynamics.

@@ -1,0 +1,84 @@
+// The battle controller's soldier panel: the selected soldier's vitals, ammunition and skill
+// points at the bottom left of the view, sliding in after a selection and out after it ends.
+
+#include <assets/font_ids.h>
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/draw_list.h"
+#include "engine/world.h"
+#include "game/battle/battle_controller.h"
+#include "game/battle/named_types.h"
+#include "game/core/sistem.h"
+#include "game/core/tap_layers.h"
+#include "game/soldiers/soldier.h"
+
+namespace holdout {
+
+namespace {
+
+constexpr engine::Color plate = engine::Color::hex(0x1c232b);
+constexpr engine::Color edge = engine::Color::hex(0xffc46b);
+constexpr engine::Color text_colour = engine::Color::hex(0xf2efe6);
+constexpr double panel_w = 390, panel_h = 150;
+constexpr double panel_top = 745;   ///< on the 900-high layout
+constexpr double slide_fade = 150;  ///< slide offset at which the panel has faded out
+
+std::string whole(double v) {
+    return std::to_string(static_cast<long long>(std::llround(v)));
+}
+std::string percent(double v) {
+    return whole(v) + "%";
+}
+
+}  // namespace
+
+void ob_sis_boi::draw(engine::Draw& d) {
+    if (!(aktiv_A > 0)) return;
+    engine::World& w = world();
+    // A second-layer panel covers it, except the backpack, which is read beside it.
+    if (w.exists<ob_knop_2>() && !named_type_exists(w, "ob_mn_ryczak")) return;
+    const ob_sistem& s = sistem(w);
+    rs_W = s.rs_W_in;
+    rs_H = s.rs_H_in;
+    vverx_cn = panel_top + (rs_H - 900);
+    xvtm = w.camera().x;
+    yvtm = w.camera().y;
+
+    const double left = xvtm + 5 - x_cntr, top = yvtm + vverx_cn;
+    const double opacity = x_cntr > 0 ? 0.9 - x_cntr / slide_fade : 0.9;
+    d.rect({left, top, left + panel_w, top + panel_h}, plate, opacity);
+    d.rect({left, top, left + panel_w, top + panel_h}, edge, opacity, true);
+
+    razm += 1;
+    if (razm > 125) razm = 100;  // the warning icons' pulse
+
+    const ob_osn_Un_pex* soldier = aktiv_id.get();
+    if (!soldier) return;
+    const SoldierSlot& slot = s.S[soldier->sold_N];
+    engine::TextStyle style;
+    style.font = fonts::small_bold;
+    style.halign = engine::HAlign::left;
+    style.color = text_colour;
+    const double x0 = xvtm - x_cntr, y0 = yvtm + 4 + vverx_cn;
+    auto cell = [&](double column, int row, const std::string& text) {
+        d.text(x0 + column, y0 + dop_mnv[row], text, style);
+    };
+
+    // The soldier's call-sign above the panel comes with the soldiers' naming rule.
+    cell(15, 1, fmt::format(fmt::runtime(tr("Health {}")), percent(soldier->HP)));
+    cell(15, 2, fmt::format(fmt::runtime(tr("Energy {}")), percent(soldier->EN)));
+    cell(15, 3, fmt::format(fmt::runtime(tr("Food {}")), percent(slot.ED)));
+    cell(15, 4, fmt::format(fmt::runtime(tr("Water {}")), percent(slot.VD)));
+    cell(140, 2, fmt::format(fmt::runtime(tr("Bleeding {}")), percent(slot.KT)));
+    cell(140, 3, fmt::format(fmt::runtime(tr("Infection {}")), percent(slot.ZD)));
+    cell(140, 4, fmt::format(fmt::runtime(tr("Radiation {}")), percent(slot.RD)));
+    cell(265, 1, fmt::format(fmt::runtime(tr("Main {}")), whole(soldier->S3_RR)));
+    cell(265, 2, fmt::format(fmt::runtime(tr("Sidearm {}")), whole(soldier->S2_RR)));
+    cell(265, 4, fmt::format(fmt::runtime(tr("Points {}")), whole(slot.NV_bons)));
+}
+
+}  // namespace holdout
