@@ -22,8 +22,6 @@ constexpr engine::Color plate = engine::Color::hex(0x1c232b);
 constexpr engine::Color edge = engine::Color::hex(0xffc46b);
 constexpr engine::Color text_colour = engine::Color::hex(0xf2efe6);
 constexpr engine::Color bonus_colour{238, 166, 45};
-constexpr engine::Color failure_plate = engine::Color::hex(0x8c2a24);  // danger, darkened for the text
-constexpr double failure_top = 96, failure_height = 48;
 
 struct StockColumn {
     double ob_sistem::*field;
@@ -83,22 +81,6 @@ std::string stock_text(double count, bool in_thousands_when_large) {
     if (in_thousands_when_large && count >= thousands_from)
         return fmt::format("{}k", static_cast<long long>(std::floor(count / 1000)));
     return fmt::format("{}", static_cast<long long>(std::floor(count)));
-}
-
-void draw_save_failure(ob_sistem& s, engine::Draw& d) {
-    const std::string text = save_failure_text(s, s.world().storage());
-    if (text.empty()) return;
-    const engine::Space before = d.space();
-    d.set_space(engine::Space::view);
-    const double W = s.world().camera().aspect * engine::Camera::rest_height;
-    d.rect({0, failure_top, W, failure_top + failure_height}, failure_plate, 0.95);
-    engine::TextStyle st = bar_style(text_colour);
-    st.halign = engine::HAlign::center;
-    st.valign = engine::VAlign::middle;
-    st.box_width = W - 40;
-    st.box_height = failure_height - 8;
-    d.text(W / 2, failure_top + failure_height / 2, text, st);
-    d.set_space(before);
 }
 
 void draw_top_bar(ob_sistem& s, engine::Draw& d) {

@@ -15,9 +15,6 @@ class ob_sistem;
 /// Draws the bar while a squad is current and no dialogue is open.
 void draw_top_bar(ob_sistem& s, engine::Draw& d);
 
-/// Tells the player, over every room, that the last save could not be written and why.
-void draw_save_failure(ob_sistem& s, engine::Draw& d);
-
 /// A stock count as the bar shows it: scrap and rubbish of 10000 or more in thousands.
 std::string stock_text(double count, bool in_thousands_when_large);
 
