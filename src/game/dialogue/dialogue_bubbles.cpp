@@ -73,12 +73,20 @@ bool DialogueFade::step(double close_flag) {
     return false;
 }
 
-std::string_view trimmed_text(std::string_view text) {
+std::string bubble_text(std::string_view text) {
     constexpr std::string_view blank = " \t\r\n";
     const auto first = text.find_first_not_of(blank);
     if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(blank);
-    return text.substr(first, last - first + 1);
+    text = text.substr(first, last - first + 1);
+    // Pages indent each line with a tab after its break; a centred bubble has no use for it.
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\t' && i > 0 && text[i - 1] == '\n') continue;
+        out += text[i];
+    }
+    return out;
 }
 
 bool bubbles_scrolling(const engine::World& world) {
@@ -124,7 +132,7 @@ void ob_chat_txt::draw(engine::Draw& d) {
         d.rect({r.left, r.top, r.right, r.top + 3}, answer ? haze : lamp, a);
         d.rect(r, answer ? haze : lamp, a * 0.6, true);
         if (fade.start_mn == 3 && Aktiv_D != 2)
-            d.text((r.left + r.right) / 2, (r.top + r.bottom) / 2, trimmed_text(text_osn), plate_text(r, a));
+            d.text((r.left + r.right) / 2, (r.top + r.bottom) / 2, bubble_text(text_osn), plate_text(r, a));
     }
     d.set_space(before);
 }
@@ -185,7 +193,7 @@ void ob_chat_otvet::draw(engine::Draw& d) {
         d.rect(r, lamp, a, true);
         d.rect({r.left, r.top, r.right, r.top + 4}, lamp, a);
         if (fade.start_mn == 3 && Aktiv_D != 2)
-            d.text((r.left + r.right) / 2, (r.top + r.bottom) / 2 + 2, trimmed_text(text_osn), plate_text(r, a));
+            d.text((r.left + r.right) / 2, (r.top + r.bottom) / 2 + 2, bubble_text(text_osn), plate_text(r, a));
     }
     d.set_space(before);
 }

@@ -23,8 +23,8 @@ constexpr double page_side = -50;   ///< a page bubble's offset from the centre
 constexpr double answer_side = 25;  ///< a chosen answer's offset from the centre
 constexpr double start_y = 475;     ///< where a new bubble starts on the layout
 constexpr double button_half_width = 330;
-constexpr double button_top = -95;  ///< the button's plate, from its anchor
-constexpr double button_bottom = -5;
+constexpr double button_top = -45;  ///< the button's plate, about its anchor at its centre
+constexpr double button_bottom = 45;
 constexpr double answer_a_height = 225;  ///< anchor height above the bottom of the view
 constexpr double answer_b_height = 75;
 }  // namespace bubble_layout
@@ -91,7 +91,8 @@ bool bubbles_scrolling(const engine::World& world);
 /// `skr_red_syget`: builds the loaded page of the runner as a bubble and its answer buttons.
 void skr_red_syget(ob_osn_chat& chat);
 
-/// A text as a bubble lays it out: without the blank lines and indents around it.
-std::string_view trimmed_text(std::string_view text);
+/// A text as a bubble lays it out: without the blank lines around it or the tabs that indent
+/// its lines.
+std::string bubble_text(std::string_view text);
 
 }  // namespace holdout
