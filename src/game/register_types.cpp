@@ -23,6 +23,7 @@
 #include "game/missions/goal_element.h"
 #include "game/shelter/building.h"
 #include "game/shelter/light.h"
+#include "game/shelter/register_buildings.h"
 #include "game/shelter/room_marker.h"
 #include "game/shelter/shelter_controller.h"
 #include "game/soldiers/soldier.h"
@@ -150,6 +151,7 @@ void register_game_types(engine::TypeRegistry& types) {
     register_room_markers(types);
     register_ladders(types);
     register_dialogue_types(types);
+    register_building_types(types);
 }
 
 }  // namespace holdout
