@@ -63,7 +63,7 @@ double level_frame(double level) {
 
 void ob_osn_str::create() {
     tm_str = default_build_time;
-    sistem(world()).Klass_4 = placement_cue;
+    if (ob_sistem* s = find_sistem(world())) s->Klass_4 = placement_cue;
 }
 
 void ob_osn_str::step() {
@@ -79,7 +79,8 @@ void ob_osn_str::take_registry_slot() {
 }
 
 void ob_osn_str::take_level() {
-    if (double ob_sistem::*field = level_field(nom_str)) lvl_apg = sistem(world()).*field;
+    const ob_sistem* s = find_sistem(world());
+    if (double ob_sistem::*field = level_field(nom_str); field && s) lvl_apg = s->*field;
     start_aktiv = 0;
 }
 
