@@ -28,6 +28,7 @@
 #include "game/soldiers/soldier.h"
 #include "game/tutorial/tutorial.h"
 #include "game/worldmap/corner_button.h"
+#include "game/worldmap/squad_marker.h"
 
 namespace holdout {
 
@@ -68,6 +69,7 @@ void register_families(engine::TypeRegistry& t) {
     t.add<ob_cntr_Naki>();
     t.add<ob_cntr_Ygo>();
     t.add<ob_map_koordnt>();
+    t.add<ob_GPS_Otr>();
     t.add<ob_trng>();
 }
 
