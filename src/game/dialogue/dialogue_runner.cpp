@@ -81,7 +81,15 @@ void ob_osn_chat::step() {
 void ob_osn_chat::opening_step() {
     if (Aktiv_D != 0) return;
     if (start_mn == num(Opening::created)) {
-        if (start_A == num(PauseState::not_started)) start_pause();
+        if (start_A == num(PauseState::not_started)) {
+            // A dialogue opened while another is shown waits for that one to close and
+            // resume the world, which wakes this one too.
+            if (another_shown()) {
+                world().set_active(*this, false);
+                return;
+            }
+            start_pause();
+        }
         start_mn = num(Opening::fading_in);
     }
     if (start_mn == num(Opening::fading_in)) {
@@ -90,6 +98,12 @@ void ob_osn_chat::opening_step() {
         else
             start_mn = num(Opening::shown);
     }
+}
+
+bool ob_osn_chat::another_shown() const {
+    for (const ob_osn_chat& other : world().each<ob_osn_chat>())
+        if (&other != this && other.start_A == num(PauseState::paused) && other.Aktiv_D == 0) return true;
+    return false;
 }
 
 void ob_osn_chat::start_pause() {
