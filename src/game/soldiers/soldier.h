@@ -7,7 +7,8 @@
 #include "engine/geometry.h"
 #include "engine/handle.h"
 #include "game/core/fields.h"
-#include "game/soldiers/soldier_pose.h"
+#include "game/skeleton/person_drawing.h"
+#include "game/skeleton/skeleton.h"
 #include "game/soldiers/unit.h"
 
 namespace holdout {
@@ -90,11 +91,11 @@ public:
     double lesnic = 0;              ///< ladder direction: 1 down, 2 up
     double storon = 1;              ///< side faced on the chosen ladder
     double kof_lessvn = 1;          ///< slide factor, 1 to 5
-    double Cik_Go = 0;              ///< phase of the two-pose walking and climbing cycles
 
     engine::Handle<engine::Instance> stop_id;        ///< ladder end not to get off at while on the ladder
     engine::Color cvet_go = engine::Color::white();  ///< body colour: dark grey on a ladder
-    SoldierPose pose;                                ///< his pose and its transition
+    Skeleton body;             ///< his bones, their pose and its transition (`Akt_Anim`, `Cik_Go`, `dl_y`)
+    PersonSheets body_sheets;  ///< the body-part pictures, looked up once
 
     static constexpr double depth_normal = -90, depth_working = -80, depth_ladder = 110;
 
@@ -211,8 +212,7 @@ private:
                                                        {"ytto", &ob_osn_Un_pex::ytto},
                                                        {"lesnic", &ob_osn_Un_pex::lesnic},
                                                        {"storon", &ob_osn_Un_pex::storon},
-                                                       {"kof_lessvn", &ob_osn_Un_pex::kof_lessvn},
-                                                       {"Cik_Go", &ob_osn_Un_pex::Cik_Go}});
+                                                       {"kof_lessvn", &ob_osn_Un_pex::kof_lessvn}});
     }
 
 public:
@@ -222,8 +222,7 @@ public:
     void hash_state(std::uint64_t& hash) const override {
         ob_osn_Unit::hash_state(hash);
         hash_listed(*this, own_fields(), hash);
-        engine::hash_mix(hash, pose.Akt_Anim);
-        engine::hash_mix(hash, static_cast<int>(pose.kind));
+        hash_skeleton(hash, body);
     }
 };
 

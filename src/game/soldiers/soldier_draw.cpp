@@ -25,9 +25,17 @@ void selection_arrow(engine::Draw& d, double x, double y) {
 }  // namespace
 
 void ob_osn_Un_pex::draw(engine::Draw& d) {
-    if (!soldier_state::in_vehicle(Cik_Ak)) draw_soldier_figure(d, *this);
-    // The held weapon's muzzle flash and sprite, and the magazine, energy, status and
-    // warning marks, come with the weapons and the needs.
+    if (!soldier_state::in_vehicle(Cik_Ak)) {
+        // The held weapon's sprite and muzzle flash come in here with the weapons.
+        PersonLook look;
+        look.holds_item = ak_org > 0;
+        look.otd = otd;
+        look.lift = spat_y;
+        look.tint = cvet_go;
+        draw_person(d, body, body_sheets, look);
+    }
+    // The magazine, energy, status and warning marks come in here with the weapons and the
+    // needs.
     if (Aktiv_Klik == 2 && rabota == 0) selection_arrow(d, x, y);
     if (tm_VTM > 0) {
         x_VTM = 2;
