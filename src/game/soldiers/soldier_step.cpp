@@ -100,6 +100,9 @@ void ob_osn_Un_pex::search_loop() {
         return;
     }
     if (poisk_sh == 1) {
+        // A walk set out from a ladder would leave him hanging between floors: it waits
+        // until he has stepped off.
+        if (Cik_Ak >= soldier_state::mount && Cik_Ak <= soldier_state::settle) return;
         if (slabost == 1) {
             tm_slbst = collapse_after;
             poisk_sh = 0;
