@@ -53,14 +53,16 @@ public:
     double S2_st_DR = 0, S3_st_DR = 0;             ///< the ranged weapons are cycled after each shot
 
     // identity and life
-    double ultra_delet = 0;  ///< 1 for a revived soldier
-    double N_ykklas = 0;     ///< frame of the class arrow over him while selected
-    double rasch_or = 1;     ///< stat recompute request: 1 full, 2 staged
-    double start_pr = 1;     ///< 1 until the first stat recompute has read his slot
-    double S3_rr_dop = 0;    ///< held sprite of the main weapon
-    double S2_rr_dop = 0;    ///< held sprite of the secondary weapon
-    double S1_rr_dop = 0;    ///< held sprite of the melee weapon
-    double ris_or = 0;       ///< sprite of what his hand holds
+    double ultra_delet = 0;           ///< 1 for a revived soldier
+    double N_ykklas = 0;              ///< frame of the class arrow over him while selected
+    double rasch_or = 1;              ///< stat recompute request: 1 full, 2 staged
+    double start_pr = 1;              ///< 1 until the first stat recompute has read his slot
+    double S3_rr_dop = 0;             ///< held sprite of the main weapon
+    double S2_rr_dop = 0;             ///< held sprite of the secondary weapon
+    double S1_rr_dop = 0;             ///< held sprite of the melee weapon
+    double ris_or = 0;                ///< sprite of what his hand holds
+    double max_RR2 = 0, max_RR3 = 0;  ///< magazine sizes of the secondary and the main weapon
+    double S2_RA = 0, S3_RA = 0;      ///< their reload times, seconds
 
     // needs and weakness
     double tm_slbst = 0;   ///< weak frames counted
@@ -124,6 +126,7 @@ private:
     void orders();
     void marker_hiding();
     void movement();
+    void marks(engine::Draw& d);
 
     // helpers of the blocks
     void clear_pending_order();
@@ -187,6 +190,10 @@ private:
                                                        {"S2_rr_dop", &ob_osn_Un_pex::S2_rr_dop},
                                                        {"S3_rr_dop", &ob_osn_Un_pex::S3_rr_dop},
                                                        {"ris_or", &ob_osn_Un_pex::ris_or},
+                                                       {"max_RR2", &ob_osn_Un_pex::max_RR2},
+                                                       {"max_RR3", &ob_osn_Un_pex::max_RR3},
+                                                       {"S2_RA", &ob_osn_Un_pex::S2_RA},
+                                                       {"S3_RA", &ob_osn_Un_pex::S3_RA},
                                                        {"tm_slbst", &ob_osn_Un_pex::tm_slbst},
                                                        {"rs_slabt", &ob_osn_Un_pex::rs_slabt},
                                                        {"tm_cikl_1", &ob_osn_Un_pex::tm_cikl_1},
