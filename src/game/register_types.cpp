@@ -15,6 +15,7 @@
 #include "game/core/start_object.h"
 #include "game/core/tap_layers.h"
 #include "game/dialogue/dialogue_family.h"
+#include "game/dialogue/register_dialogue.h"
 #include "game/dialogue/story_trigger.h"
 #include "game/exploration/debris.h"
 #include "game/game.h"
@@ -148,6 +149,7 @@ void register_game_types(engine::TypeRegistry& types) {
     register_battle(types);
     register_room_markers(types);
     register_ladders(types);
+    register_dialogue_types(types);
 }
 
 }  // namespace holdout

@@ -9,7 +9,6 @@
 #include "engine/world.h"
 #include "game/core/named_types.h"
 #include "game/core/sistem.h"
-#include "game/save/save.h"
 
 namespace holdout {
 
