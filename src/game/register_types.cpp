@@ -17,6 +17,7 @@
 #include "game/core/start_object.h"
 #include "game/core/tap_layers.h"
 #include "game/dialogue/dialogue_family.h"
+#include "game/dialogue/register_dialogue.h"
 #include "game/dialogue/story_trigger.h"
 #include "game/exploration/debris.h"
 #include "game/game.h"
@@ -29,6 +30,7 @@
 #include "game/soldiers/soldier.h"
 #include "game/tutorial/tutorial.h"
 #include "game/worldmap/corner_button.h"
+#include "game/worldmap/squad_marker.h"
 
 namespace holdout {
 
@@ -69,6 +71,7 @@ void register_families(engine::TypeRegistry& t) {
     t.add<ob_cntr_Naki>();
     t.add<ob_cntr_Ygo>();
     t.add<ob_map_koordnt>();
+    t.add<ob_GPS_Otr>();
     t.add<ob_trng>();
 }
 
@@ -175,6 +178,7 @@ void register_game_types(engine::TypeRegistry& types) {
     register_room_markers(types);
     register_ladders(types);
     register_waves(types);
+    register_dialogue_types(types);
 }
 
 }  // namespace holdout

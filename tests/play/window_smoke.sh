@@ -23,6 +23,14 @@ pids=()
 finish() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    # HOLDOUT_SMOKE_PICTURES=DIR keeps the screenshots, to look at what was compared.
+    if [[ -n "${HOLDOUT_SMOKE_PICTURES:-}" ]]; then
+        mkdir -p "$HOLDOUT_SMOKE_PICTURES"
+        cp "$work"/window_*.png "$HOLDOUT_SMOKE_PICTURES"/ 2>/dev/null || true
+        [[ -n "${expected_before:-}" ]] && cp "$expected_before" "$HOLDOUT_SMOKE_PICTURES/expected_before.png"
+        [[ -n "${expected_after:-}" ]] && cp "$expected_after" "$HOLDOUT_SMOKE_PICTURES/expected_after.png"
+        [[ -n "${expected_idle:-}" ]] && cp "$expected_idle" "$HOLDOUT_SMOKE_PICTURES/expected_idle.png"
+    fi
     rm -rf "$work"
 }
 trap finish EXIT
@@ -68,7 +76,7 @@ expected_idle="$work/idle/after.png"
 candidates=("$((size_w / 2)) $((size_h / 2)) the middle of the window")
 while read -r left top right bottom label; do
     candidates+=("$(((left + right) / 2)) $(((top + bottom) / 2)) \"$label\"")
-done < <(grep -E '^-?[0-9]+ -?[0-9]+ -?[0-9]+ -?[0-9]+ ' "$work/first.out" | head -n 8)
+done < <(grep -E '^-?[0-9]+ -?[0-9]+ -?[0-9]+ -?[0-9]+ ' "$work/first.out" | head -n 24)
 best=-1
 best_change=0
 for i in "${!candidates[@]}"; do

@@ -9,6 +9,7 @@
 #include "game/battle/control_point.h"
 #include "game/battle/type_name.h"
 #include "game/shelter/room_marker.h"
+#include "game/soldiers/squad_start.h"
 
 namespace holdout {
 
@@ -72,6 +73,7 @@ public:
         osn_kont_rym::create();
         kntr_camer = 1;
         start_aktiv = 0;
+        skr_start_squad(world(), x, y);
     }
 };
 

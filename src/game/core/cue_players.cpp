@@ -236,4 +236,42 @@ void skr_st_kl7(ob_sistem& s) {
     finish(s.Klass_7, s.rand_K7);
 }
 
+namespace {
+
+template <std::size_t N>
+void add_names(std::vector<std::string>& out, const t::NamedClips (&table)[N]) {
+    for (const t::NamedClips& row : table) {
+        if (row.count == 0) out.emplace_back(row.stem);
+        for (int v = 1; v <= row.count; ++v) out.push_back(std::string(row.stem) + std::to_string(v));
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> all_cue_clip_names() {
+    std::vector<std::string> out;
+    add_names(out, t::music);
+    for (int c = num(VehicleCue::start_first); c <= num(VehicleCue::loop_last); ++c)
+        out.push_back("snk_" + std::to_string(c));
+    for (const t::NamedClips& row : t::announcer)
+        for (std::string_view suffix : t::announcer_suffix) out.push_back(std::string(row.stem) + std::string(suffix));
+    add_names(out, t::roars);
+    for (int type = 0; type <= 5; ++type) {
+        for (int line = 110; line <= 156; ++line) {
+            const VoiceClip v = voice_clip(type * 1000 + line);
+            if (!v.valid) continue;
+            if (v.clip.count == 0) out.push_back(v.clip.stem);
+            for (int n = 1; n <= v.clip.count; ++n) out.push_back(v.clip.stem + std::to_string(n));
+        }
+    }
+    for (int c : t::interface_sounds) out.push_back("snm_" + std::to_string(c >= 5119 && c <= 5121 ? 5119 : c));
+    add_names(out, t::machines);
+    add_names(out, t::special_ammo);
+    add_names(out, t::explosions);
+    add_names(out, t::impacts);
+    add_names(out, t::shots);
+    add_names(out, t::work);
+    return out;
+}
+
 }  // namespace holdout

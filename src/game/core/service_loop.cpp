@@ -1,9 +1,17 @@
 #include "game/core/service_loop.h"
 
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
 #include "engine/world.h"
-#include "game/core/campaign_files.h"
+#include "game/core/camera_target.h"
 #include "game/core/sistem.h"
+#include "game/core/sound_cues.h"
+#include "game/save/save.h"
 #include "game/soldiers/soldier.h"
+#include "game/worldmap/squad_marker.h"
 
 namespace holdout {
 
@@ -13,10 +21,19 @@ namespace {
 constexpr double switch_least_health = 5;
 constexpr double switch_least_energy = 25;
 constexpr double rapid_reload_boost = 20;
+constexpr int normal_frame_rate = 30;
+constexpr engine::Point off_screen{-500, -500};
 
-bool squad_number(double k) {
-    return Numbered<SquadEntry, 1, 5>::valid(k);
-}
+/// The four prize cards: layout place, group and number.
+struct PrizeCardPlace {
+    double xto, yto, group, card;
+};
+constexpr PrizeCardPlace prize_cards[] = {
+    {400, 300, 1, 1},   // top left
+    {1200, 300, 1, 2},  // top right
+    {1200, 640, 2, 3},  // bottom right
+    {400, 640, 2, 4},   // bottom left
+};
 
 }  // namespace
 
@@ -28,9 +45,34 @@ void serve_requests(ob_sistem& s) {
     serve_campaign_save(s);
     serve_squad_switch(s);
     serve_stage_save(s);
+    serve_map_redirect(s);
     serve_battle_restore(s);
     serve_resume_start(s);
     serve_snapshot(s);
+    serve_prize_pause(s);
+}
+
+void serve_prize_pause(ob_sistem& s) {
+    if (s.save_boi != SnapshotRequest::none || s.load_priz_ak != 1) return;
+    s.load_priz_ak = 0;
+    engine::World& w = s.world();
+    std::vector<engine::Instance*> keep{&s};
+    for (const PrizeCardPlace& p : prize_cards) {
+        engine::Instance* card = w.create_named("ob_kontr_priz", off_screen.x, off_screen.y);
+        if (!card) continue;
+        card->set_field("xto", p.xto);
+        card->set_field("yto", p.yto);
+        card->set_field("osn_priz", p.group);
+        card->set_field("n_priz", p.card);
+        keep.push_back(card);
+    }
+    // Without cards nothing could end the pause, so the battle simply goes on.
+    if (keep.size() == 1) return;
+    skr_stop_sncar(s);
+    s.kont_vrem = 1;
+    w.set_frame_rate(normal_frame_rate);
+    w.deactivate_all_except({});
+    for (engine::Instance* i : keep) w.set_active(*i, true);
 }
 
 void serve_prize_boosts(ob_sistem& s) {
@@ -57,33 +99,27 @@ void serve_prize_boosts(ob_sistem& s) {
 
 void serve_load(ob_sistem& s) {
     if (s.g_load != 1) return;
-    campaign_files::read_settings(s);
-    if (s.akt_battle == BattleResume::snapshot_taken) s.akt_battle = BattleResume::resume_requested;
-    campaign_files::read_campaign(s);
-    campaign_files::read_squad(s, s.N_otr);
+    // A stored snapshot mark becomes a resume request only when the snapshot is whole.
+    load_campaign(s.world().storage(), s);
     s.g_load = 0;
 }
 
 void serve_settings_save(ob_sistem& s) {
     if (s.sis_save != 1) return;
-    campaign_files::write_settings(s);
+    s_save_sist(s.world().storage(), s);
     s.sis_save = 0;
 }
 
 void serve_save_restart(ob_sistem& s) {
     if (s.sis_save_rest != 1) return;
-    campaign_files::write_settings(s);
+    s_save_sist(s.world().storage(), s);
     s.sis_save_rest = 0;
     s.world().restart_game();
 }
 
 void serve_campaign_save(ob_sistem& s) {
     if (s.g_save != 1) return;
-    if (squad_number(s.N_otr)) {
-        s.otr[s.N_otr].tip_car = s.tip_car;
-        s.otr[s.N_otr].car = s.n_car;
-    }
-    campaign_files::write_campaign(s);
+    save_campaign(s.world().storage(), s);
     s.g_save = 0;
 }
 
@@ -96,7 +132,7 @@ void full_heal(ob_sistem& s, int n) {
 void serve_squad_switch(ob_sistem& s) {
     if (s.g_load_otr != 1) return;
     s.N_otr = s.Bar_otr_Shl;
-    campaign_files::read_squad(s, s.N_otr);
+    load_squad(s.world().storage(), s.N_otr, s);  // a number that names no squad reads nothing
     for (int n = 1; n <= 8; ++n) {
         SoldierSlot& t = s.S[n];
         if (t.HP < switch_least_health) t.HP = switch_least_health;
@@ -112,35 +148,38 @@ void serve_squad_switch(ob_sistem& s) {
 
 void serve_stage_save(ob_sistem& s) {
     if (s.str_save != StageSaveRequest::asked) return;
-    campaign_files::write_stage(s);
+    s_save_trng(s.world().storage(), s);
     s.str_save = StageSaveRequest::written;
+}
+
+void serve_map_redirect(ob_sistem& s) {
+    if (s.akt_battle != BattleResume::restored) return;
+    engine::World& w = s.world();
+    const ob_GPS_Otr* marker = w.first<ob_GPS_Otr>();
+    if (!marker || marker->n_toh <= 0) return;
+    const std::string room = fmt::format("rm_maps_{}", static_cast<long long>(marker->n_toh));
+    if (!w.scenes().find(room)) {
+        // A point without a location room would send the squad nowhere in every frame: the
+        // battle is given up and the map stays.
+        s.akt_battle = BattleResume::none;
+        s_save_sist(w.storage(), s);
+        return;
+    }
+    skr_del_kam(w);
+    s.ld_kam_osn = 1;
+    w.goto_scene(room);
+    s.load_boi = 1;  // the snapshot is read again for the location, in this same pass
 }
 
 void serve_battle_restore(ob_sistem& s) {
     if (s.load_boi != 1) return;
-    s.akt_battle = BattleResume::restored;
-    campaign_files::read_snapshot(s);
-    if (s.sozd_droid == DroidRecord::recorded) s.sozd_droid = DroidRecord::recreate;
+    // A missing or short snapshot file gives the battle up: the campaign goes on as last saved.
+    read_snapshot_records(s.world().storage(), s);
     s.load_boi = 0;
 }
 
 void serve_resume_start(ob_sistem& s) {
     if (s.akt_battle == BattleResume::resume_requested) s.load_boi = 1;
-}
-
-void serve_snapshot(ob_sistem& s) {
-    if (s.save_boi == SnapshotRequest::served_next_frame) {
-        // The defence record starts empty; the battle's own objects fill in what stands.
-        for (TurretRecord& t : s.Tyr) t = {};
-        s.Car_tm_dop = s.Car_Akt_Car = 0;
-        s.load_mina_mina = s.load_mina_kisl = s.load_mina_tesl = 0;
-        s.tm_ldmn_mina = s.tm_ldmn_kisl = s.tm_ldmn_tesl = 0;
-        s.sozd_droid = DroidRecord::none;
-        campaign_files::write_snapshot(s);
-        for (int n = 1; n <= 8; ++n) campaign_files::write_soldier_snapshot(s, n);
-        s.save_boi = SnapshotRequest::none;
-    }
-    if (s.save_boi == SnapshotRequest::asked) s.save_boi = SnapshotRequest::served_next_frame;
 }
 
 }  // namespace holdout

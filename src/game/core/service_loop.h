@@ -18,9 +18,11 @@ void serve_save_restart(ob_sistem& s);    ///< `sis_save_rest`
 void serve_campaign_save(ob_sistem& s);   ///< `g_save`
 void serve_squad_switch(ob_sistem& s);    ///< `g_load_otr`
 void serve_stage_save(ob_sistem& s);      ///< `str_save`
+void serve_map_redirect(ob_sistem& s);    ///< a resumed battle whose start-up opened the world map
 void serve_battle_restore(ob_sistem& s);  ///< `load_boi`
 void serve_resume_start(ob_sistem& s);    ///< `akt_battle` 1
 void serve_snapshot(ob_sistem& s);        ///< `save_boi` 1, then 2 becomes 1
+void serve_prize_pause(ob_sistem& s);     ///< `load_priz_ak`, once no snapshot is pending
 
 /// A soldier slot made whole again: health, energy, food and water full, no ailments.
 void full_heal(ob_sistem& s, int n);

@@ -217,7 +217,8 @@ public:
     // --- battle resume -------------------------------------------------------------------
     Code<BattleResume> akt_battle = BattleResume::none;
     Code<SnapshotRequest> save_boi = SnapshotRequest::none;
-    double load_boi = 0;  ///< read the snapshot files
+    double load_boi = 0;                              ///< read the snapshot files
+    double start_x = 0, start_y = 0, start_seen = 0;  ///< where this battle's squad start marker stood; not saved
     double boi_hold = 0;  ///< 1 while a battle snapshot keeps the save folder's commit open; not saved
     // one soldier staged for the snapshot files at a time
     double SB_cor_x = 0, SB_cor_y = 0, SB_aktgo = 0, SB_zavl = 0;

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class World;
@@ -119,6 +120,9 @@ void skr_stop_sncar(ob_sistem& s);
 
 /// Picks one of three lengths by the speed factor (2 and 3 take the second and third).
 double by_speed(double x_klass_speed, double at1, double at2, double at3);
+
+/// Every clip name a cue code can play, for checking the sound table against the cues.
+std::vector<std::string> all_cue_clip_names();
 
 /// The clip of a voice code, or nothing for a code outside the voice table.
 struct VoiceClip {

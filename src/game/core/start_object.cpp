@@ -2,14 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
-
 #include "assets/font_ids.h"
 #include "engine/draw_list.h"
 #include "engine/world.h"
-#include "game/core/campaign_files.h"
 #include "game/core/particle_manager.h"
 #include "game/core/sistem.h"
+#include "game/save/save.h"
 
 namespace holdout {
 
@@ -20,29 +18,16 @@ constexpr double fade_step = 3;
 constexpr double fade_end = 80;
 
 struct ResumeRoom {
-    double first, last;
+    double code;
     std::string_view room;
 };
-// Resume codes to rooms; the chapter maps are numbered from their first code.
 constexpr ResumeRoom resume_rooms[] = {
-    {101, 101, "rm_syget_101"},       {102, 102, "rm_syget_102"},
-    {103, 103, "rm_syget_103"},       {104, 104, "rm_syget_104"},
-    {105, 105, "rm_train_A105"},      {106, 106, "rm_train_A106"},
-    {107, 107, "rm_train_A107"},      {1, 1, "rm_map_Osn"},
-    {10, 10, "rm_Sheld_Osn"},         {1001, 1001, "rm_osn_syget_01A"},
-    {1002, 1002, "rm_osn_syget_02A"}, {1003, 1003, "rm_osn_syget_03A"},
-    {1004, 1004, "rm_osn_syget_04A"}, {1005, 1005, "rm_osn_syget_05A"},
-    {1006, 1006, "rm_osn_syget_06A"}, {1007, 1007, "rm_osn_syget_07A"},
-    {1008, 1008, "rm_osn_syget_08A"}, {1009, 1009, "rm_osn_syget_09A"},
-    {1010, 1010, "rm_osn_syget_10A"},
+    {101, "rm_syget_101"},      {102, "rm_syget_102"},      {103, "rm_syget_103"},      {104, "rm_syget_104"},
+    {105, "rm_train_A105"},     {106, "rm_train_A106"},     {107, "rm_train_A107"},     {1, "rm_map_Osn"},
+    {10, "rm_Sheld_Osn"},       {1001, "rm_osn_syget_01A"}, {1002, "rm_osn_syget_02A"}, {1003, "rm_osn_syget_03A"},
+    {1004, "rm_osn_syget_04A"}, {1005, "rm_osn_syget_05A"}, {1006, "rm_osn_syget_06A"}, {1007, "rm_osn_syget_07A"},
+    {1008, "rm_osn_syget_08A"}, {1009, "rm_osn_syget_09A"}, {1010, "rm_osn_syget_10A"},
 };
-
-struct DeviceLanguage {
-    std::string_view tag;
-    double code;
-};
-constexpr DeviceLanguage device_languages[] = {{"ru", 1}, {"de", 2}, {"fr", 3}, {"es", 4},
-                                               {"it", 5}, {"ja", 6}, {"zh", 7}};
 
 bool stage_is(double cikl, StartStage s) {
     return cikl == static_cast<double>(s);
@@ -52,14 +37,8 @@ bool stage_is(double cikl, StartStage s) {
 
 std::string_view ob_ngame::room_of(double resume_code) {
     for (const ResumeRoom& r : resume_rooms)
-        if (resume_code >= r.first && resume_code <= r.last) return r.room;
+        if (resume_code == r.code) return r.room;
     return {};
-}
-
-double ob_ngame::language_of(std::string_view device_tag) {
-    for (const DeviceLanguage& l : device_languages)
-        if (l.tag == device_tag) return l.code;
-    return 0;
 }
 
 void ob_ngame::create() {
@@ -117,13 +96,16 @@ void ob_ngame::start_new_game() {
     s.grafk_a = s.grafk_b = s.grafk_c = s.grafk_d = 1;
     s.sis_save = 1;
     s.g_save = 1;
-    campaign_files::write_fresh_regions(world());
+    write_fresh_regions(world().storage());
 }
 
 void ob_ngame::read_language_and_settings() {
-    ling = language_of(engine::language_tag(device_language_));
-    if (device_language_ == 6 || device_language_ == 7) ling = device_language_;
-    NGame = campaign_files::stored_resume_code(world());
+    // The launch gives the device's language as a code already (Japanese 6 and Chinese 7 too).
+    constexpr int last_language = 7;
+    ling = device_language_ >= 0 && device_language_ <= last_language ? device_language_ : 0;
+    SettingsFields stored;
+    s_load_sist(world().storage(), stored);
+    NGame = stored.NGame;
     cikl_ngame = static_cast<double>(StartStage::passing);
 }
 
@@ -159,7 +141,8 @@ void ob_ngame::draw(engine::Draw& d) {
     version.color = engine::Color::white();
     version.alpha = 1;
     const std::string digits = fmt::format("{}.{}{}", vers1a, vers1b, vers2b);
-    d.text(50, 860 + (world().camera().height - h) * 0.5, fmt::format(fmt::runtime(tr("v {}")), digits), version);
+    // The view's layout is 900 high at any zoom, so the version keeps to its bottom left.
+    d.text(50, h - 40, "v " + digits, version);
     d.set_space(before);
 }
 

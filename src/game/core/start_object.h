@@ -29,8 +29,6 @@ public:
 
     /// The room each resume code opens; empty for a code with no room.
     static std::string_view room_of(double resume_code);
-    /// The language code of a device language tag ("de", "zh", ...); 0 for any other.
-    static double language_of(std::string_view device_tag);
 
 private:
     void wait_for_saves();

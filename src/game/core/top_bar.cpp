@@ -65,6 +65,15 @@ bool dialogue_open(const engine::World& w) {
     return any_named(w, "ob_osn_chat", false);
 }
 
+std::string day_text(const ob_sistem& s) {
+    const auto day = static_cast<long long>(s.day);
+    try {
+        return fmt::format(fmt::runtime(s.tr("Day {}")), day);
+    } catch (const fmt::format_error&) {
+        return fmt::format("Day {}", day);  // a broken translation must not stop the game
+    }
+}
+
 }  // namespace
 
 std::string stock_text(double count, bool in_thousands_when_large) {
@@ -92,8 +101,7 @@ void draw_top_bar(ob_sistem& s, engine::Draw& d) {
                    bar_style(bonus_colour));
         }
     } else {
-        d.text(30, text_y, fmt::format(fmt::runtime(s.tr("Day {}")), static_cast<long long>(s.day)),
-               bar_style(text_colour));
+        d.text(30, text_y, day_text(s), bar_style(text_colour));
     }
     for (const StockColumn& c : stock_columns)
         d.text(c.x, text_y, stock_text(s.*c.field, c.thousands), bar_style(text_colour));

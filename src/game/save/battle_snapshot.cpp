@@ -22,23 +22,9 @@ void finish_snapshot(engine::Storage& st, ob_sistem& s) {
     s.boi_hold = 0;
 }
 
-void save_gener(engine::Storage& st, const GeneratorFields& g, ob_sistem& s) {
-    hold_snapshot(st, s);
-    save_record<GeneratorRecord>(st, generator_file, g);
-}
-
-void load_gener(const engine::Storage& st, GeneratorFields& g, ob_sistem& s) {
-    load_record<GeneratorRecord>(st, generator_file, g);
-    for (int k = 1; k <= 4; ++k) g.mx_res[k] = g.res_mn_slot[k];
-    s.priz_gener = g.priz_gener;
-    s.KNVoln = g.N_volna;
-}
-
-void save_str(engine::Storage& st, const RegistrySlots& r) {
-    save_record<RegistryRecord>(st, registry_file, r);
-}
-void load_str(const engine::Storage& st, RegistrySlots& r) {
-    load_record<RegistryRecord>(st, registry_file, r);
+void hand_over_waves(ob_sistem& s, double priz_gener, double N_volna) {
+    s.priz_gener = priz_gener;
+    s.KNVoln = N_volna;
 }
 
 void save_sist(engine::Storage& st, const ob_sistem& s) {
@@ -61,13 +47,6 @@ void s_load_nkaDOP(const engine::Storage& st, ob_sistem& s) {
 void s_sold_boi(engine::Storage& st, double n, const ob_sistem& s) {
     const std::string file = soldier_battle_file(n);
     if (!file.empty()) save_record<SoldierBattleRecord>(st, file, s);
-}
-
-bool l_sold_boi(const engine::Storage& st, double n, SoldierBattleFields& into) {
-    const std::string file = soldier_battle_file(n);
-    if (file.empty()) return false;
-    load_record<SoldierBattleRecord>(st, file, into);
-    return true;
 }
 
 void write_snapshot_records(engine::Storage& st, const ob_sistem& s) {

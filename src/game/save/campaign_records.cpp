@@ -14,7 +14,6 @@ constexpr std::string_view resources_file = "rsa.vrk";
 constexpr std::string_view research_file = "nka.vrk";
 constexpr std::string_view campaign_file = "mps.vrk";
 constexpr std::string_view stage_file = "trnng.vrk";
-constexpr std::string_view chapter_file = "msng.vrk";
 
 }  // namespace
 
@@ -52,13 +51,7 @@ void s_load_mps(const engine::Storage& st, ob_sistem& s) {
 void s_save_otr(engine::Storage& st, std::string_view file, const ob_sistem& s) {
     save_record<SquadRecord>(st, file, s);
 }
-void s_save_otr(engine::Storage& st, std::string_view file, const SquadFields& s) {
-    save_record<SquadRecord>(st, file, s);
-}
 void s_load_otr(const engine::Storage& st, std::string_view file, ob_sistem& s) {
-    load_record<SquadRecord>(st, file, s);
-}
-void s_load_otr(const engine::Storage& st, std::string_view file, SquadFields& s) {
     load_record<SquadRecord>(st, file, s);
 }
 
@@ -72,24 +65,10 @@ void s_load_trng(const engine::Storage& st, double& trng_1) {
     load_record<StageRecord>(st, stage_file, stage);
 }
 
-void s_save_map(engine::Storage& st, std::string_view file, const RegionSlots& s) {
-    save_record<RegionRecord>(st, file, s);
-}
-void s_load_map(const engine::Storage& st, std::string_view file, RegionSlots& s) {
-    load_record<RegionRecord>(st, file, s);
-}
-
 void write_fresh_regions(engine::Storage& st) {
     RegionSlots fresh;
     for (RegionSlot& slot : fresh.slot) slot.resyr = 100;  // hidden, untouched, full richness
     for (int k = 1; k <= region_files; ++k) s_save_map(st, region_file(k), fresh);
-}
-
-void skr_save_msng(engine::Storage& st, const ChapterProgress& s) {
-    save_record<ChapterRecord>(st, chapter_file, s);
-}
-void skr_load_msng(const engine::Storage& st, ChapterProgress& s) {
-    load_record<ChapterRecord>(st, chapter_file, s);
 }
 
 }  // namespace holdout

@@ -14,18 +14,27 @@
 #include "game/save/campaign_records.h"
 #include "game/save/chapter_record.h"
 #include "game/save/generator_record.h"
+#include "game/save/record.h"
 #include "game/save/region_record.h"
 #include "game/save/registry_record.h"
 #include "game/save/snapshot_records.h"
 #include "game/save/squad_record.h"
 
-namespace engine {
-class Instance;
-}
-
 namespace holdout {
 
 class ob_sistem;
+
+inline constexpr std::string_view chapter_file = "msng.vrk";
+inline constexpr std::string_view generator_file = "gener.btl";
+inline constexpr std::string_view registry_file = "loadstr.btl";
+
+/// Keeps the save folder's commit open until `finish_snapshot`; a second call adds nothing.
+void hold_snapshot(engine::Storage& st, ob_sistem& s);
+/// Lets the held commit go; also run when the global state is removed, so a game restart in
+/// the middle of a snapshot never keeps the folder closed.
+void finish_snapshot(engine::Storage& st, ob_sistem& s);
+/// What the wave generator's file gives the global state: the prize level and the waves fought.
+void hand_over_waves(ob_sistem& s, double priz_gener, double N_volna);
 
 // --- the campaign records of the global state -----------------------------------------------
 
@@ -54,10 +63,16 @@ void s_load_mps(const engine::Storage& st, ob_sistem& s);
 /// `s_save_otr`: writes a squad record to `file` ("otr1.vrk" .. "otr5.vrk", "otr.btl"), from
 /// the global state or from a new squad's defaults.
 void s_save_otr(engine::Storage& st, std::string_view file, const ob_sistem& s);
-void s_save_otr(engine::Storage& st, std::string_view file, const SquadFields& s);
+template <class Squad>  // a new squad's defaults: SquadFields or fields of those names
+void s_save_otr(engine::Storage& st, std::string_view file, const Squad& s) {
+    save_record<SquadRecord>(st, file, s);
+}
 /// `s_load_otr`: reads a squad record from `file` into the soldier slot and vehicle records.
 void s_load_otr(const engine::Storage& st, std::string_view file, ob_sistem& s);
-void s_load_otr(const engine::Storage& st, std::string_view file, SquadFields& s);
+template <class Squad>
+void s_load_otr(const engine::Storage& st, std::string_view file, Squad& s) {
+    load_record<SquadRecord>(st, file, s);
+}
 
 /// `s_save_trng`: writes the global state's `trng_1` to "trnng.vrk".
 void s_save_trng(engine::Storage& st, const ob_sistem& s);
@@ -67,16 +82,29 @@ void s_load_trng(const engine::Storage& st, double& trng_1);
 // --- records of other objects ---------------------------------------------------------------
 
 /// `s_save_map`: writes ten region slots to region file `file` ("mps1.vrk" .. "mps11.vrk").
-void s_save_map(engine::Storage& st, std::string_view file, const RegionSlots& s);
+/// The carrier holds RegionSlots, or a `slot` array of that shape.
+template <class Carrier>
+void s_save_map(engine::Storage& st, std::string_view file, const Carrier& s) {
+    save_record<RegionRecord>(st, file, s);
+}
 /// `s_load_map`: reads a region file into ten region slots.
-void s_load_map(const engine::Storage& st, std::string_view file, RegionSlots& s);
+template <class Carrier>
+void s_load_map(const engine::Storage& st, std::string_view file, Carrier& s) {
+    load_record<RegionRecord>(st, file, s);
+}
 /// The new game's region files: all eleven with ten slots of (0, 0, 0, 0, 100).
 void write_fresh_regions(engine::Storage& st);
 
 /// `skr_save_msng`: writes the chapter map's progress to "msng.vrk".
-void skr_save_msng(engine::Storage& st, const ChapterProgress& s);
+template <class Controller>  // ChapterProgress or fields of those names
+void skr_save_msng(engine::Storage& st, const Controller& s) {
+    save_record<ChapterRecord>(st, chapter_file, s);
+}
 /// The chapter-map controller's reading of "msng.vrk".
-void skr_load_msng(const engine::Storage& st, ChapterProgress& s);
+template <class Controller>
+void skr_load_msng(const engine::Storage& st, Controller& s) {
+    load_record<ChapterRecord>(st, chapter_file, s);
+}
 
 // --- the campaign file set ------------------------------------------------------------------
 
@@ -109,25 +137,34 @@ inline constexpr std::string_view snapshot_resources_file = "rsa.btl";
 inline constexpr std::string_view snapshot_research_file = "nka.btl";
 inline constexpr std::string_view snapshot_squad_file = "otr.btl";
 inline constexpr std::string_view snapshot_extras_file = "sdop.btl";
-inline constexpr std::string_view generator_file = "gener.btl";
-inline constexpr std::string_view registry_file = "loadstr.btl";
-
-/// Keeps the save folder's commit open until `finish_snapshot`; a second call adds nothing.
-void hold_snapshot(engine::Storage& st, ob_sistem& s);
-/// Lets the held commit go; also run when the global state is removed, so a game restart in
-/// the middle of a snapshot never keeps the folder closed.
-void finish_snapshot(engine::Storage& st, ob_sistem& s);
 
 /// `save_gener`: opens the snapshot's commit and writes the wave generator to "gener.btl".
-void save_gener(engine::Storage& st, const GeneratorFields& g, ob_sistem& s);
+/// The generator asks for the snapshot (`save_boi` 2) in the same step; serving that request
+/// ends the hold.
+template <class Generator>  // GeneratorFields or fields of those names
+void save_gener(engine::Storage& st, const Generator& g, ob_sistem& s) {
+    hold_snapshot(st, s);
+    save_record<GeneratorRecord>(st, generator_file, g);
+}
 /// `load_gener`: reads "gener.btl" into the generator, sets its full budgets from the saved
 /// ones, and hands the prize level and the wave count to the global state.
-void load_gener(const engine::Storage& st, GeneratorFields& g, ob_sistem& s);
+template <class Generator>
+void load_gener(const engine::Storage& st, Generator& g, ob_sistem& s) {
+    load_record<GeneratorRecord>(st, generator_file, g);
+    for (int k = 1; k <= 4; ++k) g.mx_res[k] = g.res_mn_slot[k];
+    hand_over_waves(s, g.priz_gener, g.N_volna);
+}
 
 /// `save_str`: writes the structure registry to "loadstr.btl".
-void save_str(engine::Storage& st, const RegistrySlots& r);
+template <class Controller>  // the battle controller, or anything with `str[1..30]` slots
+void save_str(engine::Storage& st, const Controller& r) {
+    save_record<RegistryRecord>(st, registry_file, r);
+}
 /// `load_str`: reads "loadstr.btl" into the registry.
-void load_str(const engine::Storage& st, RegistrySlots& r);
+template <class Controller>
+void load_str(const engine::Storage& st, Controller& r) {
+    load_record<RegistryRecord>(st, registry_file, r);
+}
 
 /// `save_sist`: writes the location extras, the combat droid included, to "sdop.btl".
 void save_sist(engine::Storage& st, const ob_sistem& s);
@@ -144,7 +181,13 @@ void s_load_nkaDOP(const engine::Storage& st, ob_sistem& s);
 void s_sold_boi(engine::Storage& st, double n, const ob_sistem& s);
 /// `l_sold_boi`, its reading part: soldier n's battle file into the start marker's fields.
 /// The marker then makes the unit from them. False when n is not 1-8.
-bool l_sold_boi(const engine::Storage& st, double n, SoldierBattleFields& into);
+template <class Marker>  // SoldierBattleFields or the start marker's `SB_` fields
+bool l_sold_boi(const engine::Storage& st, double n, Marker& into) {
+    const std::string file = soldier_battle_file(n);
+    if (file.empty()) return false;
+    load_record<SoldierBattleRecord>(st, file, into);
+    return true;
+}
 
 /// The service loop's writing of a snapshot after it has gathered the defences and the
 /// carry-over timers: "mps.btl", "rsa.btl", "nka.btl", "otr.btl", "sdop.btl". The soldier files
@@ -161,9 +204,9 @@ bool snapshot_whole(const engine::Storage& st);
 bool read_snapshot_records(engine::Storage& st, ob_sistem& s);
 
 // --- failures -------------------------------------------------------------------------------
-
-/// A sentence for the player when the last commit of the save folder failed, in the player's
-/// language, with the system's reason; empty while the saves are fine.
-std::string save_failure_text(const engine::Instance& who, const engine::Storage& st);
+//
+// A commit that fails keeps the old save whole and leaves a sentence for the player in
+// `world().storage().last_error()` until a later commit succeeds; the global state draws it
+// as a notice (`save_notice.h`).
 
 }  // namespace holdout

@@ -4,7 +4,10 @@
 
 #include <string_view>
 
+#include "engine/geometry.h"
+#include "engine/handle.h"
 #include "game/core/fields.h"
+#include "game/soldiers/soldier_pose.h"
 #include "game/soldiers/unit.h"
 
 namespace holdout {
@@ -48,10 +51,96 @@ public:
     double S1_st_a = 0, S2_st_a = 0, S3_st_a = 0;  ///< weapon stance codes of the three slots
     double S2_st_DR = 0, S3_st_DR = 0;             ///< the ranged weapons are cycled after each shot
 
-    void create() override {
-        ob_osn_Unit::create();
-        givoi = 1;
-    }
+    // identity and life
+    double ultra_delet = 0;  ///< 1 for a revived soldier
+    double N_ykklas = 0;     ///< frame of the class arrow over him while selected
+    double rasch_or = 1;     ///< stat recompute request: 1 full, 2 staged
+    double start_pr = 1;     ///< 1 until the first stat recompute has read his slot
+    double S3_rr_dop = 0;    ///< held sprite of the main weapon
+    double S2_rr_dop = 0;    ///< held sprite of the secondary weapon
+    double S1_rr_dop = 0;    ///< held sprite of the melee weapon
+    double ris_or = 0;       ///< sprite of what his hand holds
+
+    // needs and weakness
+    double tm_slbst = 0;   ///< weak frames counted
+    double rs_slabt = 0;   ///< warning level: 0 none, 1 low, 2 critical, 3 weak
+    double tm_cikl_1 = 0;  ///< needs-cycle count
+
+    // search loop and the fight on the way
+    double psk_x = 0, psk_y = 0;  ///< search point
+    double aktiv_dopgo = 0;       ///< 1: a fight began on the way; the route is taken up again after it
+
+    // experience
+    double NV_opiy = 0;   ///< experience toward the next level
+    double NV_lvla = 0;   ///< level
+    double NV_bons = 0;   ///< unspent skill points
+    double akt_plus = 0;  ///< 1: a level was gained and the soldier menu has not been opened since
+
+    // post and movement
+    double ftgo_x = 0, ftgo_y = 0;  ///< destination (the creation point until an order)
+    double stop_prib = 1;           ///< 1 standing at his post, 0 on his way
+    double aktv_lin2 = 0;           ///< 1 shows the main weapon's target-zone lines
+    double x_speed = 1;             ///< speed factor, copied from the global state every frame
+    double max_sk = 4.4;            ///< base walking step, px per frame
+    double sk_sis = 0;              ///< acceleration fraction of the walking step
+    double x_VTM = 1;               ///< 2 under a stimulant
+    double m_tm_VTM = 0;            ///< the stimulant's whole duration, frames
+    double xto = 0, yto = 0;        ///< target of the current leg
+    double xtto = 0, ytto = 0;      ///< ladder exit point
+    double lesnic = 0;              ///< ladder direction: 1 down, 2 up
+    double storon = 1;              ///< side faced on the chosen ladder
+    double kof_lessvn = 1;          ///< slide factor, 1 to 5
+    double Cik_Go = 0;              ///< phase of the two-pose walking and climbing cycles
+
+    engine::Handle<engine::Instance> stop_id;        ///< ladder end not to get off at while on the ladder
+    engine::Color cvet_go = engine::Color::white();  ///< body colour: dark grey on a ladder
+    SoldierPose pose;                                ///< his pose and its transition
+
+    static constexpr double depth_normal = -90, depth_working = -80, depth_ladder = 110;
+
+    void create() override;
+    void step() override;
+    void draw(engine::Draw& d) override;
+
+    /// `skr_akgo_sv`: copies his post into the soldier post record of the global state.
+    void skr_akgo_sv();
+    /// Turns to face a point: right when it lies to his right, left when to his left.
+    void face_toward(double px);
+    /// Floor walking step this frame, px.
+    double walk_step() const;
+    /// Half width of the window in which a walk arrives, px.
+    double arrival_window() const;
+
+private:
+    // the frame step's blocks, in the order they run
+    void frame_start();
+    void weakness();
+    void search_loop();
+    void fight_on_the_way();
+    void level_up();
+    void pose_stepping();
+    void selection();
+    void orders();
+    void marker_hiding();
+    void movement();
+
+    // helpers of the blocks
+    void clear_pending_order();
+    void take_move_order();
+    void take_search_order();
+    void back_to_battle_bar();
+    void walk_start();
+
+    // movement and arrival states
+    void plan_route();
+    void choose_leg();
+    void walk_floor();
+    void mount_ladder();
+    void climb();
+    void step_off_ladder();
+    void arrive();
+    void readiness();
+    void choose_gun();
 
 private:
     static constexpr auto own_fields() {
@@ -88,7 +177,42 @@ private:
                                                        {"S2_st_a", &ob_osn_Un_pex::S2_st_a},
                                                        {"S3_st_a", &ob_osn_Un_pex::S3_st_a},
                                                        {"S2_st_DR", &ob_osn_Un_pex::S2_st_DR},
-                                                       {"S3_st_DR", &ob_osn_Un_pex::S3_st_DR}});
+                                                       {"S3_st_DR", &ob_osn_Un_pex::S3_st_DR},
+                                                       {"ultra_delet", &ob_osn_Un_pex::ultra_delet},
+                                                       {"N_ykklas", &ob_osn_Un_pex::N_ykklas},
+                                                       {"rasch_or", &ob_osn_Un_pex::rasch_or},
+                                                       {"start_pr", &ob_osn_Un_pex::start_pr},
+                                                       {"S1_rr_dop", &ob_osn_Un_pex::S1_rr_dop},
+                                                       {"S2_rr_dop", &ob_osn_Un_pex::S2_rr_dop},
+                                                       {"S3_rr_dop", &ob_osn_Un_pex::S3_rr_dop},
+                                                       {"ris_or", &ob_osn_Un_pex::ris_or},
+                                                       {"tm_slbst", &ob_osn_Un_pex::tm_slbst},
+                                                       {"rs_slabt", &ob_osn_Un_pex::rs_slabt},
+                                                       {"tm_cikl_1", &ob_osn_Un_pex::tm_cikl_1},
+                                                       {"psk_x", &ob_osn_Un_pex::psk_x},
+                                                       {"psk_y", &ob_osn_Un_pex::psk_y},
+                                                       {"aktiv_dopgo", &ob_osn_Un_pex::aktiv_dopgo},
+                                                       {"NV_opiy", &ob_osn_Un_pex::NV_opiy},
+                                                       {"NV_lvla", &ob_osn_Un_pex::NV_lvla},
+                                                       {"NV_bons", &ob_osn_Un_pex::NV_bons},
+                                                       {"akt_plus", &ob_osn_Un_pex::akt_plus},
+                                                       {"ftgo_x", &ob_osn_Un_pex::ftgo_x},
+                                                       {"ftgo_y", &ob_osn_Un_pex::ftgo_y},
+                                                       {"stop_prib", &ob_osn_Un_pex::stop_prib},
+                                                       {"aktv_lin2", &ob_osn_Un_pex::aktv_lin2},
+                                                       {"x_speed", &ob_osn_Un_pex::x_speed},
+                                                       {"max_sk", &ob_osn_Un_pex::max_sk},
+                                                       {"sk_sis", &ob_osn_Un_pex::sk_sis},
+                                                       {"x_VTM", &ob_osn_Un_pex::x_VTM},
+                                                       {"m_tm_VTM", &ob_osn_Un_pex::m_tm_VTM},
+                                                       {"xto", &ob_osn_Un_pex::xto},
+                                                       {"yto", &ob_osn_Un_pex::yto},
+                                                       {"xtto", &ob_osn_Un_pex::xtto},
+                                                       {"ytto", &ob_osn_Un_pex::ytto},
+                                                       {"lesnic", &ob_osn_Un_pex::lesnic},
+                                                       {"storon", &ob_osn_Un_pex::storon},
+                                                       {"kof_lessvn", &ob_osn_Un_pex::kof_lessvn},
+                                                       {"Cik_Go", &ob_osn_Un_pex::Cik_Go}});
     }
 
 public:
@@ -98,6 +222,8 @@ public:
     void hash_state(std::uint64_t& hash) const override {
         ob_osn_Unit::hash_state(hash);
         hash_listed(*this, own_fields(), hash);
+        engine::hash_mix(hash, pose.Akt_Anim);
+        engine::hash_mix(hash, static_cast<int>(pose.kind));
     }
 };
 

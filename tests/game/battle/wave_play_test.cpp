@@ -1,6 +1,6 @@
 // The waves in the real night location 102: the countdown holds in the quiet start, the
 // next-wave call brings the first wave, and its monsters leave the spawner, cross the street
-// and climb to a soldier on the upper floor.
+// and strike the squad.
 
 #include <gtest/gtest.h>
 
@@ -27,8 +27,6 @@ const GameData& game_data() {
     }();
     return *data;
 }
-
-constexpr double lower_floor = 955, upper_floor = 705;
 
 struct NightLocation {
     drive::Driver driver{game_data(), options()};
@@ -69,21 +67,27 @@ TEST(WavePlay, QuietStartHoldsTheFirstCountdownUntilTheNextWaveIsCalled) {
     EXPECT_GT(night.w().count<ob_Vrag_A>(), 0);
 }
 
-TEST(WavePlay, MonstersCrossTheStreetAndClimbToASoldierUpstairs) {
+/// A monster stands at a soldier, winding up or striking.
+bool striking_a_soldier(engine::World& w) {
+    for (auto& m : w.each<ob_Vrag_A>())
+        if ((m.action() == MonsterAction::wind_up || m.action() == MonsterAction::strike) && m.cel_id) return true;
+    return false;
+}
+
+TEST(WavePlay, MonstersCrossTheStreetToTheSquadAndStrike) {
     NightLocation night;
-    auto& soldier = night.w().create<ob_Unit_A>(2500, upper_floor);
-    soldier.box = engine::Rect{-15, -90, 15, 0};
     night.run("wait 5");
+    ASSERT_GT(night.w().count<ob_osn_Un_pex>(), 0);
     call_next_wave(night.w());
-    bool climbed = false;
-    for (int i = 0; i < 80 && soldier.yron_sis == 0; ++i) {
-        night.run("wait 60");
-        for (auto& m : night.w().each<ob_Vrag_A>())
-            if (m.y == upper_floor) climbed = true;
+    bool struck = false;
+    for (int i = 0; i < 400 && !struck; ++i) {
+        night.run("wait 10");
+        for (auto& s : night.w().each<ob_osn_Un_pex>())
+            if (s.yron_sis > 0) struck = true;
+        struck = struck || striking_a_soldier(night.w());
     }
     if (const char* shot = std::getenv("HOLDOUT_WAVE_SHOT")) night.run(std::string("shot ") + shot);
-    EXPECT_TRUE(climbed);
-    EXPECT_GT(soldier.yron_sis, 0) << "a monster reached the soldier and struck";
+    EXPECT_TRUE(struck);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,16 @@ TEST(VoiceClips, LeadersHaveTheirOwnPrefixAndTheFifthReusesHisGrenadeLine) {
     EXPECT_EQ(voice_clip(5154).clip.stem, "sn_ML_Gran");
     EXPECT_EQ(voice_clip(4154).clip.stem, "sn_DR_RR_Comp");
     for (double bad : {113.0, 6110.0, -110.0, 110.5}) EXPECT_FALSE(voice_clip(bad).valid) << bad;
+}
+
+TEST(CueClips, EveryBakedClipIsPlayedBySomeCue) {
+    // A clip that no cue names is a name the players and the sound bake disagree on.
+    engine::ClipTable baked;
+    std::string error;
+    ASSERT_TRUE(baked.load(std::string(HOLDOUT_TEST_DATA_DIR) + "/clips.toml", error)) << error;
+    const std::vector<std::string> names = all_cue_clip_names();
+    const std::set<std::string> reachable(names.begin(), names.end());
+    for (const engine::ClipInfo& clip : baked.all()) EXPECT_TRUE(reachable.count(clip.name)) << clip.name;
 }
 
 }  // namespace

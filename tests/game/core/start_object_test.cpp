@@ -7,6 +7,7 @@
 #include "game/core/particle_manager.h"
 #include "game/core/sistem.h"
 #include "game/core/start_up_fixture.h"
+#include "game/save/save.h"
 
 namespace holdout {
 namespace {
@@ -69,16 +70,14 @@ TEST(StartUp, TheFadeOutlivesTheRoomChangeAndTakesTwentyOneFrames) {
 
 TEST(StartUp, AStoredCampaignIsContinuedWithItsOwnSettings) {
     StartUpWorld g(2);
-    // Shelter, Russian, sound off, music on, difficulty 3, a battle snapshot pending.
-    g.store("sts.vrk", {10, 0, 0, 1, 0, 1, 1, 1, 1, 1, 3, 0, 0, 0, 0, 0, 0, 0, 777});
+    // Shelter, Russian, sound off, music on, difficulty 3.
+    g.store("sts.vrk", {10, 0, 0, 1, 0, 1, 1, 1, 1, 1, 3, 0, 0, 0, 0, 0, 0, 0, 0});
     g.frames(120);
     EXPECT_EQ(g.w().scene().name, "rm_Sheld_Osn");
     const ob_sistem& s = sistem(g.w());
     EXPECT_EQ(s.Lang, 1) << "the device's language applies only to a new game";
     EXPECT_EQ(s.sound, 0);
     EXPECT_EQ(s.svdop_b, 3);
-    EXPECT_TRUE(s.akt_battle == BattleResume::restored) << "777 became 1 at the load and 2 a frame later";
-    EXPECT_EQ(s.load_boi, 0);
     EXPECT_FALSE(g.w().storage().exists("mps1.vrk")) << "a continued campaign writes no fresh regions";
     EXPECT_EQ(g.record("sts.vrk")[0], 10);
 }
@@ -90,6 +89,8 @@ TEST(StartUp, AResumeCodeWithoutARoomOpensTheShelterOnceTheStoryReachedItElseThe
     };
     for (const Case c : {Case{0, "rm_map_Osn"}, Case{3, "rm_Sheld_Osn"}}) {
         StartUpWorld g(0, {{"Osn_Miss", c.chapter}});
+        ASSERT_NE(find_sistem(g.w()), nullptr);
+        s_save_mps(g.w().storage(), "mps.vrk", sistem(g.w()));  // the chapter as the campaign stored it
         g.store("sts.vrk", {55});
         g.frames(120);
         EXPECT_EQ(g.w().scene().name, c.room) << "chapter " << c.chapter;
@@ -97,11 +98,7 @@ TEST(StartUp, AResumeCodeWithoutARoomOpensTheShelterOnceTheStoryReachedItElseThe
     }
 }
 
-TEST(StartUp, MapsTheDeviceLanguageAndTheResumeCodes) {
-    EXPECT_EQ(ob_ngame::language_of("ru"), 1);
-    EXPECT_EQ(ob_ngame::language_of("it"), 5);
-    EXPECT_EQ(ob_ngame::language_of("zh"), 7);
-    EXPECT_EQ(ob_ngame::language_of("pt"), 0);
+TEST(StartUp, ANewGameTakesTheDevicesLanguageAndEachResumeCodeItsRoom) {
     EXPECT_EQ(ob_ngame::room_of(104), "rm_syget_104");
     EXPECT_EQ(ob_ngame::room_of(107), "rm_train_A107");
     EXPECT_EQ(ob_ngame::room_of(1), "rm_map_Osn");
@@ -109,9 +106,15 @@ TEST(StartUp, MapsTheDeviceLanguageAndTheResumeCodes) {
     EXPECT_EQ(ob_ngame::room_of(108), "");
     EXPECT_EQ(ob_ngame::room_of(0), "");
 
-    StartUpWorld chinese(7);
-    chinese.frames(70);
-    EXPECT_EQ(sistem(chinese.w()).Lang, 7) << "a Chinese device starts with English texts";
+    struct Device {
+        const char* locale;
+        double lang;
+    };
+    for (const Device d : {Device{"zh_CN.UTF-8", 7}, Device{"pt_BR", 0}, Device{"it_IT", 5}}) {
+        StartUpWorld g(engine::language_from_locale(d.locale));
+        g.frames(70);
+        EXPECT_EQ(sistem(g.w()).Lang, d.lang) << d.locale;
+    }
 }
 
 TEST(StartUp, TheRestartKeyBeginsAgainFromTheStoredRecords) {

@@ -1,0 +1,151 @@
+// The battle snapshot as the service pass takes it: the defences and the buildings' running
+// time are gathered into the global state, its records are written, then every soldier's.
+
+#include <cmath>
+
+#include "engine/world.h"
+#include "game/battle/battle_controller.h"
+#include "game/battle/post_markers.h"
+#include "game/core/service_loop.h"
+#include "game/core/sistem.h"
+#include "game/save/save.h"
+#include "game/shelter/building.h"
+#include "game/soldiers/soldier.h"
+
+namespace holdout {
+
+namespace {
+
+// A soldier away on a search is put back at a random point this near the warehouse.
+constexpr double search_spread = 100;
+constexpr double search_offset = 50;
+// Markers stand a storey's middle above its floor.
+constexpr double marker_above_floor = 100;
+
+/// The carry-over timers the snapshot's research record holds only for itself.
+struct CarryOver {
+    double genr_B, genr_A, pech_B, pech_A;
+};
+
+CarryOver keep(const ob_sistem& s) {
+    return {s.sstr_genr_tmB, s.sstr_genr_tmA, s.sstr_pech_tmB, s.sstr_pech_tmA};
+}
+
+void put_back(ob_sistem& s, const CarryOver& c) {
+    s.sstr_genr_tmB = c.genr_B;
+    s.sstr_genr_tmA = c.genr_A;
+    s.sstr_pech_tmB = c.pech_B;
+    s.sstr_pech_tmA = c.pech_A;
+}
+
+/// The first finished building of a type; a site still being built carries no time.
+ob_osn_str* finished(engine::World& w, StructureType type) {
+    for (ob_osn_str& b : w.each<ob_osn_str>())
+        if (b.nom_str == num(type) && b.Aktiv_A == 1) return &b;
+    return nullptr;
+}
+
+void clear_defences(ob_sistem& s) {
+    for (TurretRecord& t : s.Tyr) t = {};
+    s.Car_tm_dop = s.Car_Akt_Car = 0;
+    s.load_mina_mina = s.load_mina_kisl = s.load_mina_tesl = 0;
+    s.tm_ldmn_mina = s.tm_ldmn_kisl = s.tm_ldmn_tesl = 0;
+    s.sozd_droid = DroidRecord::none;
+}
+
+void gather_buildings(ob_sistem& s, ob_sis_boi& battle) {
+    engine::World& w = s.world();
+    if (ob_osn_str* generator = finished(w, StructureType::generator)) {
+        s.sstr_genr_tmB = std::ceil(generator->vrem_b);
+        s.sstr_genr_tmA = std::ceil(generator->max_lstr);
+    }
+    if (!finished(w, StructureType::stove)) return;
+    s.sstr_pech_tmB = s.sstr_pech_tmA = 0;
+    for (const engine::Handle<ob_osn_str>& slot : battle.pech) {
+        const ob_osn_str* stove = slot.get();
+        if (!stove || stove->Aktiv_A != 1) continue;
+        s.sstr_pech_tmB += std::ceil(stove->vrem_b);
+        s.sstr_pech_tmA += std::ceil(stove->max_lstr);
+    }
+}
+
+/// Where a soldier without a post of his own is put: by the warehouse, or else on the floor
+/// under the squad's start.
+bool fallback_place(engine::World& w, double& x, double& y) {
+    if (const ob_osn_str* store = finished(w, StructureType::warehouse)) {
+        x = store->x + search_offset - std::ceil(w.random().random(search_spread));
+        y = store->y;
+        return true;
+    }
+    const ob_sistem& s = sistem(w);
+    if (s.start_seen != 1) return false;
+    x = s.start_x;
+    y = s.start_y + marker_above_floor;
+    return true;
+}
+
+/// The squad's start marker removes itself once the squad stands; its point is kept here.
+void remember_start(ob_sistem& s) {
+    if (const ob_kr_Start* start = s.world().first<ob_kr_Start>()) {
+        s.start_x = start->x;
+        s.start_y = start->y;
+        s.start_seen = 1;
+    }
+}
+
+void stage_soldier(ob_sistem& s, int n) {
+    engine::World& w = s.world();
+    const ob_osn_Un_pex* u = s.S[n].id_sold.get();
+    if (s.S[n].aktiv != 1) return;  // fallen: his file is never read back
+    if (u) {
+        const SoldierPost& post = s.SN[n];
+        s.SB_cor_x = post.cor_x;
+        s.SB_cor_y = post.cor_y;
+        if (u->poisk_sh > 0) fallback_place(w, s.SB_cor_x, s.SB_cor_y);
+        s.SB_aktgo = post.aktgo;
+        s.SB_zavl = post.zavl;
+        s.SB_osob_atak = u->osob_atak;
+        s.SB_gotov_rr = u->gotov_rr;
+        s.SB_S2_RR = u->S2_RR;
+        s.SB_S3_RR = u->S3_RR;
+        s.SB_tm_ra2 = u->tm_ra2;
+        s.SB_tm_ra3 = u->tm_ra3;
+        s.SB_Aktiv_RGA = u->Aktiv_RGA;
+        s.SB_dop_bkrr = u->dop_bkrr;
+        s.SB_osob_pyl = u->osob_pyl;
+        s.SB_razrvn = u->razrvn;
+        return;
+    }
+    // No unit in the room: he stands somewhere he can be made again, with no order.
+    if (!fallback_place(w, s.SB_cor_x, s.SB_cor_y)) return;
+    s.SB_aktgo = s.SB_zavl = 0;
+    s.SB_osob_atak = s.SB_gotov_rr = s.SB_S2_RR = s.SB_S3_RR = s.SB_tm_ra2 = s.SB_tm_ra3 = 0;
+    s.SB_Aktiv_RGA = s.SB_dop_bkrr = s.SB_osob_pyl = s.SB_razrvn = 0;
+}
+
+void take_snapshot(ob_sistem& s) {
+    engine::Storage& st = s.world().storage();
+    clear_defences(s);
+    const CarryOver kept = keep(s);
+    if (ob_sis_boi* battle = s.world().first<ob_sis_boi>()) gather_buildings(s, *battle);
+    write_snapshot_records(st, s);
+    put_back(s, kept);  // the running buildings still hand their time over when the squad leaves
+    for (int n = 1; n <= 8; ++n) {
+        stage_soldier(s, n);
+        s_sold_boi(st, n, s);
+    }
+    finish_snapshot(st, s);
+}
+
+}  // namespace
+
+void serve_snapshot(ob_sistem& s) {
+    remember_start(s);
+    if (s.save_boi == SnapshotRequest::served_next_frame) {
+        take_snapshot(s);
+        s.save_boi = SnapshotRequest::none;
+    }
+    if (s.save_boi == SnapshotRequest::asked) s.save_boi = SnapshotRequest::served_next_frame;
+}
+
+}  // namespace holdout

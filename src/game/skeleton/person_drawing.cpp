@@ -1,0 +1,78 @@
+#include "game/skeleton/person_drawing.h"
+
+#include <string>
+#include <string_view>
+
+namespace holdout {
+
+namespace {
+
+/// The parts' short names, by `Bone`; the held item has no body-part sheet.
+constexpr std::array<std::string_view, bone_count> part_names{"telo", "gol", "prv", "prn", "",   "lrv",
+                                                              "lrn",  "pnv", "pnn", "lnv", "lnn"};
+
+}  // namespace
+
+PerBone<engine::SheetId> body_part_sheets(const engine::SheetTable& sheets, std::string_view prefix,
+                                          std::string_view suffix) {
+    PerBone<engine::SheetId> out;
+    for (std::size_t i = 0; i < bone_count; ++i) {
+        if (part_names[i].empty()) {
+            out.v[i] = engine::SheetId::none;
+            continue;
+        }
+        std::string name(prefix);
+        name += part_names[i];
+        name += suffix;
+        out.v[i] = sheets.id_of(name);
+    }
+    return out;
+}
+
+PersonSheets person_sheets(const engine::SheetTable& sheets) {
+    return {body_part_sheets(sheets, "r_bron_")};
+}
+
+engine::Point person_bone_point(const Skeleton& s, Bone b) {
+    const Joints& j = s.joints;
+    switch (b) {
+        case Bone::torso:
+            return j.R1;
+        case Bone::head:
+            return j.R11;
+        case Bone::r_upper_arm:
+            return j.R21;
+        case Bone::r_forearm:
+            return j.R22;
+        case Bone::item:
+            return j.R23;
+        case Bone::l_upper_arm:
+            return j.R31;
+        case Bone::l_forearm:
+            return j.R32;
+        case Bone::r_thigh:
+            return j.R41;
+        case Bone::r_shin:
+            return j.R42;
+        case Bone::l_thigh:
+            return j.R51;
+        case Bone::l_shin:
+            break;
+    }
+    return j.R52;
+}
+
+void draw_person(engine::Draw& d, const Skeleton& s, const PersonSheets& sheets, const PersonLook& look) {
+    const double recoil = look.otd * 0.02 * s.razv;
+    for (Bone b : person_draw_order) {
+        const bool item = b == Bone::item;
+        if (item && !look.holds_item) continue;
+        const engine::Point at = person_bone_point(s, b);
+        double angle = s.dir[b];
+        if (item || b == Bone::l_forearm || b == Bone::r_forearm) angle += recoil;
+        d.sprite(item ? look.item : sheets.part[b], item ? look.item_frame : look.frame, at.x,
+                 at.y + s.dl_y + look.lift, s.razv, 1, angle, look.tint, look.alpha);
+    }
+}
+
+}  // namespace holdout

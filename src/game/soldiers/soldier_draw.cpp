@@ -1,0 +1,42 @@
+// Drawing a soldier: his body (not while in a vehicle), then the marks over him, and the
+// stimulant's countdown, which counts drawn frames.
+
+#include "engine/draw_list.h"
+#include "game/soldiers/soldier.h"
+#include "game/soldiers/soldier_states.h"
+
+namespace holdout {
+
+namespace {
+
+constexpr engine::Color stimulant_lavender{142, 145, 223};
+constexpr engine::Color arrow_colour{240, 226, 120};
+// Bars are this half-width around his x.
+constexpr double bar_half = 24;
+
+/// The selection arrow over a selected soldier, pointing down at him.
+void selection_arrow(engine::Draw& d, double x, double y) {
+    const double tip = y - 140, top = y - 164;
+    d.line(x - 12, top, x, tip, 5, arrow_colour, arrow_colour, 0.8);
+    d.line(x + 12, top, x, tip, 5, arrow_colour, arrow_colour, 0.8);
+    d.line(x, top - 6, x, tip - 4, 4, arrow_colour, arrow_colour, 0.8);
+}
+
+}  // namespace
+
+void ob_osn_Un_pex::draw(engine::Draw& d) {
+    if (!soldier_state::in_vehicle(Cik_Ak)) draw_soldier_figure(d, *this);
+    // The held weapon's muzzle flash and sprite, and the magazine, energy, status and
+    // warning marks, come with the weapons and the needs.
+    if (Aktiv_Klik == 2 && rabota == 0) selection_arrow(d, x, y);
+    if (tm_VTM > 0) {
+        x_VTM = 2;
+        tm_VTM -= 1;
+        const double width = m_tm_VTM > 0 ? tm_VTM * 2 * bar_half / m_tm_VTM : 0;
+        d.rect({x - bar_half, y - 164, x - bar_half + width, y - 158}, stimulant_lavender);
+    } else {
+        x_VTM = 1;
+    }
+}
+
+}  // namespace holdout

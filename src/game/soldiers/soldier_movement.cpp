@@ -1,0 +1,225 @@
+// The movement and arrival states: a route planned leg by leg across floors and ladders,
+// walking, climbing and sliding, stepping off, and the choice at the post between work and
+// readiness. One frame may pass through several states, in the order they are written here.
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/world.h"
+#include "game/battle/ladder.h"
+#include "game/battle/named_types.h"
+#include "game/exploration/debris.h"
+#include "game/shelter/building.h"
+#include "game/soldiers/soldier.h"
+#include "game/soldiers/soldier_states.h"
+
+namespace holdout {
+
+namespace {
+
+namespace st = soldier_state;
+
+// Stepping onto a ladder lifts him this far; he is drawn dark behind the scenery there.
+constexpr double ladder_lift = 30;
+constexpr engine::Color ladder_shade{21, 21, 21};
+// Sliding down speeds up by this every frame, up to five times the base step.
+constexpr double slide_gain = 0.025, slide_cap = 5;
+// The exit probe is this tall, so a frame's travel on a ladder is tested in pieces no longer.
+constexpr double probe_reach = 20;
+// Work flag values.
+constexpr double no_work = 0, working = 1, waiting_for_quiet = 2;
+
+bool monsters_in_scene(const engine::World& w) {
+    return named_type_exists(w, "ob_Vrag_A");
+}
+
+/// An uncleared debris pile under a point.
+bool uncleared_debris_at(engine::World& w, double px, double py) {
+    for (ob_osn_intr* pile : w.all_in_rect<ob_osn_intr>({px, py, px, py}))
+        if (pile->Aktiv_A == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+double ob_osn_Un_pex::walk_step() const {
+    return max_sk * x_VTM * sk / 100 * sk_sis * x_speed;
+}
+
+double ob_osn_Un_pex::arrival_window() const {
+    return max_sk * x_speed * x_VTM * sk / 75;
+}
+
+void ob_osn_Un_pex::face_toward(double px) {
+    if (px > x) razv = 1;
+    if (px < x) razv = -1;
+}
+
+void ob_osn_Un_pex::movement() {
+    if (Cik_Ak == st::plan) plan_route();
+    if (Cik_Ak == st::choose_leg) choose_leg();
+    if (Cik_Ak == st::walk || Cik_Ak == st::walk_to_ladder) walk_floor();
+    if (Cik_Ak == st::mount) mount_ladder();
+    if (Cik_Ak == st::settle) {
+        pose.snap();
+        Cik_Ak = st::on_ladder;
+    }
+    if (Cik_Ak == st::on_ladder) climb();
+    if (Cik_Ak == st::step_off) step_off_ladder();
+    if (Cik_Ak == st::arrived) arrive();
+    if (Cik_Ak == st::ready) readiness();
+    if (Cik_Ak == st::choose_gun) choose_gun();
+}
+
+void ob_osn_Un_pex::plan_route() {
+    if (x == ftgo_x && y == ftgo_y) {
+        Cik_Ak = st::arrived;
+        return;
+    }
+    stop_prib = 0;
+    Cik_Ak = st::choose_leg;
+    sk_sis = 0;
+    ak_org = 0;
+    pose.target(PoseKind::stand);
+}
+
+void ob_osn_Un_pex::choose_leg() {
+    if (pose.running()) return;
+    if (ftgo_y != y) {
+        // Another floor: the first ladder end on his floor line, or none yet (he tries again).
+        const auto choice = choose_ladder(world(), x, y, ftgo_y);
+        if (!choice) return;
+        xto = choice->x;
+        yto = y;
+        storon = choice->storon;
+        lesnic = choice->way == ClimbWay::down ? 1 : 2;
+        stop_id = choice->start_end;
+        sk_sis = 0;
+        Cik_Ak = st::walk_to_ladder;
+        face_toward(xto);
+        return;
+    }
+    if (ftgo_x == x) return;
+    xto = ftgo_x;
+    yto = y;
+    Cik_Go = 0;
+    sk_sis = 0;
+    Cik_Ak = st::walk;
+    face_toward(xto);
+}
+
+void ob_osn_Un_pex::walk_floor() {
+    if (std::abs(x - xto) < arrival_window()) {
+        x = xto;
+        y = yto;
+        if (Cik_Ak == st::walk) {
+            stop_prib = 1;
+            Cik_Ak = st::arrived;
+        } else {
+            Cik_Ak = st::mount;
+        }
+        return;
+    }
+    if (sk_sis < 1) sk_sis = std::min(1.0, sk_sis + 0.1 * x_VTM);
+    x += walk_step() * (xto > x ? 1 : -1);
+    // The run alternates two poses, each once the last is reached.
+    if (!pose.running()) {
+        pose.target(Cik_Go == 0 ? PoseKind::run_a : PoseKind::run_c);
+        Cik_Go = 1 - Cik_Go;
+    }
+}
+
+void ob_osn_Un_pex::mount_ladder() {
+    kof_lessvn = 1;
+    depth = depth_ladder;
+    razv = storon;
+    pose.target(PoseKind::climb_a);
+    cvet_go = ladder_shade;
+    y -= ladder_lift;
+    Cik_Ak = st::settle;
+}
+
+void ob_osn_Un_pex::climb() {
+    const bool down = lesnic == 1;
+    double travel = 0;
+    if (down) {
+        pose.target(PoseKind::slide);
+        travel = max_sk * x_speed * sk / 100 * kof_lessvn;
+        if (kof_lessvn < slide_cap) kof_lessvn += slide_gain;
+    } else {
+        if (!pose.running()) {
+            pose.target(Cik_Go == 0 ? PoseKind::climb_a : PoseKind::climb_b);
+            Cik_Go = 1 - Cik_Go;
+        }
+        travel = max_sk * x_speed * sk / 100 / 2;
+    }
+    // The exit probe is swept over the whole travel, so a fast slide cannot pass a floor.
+    const ClimbWay way = down ? ClimbWay::down : ClimbWay::up;
+    while (travel > 0) {
+        const double piece = std::min(travel, probe_reach);
+        travel -= piece;
+        y += down ? piece : -piece;
+        const LadderStep probe = ladder_step(world(), x, y, way, ftgo_y, stop_id);
+        stop_id = probe.start_end;
+        if (probe.get_off) {
+            xtto = probe.x;
+            ytto = probe.y;
+            pose.target(PoseKind::stand);
+            Cik_Ak = st::step_off;
+            return;
+        }
+    }
+}
+
+void ob_osn_Un_pex::step_off_ladder() {
+    pose.snap();
+    if (pose.running()) return;
+    x = xtto;
+    y = ytto;
+    cvet_go = engine::Color::white();
+    depth = depth_normal;
+    Cik_Ak = st::plan;
+}
+
+void ob_osn_Un_pex::arrive() {
+    ak_org = 0;
+    stop_prib = 1;
+    pose.target(PoseKind::stand);
+    engine::World& w = world();
+    if (rabota == no_work || rabota == waiting_for_quiet) {
+        rabota = no_work;
+        if (!monsters_in_scene(w) && uncleared_debris_at(w, x, y))
+            rabota = named_type_exists(w, "ob_tichina") ? waiting_for_quiet : working;
+    }
+    if (rabota == no_work) {
+        Cik_Ak = st::ready;
+        depth = depth_normal;
+    } else if (rabota == working) {
+        Cik_Ak = st::work;
+        depth = depth_working;
+    }
+}
+
+void ob_osn_Un_pex::readiness() {
+    if (pose.running()) return;
+    if (monsters_in_scene(world())) {
+        // The melee check along his line (1.5 x the melee range each way, turning toward the
+        // monster found and taking state 41) is made here with the monsters' family.
+        Cik_Ak = st::choose_gun;
+        return;
+    }
+    Cik_Ak = st::main_fire;
+    ak_org = 3;
+    ris_or = S3_rr_dop;
+}
+
+void ob_osn_Un_pex::choose_gun() {
+    if (pose.running()) return;
+    // The secondary weapon's check along his line (state 51) is made here with the monsters'
+    // family; otherwise the main weapon, which reloads in its own states when empty.
+    Cik_Ak = st::main_fire;
+    ak_org = 3;
+    ris_or = S3_rr_dop;
+}
+
+}  // namespace holdout

@@ -1,0 +1,142 @@
+// The soldier's frame step: the blocks that run every frame in a fixed order, and those of
+// them that are not action states (frame start, weakness, the search loop, the fight begun
+// on the way, level-up and the pose). Selection and orders are in soldier_orders.cpp, the
+// movement and arrival states in soldier_movement.cpp.
+
+#include "engine/world.h"
+#include "game/core/sistem.h"
+#include "game/soldiers/soldier.h"
+#include "game/soldiers/soldier_states.h"
+
+namespace holdout {
+
+namespace {
+
+// Weakness: frames a weak soldier stands before he collapses, and his walking cap.
+constexpr double collapse_after = 900;
+constexpr double weak_pace_cap = 0.5;
+// Experience a level asks for, times the level.
+constexpr double experience_per_level = 350;
+// A search walk has arrived this close to its point.
+constexpr double search_reach = 10;
+// The soldier's box: about 40 wide and 110 high, his feet on the floor line.
+constexpr engine::Rect soldier_box{-20, -110, 20, 0};
+
+}  // namespace
+
+void ob_osn_Un_pex::create() {
+    ob_osn_Unit::create();
+    givoi = 1;
+    box = soldier_box;
+    depth = depth_normal;
+    ftgo_x = x;
+    ftgo_y = y;
+    pose.target(PoseKind::stand);
+}
+
+void ob_osn_Un_pex::step() {
+    frame_start();
+    // The stat recompute (`rasch_or`) and the needs cycle run here, once they are written.
+    weakness();
+    search_loop();
+    fight_on_the_way();
+    level_up();
+    pose_stepping();
+    if (Aktiv_Klik == 1) selection();
+    if (Aktiv_Klik == 2) orders();
+    marker_hiding();
+    movement();
+    // Then, as they are written: the melee, secondary and main-weapon states, the work and
+    // sleep states, grenades, the mounted gun and the vehicles, reloading, removal and death,
+    // the intake of pending damage and the main weapon's target zone.
+}
+
+void ob_osn_Un_pex::frame_start() {
+    if (const ob_sistem* s = find_sistem(world())) x_speed = s->x_klass_speed;
+}
+
+void ob_osn_Un_pex::weakness() {
+    if (slabost != 1) {
+        if (tm_slbst > 0) tm_slbst -= 1;
+        return;
+    }
+    rs_slabt = 3;
+    if (sk_sis > weak_pace_cap) sk_sis = weak_pace_cap;
+    tm_slbst += 1;
+    const bool at_rest = Cik_Ak >= 20 && Cik_Ak <= 300 && !(Cik_Ak >= 240 && Cik_Ak <= 249);
+    if (tm_slbst > collapse_after && at_rest) {
+        Cik_Ak = soldier_state::standby;
+        sk_sis = 0;
+        rabota = 0;
+        depth = depth_working;
+        pose.target(PoseKind::slumped);
+        tm_slbst = 0;
+    }
+}
+
+void ob_osn_Un_pex::walk_start() {
+    osn_zaval = 0;
+    rabota = 0;
+    aktv_lin2 = 0;
+    depth = depth_normal;
+    clear_pending_order();
+    if (!soldier_state::in_vehicle(Cik_Ak)) Cik_Ak = soldier_state::plan;
+}
+
+void ob_osn_Un_pex::search_loop() {
+    if (poisk_sh <= 0) return;
+    if (Aktiv_Klik > 0) {
+        // A tap breaks the loop off; the selection follows in this frame. A soldier inside
+        // a vehicle keeps his vehicle state.
+        sk_sis = 0;
+        ak_org = 0;
+        pose.target(PoseKind::stand);
+        if (!soldier_state::in_vehicle(Cik_Ak)) Cik_Ak = soldier_state::standby;
+        poisk_sh = 0;
+        return;
+    }
+    if (poisk_sh == 1) {
+        if (slabost == 1) {
+            tm_slbst = collapse_after;
+            poisk_sh = 0;
+            if (!soldier_state::in_vehicle(Cik_Ak)) Cik_Ak = soldier_state::search_given_up;
+            return;
+        }
+        poisk_sh = 2;
+        aktiv_go = 50;
+        ftgo_x = psk_x;
+        ftgo_y = psk_y;
+        walk_start();
+        return;
+    }
+    if (poisk_sh == 2) {
+        const double dx = x - psk_x, dy = y - psk_y;
+        if (dx * dx + dy * dy < search_reach * search_reach) poisk_sh = 3;
+        return;
+    }
+    // Step 3 leaves for the building search (the search resolution `un_poisk_b` is made
+    // there), and steps 11 and 12 walk back by the warehouse `str_sklad`: both come with the
+    // location's exploration and the shelter's warehouse.
+}
+
+void ob_osn_Un_pex::fight_on_the_way() {
+    if (aktiv_dopgo != 1) return;
+    if (Cik_Ak < 20 || Cik_Ak > 50) {
+        aktiv_dopgo = 0;
+        if (!soldier_state::in_vehicle(Cik_Ak)) Cik_Ak = soldier_state::plan;
+    }
+}
+
+void ob_osn_Un_pex::level_up() {
+    if (NV_opiy <= experience_per_level * NV_lvla) return;
+    akt_plus = 1;
+    NV_opiy = 0;
+    NV_lvla += 1;
+    NV_bons += 1;
+}
+
+void ob_osn_Un_pex::pose_stepping() {
+    if (pose.running()) pose.advance();
+}
+
+}  // namespace holdout

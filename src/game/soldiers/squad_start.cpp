@@ -1,0 +1,75 @@
+#include "game/soldiers/squad_start.h"
+
+#include <array>
+
+#include "engine/world.h"
+#include "game/core/sistem.h"
+#include "game/save/save.h"
+#include "game/soldiers/soldier.h"
+#include "game/soldiers/soldier_states.h"
+
+namespace holdout {
+
+namespace {
+
+// The start marker stands over the floor by this much.
+constexpr double marker_over_floor = 100;
+constexpr std::array<double, 8> start_dx{5, -30, 30, -60, 60, -90, 90, -10};
+
+ob_Unit_A& make_soldier(engine::World& w, ob_sistem& s, int n, double x, double y) {
+    ob_Unit_A& u = w.create<ob_Unit_A>(x, y);
+    u.sold_N = n;
+    s.S[n].id_sold = engine::Handle<ob_osn_Un_pex>(&u);
+    return u;
+}
+
+/// A fresh battle: he stands by at the marker, and his post record is where he stands, so
+/// that a resume never puts him at an older scene's post.
+void fresh_soldier(engine::World& w, ob_sistem& s, int n, double mx, double my) {
+    ob_Unit_A& u = make_soldier(w, s, n, mx + start_offset(n), my + marker_over_floor);
+    s.SN[n] = SoldierPost{u.x, u.y, 0, 0};
+}
+
+/// A resumed battle: he stands ready at his saved post, with his saved charges.
+void resumed_soldier(engine::World& w, ob_sistem& s, int n) {
+    SoldierBattleFields f;
+    if (!l_sold_boi(w.storage(), n, f)) return;
+    ob_Unit_A& u = make_soldier(w, s, n, f.SB_cor_x, f.SB_cor_y);
+    u.d_ftgo_x = f.SB_cor_x;
+    u.d_ftgo_y = f.SB_cor_y;
+    u.aktiv_go = f.SB_aktgo;
+    u.osn_zaval = f.SB_zavl;
+    u.osob_atak = f.SB_osob_atak;
+    u.gotov_rr = f.SB_gotov_rr;
+    u.S2_RR = f.SB_S2_RR;
+    u.S3_RR = f.SB_S3_RR;
+    u.tm_ra2 = f.SB_tm_ra2;
+    u.tm_ra3 = f.SB_tm_ra3;
+    u.dop_bkrr = f.SB_dop_bkrr;
+    u.osob_pyl = f.SB_osob_pyl;
+    u.Cik_Ak = soldier_state::arrived;
+    s.SN[n].cor_x = f.SB_cor_x;
+    s.SN[n].cor_y = f.SB_cor_y;
+    s.SN[n].aktgo = f.SB_aktgo;
+}
+
+}  // namespace
+
+double start_offset(int n) {
+    return n >= 1 && n <= 8 ? start_dx[static_cast<std::size_t>(n - 1)] : 0;
+}
+
+void skr_start_squad(engine::World& w, double marker_x, double marker_y) {
+    ob_sistem* s = find_sistem(w);
+    if (!s) return;
+    const bool resuming = s->akt_battle == BattleResume::restored;
+    for (int n = 1; n <= 8; ++n) {
+        if (s->S[n].aktiv != 1) continue;
+        if (resuming)
+            resumed_soldier(w, *s, n);
+        else
+            fresh_soldier(w, *s, n, marker_x, marker_y);
+    }
+}
+
+}  // namespace holdout

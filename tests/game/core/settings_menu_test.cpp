@@ -1,0 +1,134 @@
+#include "game/core/settings_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/core/difficulty_menu.h"
+#include "game/core/sistem.h"
+#include "game/core/sound_cues.h"
+#include "game/test_room.h"
+
+namespace holdout {
+namespace {
+
+class SettingsMenu : public ::testing::Test {
+protected:
+    testing::TestRoom room;
+    ob_sistem& s = room.w().create<ob_sistem>(0, 0);
+
+    std::vector<double> codes() {
+        std::vector<double> out;
+        for (const ob_mn_str_mn& b : room.w().each<ob_mn_str_mn>())
+            if (b.Aktiv_D == 0) out.push_back(b.knop_kntr);
+        return out;
+    }
+    template <class Button>
+    void tap(Button& b) {
+        b.Aktiv_Klik = 1;
+        room.frames(1);
+    }
+};
+
+TEST_F(SettingsMenu, MusicAndSoundButtonsSwitchStoreAndGiveWayToTheirOpposite) {
+    auto& music = open_settings_button(room.w(), SettingsButton::music_on, 200, 280);
+    room.frames(11);
+    tap(music);
+    EXPECT_EQ(s.music, 0);
+    EXPECT_EQ(s.Klass_1, num(MusicCue::stop));
+    EXPECT_EQ(s.sis_save, 1);
+    EXPECT_EQ(s.Klass_4, 0) << "settings buttons play no tap cue";
+    EXPECT_EQ(codes(), (std::vector<double>{1}));
+    EXPECT_EQ(music.Aktiv_D, 2);
+    tap(music);  // a second tap on the closing button makes no second replacement
+    EXPECT_EQ(s.music, 0);
+
+    ob_mn_str_mn* off = nullptr;
+    for (ob_mn_str_mn& b : room.w().each<ob_mn_str_mn>())
+        if (b.knop_kntr == 1) off = &b;
+    ASSERT_NE(off, nullptr);
+    EXPECT_EQ(off->xto, 200);
+    EXPECT_EQ(off->yto, 280);
+    tap(*off);  // still sliding in: the tap is lost
+    EXPECT_EQ(s.music, 0);
+    room.frames(10);
+    tap(*off);
+    EXPECT_EQ(s.music, 1);
+    EXPECT_EQ(s.Klass_1, num(MusicCue::world_map)) << "turning music on starts the map's track";
+
+    auto& sound = open_settings_button(room.w(), SettingsButton::sound_on, 200, 420);
+    room.frames(11);
+    tap(sound);
+    EXPECT_EQ(s.sound, 0);
+    EXPECT_EQ(s.Klass_1, 0) << "the sound switch leaves the music alone";
+}
+
+TEST_F(SettingsMenu, TheLanguageInUseIsLitAndIgnoredAnotherRestartsTheScene) {
+    s.Lang = Language::german;
+    auto& german = open_settings_button(room.w(), static_cast<SettingsButton>(6), 600, 140);
+    auto& french = open_settings_button(room.w(), static_cast<SettingsButton>(7), 800, 140);
+    room.frames(11);
+    EXPECT_EQ(german.svet_dop, 1);
+    EXPECT_EQ(french.svet_dop, 0);
+    tap(german);
+    EXPECT_EQ(s.sis_save, 0);
+    EXPECT_EQ(room.w().count<ob_mn_str_mn>(), 2);
+    french.Aktiv_Klik = 1;
+    room.frames(1);  // acts, and the scene restarts at the end of this frame
+    EXPECT_EQ(s.Lang, 3);
+    EXPECT_EQ(s.sis_save, 1);
+    EXPECT_EQ(room.w().count<ob_mn_str_mn>(), 0) << "the scene's buttons went with the restart";
+    room.frames(1);
+    EXPECT_EQ(s.sis_save, 0) << "the global state lived on and stored the new language";
+}
+
+TEST_F(SettingsMenu, TheStarterShowsTheSettingsAsTheyStand) {
+    s.music = 0;
+    room.w().create<ob_start_setting>(0, 0);
+    room.frames(1);
+    EXPECT_EQ(codes(), (std::vector<double>{1, 2, 4, 5, 6, 7, 8, 9, 10}));
+    room.frames(1);
+    EXPECT_EQ(room.w().count<ob_start_setting>(), 0) << "it opens the first dialogue and goes";
+}
+
+TEST_F(SettingsMenu, TheMapBarsMenuAndItsClosingTakeTheDifficultyColumnToo) {
+    s.sound = 0;
+    open_settings_menu(room.w());
+    EXPECT_EQ(codes(), (std::vector<double>{0, 3, 4, 5, 6, 7, 8, 9, 10, 12}));
+    EXPECT_EQ(room.w().count<ob_mn_str_mn2>(), 6);
+    close_settings_menu(room.w());
+    EXPECT_EQ(room.w().count<ob_mn_str_mn>(), 0);
+    EXPECT_EQ(room.w().count<ob_mn_str_mn2>(), 0);
+}
+
+TEST_F(SettingsMenu, ADifficultyTapSetsStoresAndLightsExactlyItsLevel) {
+    s.svdop_b = 4;
+    open_difficulty_menu(room.w());
+    room.frames(1);
+    auto lit = [&] {
+        std::vector<double> out;
+        for (const ob_mn_str_mn2& b : room.w().each<ob_mn_str_mn2>())
+            if (b.sv_dp == 1) out.push_back(b.knop_kntr);
+        return out;
+    };
+    EXPECT_EQ(lit(), (std::vector<double>{4}));
+    ob_mn_str_mn2* easy = nullptr;
+    for (ob_mn_str_mn2& b : room.w().each<ob_mn_str_mn2>())
+        if (b.knop_kntr == 2) easy = &b;
+    ASSERT_NE(easy, nullptr);
+    EXPECT_EQ(easy->yto, 470);
+    tap(*easy);  // during the slide-in: lost
+    EXPECT_EQ(s.svdop_b, 4);
+    room.frames(10);
+    tap(*easy);
+    EXPECT_EQ(s.svdop_b, 2);
+    EXPECT_EQ(s.sis_save, 1);
+    EXPECT_EQ(s.Klass_4, num(InterfaceCue::tap));
+    room.frames(1);
+    EXPECT_EQ(lit(), (std::vector<double>{2}));
+    EXPECT_EQ(easy->label(0), "normal 80%");
+    EXPECT_EQ(easy->label(5), "armageddon 150%");
+}
+
+}  // namespace
+}  // namespace holdout

@@ -1,0 +1,242 @@
+// The battle snapshot: one commit held open from the wave generator's file to the last
+// soldier file, a kill in between leaving the old save, and a resume only from a whole set.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/world.h"
+#include "game/battle/battle_controller.h"
+#include "game/core/sistem.h"
+#include "game/save/memory_folder.h"
+#include "game/save/save.h"
+
+namespace holdout {
+namespace {
+
+using testing::lines_of;
+using testing::MemoryFolder;
+using testing::world_on;
+
+const std::vector<std::string> snapshot_set = {"mps.btl",  "rsa.btl",  "nka.btl",  "otr.btl",   "sdop.btl",
+                                               "sl1d.btl", "sl2d.btl", "sl3d.btl", "sl4d.btl",  "sl5d.btl",
+                                               "sl6d.btl", "sl7d.btl", "sl8d.btl", "gener.btl", "loadstr.btl"};
+
+/// The wave generator's, the battle controller's and the service loop's parts in one go.
+void take_snapshot(engine::Storage& st, ob_sistem& s) {
+    GeneratorFields gen;
+    gen.N_volna = 6;
+    save_gener(st, gen, s);
+    save_str(st, RegistrySlots{});
+    write_snapshot_records(st, s);
+    for (int n = 1; n <= 8; ++n) s_sold_boi(st, n, s);
+    finish_snapshot(st, s);
+}
+
+std::string settings_mark(const MemoryFolder& folder) {
+    const auto lines = lines_of(folder.file("sts.vrk"));
+    return lines.size() == 19 ? lines[18] : "no settings";
+}
+
+struct Game {
+    engine::SceneTable scenes;
+    std::unique_ptr<engine::World> world;
+    ob_sistem* s = nullptr;
+
+    explicit Game(MemoryFolder& folder) : world(world_on(folder, scenes)), s(&world->create<ob_sistem>(0, 0)) {}
+    engine::Storage& st() { return world->storage(); }
+    void frame() { world->frame({}); }
+};
+
+TEST(BattleSnapshot, TheCommitStaysHeldAcrossFramesAndAKillInBetweenLeavesTheOldSave) {
+    MemoryFolder folder;
+    {
+        Game game(folder);
+        game.s->rs_tp0 = 10;
+        s_save_sist(game.st(), *game.s);
+        save_campaign(game.st(), *game.s);
+        game.frame();
+        ASSERT_EQ(settings_mark(folder), "0");
+
+        // The end of a wave group: the generator marks the snapshot and writes its file; the
+        // settings holding the mark and the registry follow in later frames.
+        game.s->akt_battle = BattleResume::snapshot_taken;
+        save_gener(game.st(), GeneratorFields{}, *game.s);
+        game.frame();
+        s_save_sist(game.st(), *game.s);
+        save_str(game.st(), RegistrySlots{});
+        game.frame();
+        EXPECT_FALSE(folder.has("gener.btl"));
+        EXPECT_FALSE(folder.has("loadstr.btl"));
+        EXPECT_EQ(settings_mark(folder), "0");
+    }  // killed before the service loop wrote the rest
+
+    Game relaunch(folder);
+    EXPECT_FALSE(relaunch.st().exists("gener.btl"));
+    load_campaign(relaunch.st(), *relaunch.s);
+    EXPECT_TRUE(relaunch.s->akt_battle == BattleResume::none);
+    EXPECT_EQ(relaunch.s->rs_tp0, 10);
+}
+
+TEST(BattleSnapshot, AFinishedSnapshotLandsWholeAndResumesOverTheCampaign) {
+    MemoryFolder folder;
+    {
+        Game game(folder);
+        game.s->rs_tp0 = 10;
+        save_campaign(game.st(), *game.s);
+        game.s->akt_battle = BattleResume::snapshot_taken;
+        s_save_sist(game.st(), *game.s);
+        game.s->rs_tp0 = 7;  // burnt during the battle
+        game.s->atk_ogon = 15;
+        game.s->sozd_droid = DroidRecord::recorded;
+        game.s->svbots_TIP_bot = 3;
+        take_snapshot(game.st(), *game.s);
+        EXPECT_FALSE(folder.has("sl8d.btl"));  // nothing lands before the frame ends
+        game.frame();
+        for (const auto& name : snapshot_set) EXPECT_TRUE(folder.has(name)) << name;
+        EXPECT_EQ(settings_mark(folder), "777");
+        EXPECT_EQ(lines_of(folder.file("rsa.vrk"))[9], "10");  // the campaign files keep the last save
+    }
+
+    Game relaunch(folder);
+    load_campaign(relaunch.st(), *relaunch.s);
+    EXPECT_TRUE(relaunch.s->akt_battle == BattleResume::resume_requested);
+    EXPECT_EQ(relaunch.s->rs_tp0, 10);
+    ASSERT_TRUE(read_snapshot_records(relaunch.st(), *relaunch.s));
+    EXPECT_TRUE(relaunch.s->akt_battle == BattleResume::restored);
+    EXPECT_EQ(relaunch.s->rs_tp0, 7);
+    EXPECT_EQ(relaunch.s->atk_ogon, 15);  // a bonus no campaign file holds
+    EXPECT_TRUE(relaunch.s->sozd_droid == DroidRecord::recreate);
+    EXPECT_EQ(relaunch.s->svbots_TIP_bot, 3);
+}
+
+TEST(BattleSnapshot, ARestartInTheMiddleOfASnapshotLetsTheFolderGo) {
+    MemoryFolder folder;
+    Game game(folder);
+    save_gener(game.st(), GeneratorFields{}, *game.s);
+    game.world->restart_game();
+    game.frame();
+    EXPECT_TRUE(folder.has("gener.btl"));
+    game.st().write("later.vrk", "1\n");
+    game.frame();
+    EXPECT_TRUE(folder.has("later.vrk"));
+}
+
+/// A folder with a whole snapshot and 777 in the settings, before any change.
+void whole_snapshot(MemoryFolder& disk) {
+    engine::Storage st("save", disk);
+    auto s = std::make_unique<ob_sistem>();
+    s->akt_battle = BattleResume::snapshot_taken;
+    s_save_sist(st, *s);
+    take_snapshot(st, *s);
+    ASSERT_EQ(st.commit(), engine::Storage::CommitResult::committed);
+}
+
+TEST(BattleSnapshot, AMissingOrShortFileDropsTheSnapshotAndTheCampaignGoesOn) {
+    for (const auto& name : snapshot_set) {
+        for (bool missing : {true, false}) {
+            SCOPED_TRACE(name + (missing ? " missing" : " short"));
+            MemoryFolder disk;
+            whole_snapshot(disk);
+            if (missing) {
+                disk.files.erase("save/" + name);
+            } else {
+                auto& text = disk.files["save/" + name];
+                text = text.substr(0, text.rfind('\n', text.size() - 2) + 1);  // one value less
+            }
+            engine::Storage st("save", disk);
+            EXPECT_FALSE(snapshot_whole(st));
+            auto s = std::make_unique<ob_sistem>();
+            load_campaign(st, *s);
+            EXPECT_TRUE(s->akt_battle == BattleResume::none);
+            ASSERT_EQ(st.commit(), engine::Storage::CommitResult::committed);
+            EXPECT_EQ(settings_mark(disk), "0");  // a relaunch will not try again
+
+            s->rs_tp0 = 5;
+            s->akt_battle = BattleResume::restored;
+            EXPECT_FALSE(read_snapshot_records(st, *s));
+            EXPECT_TRUE(s->akt_battle == BattleResume::none);
+            EXPECT_EQ(s->rs_tp0, 5);
+        }
+    }
+}
+
+TEST(BattleSnapshot, AnExtrasFileOfFortyNineValuesIsWholeAndHasNoDroid) {
+    MemoryFolder disk;
+    whole_snapshot(disk);
+    auto& extras = disk.files["save/sdop.btl"];
+    auto lines = lines_of(extras);
+    ASSERT_EQ(lines.size(), 54u);
+    lines[4] = "321";  // aggression
+    std::string shorter;
+    for (int i = 0; i < 49; ++i) shorter += lines[i] + "\n";
+    extras = shorter;
+
+    engine::Storage st("save", disk);
+    EXPECT_TRUE(snapshot_whole(st));
+    auto s = std::make_unique<ob_sistem>();
+    s->sozd_droid = DroidRecord::recorded;
+    s->svbots_x = 900;
+    ASSERT_TRUE(read_snapshot_records(st, *s));
+    EXPECT_EQ(s->agres, 321);
+    EXPECT_TRUE(s->sozd_droid == DroidRecord::none);
+    EXPECT_EQ(s->svbots_x, 0);
+
+    // A cut inside the droid's five values is a short file.
+    extras = shorter + "2\n3\n";
+    EXPECT_FALSE(snapshot_whole(engine::Storage("save", disk)));
+}
+
+TEST(BattleSnapshot, TheGeneratorAndTheSoldiersComeBackFromTheirFiles) {
+    MemoryFolder disk;
+    engine::Storage st("save", disk);
+    auto s = std::make_unique<ob_sistem>();
+    GeneratorFields gen;
+    gen.priz_gener = 4;
+    gen.N_volna = 11;
+    gen.res_mn_slot[3] = 250;
+    save_gener(st, gen, *s);
+    finish_snapshot(st, *s);
+    GeneratorFields back;
+    load_gener(st, back, *s);
+    EXPECT_EQ(back.mx_res[3], 250);
+    EXPECT_EQ(s->priz_gener, 4);
+    EXPECT_EQ(s->KNVoln, 11);
+
+    s->SB_cor_x = 1450.5;
+    s->SB_zavl = 1;
+    s->SB_razrvn = 6;
+    s_sold_boi(st, 5, *s);
+    SoldierBattleFields marker;
+    ASSERT_TRUE(l_sold_boi(st, 5, marker));
+    EXPECT_EQ(marker.SB_cor_x, 1450.5);
+    EXPECT_EQ(marker.SB_zavl, 1);
+    EXPECT_EQ(marker.SB_razrvn, 6);
+    ASSERT_TRUE(l_sold_boi(st, 2, marker));  // never written: zeros, a soldier at (0, 0)
+    EXPECT_EQ(marker.SB_cor_x, 0);
+    for (double bad : {0.0, 9.0, 3.5}) {
+        EXPECT_FALSE(l_sold_boi(st, bad, marker)) << bad;
+        s_sold_boi(st, bad, *s);
+    }
+    EXPECT_FALSE(st.exists("sl0d.btl"));
+    EXPECT_FALSE(st.exists("sl9d.btl"));
+}
+
+TEST(BattleSnapshot, TheBattleControllersRegistryTravelsAsItIs) {
+    MemoryFolder disk;
+    engine::Storage st("save", disk);
+    auto controller = std::make_unique<ob_sis_boi>();
+    controller->str[1].tp_str = 231;  // a left wall with one upgrade
+    controller->str[30].yk_str = 655;
+    save_str(st, *controller);
+    EXPECT_EQ(lines_of(st.read("loadstr.btl").value_or("")).size(), 90u);
+    auto resumed = std::make_unique<ob_sis_boi>();
+    load_str(st, *resumed);
+    EXPECT_EQ(resumed->str[1].tp_str, 231);
+    EXPECT_EQ(resumed->str[30].yk_str, 655);
+}
+
+}  // namespace
+}  // namespace holdout
