@@ -146,8 +146,9 @@ const SkinRow skin_rows[] = {
 };
 
 TEST_F(BakedSheets, MonsterTorsosFitTheirSkinsProportions) {
-    for (const char* name : {"r_mn_telo", "r_mn_telo_w"}) {
-        const auto& s = sheet(name, 38);
+    // A risen soldier of a look that has a row takes that row's proportions too.
+    for (const char* name : {"r_mn_telo", "r_mn_telo_w", "r_vst_telo"}) {
+        const auto& s = sheet(name, std::string(name) == "r_vst_telo" ? 71 : 38);
         if (s.atlas.empty()) continue;
         for (const SkinRow& r : skin_rows) {
             for (Offset p : {polar(r.telo + r.gol_a, 90 + r.gol_b), polar(r.telo, 90 + r.ruk_r),

@@ -86,6 +86,47 @@ TEST_F(MixerTest, PlaysLoopsAndStopsOnTheVoiceTheRulesChose) {
     mixer.start(9, engine::ClipId(0), false, 1);  // no such voice: ignored
 }
 
+TEST_F(MixerTest, DecodedClipsStayWithinTheLimitAndMusicStreams) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const char* name : {"b2", "b3", "tune"})
+        fs::copy_file(folder_ / "sound" / "beep.wav", folder_ / "sound" / (std::string(name) + ".wav"));
+    clips_.add({"b2", 0.5, engine::SoundGroup::effects});
+    clips_.add({"b3", 0.5, engine::SoundGroup::effects});
+    clips_.add({"tune", 0.5, engine::SoundGroup::music});
+    // Room for about two decoded beeps at the device's rate.
+    platform::Mixer probe(clips_, folder_.string());
+    ASSERT_TRUE(probe.open());
+    probe.start(0, engine::ClipId(0), false, 1);
+    const std::size_t one = probe.cached_bytes();
+    ASSERT_GT(one, 0u);
+    probe.stop(0);
+
+    platform::Mixer mixer(clips_, folder_.string(), one * 2 + one / 2);
+    ASSERT_TRUE(mixer.open());
+    for (int clip : {0, 2, 3}) {
+        mixer.start(0, engine::ClipId(clip), false, 1);
+        mixer.stop(0);
+    }
+    EXPECT_LE(mixer.cached_bytes(), one * 2 + one / 2);
+    EXPECT_GE(mixer.cached_bytes(), one * 2);
+
+    // A clip that is sounding is never let go, even past the limit.
+    mixer.start(1, engine::ClipId(0), true, 1);
+    mixer.start(2, engine::ClipId(2), true, 1);
+    mixer.start(3, engine::ClipId(3), true, 1);
+    EXPECT_TRUE(mixer.sounding(1));
+    EXPECT_TRUE(mixer.sounding(2));
+    EXPECT_TRUE(mixer.sounding(3));
+
+    // Music streams on its voice and takes nothing from the clip budget.
+    const std::size_t before = mixer.cached_bytes();
+    mixer.start(4, engine::ClipId(4), true, 0.5);
+    EXPECT_TRUE(mixer.sounding(4));
+    EXPECT_EQ(mixer.cached_bytes(), before);
+    mixer.stop(4);
+    EXPECT_FALSE(mixer.sounding(4));
+}
+
 TEST_F(MixerTest, WithoutADeviceItWarnsAndStaysSilent) {
     setenv("SDL_AUDIODRIVER", "no-such-device", 1);
     platform::Mixer mixer(clips_, folder_.string());

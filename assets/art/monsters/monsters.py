@@ -28,6 +28,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "people"))
 import outfits as kit  # noqa: E402  (shared drawing helpers and key colours)
 
 f, path, shade, limb, grime, c, OUT = kit.f, kit.path, kit.shade, kit.limb, kit.grime, kit.c, kit.OUT
+swap_colours = kit.swap_colours
 BLOOD, BLOOD_LO, BONE = "#8e2a22", "#5e1b16", "#dcd3bf"
 
 SHEETS = {
@@ -103,7 +104,7 @@ def torso(skin):
     d = (f"M{f(-hip)} 4 Q{f(hump[0])} {f(hump[1])} {f(back_top[0])} {f(back_top[1])} "
          f"Q{f((back_top[0] + nx) / 2)} {f(min(back_top[1], ny) - 4 * k)} {f(nx - 1)} {f(ny - 2)} "
          f"L{f(nx + 3)} {f(ny + 3)} Q{f(lx + 7 * k)} {f(ly + 2)} {f(max(lx + 4 * k, 7 * k))} {f(ly / 2)} "
-         f"L{f(hip)} 4 Z")
+         f"Q{f(hip + 5 * k)} {f(ly * 0.15)} {f(hip)} 4 Z")
     # neck and shoulder stumps first, so the head and arms always sit on flesh
     s = "".join(f'    <circle cx="{f(x)}" cy="{f(y)}" r="{f(r * k)}" fill="{c("skin")}" stroke="{OUT}" stroke-width="1.1"/>\n'
                 for x, y, r in ((nx, ny, 3.6), (rx, ry, 4.2), (lx, ly, 4.2)))
@@ -121,6 +122,10 @@ def torso(skin):
                    f"L{f(back_top[0] + 4)} {f(back_top[1] + 4)} Q{f(hump[0] + 4)} {f(hump[1])} -3 -2 Z", c("cloth_lo"))
     if build == "md":  # belt of a torn coat
         s += path(f"M{f(-hip - 1)} -1 H{f(hip + 1)} V3 H{f(-hip - 1)} Z", c("cloth_lo"))
+    if build in ("hv", "sp"):  # a rag knotted round the hips
+        s += path(f"M{f(-hip - 1)} -2 H{f(hip + 1.5)} L{f(hip + 0.5)} 5 L{f(hip - 3)} 3 L{f(hip - 5)} 7 L{f(-hip + 2)} 4 "
+                  f"L{f(-hip - 1)} 6 Z", c("cloth"))
+        s += shade(f"M{f(-hip - 1)} -2 H{f(hip + 1.5)} V-0.6 H{f(-hip - 1)} Z", c("cloth_hi"))
     if build in ("hv", "sp") or stage >= 2:  # bony ridge down the back
         for i in range(3 + stage):
             t = (i + 1) / (4 + stage)
@@ -136,6 +141,24 @@ def torso(skin):
                   f'stroke="{c("skin_lo")}" stroke-width="1.1"/>\n')
     if build == "sp":  # lit throat
         s += f'    <ellipse cx="{f(nx)}" cy="{f(ny + 5)}" rx="2.2" ry="3" fill="{c("glow")}" stroke="{OUT}" stroke-width="0.8"/>\n'
+    return s
+
+
+def risen_hunch(skin):
+    """Under a risen soldier's torso: the neck and shoulders moved to this skin's joints."""
+    A, B, RB, LB, T, _ = ROWS[skin]
+    nx, ny = P(T + A, 90 + B)
+    rx, ry = P(T, 90 + RB)
+    lx, ly = P(T - 2, 90 - LB)
+    pts = [(-9, -20), (min(rx, -11) - 3, min(ry, -30)), (rx - 3.5, ry - 1.5), (nx - 3, ny - 3), (nx + 3, ny + 1),
+           (lx + 4, ly + 2), (max(lx, 5) + 4, -26), (8, -18)]
+    s = path("M" + " L".join(f"{f(x)} {f(y)}" for x, y in pts) + " Z", c("cloth"))
+    s += shade(f"M-9 -20 L{f(min(rx, -11) - 3)} {f(min(ry, -30))} L{f(rx - 3.5)} {f(ry - 1.5)} L{f(nx - 3)} {f(ny - 3)} "
+               f"L{f(nx - 1)} {f(ny - 1)} L-5 -22 Z", c("cloth_lo"))
+    s += f'    <path d="M0 -34 L{f(nx)} {f(ny)}" stroke="{OUT}" stroke-width="7.6" stroke-linecap="round"/>\n'
+    s += f'    <path d="M0 -34 L{f(nx)} {f(ny)}" stroke="{c("skin_lo")}" stroke-width="5.4" stroke-linecap="round"/>\n'
+    for x, y in ((rx, ry), (lx, ly)):
+        s += f'    <circle cx="{f(x)}" cy="{f(y)}" r="4.2" fill="{c("cloth")}" stroke="{OUT}" stroke-width="1.1"/>\n'
     return s
 
 
@@ -263,6 +286,9 @@ def parts_svg():
     out = []
     for skin in sorted(ROWS):
         out.append(grp(f"telo_s{skin}", "telo", torso(skin)))
+    ox, oy = kit.SHEETS["telo"]["origin"]  # these lie under the people's torso, in its cell
+    for skin in sorted(ROWS):
+        out.append(f'  <g id="risen_hunch_s{skin}" transform="translate({ox} {oy})">\n{risen_hunch(skin)}  </g>\n')
     for build in ("lt", "md", "hv", "sp"):
         out.append(grp(f"gol_{build}", "gol", head(build)))
         for bone, length in (("prv", 18), ("lrv", 17), ("prv22", 22), ("lrv22", 21)):
@@ -405,9 +431,7 @@ def preview(path_out, wounded, spiked):
             for part in ps:
                 fig.append(f'<use href="#S{skin}_{part}" transform="translate({f(jx)} {f(jy)}) rotate({-STAND[bone]}) '
                            f'translate({-ox} {-oy})"/>')
-        d = defs
-        for a, b in palette(skin).items():
-            d = re.sub(re.escape(a) + r"(?![0-9a-fA-F])", b, d)
+        d = swap_colours(defs, palette(skin))
         d = d.replace('id="', f'id="S{skin}_')
         out.append(f'<defs>{d}</defs><g transform="translate({f(x0)} {f(y0)})">{"".join(fig)}</g>')
         out.append(f'<text x="{5 + cw * (skin % cols)}" y="{132 + chh * (skin // cols)}" font-size="10" '

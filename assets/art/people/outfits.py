@@ -40,7 +40,7 @@ KEY = {
 # Bone lengths follow the skeleton: body 32 (head 36), upper arm 18 (left 17),
 # forearm 20, thigh 25, shin 29; the parts below put the next joint exactly there.
 SHEETS = {
-    "telo": dict(size=(58, 60), origin=(32, 48), what="torso, turning about the hip"),
+    "telo": dict(size=(66, 66), origin=(32, 54), what="torso, turning about the hip"),
     "gol": dict(size=(36, 42), origin=(18, 33), what="head, turning about the neck"),
     "prv": dict(size=(28, 32), origin=(14, 7), what="right (near) upper arm, about the shoulder"),
     "prn": dict(size=(28, 34), origin=(12, 6), what="right (near) forearm, about the elbow"),
@@ -512,7 +512,7 @@ def parts_svg():
     out.append(grp("wound_gol", "gol", wounds([(-2, -13)], 2) + RISEN_EYES))
     for bone in ("prv", "lrv", "prn", "lrn", "pnv", "lnv", "pnn", "lnn"):
         out.append(grp(f"wound_{bone}", bone, wounds([(0.5, 10 if bone[2] == "v" else 7)], 2.2), TURN[bone]))
-    head = ("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"58\" height=\"60\" viewBox=\"0 0 58 60\">\n"
+    head = ("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"66\" height=\"66\" viewBox=\"0 0 66 66\">\n"
             "  <!-- People's body parts, written by outfits.py beside this file: edit there.\n"
             "       Each part is placed for its sheet's cell, its joint at the sheet's origin.\n"
             "       Drawn in key colours that every body look swaps for its own palette. -->\n")
@@ -557,7 +557,7 @@ SKIN_DARK = ("#7d634f", "#644e3e", "#4b3a2e")
 
 PAL = {
     # recruit: a worn civilian parka, no plates
-    "recruit": pal(("#9a8868", "#7a6a50", "#5a4e3a"), ("#6b7885", "#4b5660", "#343c44"), ("#5a636d", "#424a52")),
+    "recruit": pal(("#85724f", "#66573d", "#4a3f2c"), ("#6b7885", "#4b5660", "#343c44"), ("#5a636d", "#424a52")),
     # scouts: olive field cloth
     "light": pal(("#85935a", "#66753f", "#48532c"), ("#6b7885", "#4b5660", "#343c44"), ("#a4552f", "#7a3e22")),
     # snipers: haze-grey camouflage, dark tan straps
@@ -723,6 +723,8 @@ def looks():
     return out
 
 
+RISEN_ROWS = 37  # looks 0..37 have a row in the monster body table
+
 # A risen soldier: the same outfit, its skin grey-green, cloth dulled and torn.
 def rot(colour, amount=0.28, toward=(0x55, 0x5a, 0x4e)):
     r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
@@ -755,13 +757,17 @@ def toml_of(bone, kind):
     for code, (what, parts, p) in sorted(looks().items()):
         if kind == "risen":
             p = risen(p)
-        ps = list(parts[bone])
+        ps = [f"people_parts.svg#{x}" for x in parts[bone]]
         if kind == "risen":
-            ps.append(f"wound_{bone}")
+            ps.append(f"people_parts.svg#wound_{bone}")
+            if bone == "telo" and code <= RISEN_ROWS:
+                # the monster skeleton gives a risen soldier of this look that skin's
+                # proportions: a neck and hunch reach its head and shoulders
+                ps.insert(0, f"../monsters/monster_parts.svg#risen_hunch_s{code}")
         sw = swaps_of(p)
         lines.append(f"[[cell]]  # {code}: {what}")
         lines.append(f"frame = {code}")
-        lines.append("parts = [" + ", ".join(f'"people_parts.svg#{x}"' for x in ps) + "]")
+        lines.append("parts = [" + ", ".join(f'"{x}"' for x in ps) + "]")
         if sw:
             lines.append("recolor = { " + ", ".join(f'"{a}" = "{b}"' for a, b in sorted(sw.items())) + " }")
         lines.append("")
@@ -796,6 +802,16 @@ ORDER = ["lrv", "lrn", "lnn", "lnv", "telo", "gol", "pnn", "pnv", "prv", "prn"]
 STAND = {"telo": 0, "gol": 0, "prv": 10, "prn": 35, "lrv": -5, "lrn": 40, "pnv": -5, "pnn": -7, "lnv": 10, "lnn": 5}
 
 
+def swap_colours(text, swaps):
+    """Swaps whole colours in one pass, as the bake does, so two colours can trade places."""
+    import re
+    if not swaps:
+        return text
+    lower = {a.lower(): b for a, b in swaps.items()}
+    pattern = re.compile("(" + "|".join(re.escape(a) for a in lower) + r")(?![0-9a-fA-F])", re.I)
+    return pattern.sub(lambda m: lower[m.group(1).lower()], text)
+
+
 def preview(path_out, kind):
     import re
     parts = parts_svg()
@@ -823,9 +839,7 @@ def preview(path_out, kind):
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{cols * cw}" height="{rows * chh}" '
            f'viewBox="0 0 {cols * cw} {rows * chh}"><rect width="100%" height="100%" fill="#1c232b"/>']
     for g, sw, code in body:
-        d = defs
-        for a, b in sw.items():
-            d = re.sub(re.escape(a) + r"(?![0-9a-fA-F])", b, d)
+        d = swap_colours(defs, sw)
         d = d.replace('id="', f'id="L{code}_')
         g = g.replace('href="#', f'href="#L{code}_')
         out.append(f"<defs>{d}</defs>{g}")

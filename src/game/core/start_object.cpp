@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
-
 #include "assets/font_ids.h"
 #include "engine/draw_list.h"
 #include "engine/world.h"
@@ -20,21 +18,15 @@ constexpr double fade_step = 3;
 constexpr double fade_end = 80;
 
 struct ResumeRoom {
-    double first, last;
+    double code;
     std::string_view room;
 };
-// Resume codes to rooms; the chapter maps are numbered from their first code.
 constexpr ResumeRoom resume_rooms[] = {
-    {101, 101, "rm_syget_101"},       {102, 102, "rm_syget_102"},
-    {103, 103, "rm_syget_103"},       {104, 104, "rm_syget_104"},
-    {105, 105, "rm_train_A105"},      {106, 106, "rm_train_A106"},
-    {107, 107, "rm_train_A107"},      {1, 1, "rm_map_Osn"},
-    {10, 10, "rm_Sheld_Osn"},         {1001, 1001, "rm_osn_syget_01A"},
-    {1002, 1002, "rm_osn_syget_02A"}, {1003, 1003, "rm_osn_syget_03A"},
-    {1004, 1004, "rm_osn_syget_04A"}, {1005, 1005, "rm_osn_syget_05A"},
-    {1006, 1006, "rm_osn_syget_06A"}, {1007, 1007, "rm_osn_syget_07A"},
-    {1008, 1008, "rm_osn_syget_08A"}, {1009, 1009, "rm_osn_syget_09A"},
-    {1010, 1010, "rm_osn_syget_10A"},
+    {101, "rm_syget_101"},      {102, "rm_syget_102"},      {103, "rm_syget_103"},      {104, "rm_syget_104"},
+    {105, "rm_train_A105"},     {106, "rm_train_A106"},     {107, "rm_train_A107"},     {1, "rm_map_Osn"},
+    {10, "rm_Sheld_Osn"},       {1001, "rm_osn_syget_01A"}, {1002, "rm_osn_syget_02A"}, {1003, "rm_osn_syget_03A"},
+    {1004, "rm_osn_syget_04A"}, {1005, "rm_osn_syget_05A"}, {1006, "rm_osn_syget_06A"}, {1007, "rm_osn_syget_07A"},
+    {1008, "rm_osn_syget_08A"}, {1009, "rm_osn_syget_09A"}, {1010, "rm_osn_syget_10A"},
 };
 
 bool stage_is(double cikl, StartStage s) {
@@ -45,7 +37,7 @@ bool stage_is(double cikl, StartStage s) {
 
 std::string_view ob_ngame::room_of(double resume_code) {
     for (const ResumeRoom& r : resume_rooms)
-        if (resume_code >= r.first && resume_code <= r.last) return r.room;
+        if (resume_code == r.code) return r.room;
     return {};
 }
 

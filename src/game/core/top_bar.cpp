@@ -11,7 +11,6 @@
 #include "game/core/named_types.h"
 #include "game/core/sistem.h"
 #include "game/core/stock.h"
-#include "game/save/save.h"
 
 namespace holdout {
 

@@ -139,6 +139,8 @@ inline constexpr std::string_view snapshot_squad_file = "otr.btl";
 inline constexpr std::string_view snapshot_extras_file = "sdop.btl";
 
 /// `save_gener`: opens the snapshot's commit and writes the wave generator to "gener.btl".
+/// The generator asks for the snapshot (`save_boi` 2) in the same step; serving that request
+/// ends the hold.
 template <class Generator>  // GeneratorFields or fields of those names
 void save_gener(engine::Storage& st, const Generator& g, ob_sistem& s) {
     hold_snapshot(st, s);
@@ -204,6 +206,7 @@ bool read_snapshot_records(engine::Storage& st, ob_sistem& s);
 // --- failures -------------------------------------------------------------------------------
 //
 // A commit that fails keeps the old save whole and leaves a sentence for the player in
-// `world().storage().last_error()` until a later commit succeeds; the screens show it.
+// `world().storage().last_error()` until a later commit succeeds; the global state draws it
+// as a notice (`save_notice.h`).
 
 }  // namespace holdout

@@ -196,12 +196,14 @@ TEST(SaveFailure, IsShownToThePlayerWithItsReason) {
     s.sis_save = 1;
     w.frame({});  // written and committed at the end of the frame: the commit fails
     w.frame({});
-    bool shown = false;
-    for (const engine::DrawRequest& r : w.draw_list().requests())
-        if (r.kind == engine::DrawRequest::Kind::text && r.text.text.find("could not be saved") != std::string::npos &&
-            r.text.text.find("No space left") != std::string::npos)
-            shown = true;
-    EXPECT_TRUE(shown);
+    bool headline = false, reason = false;
+    for (const engine::DrawRequest& r : w.draw_list().requests()) {
+        if (r.kind != engine::DrawRequest::Kind::text) continue;
+        headline = headline || r.text.text.find("Saving failed") != std::string::npos;
+        reason = reason || r.text.text.find("No space left") != std::string::npos;
+    }
+    EXPECT_TRUE(headline);
+    EXPECT_TRUE(reason);
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+// The folders whose dialogues the runner shows. A folder with dialogues adds one line here.
+
+#include <array>
+
+// The speakers come first: the restart dialogue's template finds `mn_Person` through them.
+#include "game/dialogue/dialogue_runner.h"
+#include "game/dialogue/speakers.h"
+// (a blank line keeps the formatter from sorting the restart dialogue above them)
+
+#include "game/core/restart_dialogue.h"
+#include "game/dialogue/dialogue_content.h"
+#include "game/dialogue/prologue.h"
+
+namespace holdout {
+
+namespace {
+
+void add_restart_dialogue(DialogueTable& t) {
+    t.add(static_cast<int>(RestartDialogue::step), &mn_Rest_Gms<ob_osn_chat>);
+}
+
+constexpr std::array<ContentSource, 2> sources{
+    &add_restart_dialogue,
+    &add_prologue_dialogues,
+};
+
+}  // namespace
+
+const DialogueTable& dialogue_table() {
+    static const DialogueTable table = build_dialogue_table(sources);
+    return table;
+}
+
+}  // namespace holdout

@@ -1,0 +1,230 @@
+#include "game/dialogue/dialogue_bubbles.h"
+
+#include <assets/font_ids.h>
+
+#include "engine/draw_list.h"
+#include "engine/world.h"
+#include "game/core/codes.h"
+#include "game/core/sistem.h"
+#include "game/dialogue/dialogue_runner.h"
+
+namespace holdout {
+
+namespace {
+
+namespace L = bubble_layout;
+
+constexpr double bubble_depth = -100001;  ///< in front of the runner's veil and panel
+constexpr double fade_steps = 10;
+
+constexpr engine::Color slab = engine::Color::hex(0x1c232b);
+constexpr engine::Color concrete = engine::Color::hex(0x4b5660);
+constexpr engine::Color lamp = engine::Color::hex(0xffc46b);
+constexpr engine::Color haze = engine::Color::hex(0x7f95a8);
+constexpr engine::Color text_colour = engine::Color::hex(0xf2efe6);
+
+double layout_width(const engine::World& w) {
+    return w.camera().aspect * engine::Camera::rest_height;
+}
+
+engine::TextStyle plate_text(const engine::Rect& r, double alpha) {
+    engine::TextStyle st;
+    st.font = fonts::body;
+    st.halign = engine::HAlign::center;
+    st.valign = engine::VAlign::middle;
+    st.color = text_colour;
+    st.alpha = alpha;
+    st.box_width = r.right - r.left - 24;
+    st.box_height = r.bottom - r.top - 8;
+    return st;
+}
+
+void add_scroll(engine::World& w, double pixels) {
+    for (ob_chat_txt& b : w.each<ob_chat_txt>()) b.podiom += pixels;
+}
+
+ob_chat_txt& make_bubble(engine::World& w, std::string text, double t, double scroll, double side) {
+    ob_chat_txt& b = w.create<ob_chat_txt>(0, 0);
+    b.text_osn = std::move(text);
+    b.text_tabl = t;
+    b.podiom = scroll;
+    b.storona = side;
+    return b;
+}
+
+}  // namespace
+
+bool DialogueFade::step(double close_flag) {
+    if (close_flag == 2) {
+        x_gran += 1;
+        return x_gran > fade_steps;
+    }
+    if (start_A == 1) {
+        x_gran = fade_steps;
+        start_A = 0;
+        start_mn = 2;
+    }
+    if (start_mn == 2) {
+        if (x_gran > 0)
+            x_gran -= 1;
+        else
+            start_mn = 3;
+    }
+    return false;
+}
+
+std::string bubble_text(std::string_view text) {
+    constexpr std::string_view blank = " \t\r\n";
+    const auto first = text.find_first_not_of(blank);
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(blank);
+    text = text.substr(first, last - first + 1);
+    // Pages indent each line with a tab after its break; a centred bubble has no use for it.
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\t' && i > 0 && text[i - 1] == '\n') continue;
+        out += text[i];
+    }
+    return out;
+}
+
+bool bubbles_scrolling(const engine::World& world) {
+    for (const ob_chat_txt& b : world.each<ob_chat_txt>())
+        if (b.podiom > 0) return true;
+    return false;
+}
+
+// --- speech bubble -------------------------------------------------------------------------
+
+void ob_chat_txt::step() {
+    depth = bubble_depth;
+    if (fade.step(Aktiv_D)) {
+        destroy();
+        return;
+    }
+    if (podiom > 0) {
+        y_txt -= 1;
+        podiom -= 1;
+        if (podiom > 5) {
+            y_txt -= 5;
+            podiom -= 5;
+        }
+    }
+    if (podiom <= 0) podiom = 0;
+    if (y_txt + L::row * (text_tabl + 1) < 0) destroy();
+}
+
+engine::Rect ob_chat_txt::plate(double view_w) const {
+    const double cx = view_w / 2 + storona;
+    const double y = y_txt + 5 * fade.x_gran;
+    return {cx - L::bubble_half_width, y - L::cap, cx + L::bubble_half_width, y + L::row * text_tabl + L::cap};
+}
+
+void ob_chat_txt::draw(engine::Draw& d) {
+    const engine::Space before = d.space();
+    d.set_space(engine::Space::view);
+    const engine::Rect r = plate(layout_width(world()));
+    const double a = fade.opacity();
+    if (a > 0) {
+        const bool answer = storona > 0;
+        d.rect(r, answer ? concrete : slab, a * 0.96);
+        d.rect({r.left, r.top, r.right, r.top + 3}, answer ? haze : lamp, a);
+        d.rect(r, answer ? haze : lamp, a * 0.6, true);
+        if (fade.start_mn == 3 && Aktiv_D != 2)
+            d.text((r.left + r.right) / 2, (r.top + r.bottom) / 2, bubble_text(text_osn), plate_text(r, a));
+    }
+    d.set_space(before);
+}
+
+void ob_chat_txt::hash_state(std::uint64_t& hash) const {
+    ob_ves_syget::hash_state(hash);
+    for (double v : {text_tabl, podiom, y_txt, storona, fade.x_gran, fade.start_mn}) engine::hash_mix(hash, v);
+    engine::hash_mix(hash, text_osn);
+}
+
+// --- answer button -------------------------------------------------------------------------
+
+void ob_chat_otvet::place(double view_w) {
+    anchor_x = view_w / 2;
+    anchor_y = engine::Camera::rest_height - tip_knop;
+}
+
+engine::Rect ob_chat_otvet::plate() const {
+    return {anchor_x - L::button_half_width, anchor_y + L::button_top, anchor_x + L::button_half_width,
+            anchor_y + L::button_bottom};
+}
+
+void ob_chat_otvet::step() {
+    depth = bubble_depth;
+    place(layout_width(world()));
+    if (fade.step(Aktiv_D)) {
+        destroy();
+        return;
+    }
+    if (Aktiv_Klik == 1 && !bubbles_scrolling(world())) {
+        if (ob_sistem* s = find_sistem(world())) s->Klass_4 = InterfaceCue::tap;
+        Aktiv_Klik = 2;
+    }
+    if (Aktiv_Klik == 2 && Aktiv_D != 2) accept();
+}
+
+void ob_chat_otvet::accept() {
+    engine::World& w = world();
+    if (w.exists<ob_chat_txt>()) add_scroll(w, L::row + L::row * (text_tabl + 3));
+    make_bubble(w, text_osn, text_tabl, L::row * text_tabl, L::answer_side);
+    if (ob_osn_chat* chat = runner.get()) {
+        chat->Aktiv_load = static_cast<double>(static_cast<int>(LoadState::requested));
+        chat->text_NT = otvet;
+    }
+    for (ob_chat_otvet& b : w.each<ob_chat_otvet>()) b.Aktiv_D = 2;
+    Aktiv_Klik = 0;
+}
+
+void ob_chat_otvet::draw(engine::Draw& d) {
+    place(layout_width(world()));
+    const engine::Space before = d.space();
+    d.set_space(engine::Space::view);
+    const engine::Rect base = plate();
+    const engine::Rect r{base.left, base.top + 5 * fade.x_gran, base.right, base.bottom + 5 * fade.x_gran};
+    const double a = fade.opacity();
+    if (a > 0) {
+        d.rect(r, slab, a);
+        d.rect(r, lamp, a, true);
+        d.rect({r.left, r.top, r.right, r.top + 4}, lamp, a);
+        if (fade.start_mn == 3 && Aktiv_D != 2)
+            d.text((r.left + r.right) / 2, (r.top + r.bottom) / 2 + 2, bubble_text(text_osn), plate_text(r, a));
+    }
+    d.set_space(before);
+}
+
+void ob_chat_otvet::hash_state(std::uint64_t& hash) const {
+    ob_ves_syget::hash_state(hash);
+    for (double v : {text_tabl, tip_knop, otvet, Aktiv_Klik, fade.x_gran, fade.start_mn}) engine::hash_mix(hash, v);
+    engine::hash_mix(hash, text_osn);
+}
+
+// --- building a page -----------------------------------------------------------------------
+
+void skr_red_syget(ob_osn_chat& chat) {
+    engine::World& w = chat.world();
+    chat.text_tabl += 1;
+    chat.text1_tabl += 1;
+    chat.text2_tabl += 1;
+    if (w.exists<ob_chat_txt>()) add_scroll(w, L::row + L::row * (chat.text_tabl + 2));
+    make_bubble(w, chat.text_osn, chat.text_tabl + 1, L::row * chat.text_tabl, L::page_side);
+    auto button = [&](double code, const std::string& caption, double t, double height) {
+        if (code <= 0) return;
+        ob_chat_otvet& b = w.create<ob_chat_otvet>(0, 0);
+        b.text_osn = caption;
+        b.text_tabl = t;
+        b.tip_knop = height;
+        b.otvet = code;
+        b.runner = engine::Handle<ob_osn_chat>(&chat);
+        b.place(layout_width(w));
+    };
+    button(chat.otvet_A, chat.otvet_1A, chat.text1_tabl, L::answer_a_height);
+    button(chat.otvet_B, chat.otvet_2B, chat.text2_tabl, L::answer_b_height);
+}
+
+}  // namespace holdout

@@ -1,0 +1,291 @@
+#include "game/dialogue/dialogue_runner.h"
+#include "game/core/codes.h"
+
+#include <iostream>
+#include <vector>
+
+#include <assets/font_ids.h>
+#include <assets/sheet_ids.h>
+
+#include "engine/draw_list.h"
+#include "engine/world.h"
+#include "game/core/particle_manager.h"
+#include "game/core/settings_menu.h"
+#include "game/core/sistem.h"
+#include "game/core/sound_cues.h"
+#include "game/dialogue/dialogue_bubbles.h"
+#include "game/dialogue/dialogue_content.h"
+#include "game/dialogue/speakers.h"
+
+namespace holdout {
+
+namespace {
+
+constexpr int dialogue_frame_rate = 30;
+constexpr double fade_steps = 10;
+constexpr double veil_opacity = 0.35;
+constexpr double panel_height = 375;
+constexpr double portrait_inset = 225;  ///< portrait anchors, in from the view's sides
+constexpr double name_inset = 200;
+constexpr double portrait_lift = 40;  ///< the busts' lower edge, above the bottom of the view
+constexpr double name_height = 330;   ///< names, above the bottom of the view
+constexpr double runner_depth = -100000;
+
+constexpr engine::Color night = engine::Color::hex(0x0e141b);
+constexpr engine::Color slab = engine::Color::hex(0x1c232b);
+constexpr engine::Color concrete = engine::Color::hex(0x4b5660);
+constexpr engine::Color lamp = engine::Color::hex(0xffc46b);
+constexpr engine::Color text_colour = engine::Color::hex(0xf2efe6);
+constexpr engine::Color rim{226, 226, 226};
+
+double clamp_opacity(double v) {
+    return v <= 0 ? 0 : (v > 1 ? 1 : v);
+}
+
+/// The first instance of a named type (or a descendant), active or not; null when none.
+engine::Instance* first_named(engine::World& w, std::string_view type) {
+    const engine::TypeInfo* info = w.types().find(type);
+    if (!info) return nullptr;
+    for (engine::Instance* i : w.all())
+        if (i->alive() && i->is_a(*info)) return i;
+    return nullptr;
+}
+
+}  // namespace
+
+void close_dialogue(engine::World& world) {
+    for (ob_ves_syget& part : world.each<ob_ves_syget>()) part.Aktiv_D = 2;
+}
+
+void ob_osn_chat::create() {
+    depth = runner_depth;
+    if (ob_sistem* s = find_sistem(world())) {
+        rs_W = s->rs_W_in;
+        rs_H = s->rs_H_in;
+        skr_stop_sncar(*s);
+        s->kont_vrem = 1;
+    }
+    if (world().frame_rate() > dialogue_frame_rate) world().set_frame_rate(dialogue_frame_rate);
+}
+
+void ob_osn_chat::step() {
+    opening_step();
+    closing_step();
+    if (!alive()) return;
+    shade_step();
+    load_request_step();
+    load_step();
+    squad_action_step();
+}
+
+void ob_osn_chat::opening_step() {
+    if (Aktiv_D != 0) return;
+    if (start_mn == num(Opening::created)) {
+        if (start_A == num(PauseState::not_started)) {
+            // A dialogue opened while another is shown waits for that one to close and
+            // resume the world, which wakes this one too.
+            if (another_shown()) {
+                world().set_active(*this, false);
+                return;
+            }
+            start_pause();
+        }
+        start_mn = num(Opening::fading_in);
+    }
+    if (start_mn == num(Opening::fading_in)) {
+        if (x_gran > 0)
+            x_gran -= 1;
+        else
+            start_mn = num(Opening::shown);
+    }
+}
+
+bool ob_osn_chat::another_shown() const {
+    for (const ob_osn_chat& other : world().each<ob_osn_chat>())
+        if (&other != this && other.start_A == num(PauseState::paused) && other.Aktiv_D == 0) return true;
+    return false;
+}
+
+void ob_osn_chat::start_pause() {
+    engine::World& w = world();
+    // The view rests where the room's camera target held it; the map's target wins over a
+    // battle scene's.
+    const engine::Instance* target = first_named(w, "ob_sis_map");
+    if (!target) target = first_named(w, "ob_sis_boi");
+    if (target) {
+        skt_x = target->x;
+        skt_y = target->y;
+    }
+    std::vector<engine::Instance*> keep;
+    if (ob_sistem* s = find_sistem(w)) keep.push_back(s);
+    if (ob_ef_krov* p = w.first<ob_ef_krov>()) keep.push_back(p);
+    if (ladng_stmn == 1) {
+        for (ob_mn_str_mn& b : w.each<ob_mn_str_mn>()) keep.push_back(&b);
+        ladng_stmn = 0;
+    }
+    w.deactivate_all_except({this});
+    for (engine::Instance* i : keep) w.set_active(*i, true);
+    if (target) w.create<ob_sis_dop_chat>(skt_x, skt_y);
+    x_gran = fade_steps;
+    start_A = num(PauseState::paused);
+}
+
+void ob_osn_chat::closing_step() {
+    if (Aktiv_D != 2) return;
+    if (start_A == num(PauseState::paused)) {
+        close_dialogue(world());
+        for (ob_sis_dop_chat& holder : world().each<ob_sis_dop_chat>()) holder.destroy();
+        start_A = num(PauseState::resumed);
+        world().activate_all();
+    }
+    x_gran += 1;
+    if (x_gran > fade_steps) destroy();
+}
+
+void ob_osn_chat::shade_step() {
+    auto follow = [](double lit, double& shade) {
+        if (lit == 1)
+            shade = shade > 0 ? shade - 1 : 0;
+        else
+            shade = shade < 100 ? shade + 1 : 100;
+    };
+    follow(ten_pers_1, ton_1);
+    follow(ten_pers_2, ton_2);
+}
+
+void ob_osn_chat::load_request_step() {
+    if (Aktiv_load == num(LoadState::requested) && !bubbles_scrolling(world())) Aktiv_load = num(LoadState::ready);
+}
+
+void ob_osn_chat::load_step() {
+    if (Aktiv_load != num(LoadState::ready) || !opened()) return;
+    if (!load_page(*this, dialogue_table())) {
+        // A step or page nobody answers would leave the world paused with no way on.
+        std::clog << "dialogue " << N_Syget << ": no content for page state " << text_NT << "; closing\n";
+        close_dialogue(world());
+        Aktiv_load = num(LoadState::idle);
+        return;
+    }
+    if (text_NT < num(PageState::final_action)) skr_red_syget(*this);
+    Aktiv_load = num(LoadState::idle);
+}
+
+void ob_osn_chat::squad_action_step() {
+    if (okmisng <= 0) return;
+    ob_sistem* s = find_sistem(world());
+    if (s && okmisng >= 1 && okmisng <= num(SquadAction::last_ready_all)) {
+        for (int k = 1; k <= 5; ++k)
+            if (s->otr[k].AkOtr > num(SquadAvailability::ready)) s->otr[k].AkOtr = SquadAvailability::ready;
+        s->g_save = 1;
+    }
+    const char* new_squad = okmisng == num(SquadAction::form_squad_2)   ? "ob_plys_otr2"
+                            : okmisng == num(SquadAction::form_squad_3) ? "ob_plys_otr3"
+                            : okmisng == num(SquadAction::form_squad_4) ? "ob_plys_otr4"
+                            : okmisng == num(SquadAction::form_squad_5) ? "ob_plys_otr5"
+                                                                        : nullptr;
+    if (new_squad && world().types().find(new_squad)) world().create_named(new_squad, 0, 0);
+    okmisng = 0;
+}
+
+void ob_osn_chat::on_input(const engine::InputEvent& e) {
+    if (e.kind != engine::InputEvent::Kind::tap) return;
+    take_tap(e.view_x, e.view_y);
+}
+
+void ob_osn_chat::take_tap(double view_x, double view_y) {
+    x_hl = view_x;
+    y_hl = view_y;
+    bool touched = false;
+    ob_chat_otvet* nearest = nullptr;
+    double nearest_d2 = 0;
+    for (ob_chat_otvet& b : world().each<ob_chat_otvet>()) {
+        const engine::Rect r = b.plate();
+        const double cx = view_x < r.left ? r.left : (view_x > r.right ? r.right : view_x);
+        const double cy = view_y < r.top ? r.top : (view_y > r.bottom ? r.bottom : view_y);
+        const double dx = view_x - cx, dy = view_y - cy;
+        if (dx * dx + dy * dy <= tap_radius * tap_radius) touched = true;
+        const double ax = view_x - b.anchor_x, ay = view_y - b.anchor_y;
+        const double d2 = ax * ax + ay * ay;
+        if (!nearest || d2 < nearest_d2) {
+            nearest = &b;
+            nearest_d2 = d2;
+        }
+    }
+    if (touched && nearest) nearest->Aktiv_Klik = 1;
+}
+
+void ob_osn_chat::draw(engine::Draw& d) {
+    if (ob_sistem* s = find_sistem(world())) {
+        rs_W = s->rs_W_in;
+        rs_H = s->rs_H_in;
+    }
+    const engine::Rect view = world().camera().view();
+    x_ekran = view.left;
+    y_ekran = view.top;
+    const engine::Space before = d.space();
+    d.set_space(engine::Space::view);
+    const double w = world().camera().aspect * engine::Camera::rest_height;
+    const double f = x_gran;
+    if (start_mn > num(Opening::created)) draw_panel(d, w, f);
+    draw_portraits(d, w, f);
+    if (opened()) draw_names(d, w);
+    d.set_space(before);
+}
+
+void ob_osn_chat::draw_panel(engine::Draw& d, double w, double f) const {
+    const double h = 900;
+    if (msng_fon != 0) d.rect({0, 0, w, h}, night, 1);
+    // The veil dims the paused room; during the fades it shows only near their ends.
+    d.rect({0, 0, w, h}, night, clamp_opacity(veil_opacity - f / 10));
+    const double a = clamp_opacity(1 - f / 10);
+    const double top = h - panel_height + 5 * f;
+    d.rect({0, top, w, h}, slab, a);
+    d.rect({0, top, w, top + 4}, lamp, a);
+    d.rect({0, top + 4, w, top + 6}, concrete, a);
+}
+
+void ob_osn_chat::draw_portraits(engine::Draw& d, double w, double f) const {
+    auto portrait = [&](double code, double shade, double cx) {
+        if (!(code >= 1 && code <= last_speaker)) return;
+        const double bottom = 900 - portrait_lift + 10 * f;
+        const engine::Rect frame{cx - 118, bottom - 238, cx + 118, bottom + 4};
+        d.rect(frame, night, clamp_opacity(0.9 - f / 10));
+        const double frame_no = code - 1;
+        // In colour while lit; fading to a black silhouette with a thin light rim while not.
+        if (shade < 95)
+            d.sprite(sheets::ris_person, frame_no, cx, bottom, 1, 1, 0, engine::Color::white(),
+                     clamp_opacity(0.9 - f / 10));
+        if (shade > 10) {
+            const double a = clamp_opacity(shade / 100 - f / 10);
+            d.sprite(sheets::ris_person, frame_no, cx, bottom, 1.01, 1.01, 0, rim, a);
+            d.sprite(sheets::ris_person, frame_no, cx, bottom, 1, 1, 0, engine::Color::black(), a);
+        }
+        d.rect(frame, lamp, clamp_opacity(1 - f / 10), true);
+    };
+    portrait(rs_pers_1, ton_1, portrait_inset);
+    portrait(rs_pers_2, ton_2, w - portrait_inset);
+}
+
+void ob_osn_chat::draw_names(engine::Draw& d, double w) const {
+    engine::TextStyle st;
+    st.font = fonts::body_bold;
+    st.halign = engine::HAlign::center;
+    st.valign = engine::VAlign::middle;
+    st.color = text_colour;
+    st.box_width = 260;
+    st.box_height = 36;
+    if (rs_pers_1 > 0 && !nam_pers_1.empty()) d.text(name_inset, 900 - name_height, nam_pers_1, st);
+    if (rs_pers_2 > 0 && !nam_pers_2.empty()) d.text(w - name_inset, 900 - name_height, nam_pers_2, st);
+}
+
+void ob_osn_chat::hash_state(std::uint64_t& hash) const {
+    ob_ves_syget::hash_state(hash);
+    hash_listed(*this, own_fields(), hash);
+    engine::hash_mix(hash, nam_pers_1);
+    engine::hash_mix(hash, nam_pers_2);
+    engine::hash_mix(hash, text_osn);
+    engine::hash_mix(hash, otvet_1A);
+    engine::hash_mix(hash, otvet_2B);
+}
+
+}  // namespace holdout

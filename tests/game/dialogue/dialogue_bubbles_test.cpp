@@ -1,0 +1,99 @@
+#include "game/dialogue/dialogue_bubbles.h"
+
+#include <gtest/gtest.h>
+
+#include "game/dialogue/dialogue_room.h"
+#include "game/dialogue/dialogue_runner.h"
+
+namespace holdout {
+namespace {
+
+using testing::DialogueRoom;
+
+/// A shown runner with a page of declared counts 3, 1 and 1 and both answers built.
+struct PageFixture {
+    DialogueRoom r;
+    ob_osn_chat* chat = nullptr;
+    ob_chat_otvet* a = nullptr;
+    ob_chat_otvet* b = nullptr;
+
+    PageFixture() {
+        chat = &r.open(600);
+        r.frames(1);  // the pause has begun
+        chat->Aktiv_load = 0;
+        chat->text_osn = "page";
+        chat->text_tabl = 3;
+        chat->otvet_A = 2;
+        chat->otvet_1A = "A";
+        chat->text1_tabl = 1;
+        chat->otvet_B = 3;
+        chat->otvet_2B = "B";
+        chat->text2_tabl = 1;
+        skr_red_syget(*chat);
+        for (ob_chat_otvet& button : r.w().each<ob_chat_otvet>()) (button.otvet == 2 ? a : b) = &button;
+    }
+};
+
+TEST(DialogueBubbles, APageBecomesABubbleThatScrollsAndTwoButtons) {
+    PageFixture f;
+    ob_chat_txt* page = f.r.w().first<ob_chat_txt>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->text_tabl, 5);
+    EXPECT_EQ(page->podiom, 80);
+    ASSERT_TRUE(f.a && f.b);
+    EXPECT_EQ(f.a->text_tabl, 2);
+    EXPECT_EQ(f.b->text_tabl, 2);
+    EXPECT_EQ(f.b->anchor_y - f.a->anchor_y, 150);
+}
+
+TEST(DialogueBubbles, ATapPressesTheNearestButtonWithin25Pixels) {
+    struct Case {
+        const char* what;
+        double dx, dy;  ///< from answer B's plate's right edge, at its anchor's height
+        double want;    ///< answer code clicked, 0 none
+    };
+    const Case cases[] = {
+        {"on the plate", -10, 0, 3},
+        {"20 px beside it", 20, 0, 3},
+        {"25 px beside it", 25, 0, 3},
+        {"30 px beside it", 30, 0, 0},
+    };
+    for (const Case& c : cases) {
+        PageFixture f;
+        const engine::Rect plate = f.b->plate();
+        f.chat->take_tap(plate.right + c.dx, f.b->anchor_y + c.dy);
+        const double clicked = f.a->Aktiv_Klik == 1 ? 2 : (f.b->Aktiv_Klik == 1 ? 3 : 0);
+        EXPECT_EQ(clicked, c.want) << c.what;
+    }
+    // Near the gap between the plates: the plate in reach takes it, or neither.
+    PageFixture near_b;
+    near_b.chat->take_tap(near_b.b->anchor_x, near_b.b->plate().top - 24);
+    EXPECT_EQ(near_b.b->Aktiv_Klik, 1);
+    EXPECT_EQ(near_b.a->Aktiv_Klik, 0);
+    PageFixture gap;
+    gap.chat->take_tap(gap.a->anchor_x, (gap.a->plate().bottom + gap.b->plate().top) / 2);
+    EXPECT_EQ(gap.a->Aktiv_Klik + gap.b->Aktiv_Klik, 0);
+}
+
+TEST(DialogueBubbles, AClickWaitsForTheScrollAndOnlyTheFirstAnswerIsTaken) {
+    PageFixture f;
+    f.a->Aktiv_Klik = 1;
+    f.r.frames(1);
+    EXPECT_EQ(f.a->Aktiv_Klik, 1);  // the page bubble still scrolls
+    EXPECT_EQ(f.r.s->Klass_4, 0);
+    f.b->Aktiv_Klik = 1;
+    int guard = 0;
+    while (f.chat->Aktiv_load != 1 && guard++ < 100) f.r.frames(1);
+    EXPECT_EQ(f.chat->text_NT, 2);
+    EXPECT_EQ(f.a->Aktiv_D, 2);
+    EXPECT_EQ(f.b->Aktiv_D, 2);
+    EXPECT_EQ(f.r.w().count<ob_chat_txt>(), 2);  // the page and the one chosen answer
+}
+
+TEST(DialogueBubbles, TextLosesTheBlankLinesAndIndentsAroundIt) {
+    EXPECT_EQ(bubble_text("\r\n\tOne.\r\n\tTwo.\r\n\t"), "One.\r\nTwo.");
+    EXPECT_EQ(bubble_text(" \r\n "), "");
+}
+
+}  // namespace
+}  // namespace holdout

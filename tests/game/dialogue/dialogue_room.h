@@ -1,0 +1,57 @@
+#pragma once
+// A room with the game's real types and a save folder in memory, for opening dialogues.
+
+#include <memory>
+#include <string>
+
+#include "drive/memory_files.h"
+#include "engine/world.h"
+#include "game/core/particle_manager.h"
+#include "game/core/sistem.h"
+#include "game/dialogue/dialogue_runner.h"
+#include "game/game.h"
+
+namespace holdout::testing {
+
+struct DialogueRoom {
+    engine::TypeRegistry types;
+    engine::SceneTable scenes;
+    drive::MemoryFileSystem files;
+    std::unique_ptr<engine::World> world;
+    ob_sistem* s = nullptr;
+
+    DialogueRoom() {
+        register_game_types(types);
+        for (const char* name : {"rm_test", "rm_syget_102", "rm_syget_103", "rm_syget_104", "rm_train_A105"}) {
+            engine::SceneDef room;
+            room.name = name;
+            room.width = 2400;
+            room.height = 900;
+            scenes.add(room);
+        }
+        engine::WorldSetup setup;
+        setup.types = &types;
+        setup.scenes = &scenes;
+        setup.files = &files;
+        setup.save_folder = "save";
+        setup.first_scene = "rm_test";
+        world = std::make_unique<engine::World>(std::move(setup));
+        s = &world->create<ob_sistem>(0, 0);
+        s->persistent = true;
+    }
+
+    engine::World& w() { return *world; }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) world->frame({});
+    }
+    /// Opens a dialogue as every opener does: created, then its fields set in the same frame.
+    ob_osn_chat& open(double step, double left = 0, double right = 1) {
+        ob_osn_chat& c = world->create<ob_osn_chat>(900, 450);
+        c.N_Syget = step;
+        c.otrdoas = left;
+        c.otrdoas2 = right;
+        return c;
+    }
+};
+
+}  // namespace holdout::testing

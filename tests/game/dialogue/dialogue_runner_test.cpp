@@ -1,0 +1,195 @@
+#include "game/dialogue/dialogue_runner.h"
+
+#include <gtest/gtest.h>
+
+#include "game/dialogue/dialogue_bubbles.h"
+#include "game/dialogue/dialogue_content.h"
+#include "game/dialogue/dialogue_room.h"
+#include "game/dialogue/story_trigger.h"
+
+namespace holdout {
+namespace {
+
+using testing::DialogueRoom;
+
+// A plain object of the room, to watch the pause.
+struct Crate : engine::Object<Crate, engine::Instance> {
+    static constexpr std::string_view type_name = "test_crate";
+    int steps = 0;
+    void step() override { ++steps; }
+};
+
+TEST(DialogueRunner, PausesTheRoomButTheGlobalStateAndParticlesThenResumesEverything) {
+    DialogueRoom r;
+    ob_ef_krov& particles = r.w().create<ob_ef_krov>(0, 0);
+    Crate& crate = r.w().create<Crate>(10, 10);
+    Crate& parked = r.w().create<Crate>(20, 20);
+    r.w().set_active(parked, false);  // paused by something else before the dialogue
+    ob_osn_chat& chat = r.open(600);  // the restart question: CANCEL only closes
+    r.frames(1);
+    EXPECT_FALSE(crate.active());
+    EXPECT_TRUE(r.s->active());
+    EXPECT_TRUE(particles.active());
+    EXPECT_EQ(chat.start_A, 2);
+    const int steps_when_paused = crate.steps;
+
+    // The first page is built on the runner's 11th step, not before.
+    r.frames(9);
+    EXPECT_FALSE(r.w().exists<ob_chat_otvet>());
+    r.frames(1);
+    ASSERT_EQ(r.w().count<ob_chat_otvet>(), 2);
+    EXPECT_EQ(crate.steps, steps_when_paused);
+
+    ob_chat_otvet* cancel = nullptr;
+    for (ob_chat_otvet& b : r.w().each<ob_chat_otvet>())
+        if (b.otvet == 888) cancel = &b;
+    ASSERT_NE(cancel, nullptr);
+    r.frames(10);  // the buttons fade in and the page bubble settles
+    chat.take_tap(cancel->anchor_x, cancel->anchor_y);
+    // Click, accept, wait for the answer bubble to settle, load the final answer, close.
+    int guard = 0;
+    while (chat.Aktiv_D != 2 && guard++ < 200) r.frames(1);
+    ASSERT_EQ(chat.Aktiv_D, 2);
+    r.frames(1);
+    EXPECT_TRUE(crate.active());
+    EXPECT_TRUE(parked.active());
+    EXPECT_TRUE(r.w().exists<ob_osn_chat>());  // still fading out over the running room
+    r.frames(10);
+    EXPECT_FALSE(r.w().exists<ob_ves_syget>());
+}
+
+TEST(DialogueRunner, AStepWithoutContentClosesInsteadOfPausingForGood) {
+    DialogueRoom r;
+    Crate& crate = r.w().create<Crate>(0, 0);
+    r.open(4242);
+    r.frames(12);
+    EXPECT_TRUE(crate.active());
+    r.frames(11);
+    EXPECT_FALSE(r.w().exists<ob_osn_chat>());
+}
+
+TEST(DialogueRunner, SecondRunnerOfOneFrameShowsAfterTheFirstCloses) {
+    DialogueRoom r;
+    ob_osn_chat& first = r.open(600);
+    ob_osn_chat& second = r.open(101);
+    r.frames(11);
+    EXPECT_FALSE(second.active());
+    EXPECT_EQ(second.start_A, 1);
+    close_dialogue(r.w());
+    r.frames(1);
+    EXPECT_TRUE(second.active());
+    r.frames(1);
+    EXPECT_EQ(second.start_A, 2);
+    EXPECT_FALSE(first.active());  // its fade-out waits under the second dialogue
+}
+
+TEST(DialogueRunner, ADialogueOpenedDuringAnotherWaitsForItToClose) {
+    DialogueRoom r;
+    ob_osn_chat& first = r.open(600);
+    r.frames(12);
+    ob_osn_chat& later = r.open(101);
+    r.frames(3);
+    EXPECT_FALSE(later.active());
+    EXPECT_TRUE(first.active());
+    EXPECT_EQ(r.w().count<ob_chat_otvet>(), 2);  // the first dialogue's answers stay usable
+    close_dialogue(r.w());
+    r.frames(2);
+    EXPECT_TRUE(later.active());
+    EXPECT_EQ(later.start_A, 2);
+}
+
+TEST(DialogueRunner, SquadActionReadiesSpentSquadsAndAsksForTheSave) {
+    DialogueRoom r;
+    r.s->otr[2].AkOtr = SquadAvailability::spent_today;
+    r.s->otr[3].AkOtr = SquadAvailability::out_after_defeat;
+    r.s->otr[4].AkOtr = SquadAvailability::not_owned;
+    ob_osn_chat& chat = r.open(600);
+    chat.okmisng = 5;
+    r.frames(1);
+    EXPECT_EQ(r.s->otr[2].AkOtr, SquadAvailability::ready);
+    EXPECT_EQ(r.s->otr[3].AkOtr, SquadAvailability::ready);
+    EXPECT_EQ(r.s->otr[4].AkOtr, SquadAvailability::not_owned);
+    EXPECT_EQ(r.s->g_save, 1);
+    EXPECT_EQ(chat.okmisng, 0);
+}
+
+// --- the content table ------------------------------------------------------------------------
+
+void answer_a(ob_osn_chat& c) {
+    if (c.N_Syget != 5000) return;
+    c.text_osn += "a";
+    c.text_NT = 750;
+}
+void answer_b(ob_osn_chat& c) {
+    if (c.N_Syget != 5000) return;
+    c.text_osn += "b";
+    c.text_NT = 750;
+}
+void answer_other(ob_osn_chat& c) {
+    c.text_osn += "x";
+}
+
+void add_rows(DialogueTable& t) {
+    t.add(5000, &answer_a);
+    t.add(5001, &answer_other);
+}
+void add_more_rows(DialogueTable& t) {
+    t.add(5000, &answer_b);
+}
+
+TEST(DialogueContent, AStepReachesItsOwnRowsInTheOrderTheyWereAdded) {
+    DialogueRoom r;
+    const ContentSource sources[] = {&add_rows, &add_more_rows};
+    const DialogueTable table = build_dialogue_table(sources);
+    ob_osn_chat& chat = r.open(5000);
+    EXPECT_TRUE(load_page(chat, table));
+    EXPECT_EQ(chat.text_osn, "ab");  // 5001's row never ran
+
+    ob_osn_chat& lost = r.open(5002);
+    EXPECT_FALSE(load_page(lost, table));
+    EXPECT_FALSE(table.has(5000.5));
+}
+
+TEST(DialogueContent, TheGameTableServesThePrologueAndTheRestartQuestion) {
+    for (int step : {101, 102, 103, 104, 105, 106, 107, 600}) EXPECT_TRUE(dialogue_table().has(step)) << step;
+}
+
+// --- story triggers ---------------------------------------------------------------------------
+
+TEST(StoryTrigger, OpensItsDialogueOnItsFirstStepAndGoes) {
+    DialogueRoom r;
+    r.w().create<ob_AktSyg_101>(0, 0);
+    r.frames(1);
+    ob_osn_chat* chat = r.w().first<ob_osn_chat>();
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(chat->N_Syget, 101);
+    EXPECT_FALSE(r.w().exists<ob_Osn_AktSyg>());
+}
+
+TEST(StoryTrigger, TheHallsFiguresChooseByTheCampaign) {
+    struct Case {
+        double got, want;
+    };
+    const Case cases[] = {
+        {companion_step(3, 4, 120, 228), 123},
+        {companion_step(3, 11, 130, 238), 1102},
+        {companion_step(11, 11, 140, 248), 248},
+        {companion_step(12, 2, 120, 228), 229},
+        {companion_step(10, 2, 120, 228), 1102},
+        {hank_step(5), 1102},
+        {hank_step(8), 157},
+        {clair_step(6), 1102},
+        {clair_step(9), 168},
+        {clair_step(12), 269},
+        {alice_narration_step(1), 180},
+        {alice_narration_step(11), 288},
+        {alice_narration_step(0), 1102},
+        {alice_start_step(8, 1), 1807},
+        {alice_start_step(7, 2), 1850},
+        {alice_start_step(6, 2), 1102},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].got, cases[i].want) << "case " << i;
+}
+
+}  // namespace
+}  // namespace holdout
