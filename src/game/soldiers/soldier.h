@@ -132,7 +132,7 @@ private:
     void movement();
     void marks(engine::Draw& d);
 
-    // helpers of the blocks
+    // what the blocks share
     void clear_pending_order();
     void take_move_order();
     void take_search_order();
