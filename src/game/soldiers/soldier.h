@@ -63,6 +63,8 @@ public:
     double ris_or = 0;                ///< sprite of what his hand holds
     double max_RR2 = 0, max_RR3 = 0;  ///< magazine sizes of the secondary and the main weapon
     double S2_RA = 0, S3_RA = 0;      ///< their reload times, seconds
+    double S1_DA = 0, S2_DA = 0;      ///< reach of the melee and the secondary weapon, px
+    double S3_kl_3 = 0;               ///< 1: the main weapon fights at close quarters
 
     // needs and weakness
     double tm_slbst = 0;   ///< weak frames counted
@@ -104,6 +106,8 @@ public:
     void create() override;
     void step() override;
     void draw(engine::Draw& d) override;
+    /// Contact with a monster touching him, after his step.
+    void on_collision(engine::Instance& other) override;
 
     /// `skr_akgo_sv`: copies his post into the soldier post record of the global state.
     void skr_akgo_sv();
@@ -128,7 +132,7 @@ private:
     void movement();
     void marks(engine::Draw& d);
 
-    // helpers of the blocks
+    // what the blocks share
     void clear_pending_order();
     void take_move_order();
     void take_search_order();
@@ -145,6 +149,8 @@ private:
     void arrive();
     void readiness();
     void choose_gun();
+    /// Turns toward a monster found on his line: left first, and at most one turn.
+    void turn_to_fight(bool on_left, bool on_right);
 
 private:
     static constexpr auto own_fields() {
@@ -194,6 +200,9 @@ private:
                                                        {"max_RR3", &ob_osn_Un_pex::max_RR3},
                                                        {"S2_RA", &ob_osn_Un_pex::S2_RA},
                                                        {"S3_RA", &ob_osn_Un_pex::S3_RA},
+                                                       {"S1_DA", &ob_osn_Un_pex::S1_DA},
+                                                       {"S2_DA", &ob_osn_Un_pex::S2_DA},
+                                                       {"S3_kl_3", &ob_osn_Un_pex::S3_kl_3},
                                                        {"tm_slbst", &ob_osn_Un_pex::tm_slbst},
                                                        {"rs_slabt", &ob_osn_Un_pex::rs_slabt},
                                                        {"tm_cikl_1", &ob_osn_Un_pex::tm_cikl_1},

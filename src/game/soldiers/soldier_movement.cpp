@@ -7,6 +7,7 @@
 
 #include "engine/world.h"
 #include "game/battle/ladder.h"
+#include "game/battle/monster.h"
 #include "game/battle/named_types.h"
 #include "game/exploration/debris.h"
 #include "game/shelter/building.h"
@@ -32,7 +33,12 @@ constexpr double probe_reach = 20;
 constexpr double no_work = 0, working = 1, waiting_for_quiet = 2;
 
 bool monsters_in_scene(const engine::World& w) {
-    return named_type_exists(w, "ob_Vrag_A");
+    return w.exists<ob_Vrag_A>();
+}
+
+/// A monster crossing the line along his floor from his feet to `reach` px that way.
+bool monster_on_line(const engine::World& w, double x, double y, double reach) {
+    return w.on_segment<ob_Vrag_A>(x, y, x + reach, y) != nullptr;
 }
 
 /// An uncleared debris pile under a point.
@@ -198,23 +204,52 @@ void ob_osn_Un_pex::arrive() {
     }
 }
 
+void ob_osn_Un_pex::turn_to_fight(bool on_left, bool on_right) {
+    if (on_left && razv == 1) {
+        razv = -1;
+        skst_razv(body, razv);
+    } else if (on_right && razv == -1) {
+        razv = 1;
+        skst_razv(body, razv);
+    }
+}
+
 void ob_osn_Un_pex::readiness() {
     if (pose_running(*this)) return;
-    if (monsters_in_scene(world())) {
-        // The melee check along his line (1.5 x the melee range each way, turning toward the
-        // monster found and taking state 41) is made here with the monsters' family.
+    engine::World& w = world();
+    if (!monsters_in_scene(w)) {
+        Cik_Ak = st::main_fire;
+        ak_org = 3;
+        ris_or = S3_rr_dop;
+        return;
+    }
+    const double reach = 1.5 * S1_DA;
+    const bool left = monster_on_line(w, x, y, -reach), right = monster_on_line(w, x, y, reach);
+    if (!left && !right) {
         Cik_Ak = st::choose_gun;
         return;
     }
-    Cik_Ak = st::main_fire;
-    ak_org = 3;
-    ris_or = S3_rr_dop;
+    turn_to_fight(left, right);
+    Cik_Ak = st::melee;
+    ak_org = 1;
+    ris_or = S1_rr_dop;
 }
 
 void ob_osn_Un_pex::choose_gun() {
     if (pose_running(*this)) return;
-    // The secondary weapon's check along his line (state 51) is made here with the monsters'
-    // family; otherwise the main weapon, which reloads in its own states when empty.
+    engine::World& w = world();
+    const bool main_unfit = S3_kl_3 == 0 || S3_RR == 0;
+    if (main_unfit && monsters_in_scene(w) && S2_RR > 0) {
+        const bool left = monster_on_line(w, x, y, -S2_DA), right = monster_on_line(w, x, y, S2_DA);
+        if (left || right) {
+            turn_to_fight(left, right);
+            Cik_Ak = st::secondary_fire;
+            ak_org = 2;
+            ris_or = S2_rr_dop;
+            return;
+        }
+    }
+    // Otherwise the main weapon, also when it is empty: it reloads in its own states.
     Cik_Ak = st::main_fire;
     ak_org = 3;
     ris_or = S3_rr_dop;

@@ -4,6 +4,7 @@
 // movement and arrival states in soldier_movement.cpp.
 
 #include "engine/world.h"
+#include "game/battle/monster.h"
 #include "game/core/sistem.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_pose.h"
@@ -29,6 +30,7 @@ void ob_osn_Un_pex::create() {
     ob_osn_Unit::create();
     givoi = 1;
     box = soldier_box;
+    collide_with<ob_Vrag_A>();
     depth = depth_normal;
     ftgo_x = x;
     ftgo_y = y;

@@ -73,7 +73,8 @@ TEST(SoldierPlay, ARecruitSentUpstairsWalksClimbsAndArrivesAtEverySpeed) {
         loc.run("wait 60");
         engine::World& w = loc.driver->world();
         ob_sistem& s = sistem(w);
-        s.x_klass_speed = speed;
+        // The chosen speed, as the speed button sets it; the wave countdown applies it.
+        s.kont_vrem = speed;
         ob_osn_Un_pex* u = s.S[1].id_sold.get();
         ASSERT_NE(u, nullptr) << "no soldier 1 at the start marker";
         EXPECT_EQ(u->Cik_Ak, soldier_state::standby);
