@@ -1,6 +1,7 @@
 #include "game/shelter/register_buildings.h"
 
 #include "engine/type_info.h"
+#include "game/shelter/construction_card.h"
 #include "game/shelter/cycle_building.h"
 #include "game/shelter/stove.h"
 #include "game/shelter/unique_buildings.h"
@@ -20,6 +21,7 @@ void register_building_types(engine::TypeRegistry& types) {
     types.add<str_medic>();
     types.add<str_orugen>();
     types.add<str_teplic>();
+    types.add<ob_k_str>();
 }
 
 }  // namespace holdout

@@ -15,13 +15,16 @@
 #include "drive/driver.h"
 #include "engine/draw_list.h"
 #include "engine/world.h"
+#include "game/battle/battle_controller.h"
 #include "game/core/sistem.h"
 #include "game/game.h"
+#include "game/shelter/construction_card.h"
 #include "game/shelter/cycle_building.h"
 #include "game/shelter/light.h"
 #include "game/shelter/stove.h"
 #include "game/shelter/unique_buildings.h"
 #include "game/shelter/workshops.h"
+#include "game/soldiers/soldier.h"
 
 namespace holdout {
 namespace {
@@ -148,6 +151,50 @@ TEST_F(BuildingsInShelter, EveryOtherBuildingDrawsItsPictureAndPlates) {
                                   sheets::rstr_medic, sheets::rstr_orugen})
         EXPECT_EQ(drawn(sheet), 1);
     shot("buildings_others.png");
+}
+
+TEST_F(BuildingsInShelter, ATapOnAnAffordableCardPutsTheSiteAtTheSoldiersFeet) {
+    ob_sistem& s = sistem(w());
+    ob_Unit_A& soldier = w().create<ob_Unit_A>(1400, 975);
+    soldier.sold_N = 1;
+    w().first<ob_sis_boi>()->aktiv_id = &soldier;
+    open_build_panel(w());
+    run("wait 12");
+    shot("build_panel.png");
+    // The command centre's card stands in the middle of the view, the warehouse's left of it.
+    ASSERT_EQ(w().count<ob_k_str>(), 3);
+    run("tap 800 410");
+    run("wait 2");
+    ASSERT_EQ(w().count<str_komand>(), 1);
+    const str_komand& site = *w().first<str_komand>();
+    EXPECT_EQ(site.x, soldier.x);
+    EXPECT_TRUE(site.site());
+    EXPECT_EQ(soldier.rabota, 1);
+    run("wait 12");
+    EXPECT_EQ(w().count<ob_k_str>(), 0);  // the whole panel slid out
+
+    // With the warehouse finished its buildings join the panel; a bed costs 5 materials.
+    str_sklad& store = w().create<str_sklad>(980, 975);
+    store.prc_str = 1000;
+    s.str_krov = 1;
+    s.rs_xl1 = 4;
+    run("wait 2");
+    open_build_panel(w());
+    run("wait 12");
+    shot("build_panel_more.png");
+    const ob_k_str* bed = nullptr;
+    for (const ob_k_str& c : w().each<ob_k_str>())
+        if (c.knop_kntr == num(StructureType::bed)) bed = &c;
+    ASSERT_NE(bed, nullptr);
+    const double bed_x = 175 + 150, bed_y = 260;  // layout, shifted right beside the command centre
+    run("tap " + std::to_string(int(bed_x)) + " " + std::to_string(int(bed_y)));
+    run("wait 2");
+    EXPECT_EQ(w().count<str_krovat>(), 0);  // refused: one material short
+    s.rs_xl1 = 5;
+    run("tap " + std::to_string(int(bed_x)) + " " + std::to_string(int(bed_y)));
+    run("wait 2");
+    EXPECT_EQ(w().count<str_krovat>(), 1);
+    EXPECT_EQ(s.rs_xl1, 0);
 }
 
 }  // namespace
