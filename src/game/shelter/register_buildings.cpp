@@ -4,6 +4,7 @@
 #include "game/shelter/construction_card.h"
 #include "game/shelter/cycle_building.h"
 #include "game/shelter/stove.h"
+#include "game/shelter/trap_site.h"
 #include "game/shelter/unique_buildings.h"
 #include "game/shelter/workshops.h"
 
@@ -21,6 +22,12 @@ void register_building_types(engine::TypeRegistry& types) {
     types.add<str_medic>();
     types.add<str_orugen>();
     types.add<str_teplic>();
+    types.add<ob_str_Kolia>();
+    types.add<ob_str_provol>();
+    types.add<ob_str_kapkan>();
+    types.add<ob_str_mina>();
+    types.add<ob_str_kislot>();
+    types.add<ob_str_elektr>();
     types.add<ob_k_str>();
 }
 
