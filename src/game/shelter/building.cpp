@@ -153,6 +153,14 @@ void ob_osn_str::hash_state(std::uint64_t& hash) const {
     engine::hash_mix(hash, ckl.ultra_tm);
 }
 
+void ob_osn_rabot::draw(engine::Draw& d) {
+    if (&type() == &type_info()) d.sprite(sheets::rstr_stoika, 0, x, y);
+}
+
+void ob_osn_lov::draw(engine::Draw& d) {
+    d.sprite(sheets::rstr_stoika, 0, x, y);
+}
+
 ob_osn_rabot* work_place_at(engine::World& world, double x, double y) {
     for (ob_osn_rabot* place : world.all_in_rect<ob_osn_rabot>({x, y, x, y}))
         if (place->takes_work()) return place;

@@ -24,6 +24,8 @@ public:
 
     /// Whether a soldier can work here now (a cleared debris pile no longer counts).
     virtual bool takes_work() const { return true; }
+    /// A bare work spot shows the construction stand; the family's members draw their own.
+    void draw(engine::Draw& d) override;
 
 private:
     static constexpr auto own_fields() {
@@ -152,6 +154,13 @@ private:
 public:
     bool set_field(std::string_view name, double value) override;
     void hash_state(std::uint64_t& hash) const override;
+};
+
+/// The trap-spot marker: a placed stand where a trap can be built.
+class ob_osn_lov : public engine::Object<ob_osn_lov, engine::Instance> {
+public:
+    static constexpr std::string_view type_name = "ob_osn_lov";
+    void draw(engine::Draw& d) override;
 };
 
 /// The first work place that covers a room point and takes work, or null.

@@ -1,6 +1,7 @@
 #include "game/shelter/register_buildings.h"
 
 #include "engine/type_info.h"
+#include "game/shelter/building.h"
 #include "game/shelter/construction_card.h"
 #include "game/shelter/cycle_building.h"
 #include "game/shelter/stove.h"
@@ -29,6 +30,7 @@ void register_building_types(engine::TypeRegistry& types) {
     types.add<ob_str_kislot>();
     types.add<ob_str_elektr>();
     types.add<ob_k_str>();
+    types.add<ob_osn_lov>();
 }
 
 }  // namespace holdout
