@@ -133,6 +133,7 @@ const MapNode* find_map_node(int id) {
 }
 
 std::span<const MapNode> region_nodes(int file) {
+    if (file < 1 || file > 11) return {};  // the start point is kept in no file
     auto first = std::find_if(nodes.begin(), nodes.end(), [file](const MapNode& n) { return n.file == file; });
     auto last = std::find_if(first, nodes.end(), [file](const MapNode& n) { return n.file != file; });
     return {first, last};

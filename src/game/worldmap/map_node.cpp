@@ -167,6 +167,7 @@ void ob_osnmap_a::draw_values(engine::Draw& d) const {
 
 void ob_map_stamp::create() {
     box = stamp_box;
+    collide_with<ob_osnmap_a>();
 }
 
 void ob_map_stamp::on_collision(engine::Instance& other) {
