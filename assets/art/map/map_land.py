@@ -11,7 +11,7 @@ from map_graph_rows import nodes
 W, H, COLS, ROWS = 1600, 1700, 4, 2
 SEA, SEA_DEEP, SHORE = "#1c232b", "#0e141b", "#4b5660"
 LAND = {1: "#5f7283", 2: "#566878", 3: "#5b6d7e", 4: "#526373", 5: "#586a7b"}
-SNOW, ROAD, LAMP = "#dfe8ee", "#9a8f7c", "#ffc46b"
+SNOW, ROAD, LAMP, RUST = "#dfe8ee", "#9a8f7c", "#ffc46b", "#a4552f"
 
 
 def land_shapes(ns, by_id, grow, colour):
@@ -86,6 +86,16 @@ def main():
         elif n["type"] == 9:
             out.append(f'<circle cx="{x}" cy="{y}" r="70" fill="none" stroke="{LAMP}" stroke-opacity="0.55" '
                        f'stroke-width="8" stroke-dasharray="18 10"/>')
+    # every place on the map: a dark dot with a light rim, so the land reads before any point
+    # is opened; the start point is a cross where the squad sets out
+    for n in ns:
+        x, y = n["x"], n["y"]
+        if n["id"] == 177:
+            out.append(f'<path d="M{x - 18},{y - 18} l36,36 M{x + 18},{y - 18} l-36,36" stroke="{RUST}" '
+                       f'stroke-width="9" stroke-linecap="round"/>')
+        else:
+            out.append(f'<circle cx="{x}" cy="{y}" r="17" fill="{SEA_DEEP}" stroke="{SNOW}" stroke-opacity="0.6" '
+                       f'stroke-width="4"/>')
     out.append("</g>")
     tiles = []
     for i in range(COLS * ROWS):
