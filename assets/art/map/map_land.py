@@ -17,12 +17,18 @@ SNOW, ROAD, LAMP, RUST = "#dfe8ee", "#9a8f7c", "#ffc46b", "#a4552f"
 def land_shapes(ns, by_id, grow, colour):
     parts = []
     for n in ns:
-        parts.append(f'<circle cx="{n["x"]}" cy="{n["y"]}" r="{150 + grow}" fill="{colour}"/>')
+        parts.append(f'<circle cx="{n["x"]}" cy="{n["y"]}" r="{170 + grow}" fill="{colour}"/>')
+        # headlands and bays: a few lobes about each place, the same for every ring of the coast
+        lobes = random.Random(n["id"])
+        for _ in range(4):
+            a, d = lobes.uniform(0, 2 * math.pi), lobes.uniform(90, 170)
+            parts.append(f'<circle cx="{n["x"] + d * math.cos(a):.0f}" cy="{n["y"] + d * math.sin(a):.0f}" '
+                         f'r="{lobes.uniform(60, 120) + grow:.0f}" fill="{colour}"/>')
         for r in n["roads"]:
             m = by_id[r]
             if m["land"] == n["land"] and r > n["id"]:
                 parts.append(f'<line x1="{n["x"]}" y1="{n["y"]}" x2="{m["x"]}" y2="{m["y"]}" stroke="{colour}" '
-                             f'stroke-width="{260 + 2 * grow}" stroke-linecap="round"/>')
+                             f'stroke-width="{320 + 2 * grow}" stroke-linecap="round"/>')
     return parts
 
 
