@@ -62,6 +62,22 @@ MARKS = [
 ]
 
 
+# The map's icon strip, 64 x 64 each on a plate: 0 compass, 1 clock, 2 fuel can, 3 pack, 4 radio.
+STRIP = [
+    f'<path d="M32,12 l6,20 l-6,20 l-6,-20 z" fill="{SNOW}" {OUT}/><path d="M32,12 l6,20 h-12 z" fill="{DANGER}"/>',
+    f'<circle cx="32" cy="32" r="18" fill="{SNOW}" {OUT}/><path d="M32,20 v12 l8,6" fill="none" stroke="{NIGHT}" stroke-width="4"/>',
+    f'<path d="M20,20 h18 l8,8 v20 h-26 z" fill="{RUST}" {OUT}/><path d="M40,14 h8 v8" fill="none" stroke="{NIGHT}" stroke-width="3"/>',
+    f'<path d="M20,24 q12,-12 24,0 v22 h-24 z" fill="{OLIVE}" {OUT}/><rect x="26" y="32" width="12" height="8" fill="{STEEL}" {OUT}/>',
+    f'<rect x="18" y="26" width="28" height="20" rx="3" fill="{STEEL}" {OUT}/><path d="M40,26 l6,-14" stroke="{NIGHT}" stroke-width="3"/>'
+    f'<circle cx="27" cy="36" r="5" fill="{LAMP}" {OUT}/>',
+]
+
+
+def strip_icon(i):
+    return (f'<g transform="translate({64 * i},0)"><rect x="3" y="3" width="58" height="58" rx="8" fill="{SLAB}" '
+            f'stroke="{LAMP}" stroke-width="2"/>{STRIP[i]}</g>')
+
+
 def main():
     body = "\n".join(plate(i) for i in range(len(TYPES)))
     (HERE / "map_node.svg").write_text(
@@ -71,6 +87,10 @@ def main():
     (HERE / "map_marks.svg").write_text(
         f'<svg xmlns="http://www.w3.org/2000/svg" width="{64 * len(MARKS)}" height="64" '
         f'viewBox="0 0 {64 * len(MARKS)} 64">\n<!-- Written by map_icons.py. -->\n{body}\n</svg>\n')
+    body = "\n".join(strip_icon(i) for i in range(len(STRIP)))
+    (HERE / "map_strip.svg").write_text(
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{64 * len(STRIP)}" height="64" '
+        f'viewBox="0 0 {64 * len(STRIP)} 64">\n<!-- Written by map_icons.py. -->\n{body}\n</svg>\n')
 
 
 if __name__ == "__main__":

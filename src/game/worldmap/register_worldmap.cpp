@@ -10,6 +10,7 @@ namespace holdout {
 void register_worldmap_types(engine::TypeRegistry& t) {
     t.add<ob_load_map>();
     t.add<ob_sis_map>();
+    t.add<ob_mm_kntr>();
     t.add<ob_osnmap_a>();
     t.add<ob_map_1a>();
     t.add<ob_map_2a>();
