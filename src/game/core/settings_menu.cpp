@@ -6,6 +6,7 @@
 #include "game/core/difficulty_menu.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
+#include "game/core/start_object.h"
 
 namespace holdout {
 
@@ -200,6 +201,9 @@ void ob_start_setting::step() {
         altivir = 2;
         return;
     }
+    // The first dialogue pauses the room; it waits for the loading screen's fade, which a
+    // pause would freeze in mid-air and show again when the dialogue closes.
+    if (world().exists<ob_ngame>()) return;
     world().create_named("ob_AktSyg_101", 0, 0);
     destroy();
 }
