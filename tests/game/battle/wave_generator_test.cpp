@@ -8,6 +8,7 @@
 #include "game/battle/battle_controller.h"
 #include "game/battle/battle_room.h"
 #include "game/battle/monster.h"
+#include "game/soldiers/soldier.h"
 
 namespace holdout {
 namespace {
@@ -99,6 +100,31 @@ TEST(WaveGenerator, WavesComeInGroupsOfFive) {
     b.fight_until(11);
     EXPECT_EQ(b.room.sistem().aktv_exit_map, 1) << "at level 3 the exit opens after wave 10";
     EXPECT_EQ(b.g().tm_volna, 112) << "after a group the pause shrinks by 8 at level 3";
+}
+
+TEST(WaveGenerator, AGroupEndTakesASnapshotThatAResumedBattleStartsFrom) {
+    OneSpawner b;
+    b.room.w().create<ob_osn_Un_pex>(4300, 955);
+    b.g().tm_vn = 1;
+    b.fight_until(6);
+    ob_sistem& s = b.room.sistem();
+    EXPECT_EQ(s.akt_battle, BattleResume::snapshot_taken);
+    EXPECT_EQ(s.load_priz_ak, 1) << "prize level 3 asks for the prize cards";
+    EXPECT_EQ(b.room.w().first<ob_sis_boi>()->sartsv_str, 1);
+
+    b.g().destroy();
+    s.akt_battle = BattleResume::snapshot_taken;
+    auto& resumed = b.room.w().create<ob_osn_Gener>(500, -500);
+    EXPECT_EQ(resumed.N_volna, 6);
+    EXPECT_EQ(resumed.Max_Vol, 10);
+    EXPECT_EQ(resumed.res_mn_slot[1], 220);
+    EXPECT_EQ(resumed.mx_res[1], 220);
+    EXPECT_EQ(resumed.Start_V, static_cast<int>(WaveCycle::start_pause));
+    EXPECT_EQ(resumed.tm_volna, 120);
+    engine::Handle<ob_Genr_S1> marker(&b.room.w().create<ob_Genr_S1>(3000, 855));
+    b.room.frames(1);
+    EXPECT_FALSE(marker) << "a resumed battle's markers claim nothing and go";
+    EXPECT_EQ(resumed.rasch_genr, 2);
 }
 
 }  // namespace
