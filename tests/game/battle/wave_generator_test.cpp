@@ -127,5 +127,18 @@ TEST(WaveGenerator, AGroupEndTakesASnapshotThatAResumedBattleStartsFrom) {
     EXPECT_EQ(resumed.rasch_genr, 2);
 }
 
+TEST(WaveGenerator, AHordeDayBringsAHordeBattleWithShortGroupPauses) {
+    BattleRoom r;
+    r.sistem().irst_ord = 1;
+    r.w().create<ob_tichina>(0, 0);
+    r.w().create<ob_Genr_S1>(1000, 855);
+    r.frames(3);
+    const ob_osn_Gener& g = *r.w().first<ob_osn_Gener>();
+    EXPECT_EQ(g.load_orda, 1);
+    EXPECT_EQ(g.tm_volna_dop, 10);
+    EXPECT_EQ(g.tm_volna, 210) << "the first pause keeps its length";
+    EXPECT_TRUE(shows(r.w(), "Attention!!! The horde is coming!!!"));
+}
+
 }  // namespace
 }  // namespace holdout
