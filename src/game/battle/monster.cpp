@@ -72,6 +72,7 @@ void ob_Vrag_A::step() {
     // and effects' rules, which take in what hits wrote; until they exist a hit's push is
     // dropped at the end of its frame.
     OTdcha = 0;
+    // Barbed wire, moving robots and explosion waves will react in a collision handler here.
 }
 
 void ob_Vrag_A::start_pose(MonsterPose pose) {
