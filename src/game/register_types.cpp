@@ -3,6 +3,7 @@
 #include "game/battle/control_point.h"
 #include "game/battle/ladder.h"
 #include "game/battle/monster.h"
+#include "game/battle/next_wave_card.h"
 #include "game/battle/post_markers.h"
 #include "game/battle/scene_markers.h"
 #include "game/battle/tap_marker.h"
@@ -30,6 +31,7 @@
 #include "game/soldiers/soldier.h"
 #include "game/tutorial/tutorial.h"
 #include "game/worldmap/corner_button.h"
+#include "game/worldmap/register_worldmap.h"
 #include "game/worldmap/squad_marker.h"
 
 namespace holdout {
@@ -146,6 +148,7 @@ void register_ladders(engine::TypeRegistry& t) {
 /// The waves: the generator, its spawner markers, the quiet start and the monsters.
 void register_waves(engine::TypeRegistry& t) {
     t.add<ob_osn_Gener>();
+    t.add<ob_menu_osn>();
     t.add<ob_tichina>();
     t.add<ob_Genr_osn>();
     t.add<ob_Genr_S1>();
@@ -179,6 +182,7 @@ void register_game_types(engine::TypeRegistry& types) {
     register_ladders(types);
     register_waves(types);
     register_dialogue_types(types);
+    register_worldmap_types(types);
 }
 
 }  // namespace holdout
