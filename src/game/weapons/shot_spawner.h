@@ -39,10 +39,11 @@ struct SoldierShot {
     ShotSlot slot;                            ///< the slot in hand
 };
 
-/// Where a soldier's shot leaves the weapon: the muzzle point on the rotated weapon bone.
+/// A point in the room.
 struct ShotPoint {
     double x = 0, y = 0;
 };
+/// Where a soldier's shot leaves the weapon: the muzzle point on the rotated weapon bone.
 ShotPoint soldier_muzzle(const SoldierShot& s);
 
 /// Half-width of a shot's spread in degrees: RZ squared at full range, wider nearer. A target
