@@ -183,6 +183,7 @@ void register_projectiles(engine::TypeRegistry& t) {
     t.add<ob_pyli_A6>();
     t.add<ob_pyli_A7>();
     t.add<ob_pyli_A8>();
+    t.add<ob_pyli_drob>();
 }
 
 }  // namespace

@@ -78,6 +78,24 @@ private:
     bool ended_ = false;
 };
 
+/// A splinter of explosive ammunition: a fading fragment that hits nothing.
+class ob_pyli_drob : public engine::Object<ob_pyli_drob, ob_pyli_Osn> {
+public:
+    static constexpr std::string_view type_name = "ob_pyli_drob";
+    static constexpr int most_at_once = 15;
+
+    double all_round = 0;  ///< 1: the all-round splinter picture, 0 the forward one
+
+    void create() override;
+    void step() override;
+    void end_step() override {}
+    void draw(engine::Draw& d) override;
+};
+
+/// `skr_razrivn_ptr`: five splinters at a point, forward along `heading` or all round, each only
+/// while fewer than 15 exist.
+void make_splinters(engine::World& world, double x, double y, double heading, bool all_round);
+
 /// `ob_pyli_A` .. `ob_pyli_A8`: one object type per bullet type.
 template <BulletType Type>
 class ob_pyli : public engine::Object<ob_pyli<Type>, ob_pyli_Osn> {

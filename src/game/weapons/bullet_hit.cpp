@@ -4,6 +4,7 @@
 
 #include "engine/world.h"
 #include "game/battle/monster.h"
+#include "game/core/sistem.h"
 #include "game/weapons/bullet.h"
 #include "game/weapons/bullet_kinds.h"
 
@@ -35,12 +36,24 @@ void ob_pyli_Osn::hit_monster(ob_Vrag_A& m) {
 
     if (k.flyoff_chance > 0 && rnd.random(100) > 100 - k.flyoff_chance)
         (flying_left(Dir) ? m.otletai_B : m.otletai_A) += bullet_flyback(AT, m.HP_V, rnd);
-    // the blood and spark bursts at the bullet wait for the particle manager's bursts, and
-    // explosive ammunition (splinters, the explosive bolt) for the explosive rounds
+    // the blood and spark bursts at the bullet wait for the particle manager's bursts
+
+    // explosive ammunition bursts at its first hit: more damage, splinters, and the bullet ends
+    // there, so it never pierces (the crossbow's explosive bolt needs the explosion waves)
+    const bool explosive =
+        razrvn == 1 && tip != static_cast<int>(BulletType::bolt) && tip != static_cast<int>(BulletType::flame);
+    if (explosive) {
+        const ob_sistem* s = find_sistem(world());
+        AT *= 1 + 0.2 * (s != nullptr ? s->vig_razr : 0);
+        make_splinters(world(), x, y, Dir, tip == static_cast<int>(BulletType::electric));
+    }
 
     const bool killing = AT > m.HP_V;
-    const bool ends_here = !(killing && k.pierces) && !k.decays;
-    if (killing && k.pierces) {
+    const bool ends_here = explosive || (!(killing && k.pierces) && !k.decays);
+    if (explosive) {
+        m.take_blow(AT, 0, 0);
+        if (!killing || k.rage_on_kill) change_rage(m, k, AT);
+    } else if (killing && k.pierces) {
         cntr_id = engine::Handle<ob_Vrag_A>(&m);
         const double health_before = m.HP_V;
         m.take_blow(AT, 0, 0);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/battle/monster.h"
+#include "game/core/sistem.h"
 #include "game/test_room.h"
 #include "game/weapons/bullet.h"
 
@@ -142,6 +143,24 @@ TEST(Bullet, AGrenadeBlastsFiveFramesAfterItsContact) {
         room.frames(1);
     }
     EXPECT_EQ(room.w().count<ob_pyli_Osn>(), 0);
+}
+
+TEST(Bullet, ExplosiveAmmunitionHitsHarderSplintersAndNeverPierces) {
+    TestRoom room;
+    room.w().create<ob_sistem>(0, 0).vig_razr = 5;
+    for (int i = 0; i < 12; ++i) room.w().create<ob_pyli_drob>(50, 50);
+    auto& m = monster(room, 1000, 500, 5);
+    auto& behind = monster(room, 1000, 500, 5);
+    auto& b = bullet(room, 2, 100, 500, 10);
+    b.razrvn = 1;
+    room.frames(1);
+    b.hit_monster(m);
+    EXPECT_EQ(m.HP_V, 5 - 20);                      // twice the damage at research level 5
+    EXPECT_EQ(room.w().count<ob_pyli_drob>(), 15);  // three more, up to the cap
+    EXPECT_EQ(room.w().count<ob_pyli_A2>(), 0);     // ended at its kill instead of piercing
+    EXPECT_EQ(behind.HP_V, 5);
+    room.frames(60);
+    EXPECT_EQ(room.w().count<ob_pyli_drob>(), 0);  // splinters fade away
 }
 
 TEST(Bullet, SegmentTouchesARectangleAcrossOrAtItsEdge) {
