@@ -10,6 +10,7 @@
 #include "game/skeleton/person_drawing.h"
 #include "game/skeleton/skeleton.h"
 #include "game/soldiers/unit.h"
+#include "game/weapons/shot_spawner.h"
 
 namespace holdout {
 
@@ -96,6 +97,42 @@ public:
     double storon = 1;              ///< side faced on the chosen ladder
     double kof_lessvn = 1;          ///< slide factor, 1 to 5
 
+    // ranged combat: the values of the secondary (2) and main (3) weapon slots
+    double S2_SA = 0, S3_SA = 0;              ///< seconds between shots
+    double S3_DA = 0;                         ///< range of the main weapon, px
+    double S2_OT = 0, S3_OT = 0;              ///< recoil added by one shot
+    double S2_OT_dop = 100, S3_OT_dop = 100;  ///< recoil recovery, percent
+    double S2_AT = 0, S3_AT = 0;              ///< damage per projectile
+    double S2_KL_pyl = 0, S3_KL_pyl = 0;      ///< projectiles per shot
+    double S2_tip_pyl = 0, S3_tip_pyl = 0;    ///< bullet type (BulletType)
+    double S2_sn_KL = 0, S3_sn_KL = 0;        ///< shot cue code
+    double effek_2 = 0, effek_3 = 0;          ///< flash kind (FlashKind)
+    double S2_TH = 0, S3_TH = 0;              ///< accuracy, percent
+    double S2_VL = 0, S3_VL = 0;              ///< knockback
+    double S2_ST = 0, S3_ST = 0;              ///< electric charge
+    double S2_krit = 0, S3_krit = 0;          ///< critical percentage
+    double S2_RZ = 0, S3_RZ = 0;              ///< spread, the record's divided by 20
+    double S2_eff_x = 0, S2_eff_y = 0;        ///< muzzle point of the secondary in-hand sprite
+    double S3_eff_x = 0, S3_eff_y = 0;        ///< muzzle point of the main in-hand sprite
+    double S3_os_KL = 0;                      ///< weapon class of the main weapon (WeaponClass)
+    double dp_opit_dl = 1;                    ///< experience factor of the main weapon's class
+    double sn_KL = 0;                         ///< sound code of the main weapon's record
+
+    // ranged combat: the loop's own state
+    double tm_AT2 = 0, tm_AT3 = 0;               ///< shot counters, up to 30 x the seconds between shots
+    double pr_vr = 0;                            ///< firing side: 0 not set, 1 left, 2 right
+    double bl_otd = 0;                           ///< 1 while recoil blocks firing
+    double coff_dlst = 0;                        ///< recoil tolerance earned by a near target
+    double dlst = 10000;                         ///< distance to the last target, px; 10000 none yet
+    double Napr_Or = 0;                          ///< aim direction, degrees
+    double napr_ryki = 0;                        ///< aim elevation against the facing, degrees, up positive
+    double tmkt_VR = 0;                          ///< pose cycles to wait before the main weapon searches again
+    double krisha = 0;                           ///< wall-post facing decision (0 none, 7 a same-floor monster decides)
+    double sn_perez = 0;                         ///< 1 while the reload-start cue is armed
+    engine::Handle<engine::Instance> id_celdat;  ///< the monster the main weapon keeps firing at
+    engine::Handle<engine::Instance> obat;       ///< the target of the shot being fired
+    MuzzleFlash flash;                           ///< the flash of the last shot, drawn once
+
     engine::Handle<engine::Instance> stop_id;        ///< ladder end not to get off at while on the ladder
     engine::Color cvet_go = engine::Color::white();  ///< body colour: dark grey on a ladder
     Skeleton body;             ///< his bones, their pose and its transition (`Akt_Anim`, `Cik_Go`, `dl_y`)
@@ -152,6 +189,32 @@ private:
     /// Turns toward a monster found on his line: left first, and at most one turn.
     void turn_to_fight(bool on_left, bool on_right);
 
+    // ranged combat and reloading (soldier_firing.cpp)
+    void secondary_loop();
+    void main_loop();
+    void main_search();
+    void main_choose_target();
+    void main_fire_loop();
+    bool fire_shot(int slot);
+    void after_shot(int slot, double next_loop);
+    void cock(int slot, double aim_state);
+    void recoil_recovery(double recovery);
+    void aim_at(const engine::Instance& target);
+    void face_side(double side);
+    void reload();
+    void ranged_pose(int slot, int phase, bool with_elevation);
+    /// Whether his cues can be heard: he stands inside the area around the view.
+    bool hears() const;
+    /// Reload progress this frame.
+    double reload_pace() const;
+
+public:
+    /// Loads his three weapons from his slot record until the stat recompute does it.
+    void load_slot_weapons();
+    /// Experience one shot of slot 2 or 3 earns, with the soldiers' bonus in percent.
+    double shot_experience(int slot, double bonus) const;
+
+private:
 private:
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_osn_Un_pex>>({{"sold_N", &ob_osn_Un_pex::sold_N},
@@ -228,6 +291,51 @@ private:
                                                        {"ytto", &ob_osn_Un_pex::ytto},
                                                        {"lesnic", &ob_osn_Un_pex::lesnic},
                                                        {"storon", &ob_osn_Un_pex::storon},
+                                                       {"S2_SA", &ob_osn_Un_pex::S2_SA},
+                                                       {"S3_SA", &ob_osn_Un_pex::S3_SA},
+                                                       {"S3_DA", &ob_osn_Un_pex::S3_DA},
+                                                       {"S2_OT", &ob_osn_Un_pex::S2_OT},
+                                                       {"S3_OT", &ob_osn_Un_pex::S3_OT},
+                                                       {"S2_OT_dop", &ob_osn_Un_pex::S2_OT_dop},
+                                                       {"S3_OT_dop", &ob_osn_Un_pex::S3_OT_dop},
+                                                       {"S2_AT", &ob_osn_Un_pex::S2_AT},
+                                                       {"S3_AT", &ob_osn_Un_pex::S3_AT},
+                                                       {"S2_KL_pyl", &ob_osn_Un_pex::S2_KL_pyl},
+                                                       {"S3_KL_pyl", &ob_osn_Un_pex::S3_KL_pyl},
+                                                       {"S2_tip_pyl", &ob_osn_Un_pex::S2_tip_pyl},
+                                                       {"S3_tip_pyl", &ob_osn_Un_pex::S3_tip_pyl},
+                                                       {"S2_sn_KL", &ob_osn_Un_pex::S2_sn_KL},
+                                                       {"S3_sn_KL", &ob_osn_Un_pex::S3_sn_KL},
+                                                       {"effek_2", &ob_osn_Un_pex::effek_2},
+                                                       {"effek_3", &ob_osn_Un_pex::effek_3},
+                                                       {"S2_TH", &ob_osn_Un_pex::S2_TH},
+                                                       {"S3_TH", &ob_osn_Un_pex::S3_TH},
+                                                       {"S2_VL", &ob_osn_Un_pex::S2_VL},
+                                                       {"S3_VL", &ob_osn_Un_pex::S3_VL},
+                                                       {"S2_ST", &ob_osn_Un_pex::S2_ST},
+                                                       {"S3_ST", &ob_osn_Un_pex::S3_ST},
+                                                       {"S2_krit", &ob_osn_Un_pex::S2_krit},
+                                                       {"S3_krit", &ob_osn_Un_pex::S3_krit},
+                                                       {"S2_RZ", &ob_osn_Un_pex::S2_RZ},
+                                                       {"S3_RZ", &ob_osn_Un_pex::S3_RZ},
+                                                       {"S2_eff_x", &ob_osn_Un_pex::S2_eff_x},
+                                                       {"S2_eff_y", &ob_osn_Un_pex::S2_eff_y},
+                                                       {"S3_eff_x", &ob_osn_Un_pex::S3_eff_x},
+                                                       {"S3_eff_y", &ob_osn_Un_pex::S3_eff_y},
+                                                       {"S3_os_KL", &ob_osn_Un_pex::S3_os_KL},
+                                                       {"dp_opit_dl", &ob_osn_Un_pex::dp_opit_dl},
+                                                       {"sn_KL", &ob_osn_Un_pex::sn_KL},
+                                                       {"tm_AT2", &ob_osn_Un_pex::tm_AT2},
+                                                       {"tm_AT3", &ob_osn_Un_pex::tm_AT3},
+                                                       {"pr_vr", &ob_osn_Un_pex::pr_vr},
+                                                       {"bl_otd", &ob_osn_Un_pex::bl_otd},
+                                                       {"coff_dlst", &ob_osn_Un_pex::coff_dlst},
+                                                       {"dlst", &ob_osn_Un_pex::dlst},
+                                                       {"Napr_Or", &ob_osn_Un_pex::Napr_Or},
+                                                       {"napr_ryki", &ob_osn_Un_pex::napr_ryki},
+                                                       {"tmkt_VR", &ob_osn_Un_pex::tmkt_VR},
+                                                       {"krisha", &ob_osn_Un_pex::krisha},
+                                                       {"sn_perez", &ob_osn_Un_pex::sn_perez},
                                                        {"kof_lessvn", &ob_osn_Un_pex::kof_lessvn}});
     }
 

@@ -41,6 +41,11 @@ void ob_osn_Un_pex::create() {
 void ob_osn_Un_pex::step() {
     frame_start();
     // The stat recompute (`rasch_or`) and the needs cycle run here, once they are written.
+    // Until then his weapons come straight from his slot record, once.
+    if (start_pr == 1) {
+        load_slot_weapons();
+        start_pr = 0;
+    }
     weakness();
     search_loop();
     fight_on_the_way();
@@ -50,9 +55,13 @@ void ob_osn_Un_pex::step() {
     if (Aktiv_Klik == 2) orders();
     marker_hiding();
     movement();
-    // Then, as they are written: the melee, secondary and main-weapon states, the work and
-    // sleep states, grenades, the mounted gun and the vehicles, reloading, removal and death,
-    // the intake of pending damage and the main weapon's target zone.
+    // The melee states come here, once they are written.
+    secondary_loop();
+    main_loop();
+    // Then, as they are written: the work and sleep states, grenades, the mounted gun and the
+    // vehicles. Reloading runs in every state.
+    reload();
+    // Then removal and death, the intake of pending damage and the main weapon's target zone.
 }
 
 void ob_osn_Un_pex::frame_start() {
