@@ -28,6 +28,14 @@ inline constexpr double in_robot = 701;        ///< in a robot
 constexpr bool on_a_ladder(double s) {
     return s >= mount && s <= step_off;
 }
+/// Fighting with the secondary weapon (its loop runs through 51-58).
+constexpr bool with_secondary(double s) {
+    return s >= secondary_fire && s <= 58;
+}
+/// Fighting with the main weapon (its loop runs through 61-68).
+constexpr bool with_main(double s) {
+    return s >= main_fire && s <= 68;
+}
 /// In the car or a robot.
 constexpr bool in_vehicle(double s) {
     return s >= in_car;

@@ -65,7 +65,14 @@ TEST(SoldierContact, ReadinessTakesTheWeaponThatReachesAMonsterOnHisLine) {
         f.ready(c.facing);
         f.room.frames(1);
         if (f.u.Cik_Ak == st::choose_gun) f.room.frames(1);
-        EXPECT_EQ(f.u.Cik_Ak, c.state);
+        // The weapon's loop moves on within the step that enters it.
+        if (c.state == st::main_fire) {
+            EXPECT_TRUE(st::with_main(f.u.Cik_Ak)) << f.u.Cik_Ak;
+        } else if (c.state == st::secondary_fire) {
+            EXPECT_TRUE(st::with_secondary(f.u.Cik_Ak)) << f.u.Cik_Ak;
+        } else {
+            EXPECT_EQ(f.u.Cik_Ak, c.state);
+        }
         EXPECT_EQ(f.u.ak_org, c.held);
         EXPECT_EQ(f.u.razv, c.facing_after);
     }

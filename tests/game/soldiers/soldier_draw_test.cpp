@@ -63,8 +63,8 @@ TEST(SoldierDrawing, BarsShowMagazinesReloadsEnergyAndTheStimulant) {
     // Empty: the reload counted so far, of the whole reload; nothing before it starts.
     u.S3_RR = 0;
     u.S2_RR = 0;
-    u.tm_ra3 = 30;  // half of two seconds
-    u.tm_ra2 = 0;
+    u.tm_ra3 = 29;  // half of two seconds once this frame's reload step has run
+    u.tm_ra2 = -1;  // the secondary's reload starts this frame
     room.frames(1);
     b = bars(w, u);
     ASSERT_EQ(b.size(), 1u);
@@ -72,7 +72,9 @@ TEST(SoldierDrawing, BarsShowMagazinesReloadsEnergyAndTheStimulant) {
     EXPECT_EQ(b[0].colour, yellow);
 
     // A weapon without a magazine size or reload time yet shows no bar at all.
+    // (With a magazine size and no reload time the reload would end at once and refill it.)
     u.S3_RA = 0;
+    u.max_RR3 = 0;
     u.S2_RR = 5;
     u.max_RR2 = 0;
     room.frames(1);

@@ -59,7 +59,7 @@ struct Building {
             t.top = std::min(t.top, u.y);
             t.bottom = std::max(t.bottom, u.y);
             if (was_on_ladder && u.depth != ob_osn_Un_pex::depth_ladder) t.stepped_off.push_back(u.y);
-            if (u.Cik_Ak == st::main_fire) {
+            if (st::with_main(u.Cik_Ak)) {
                 t.frames = f;
                 return t;
             }
@@ -133,7 +133,7 @@ TEST(SoldierMovement, AFastSlideNeverPassesTheFloorItShouldStopAt) {
         u.ftgo_x = 900;
         u.ftgo_y = 1955;
         double lowest = 0;
-        for (int f = 0; f < 300 && u.Cik_Ak != st::main_fire; ++f) {
+        for (int f = 0; f < 300 && !st::with_main(u.Cik_Ak); ++f) {
             room.frames(1);
             lowest = std::max(lowest, u.y);
         }
@@ -191,7 +191,7 @@ TEST(SoldierMovement, OnlyAnEndOfTheOtherWaySendsHimThatWayFirst) {
     auto& u = w.create<ob_Unit_A>(1500, floor2);
     Building::send(u, 1600, floor1);
     double top = floor2;
-    for (int f = 0; f < 3000 && u.Cik_Ak != st::main_fire; ++f) {
+    for (int f = 0; f < 3000 && !st::with_main(u.Cik_Ak); ++f) {
         room.frames(1);
         top = std::min(top, u.y);
     }

@@ -95,7 +95,7 @@ TEST(SoldierOrders, AMoveOrderBecomesHisPostAndHeArrivesExactly) {
     EXPECT_EQ(u.stop_prib, 0);
 
     int frames = 0;
-    while (u.Cik_Ak != st::main_fire && frames < 600) {
+    while (!st::with_main(u.Cik_Ak) && frames < 600) {
         q.room.frames(1);
         ++frames;
     }
@@ -210,7 +210,7 @@ TEST(SoldierOrders, AWeakSoldierAtHisPostCollapsesOnHisNineHundredFirstWeakFrame
     u.Cik_Ak = st::main_fire;
     u.slabost = 1;
     q.room.frames(900);
-    EXPECT_EQ(u.Cik_Ak, st::main_fire);
+    EXPECT_TRUE(st::with_main(u.Cik_Ak));
     q.room.frames(1);
     EXPECT_EQ(u.Cik_Ak, st::standby);
     EXPECT_EQ(u.tm_slbst, 0);

@@ -88,7 +88,8 @@ TEST(SoldierPlay, ARecruitSentUpstairsWalksClimbsAndArrivesAtEverySpeed) {
         loc.tap_room(post_x, post_y - 25);
         int frames = 0;
         bool climbed = false;
-        while (frames < 2000 && u->Cik_Ak != soldier_state::main_fire) {
+        // He arrives ready with the main weapon; its loop moves on within the same step.
+        while (frames < 2000 && !soldier_state::with_main(u->Cik_Ak)) {
             loc.driver->frames(1);
             ++frames;
             climbed = climbed || u->depth == ob_osn_Un_pex::depth_ladder;
