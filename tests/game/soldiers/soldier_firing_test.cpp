@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/world.h"
 #include "game/battle/monster.h"
 #include "game/core/sistem.h"
@@ -26,6 +28,7 @@ struct Range {
         ob_Unit_A& a = room.w().create<ob_Unit_A>(1000, floor_y);
         a.sold_N = 1;
         a.Cik_Ak = st::arrived;
+        a.NV_lvla = 10;  // no level-up resets his experience here
         return a;
     }
     ob_Vrag_A& monster(double x) {
@@ -36,15 +39,81 @@ struct Range {
     int bullets() { return static_cast<int>(room.w().count<ob_pyli_Osn>()); }
 };
 
-TEST(SoldierFiring, Probe) {
+// The recruit's rifle: 3 rounds, 2 s between shots, cycled after each, 7 s to reload.
+TEST(SoldierFiring, TheRifleReloadsFiresItsMagazineAndReloadsAgain) {
     Range r;
-    r.monster(1600);
-    for (int f = 0; f < 400; ++f) {
+    ob_Vrag_A& m = r.monster(1600);
+    std::vector<int> shots, refills;
+    int bullets_seen = 0;
+    double last_rr = 0;
+    for (int f = 1; f <= 900; ++f) {
         r.room.frames(1);
-        if (f % 20 == 0)
-            std::printf("%d st %g ak %g RR3 %g ra3 %g AT3 %g otd %g bl %g dlst %g b %d DA3 %g\n", f, r.u.Cik_Ak,
-                        r.u.ak_org, r.u.S3_RR, r.u.tm_ra3, r.u.tm_AT3, r.u.otd, r.u.bl_otd, r.u.dlst, r.bullets(),
-                        r.u.S3_DA);
+        bullets_seen += r.bullets();
+        if (r.u.S3_RR < last_rr) shots.push_back(f);
+        if (r.u.S3_RR > last_rr) refills.push_back(f);
+        last_rr = r.u.S3_RR;
+    }
+    EXPECT_EQ(r.u.max_RR3, 3);
+    EXPECT_EQ(r.u.S3_DA, 750);
+    ASSERT_GE(refills.size(), 2u);
+    // A new soldier's magazine starts empty: 30 x 7 frames of reload.
+    EXPECT_EQ(refills[0], 210);
+    ASSERT_GE(shots.size(), 3u);
+    EXPECT_GT(shots[0], refills[0]);
+    // Three shots empty it; the next reload takes as long, counted from the last shot.
+    EXPECT_LT(shots[2], refills[1]);
+    // (The reload's first frame is the frame of the last shot.)
+    EXPECT_EQ(refills[1] - shots[2] + 1, 210);
+    EXPECT_GE(shots[1] - shots[0], 60);  // at least 30 x 2 frames apart
+    EXPECT_GT(bullets_seen, 0);
+    EXPECT_EQ(r.u.ak_org, 3);
+    EXPECT_EQ(r.u.razv, 1);
+    // Every shot earns 1 bullet x 10 damage x the class factor 1, halved, hit or miss.
+    EXPECT_DOUBLE_EQ(r.u.NV_opiy, 5.0 * static_cast<double>(shots.size()));
+    EXPECT_LT(m.HP_V, 1e9);  // and the bullets hit
+}
+
+TEST(SoldierFiring, BulletsKillAMonsterOnHisFloor) {
+    Range r;
+    ob_Vrag_A& m = r.monster(1500);
+    m.HP_V = 5;
+    for (int f = 0; f < 600 && r.room.w().count<ob_Vrag_A>() > 0; ++f) r.room.frames(1);
+    EXPECT_EQ(r.room.w().count<ob_Vrag_A>(), 0u);
+}
+
+// A rifle without the close-range flag gives way to the pistol once the monster it fires at
+// is inside the pistol's reach, 463 px here; outside it he keeps the rifle.
+TEST(SoldierFiring, InsideThePistolsReachHeChangesToThePistol) {
+    struct Case {
+        double gap;
+        double held;
+    };
+    for (const Case c : {Case{470, 3}, Case{455, 2}}) {
+        SCOPED_TRACE(c.gap);
+        Range r;
+        ob_Vrag_A& m = r.monster(1000 + 700);
+        r.room.frames(1);  // his weapons are in
+        r.u.S2_DA = 463;
+        r.u.S2_RR = r.u.max_RR2;
+        r.u.S3_RR = r.u.max_RR3;  // both loaded
+        int rifle_shots = 0;
+        for (int f = 0; f < 300; ++f) {
+            const double before = r.u.S3_RR;
+            r.room.frames(1);
+            if (r.u.S3_RR < before) ++rifle_shots;
+            if (rifle_shots > 0) break;
+        }
+        ASSERT_EQ(rifle_shots, 1) << "the rifle never fired at 700 px";
+        m.x += 1000 + c.gap - m.bbox().left;  // the near edge of its box at the gap
+        const double pistol_rounds = r.u.S2_RR;
+        r.room.frames(300);
+        EXPECT_EQ(r.u.ak_org, c.held);
+        if (c.held == 2) {
+            EXPECT_TRUE(st::with_secondary(r.u.Cik_Ak)) << r.u.Cik_Ak;
+            EXPECT_LT(r.u.S2_RR, pistol_rounds);
+        } else {
+            EXPECT_TRUE(st::with_main(r.u.Cik_Ak)) << r.u.Cik_Ak;
+        }
     }
 }
 
