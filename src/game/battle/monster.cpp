@@ -18,9 +18,6 @@ namespace {
 
 using A = MonsterAction;
 
-// Pose lengths in frames while the skeleton's poses are not there to time them.
-constexpr double stance_frames = 10, wind_up_frames = 18, strike_frames = 12, stand_frames = 8;
-constexpr double half_stride_frames = 16;
 constexpr double floor_tolerance = 10;  ///< a target this close in height stands on the monster's floor
 constexpr double gone_distance = 10000;
 
@@ -60,7 +57,7 @@ void ob_Vrag_A::create() {
 
 void ob_Vrag_A::step() {
     if (rasch_or == 1) set_up();
-    if (pose_left > 0) pose_left = std::max(0.0, pose_left - x_VTM);
+    update_skeleton();
     search_target();
     refresh_target();
     act_decide();
@@ -75,6 +72,21 @@ void ob_Vrag_A::step() {
     // and effects' rules, which take in what hits wrote; until they exist a hit's push is
     // dropped at the end of its frame.
     OTdcha = 0;
+    // Barbed wire, moving robots and explosion waves will react in a collision handler here.
+}
+
+void ob_Vrag_A::start_pose(MonsterPose pose) {
+    body.sk_sis = sk_sis;
+    skr_anm_start(skel, body.rost_mnst);
+    set_monster_pose(skel, body, pose, world().random());
+    sk_sis = body.sk_sis;  // the slow strides cut the pace
+}
+
+void ob_Vrag_A::update_skeleton() {
+    skel.x_VTM = x_VTM;
+    skel.sk = sk;
+    body.sk_sis = sk_sis;
+    update_monster(skel, body, x, y, between(Cik_Ak, 1, 9));
 }
 
 void ob_Vrag_A::search_target() {
@@ -139,6 +151,7 @@ void ob_Vrag_A::turn_to(double to_x) {
     const double facing = to_x > x ? 1 : -1;
     if (facing == razv) return;
     razv = facing;
+    skst_razv(skel, facing);
     sk_sis = 0;
 }
 
@@ -151,6 +164,7 @@ void ob_Vrag_A::act_decide() {
         stop_id = choice->start_end;
         xto = choice->x;
         storon = choice->storon;
+        if (choice->way == ClimbWay::up) skel.Cik_Go = 0;
         set_action(A::walk_to_ladder);
         const double pace = sk_sis;
         turn_to(xto);
@@ -159,7 +173,7 @@ void ob_Vrag_A::act_decide() {
         return;
     }
     xto = ftgo_x;
-    Cik_Go = 0;
+    skel.Cik_Go = 0;
     set_action(A::walk_to_target);
     turn_to(xto);
 }
@@ -179,12 +193,15 @@ void ob_Vrag_A::act_walk() {
     if (sk_sis < koff_hp) sk_sis += 0.025 * koff_hp;
     const double stride = max_sk * sk / 100 * sk_sis * stopskrs;
     x += std::min(stride, std::abs(xto - x)) * (xto > x ? 1 : -1);
-    Cik_Go += 1;
-    if (Cik_Go >= half_stride_frames) {
-        // The second half of a stride starts: the walker decides again.
-        Cik_Go = 0;
-        if (action() == A::walk_to_target || action() == A::walk_to_ladder) set_action(A::decide);
+    if (start_gouna == 1) {
+        start_gouna = 0;
+        skst_razv2(skel);
     }
+    // As the second half of a stride starts the walker decides again.
+    body.sk_sis = sk_sis;
+    sk_anim_mgo(skel, body, Cik_Ak, world().random());
+    sk_sis = body.sk_sis;
+    Cik_Go = skel.Cik_Go;
 }
 
 void ob_Vrag_A::act_ladder() {
@@ -193,11 +210,17 @@ void ob_Vrag_A::act_ladder() {
         sk_sis = 0;
         depth = 110;  // behind the scene's front while on the ladder
         razv = storon;
+        skst_razv(skel, razv);
         on_ladder = 1;
         y -= 30;
+        // The ladder poses are not drawn yet: the climber holds its standing pose.
+        start_pose(MonsterPose::an_mstoi);
         set_action(A::grip);
     }
-    if (action() == A::grip) set_action(A::climb);
+    if (action() == A::grip) {
+        skst_razv2(skel);
+        set_action(A::climb);
+    }
     if (action() == A::climb) {
         tm_pois = 5;
         const double dy = max_sk * sk / 100 * sk_dles / 1.8;
@@ -208,14 +231,17 @@ void ob_Vrag_A::act_ladder() {
         if (s.get_off) {
             xtto = s.x;
             ytto = s.y;
-            pose_left = 1;
+            start_pose(MonsterPose::an_mstoi);
+            skel.sk_anin = 12;
+            skst_razv2(skel);
             set_action(A::dismount);
             return;
         }
     }
     if (action() == A::dismount) {
         tm_pois = 5;
-        if (pose_left > 0) return;
+        skst_razv2(skel);
+        if (!pose_done()) return;
         x = xtto;
         y = yto = ytto;
         on_ladder = 0;
@@ -252,10 +278,10 @@ void ob_Vrag_A::strike(ob_osn_Unit& target) {
 void ob_Vrag_A::act_attack() {
     if (action() == A::attack_start) {
         sk_sis = 0;
-        pose_left = stance_frames;
+        start_pose(MonsterPose::sk_anim_At_St);
         set_action(A::ready);
     }
-    if ((action() == A::ready || action() == A::ready_done) && pose_left <= 0) set_action(A::aim);
+    if ((action() == A::ready || action() == A::ready_done) && pose_done()) set_action(A::aim);
     const bool aiming = action() == A::aim || action() == A::wind_up || action() == A::strike;
     if (aiming && !world().exists<ob_osn_Unit>()) {
         cel_id = {};
@@ -266,30 +292,34 @@ void ob_Vrag_A::act_attack() {
     }
     const double reach = dlin_atak + 5;
     if (action() == A::aim) {
-        pose_left = wind_up_frames;
-        set_action(target_in_front(reach) ? A::wind_up : A::stand_start);
-    } else if (action() == A::wind_up && pose_left <= 0) {
+        if (target_in_front(reach)) {
+            start_pose(MonsterPose::sk_anim_At_A);
+            set_action(A::wind_up);
+        } else {
+            set_action(A::stand_start);
+        }
+    } else if (action() == A::wind_up && pose_done()) {
         if (ob_osn_Unit* t = target_in_front(reach)) {
             strike(*t);
-            pose_left = strike_frames;
+            start_pose(MonsterPose::sk_anim_At_B);
             set_action(A::strike);
         } else {
             set_action(A::stand_start);
         }
-    } else if (action() == A::strike && pose_left <= 0) {
+    } else if (action() == A::strike && pose_done()) {
         if (ob_osn_Unit* t = target_in_front(reach)) {
             strike(*t);
-            pose_left = wind_up_frames;
+            start_pose(MonsterPose::sk_anim_At_A);
             set_action(A::wind_up);
         } else {
             set_action(A::stand_start);
         }
     }
     if (action() == A::stand_start) {
-        pose_left = stand_frames;
+        start_pose(MonsterPose::an_mstoi);
         set_action(A::stand);
     }
-    if (action() == A::stand && pose_left <= 0) set_action(A::decide);
+    if (action() == A::stand && pose_done()) set_action(A::decide);
 }
 
 void ob_Vrag_A::remove_if_dead() {

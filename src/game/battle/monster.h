@@ -11,6 +11,8 @@
 #include "engine/random.h"
 #include "game/battle/type_name.h"
 #include "game/core/fields.h"
+#include "game/skeleton/monster_body.h"
+#include "game/skeleton/monster_poses.h"
 
 namespace holdout {
 
@@ -100,7 +102,6 @@ public:
     double koff_hp = 1;                                       ///< pace ceiling
     double stopskrs = 1;                                      ///< slow-down near the target
     double x_VTM = 1;                                         ///< animation speed factor
-    double pose_left = 0;                                     ///< frames until the current pose is complete
     double OTdcha = 0;                                        ///< knockback received this frame
     double otletai_A = 0, otletai_B = 0;                      ///< fly-back speed right, left
     double Dir_OTD = 1;                                       ///< direction of the last hit, degrees
@@ -112,6 +113,10 @@ public:
     double rasch_or = 1;                                      ///< set-up: 1 due, 0 done
     double target_held = 0;                                   ///< 1 while `cel_id` was given a target
     double on_ladder = 0;                                     ///< drawn dark on a ladder
+    double start_gouna = 1;                                   ///< 1 until its first step of walking
+
+    Skeleton skel;     ///< its bones, poses and joints
+    MonsterBody body;  ///< what its skeleton needs of it
 
     void create() override;
     void step() override;
@@ -138,6 +143,9 @@ private:
     void turn_to(double to_x);
     ob_osn_Unit* target_in_front(double reach) const;
     void strike(ob_osn_Unit& target);
+    void start_pose(MonsterPose pose);
+    bool pose_done() const { return skel.Akt_Anim == 0; }
+    void update_skeleton();
 
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_Vrag_A>>({
@@ -174,6 +182,7 @@ public:
     void hash_state(std::uint64_t& hash) const override {
         engine::Instance::hash_state(hash);
         hash_listed(*this, own_fields(), hash);
+        hash_monster_body(hash, body);
     }
 };
 
@@ -214,7 +223,7 @@ ob_Vrag_A& make_monster(engine::World& world, double x, double y, int size_class
 /// damage x 50 / health, at most 3; a live monster at exactly 0 health takes the cap.
 double bullet_flyback(double damage, double health, engine::Random& rnd);
 
-/// Draws the monster's figure; the skeleton's body parts take its place once they exist.
+/// Draws the monster's body parts by its skeleton, then its health bar and marks.
 void draw_monster_figure(engine::Draw& d, const ob_Vrag_A& m);
 
 }  // namespace holdout

@@ -1,12 +1,9 @@
-// The monster's look: a plain figure of limbs drawn as thick lines, coloured by kind and
-// mutation, until the skeleton's body parts replace it; and its health bar.
-
-#include <array>
-#include <cmath>
-#include <numbers>
+// The monster's look: its ten body parts posed by its skeleton, spiked forearms and shins
+// where its mutation has them, dark on a ladder; then its health bar and marks.
 
 #include "engine/draw_list.h"
 #include "game/battle/monster.h"
+#include "game/skeleton/person_drawing.h"
 
 namespace holdout {
 
@@ -14,30 +11,21 @@ namespace {
 
 using engine::Color;
 
-/// Skin colours by kind (light, medium, heavy); mutants are redder.
-constexpr std::array<Color, 3> plain_skin{{{128, 140, 118}, {112, 120, 104}, {92, 98, 88}}};
-constexpr std::array<Color, 3> mutant_skin{{{150, 112, 100}, {140, 96, 88}, {120, 82, 76}}};
 constexpr Color ladder_tint{21, 21, 21};
+constexpr Color electric_mark{120, 190, 255};
 
-Color skin_of(const ob_Vrag_A& m) {
-    const auto kind = static_cast<std::size_t>(std::clamp(static_cast<int>(m.pm_tip_un), 1, 3) - 1);
-    Color c = m.mytant >= 2 ? mutant_skin[kind] : plain_skin[kind];
-    if (m.on_ladder == 1) {
-        // dark grey while behind the ladder, as the body parts are tinted
-        c = {static_cast<std::uint8_t>(c.r * ladder_tint.r / 255 + 30),
-             static_cast<std::uint8_t>(c.g * ladder_tint.g / 255 + 30),
-             static_cast<std::uint8_t>(c.b * ladder_tint.b / 255 + 30)};
+MonsterSheets sheets_of(const engine::SheetTable& sheets, const ob_Vrag_A& m) {
+    MonsterSheets out{body_part_sheets(sheets, "r_mn_")};
+    const engine::SheetId right_spike = sheets.id_of("r_mn_ship_p"), left_spike = sheets.id_of("r_mn_ship_l");
+    if (m.ryki_kolia == 1) {
+        out.part[Bone::r_forearm] = right_spike;
+        out.part[Bone::l_forearm] = left_spike;
     }
-    return c;
-}
-
-Color darker(Color c) {
-    return {static_cast<std::uint8_t>(c.r * 3 / 5), static_cast<std::uint8_t>(c.g * 3 / 5),
-            static_cast<std::uint8_t>(c.b * 3 / 5)};
-}
-
-void limb(engine::Draw& d, double x1, double y1, double x2, double y2, double w, Color c) {
-    d.line(x1, y1, x2, y2, w, c, c);
+    if (m.nogi_kolia == 1) {
+        out.part[Bone::r_shin] = right_spike;
+        out.part[Bone::l_shin] = left_spike;
+    }
+    return out;
 }
 
 void draw_health_bar(engine::Draw& d, const ob_Vrag_A& m) {
@@ -49,33 +37,14 @@ void draw_health_bar(engine::Draw& d, const ob_Vrag_A& m) {
     const double left = m.x - 24, top = m.y - 175;
     d.rect({left, top, left + 48 * share, top + 6}, c);
     d.rect({left - 1, top - 1, left + 49, top + 7}, Color::black(), 0.8, true);
-    if (m.ElekOT > 0) d.rect({m.x + 6, m.y - 194, m.x + 14, m.y - 186}, {120, 190, 255});
+    // The electric mark; the acid mark comes with the acid's effects.
+    if (m.ElekOT > 0) d.rect({m.x + 6, m.y - 194, m.x + 14, m.y - 186}, electric_mark);
 }
 
 }  // namespace
 
 void draw_monster_figure(engine::Draw& d, const ob_Vrag_A& m) {
-    const double s = m.rost_mnst > 0 ? m.rost_mnst : 1;
-    const double f = m.razv;
-    const Color skin = skin_of(m), back = darker(skin);
-    const double hip_x = m.x, hip_y = m.y - 50 * s;
-    const bool walking = m.Cik_Ak >= 1 && m.Cik_Ak <= 9;
-    const double swing = walking ? std::sin(m.Cik_Go / 16 * std::numbers::pi * 2) * 14 * s : 0;
-    const bool hunched = m.mytant >= 4;
-    const double neck_x = hip_x + (hunched ? 16 : 6) * s * f, neck_y = hip_y - (hunched ? 34 : 42) * s;
-    // far side first, then the body, then the near side
-    limb(d, hip_x, hip_y, hip_x - swing, m.y, 9 * s, back);
-    const bool striking = m.Cik_Ak == 45;
-    const double reach = (striking ? 34 : m.Cik_Ak >= 40 ? 22 : 14) * s;
-    limb(d, neck_x, neck_y + 4 * s, neck_x + reach * f, neck_y + (striking ? 6 : 18) * s, 7 * s, back);
-    limb(d, hip_x, hip_y, neck_x, neck_y, 16 * s, skin);
-    d.rect({neck_x + (4 * f - 7) * s, neck_y - 20 * s, neck_x + (4 * f + 7) * s, neck_y - 4 * s}, skin);
-    d.rect({neck_x + (8 * f - 2) * s, neck_y - 15 * s, neck_x + (8 * f + 2) * s, neck_y - 12 * s}, {200, 40, 30});
-    limb(d, hip_x, hip_y, hip_x + swing, m.y, 9 * s, skin);
-    limb(d, neck_x, neck_y + 4 * s, neck_x + (reach + 6 * s) * f, neck_y + (striking ? 2 : 14) * s, 7 * s, skin);
-    if (m.ryki_kolia == 1)
-        limb(d, neck_x + (reach + 6 * s) * f, neck_y + 14 * s, neck_x + (reach + 18 * s) * f, neck_y + 8 * s, 3 * s,
-             {220, 214, 200});
+    draw_monster(d, m.skel, m.body, sheets_of(d.sheets(), m), m.on_ladder == 1 ? ladder_tint : Color::white());
     draw_health_bar(d, m);
 }
 

@@ -46,8 +46,10 @@ double scaled(double value, double factor) {
 
 void ob_Vrag_A::set_up() {
     engine::Random& rnd = world().random();
-    tip_broni = BR_V;  // body proportions by skin come with the skeleton; the defaults stand meanwhile
+    tip_broni = BR_V;
     const double growth = rost_mnst;
+    body.rost_mnst = growth;
+    setup_monster(skel, body, BR_V);  // the skin's proportions, scaled by the growth
     double scale = 1;
     rost_mnst_hp = 1;
     if (growth > 100) {
@@ -86,6 +88,21 @@ void ob_Vrag_A::set_up() {
     dlin_atak = std::ceil(dlin_atak * scale);
     maxHP_V = HP_V;
     depth = -dpth_osn;
+    body.mytant = mytant;
+    body.Stoi_m = Stoi_m;
+    body.koff_Pol = koff_Pol;
+    body.tipan_A = tipan_A;
+    body.tipan_B = tipan_B;
+    body.tipan_C = tipan_C;
+    body.SK_V = SK_V;
+    // Its standing pose, taken at once: a new monster faces right and simply stands.
+    skel.razv = razv;
+    start_pose(MonsterPose::an_mstoi);
+    for (std::size_t i = 0; i < bone_count; ++i) {
+        skel.dir.v[i] = skel.sdir.v[i] * razv;
+        skel.sdir.v[i] = skel.dir.v[i];
+    }
+    monster_joints(skel, body, x, y);
     rasch_or = 0;
 }
 

@@ -22,7 +22,7 @@ constexpr Color panel_edge{200, 196, 170};
 constexpr Color budget_colour = Color::hex(0xF43737);
 constexpr Color sign_colour{238, 166, 45};
 constexpr Color quiet_colour{120, 190, 230};
-constexpr double panel_y = 80, text_y = 64, sign_gap = 107;
+constexpr double panel_y = 80, text_y = 64, sign_gap = 107, warning_y = 105;
 
 engine::TextStyle counter_style() {
     engine::TextStyle st;
@@ -109,6 +109,14 @@ void ob_osn_Gener::draw(engine::Draw& d) {
         const double scale = 0.8 + orda_sg_b / 100, alpha = 0.8 - orda_sg_b / 100;
         if (load_orda == 1) draw_side_sign(d, centre - sign_gap, scale, alpha, sign_colour);
         draw_side_sign(d, centre + sign_gap, scale, alpha, held ? quiet_colour : sign_colour);
+    }
+    if (load_orda == 1 && held) {
+        // The horde warning, over a black copy two pixels lower and to the right.
+        engine::TextStyle st = counter_style();
+        const std::string warning = world().texts().tr("Attention!!! The horde is coming!!!");
+        d.text(centre + 2, warning_y + 2, warning, st);
+        st.color = sign_colour;
+        d.text(centre, warning_y, warning, st);
     }
     d.set_space(before);
 }
