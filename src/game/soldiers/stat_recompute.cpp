@@ -7,11 +7,11 @@
 
 #include "engine/sheet_info.h"
 #include "game/core/sistem.h"
-#include "game/development/class_table.h"
 #include "game/development/modification_table.h"
 #include "game/development/skill_table.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_stats.h"
+#include "game/weapons/armour_table.h"
 
 namespace holdout {
 
@@ -162,14 +162,14 @@ void load(ob_osn_Un_pex& u, const SoldierSlot& rec, const WeaponLookup& find, co
 // `s_tip_bron_1..3`: the class row sets line, level, armour and speed and adds its bonuses.
 void apply_class(ob_osn_Un_pex& u) {
     SoldierStats& t = u.stats;
-    const auto row = class_row(t.tip_broni);
+    const auto row = armour_row(t.tip_broni);
     if (!row) return;
     t.tip_upgor = row->tip_upgor;
     t.lvl_bron = row->lvl_bron;
     t.BR = row->BR;
     u.sk = row->sk;
     t.dbrzv = row->dbrzv;
-    if (row->Ult_BR) t.Ult_BR = 1;
+    t.Ult_BR = row->Ult_BR;
     t.B_poisk += row->B_poisk;
     t.S[3].krit += row->S3_krit;
     t.rz_zav += row->rz_zav;
