@@ -255,6 +255,7 @@ public:
         ob_osn_Unit::hash_state(hash);
         hash_listed(*this, own_fields(), hash);
         hash_skeleton(hash, body);
+        hash_needs(hash, needs);
     }
 };
 

@@ -3,6 +3,9 @@
 // thirst, work and illness drain energy and health, he eats and drinks from the shelter's
 // stock on his own, and his vitals go back into the soldier slot record.
 
+#include <cstdint>
+
+#include "engine/instance.h"
 #include "game/core/code.h"
 
 namespace holdout {
@@ -24,6 +27,14 @@ struct SoldierNeeds {
     double AvtAkt_ED = 0;           ///< eating by himself is on
     double AvtAkt_VD = 0;           ///< drinking by himself is on
 };
+
+/// Mixes what the cycle keeps into the state hash.
+inline void hash_needs(std::uint64_t& hash, const SoldierNeeds& n) {
+    for (const auto* list : {&n.izm_pl, &n.izm_mn, &n.min, &n.rs_slb})
+        for (double v : *list) engine::hash_mix(hash, v);
+    engine::hash_mix(hash, n.AvtAkt_ED);
+    engine::hash_mix(hash, n.AvtAkt_VD);
+}
 
 /// Counts the cycle timer by the speed factor and runs the cycle when it reaches 30.
 /// `quiet_start`: the quiet-start marker stands in the room (the rapid-reload charge waits).
