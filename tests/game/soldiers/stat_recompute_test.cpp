@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "engine/world.h"
@@ -10,6 +11,7 @@
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_stats.h"
 #include "game/test_room.h"
+#include "game/weapons/weapon_record.h"
 
 namespace holdout {
 namespace {
@@ -214,14 +216,28 @@ TEST(StatRecompute, TheSquadLeaderHasItsVoiceAndLook) {
     EXPECT_EQ(second.u.stats.ris_unbr, 14);
 }
 
-TEST(StatRecompute, HisFirstStepServesTheRequest) {
+TEST(StatRecompute, HisFirstStepServesTheRequestFromTheWeaponRecords) {
     Recompute r;
     r.slot().Bron = 1;
+    r.slot().ser = {};
+    r.slot().ser[1] = 1010;
+    r.slot().ser[2] = 2011;
+    r.slot().ser[3] = 5011;
     r.room.frames(1);
     EXPECT_EQ(r.u.rasch_or, 0);
     EXPECT_EQ(r.u.start_pr, 0);
     EXPECT_EQ(r.u.stats.tip_upgor, 1);
     EXPECT_EQ(r.u.sk, 120);
+    const WeaponRecord* main = find_weapon(5011);
+    const WeaponRecord* melee = find_weapon(1010);
+    ASSERT_TRUE(main && melee);
+    EXPECT_EQ(r.u.stats.S[3].v.Seria, 5011);
+    EXPECT_EQ(r.u.S3_st_a, main->st_a);
+    EXPECT_EQ(r.u.S1_st_a, melee->st_a);
+    EXPECT_EQ(r.u.S1_DA, melee->DA);
+    EXPECT_EQ(r.u.max_RR3, main->RR);
+    EXPECT_EQ(r.u.stats.S[3].v.DA, std::ceil(main->DA * 1.1));
+    EXPECT_EQ(r.u.stats.dp_opit_dl, 1) << "a sniper rifle";
 }
 
 }  // namespace
