@@ -221,7 +221,7 @@ TEST(BattleController, TheSoldierPanelShowsTheSelectedSoldierAndHidesUnderAPanel
     auto& boi = r.w().create<ob_sis_boi>(1200, 500);
     auto& soldier = r.w().create<ob_Unit_A>(500, 725);
     soldier.sold_N = 2;
-    soldier.HP = 73;
+    r.sistem().S[2].HP = 73;  // his first step loads it
     r.frames(1);
     EXPECT_TRUE(drawn_texts(r).empty());  // no bar up and nobody selected
 
