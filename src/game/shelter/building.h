@@ -11,7 +11,7 @@
 namespace holdout {
 
 /// A place where a soldier can work; placed bare, it is a work-spot stand.
-class ob_osn_rabot : public engine::Object<ob_osn_rabot, engine::Instance> {
+class ob_osn_rabot : public WithFields<ob_osn_rabot, engine::Instance> {
 public:
     static constexpr std::string_view type_name = "ob_osn_rabot";
 
@@ -24,25 +24,17 @@ public:
     virtual bool takes_work() const { return true; }
 
 private:
+    friend WithFields;
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_osn_rabot>>({{"nom_str", &ob_osn_rabot::nom_str},
                                                       {"ris_str", &ob_osn_rabot::ris_str},
                                                       {"tm_str", &ob_osn_rabot::tm_str},
                                                       {"dop_spd", &ob_osn_rabot::dop_spd}});
     }
-
-public:
-    bool set_field(std::string_view name, double value) override {
-        return set_listed(*this, own_fields(), name, value) || engine::Instance::set_field(name, value);
-    }
-    void hash_state(std::uint64_t& hash) const override {
-        engine::Instance::hash_state(hash);
-        hash_listed(*this, own_fields(), hash);
-    }
 };
 
 /// The building family: every structure of the shelter and of a location, built or a site.
-class ob_osn_str : public engine::Object<ob_osn_str, ob_osn_rabot> {
+class ob_osn_str : public WithFields<ob_osn_str, ob_osn_rabot> {
 public:
     static constexpr std::string_view type_name = "ob_osn_str";
 
@@ -63,6 +55,7 @@ public:
     virtual double heat() const { return 0; }
 
 private:
+    friend WithFields;
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_osn_str>>({{"Aktiv_A", &ob_osn_str::Aktiv_A},
                                                     {"Miss_str", &ob_osn_str::Miss_str},
@@ -76,15 +69,6 @@ private:
                                                     {"maps_exit", &ob_osn_str::maps_exit},
                                                     {"Destroi_bilding", &ob_osn_str::Destroi_bilding},
                                                     {"str_cifri", &ob_osn_str::str_cifri}});
-    }
-
-public:
-    bool set_field(std::string_view name, double value) override {
-        return set_listed(*this, own_fields(), name, value) || ob_osn_rabot::set_field(name, value);
-    }
-    void hash_state(std::uint64_t& hash) const override {
-        ob_osn_rabot::hash_state(hash);
-        hash_listed(*this, own_fields(), hash);
     }
 };
 
