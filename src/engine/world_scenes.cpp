@@ -36,6 +36,8 @@ void World::run_scene_change() {
     if (what == Pending::restart_game) name = setup_.first_scene;
 
     remove_scene_instances(what == Pending::restart_game);
+    // A game restart begins as a launch does, in the language the launch gave.
+    if (what == Pending::restart_game) texts_.set_language(setup_.texts.language());
     // Live particles belong to the room they were released in.
     particles_->clear();
     scene_ = &empty_scene_;

@@ -2,9 +2,12 @@
 #include "game/battle/battle_controller.h"
 #include "game/battle/control_point.h"
 #include "game/battle/ladder.h"
+#include "game/battle/monster.h"
+#include "game/battle/next_wave_card.h"
 #include "game/battle/post_markers.h"
 #include "game/battle/scene_markers.h"
 #include "game/battle/tap_marker.h"
+#include "game/battle/wave_generator.h"
 #include "game/core/camera_target.h"
 #include "game/core/difficulty_menu.h"
 #include "game/core/location_end.h"
@@ -141,6 +144,33 @@ void register_ladders(engine::TypeRegistry& t) {
     t.add<ob_obm_vniz>();
 }
 
+/// The waves: the generator, its spawner markers, the quiet start and the monsters.
+void register_waves(engine::TypeRegistry& t) {
+    t.add<ob_osn_Gener>();
+    t.add<ob_menu_osn>();
+    t.add<ob_tichina>();
+    t.add<ob_Genr_osn>();
+    t.add<ob_Genr_S1>();
+    t.add<ob_Genr_S2>();
+    t.add<ob_Genr_S3>();
+    t.add<ob_Genr_S4>();
+    t.add<ob_Genr_S1L>();
+    t.add<ob_Genr_S2L>();
+    t.add<ob_Genr_S3L>();
+    t.add<ob_Genr_S4L>();
+    t.add<ob_Vrag_A>();
+    t.add<obV_MA1>();
+    t.add<obV_MA2>();
+    t.add<obV_MA3>();
+    t.add<obV_MA4>();
+    t.add<obV_MA5>();
+    t.add<obV_MB1>();
+    t.add<obV_MB2>();
+    t.add<obV_MB3>();
+    t.add<obV_MB4>();
+    t.add<obV_MB5>();
+}
+
 }  // namespace
 
 void register_game_types(engine::TypeRegistry& types) {
@@ -149,6 +179,7 @@ void register_game_types(engine::TypeRegistry& types) {
     register_battle(types);
     register_room_markers(types);
     register_ladders(types);
+    register_waves(types);
     register_dialogue_types(types);
 }
 

@@ -11,11 +11,7 @@ namespace {
 
 constexpr double button_depth = -7000;
 constexpr engine::Point off_screen{-500, -500};
-constexpr engine::Color plate = engine::Color::hex(0x1c232b);
-constexpr engine::Color edge = engine::Color::hex(0xffc46b);
 constexpr engine::Color text_colour = engine::Color::hex(0xf2efe6);
-constexpr engine::Color lit{218, 126, 35};
-constexpr double lit_alpha = 0.4;
 constexpr double column_x = 900;
 
 /// The column from the top, and each level's label. The percentages are what the player
@@ -85,9 +81,7 @@ void ob_mn_str_mn2::draw(engine::Draw& d) {
     const double alpha = 0.9 - x_gran / 9;
     const double top = p.y + 5 * x_gran;  // rises into place while it fades in
     const engine::Rect r{p.x - width / 2, top - height / 2, p.x + width / 2, top + height / 2};
-    d.rect(r, plate, alpha);
-    d.rect({r.left, r.bottom - 3, r.right, r.bottom}, edge, alpha);
-    if (sv_dp == 1) d.rect(r, lit, alpha * lit_alpha);
+    draw_card_plate(d, r, sv_dp == 1 ? CardLook::ready : CardLook::normal, alpha);
     engine::TextStyle st;
     st.font = fonts::body;
     st.halign = engine::HAlign::center;

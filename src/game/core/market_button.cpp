@@ -13,8 +13,6 @@ constexpr double button_depth = -9000;
 constexpr double layout_x = 125, layout_y = 800;
 constexpr double first_market_chapter = 2;
 constexpr engine::Point off_screen{-500, -500};
-constexpr engine::Color plate = engine::Color::hex(0x1c232b);
-constexpr engine::Color edge = engine::Color::hex(0xffc46b);
 constexpr engine::Color text_colour = engine::Color::hex(0xf2efe6);
 
 // The market's grid: three trades and their reverse directions in each of four rows.
@@ -85,8 +83,7 @@ void ob_menu_sheld::draw(engine::Draw& d) {
     const double cx = xvtm + xto + 5 * x_gran, cy = yvtm + yto;
     const double alpha = 0.9 - x_gran / 9;
     const engine::Rect r{cx - half_w, cy - half_h, cx + half_w, cy + half_h};
-    d.rect(r, plate, alpha);
-    d.rect({r.left, r.top, r.right, r.top + 3}, edge, alpha);
+    draw_card_plate(d, r, CardLook::normal, alpha);
     engine::TextStyle st;
     st.font = fonts::body_bold;
     st.halign = engine::HAlign::center;

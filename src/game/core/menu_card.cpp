@@ -1,5 +1,8 @@
 #include "game/core/menu_card.h"
 
+#include <algorithm>
+
+#include "assets/sheet_ids.h"
 #include "engine/world.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
@@ -9,7 +12,29 @@ namespace holdout {
 namespace {
 // The reference layout every card position is given on.
 constexpr double layout_w = 1600, layout_h = 900;
+// A plate piece's drawn size, and how many pieces one look has.
+constexpr double piece = 24;
+constexpr int pieces_per_look = 9;
 }  // namespace
+
+void draw_card_plate(engine::Draw& d, const engine::Rect& r, CardLook look, double alpha) {
+    const double w = r.width(), h = r.height();
+    if (w <= 0 || h <= 0) return;
+    // A card smaller than two corners shrinks its corners to meet.
+    const double cw = std::min(piece, w / 2), ch = std::min(piece, h / 2);
+    const double xs[3] = {r.left, r.left + cw, r.right - cw};
+    const double ws[3] = {cw, w - 2 * cw, cw};
+    const double ys[3] = {r.top, r.top + ch, r.bottom - ch};
+    const double hs[3] = {ch, h - 2 * ch, ch};
+    const int first = static_cast<int>(look) * pieces_per_look;
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (ws[col] <= 0 || hs[row] <= 0) continue;
+            d.sprite(sheets::ui_card, first + row * 3 + col, xs[col], ys[row], ws[col] / piece, hs[row] / piece, 0,
+                     engine::Color::white(), alpha);
+        }
+    }
+}
 
 engine::Point card_anchor_shift(CardAnchor anchor, double view_w, double view_h) {
     switch (anchor) {

@@ -91,6 +91,13 @@ Card& open_card(engine::World& world, double xto, double yto, double knop_kntr =
     return card;
 }
 
+/// The look of a card's plate: its frame block in the card plate sheet.
+enum class CardLook : int { normal = 0, ready = 1, refused = 2, locked = 3 };
+
+/// Draws a card's plate over a room rectangle: the corners as drawn, the edges stretched along
+/// their length and the middle both ways, so any card size keeps its rim.
+void draw_card_plate(engine::Draw& d, const engine::Rect& r, CardLook look, double alpha);
+
 /// The anchoring shift of a card on a view of the given size.
 engine::Point card_anchor_shift(CardAnchor anchor, double view_w, double view_h);
 /// The view size cards place themselves by (`rs_W_in` x `rs_H_in`), from the global state.

@@ -1,11 +1,13 @@
 #include "game/core/settings_menu.h"
 
 #include "assets/font_ids.h"
+#include "assets/sheet_ids.h"
 #include "engine/input.h"
 #include "engine/world.h"
 #include "game/core/difficulty_menu.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
+#include "game/core/start_object.h"
 
 namespace holdout {
 
@@ -13,16 +15,21 @@ namespace {
 
 constexpr double button_depth = -7000;  // in front of the scene
 constexpr engine::Point off_screen{-500, -500};
-constexpr engine::Color plate = engine::Color::hex(0x1c232b);
-constexpr engine::Color edge = engine::Color::hex(0xffc46b);
 constexpr engine::Color text_colour = engine::Color::hex(0xf2efe6);
-constexpr engine::Color lit{218, 126, 35};
-constexpr double lit_alpha = 0.4;
 constexpr double dialogue_x = 900, dialogue_y = 450;
 constexpr double restart_dialogue_step = 600;
 
+constexpr double icon_column = 54;  // the icon's share of a button with one
+
 bool is_language(double code) {
     return code >= num(SettingsButton::english) && code <= num(SettingsButton::japanese);
+}
+
+/// Music, sound and restart have icons; the languages are named in words.
+bool has_icon(double code) {
+    return code == num(SettingsButton::music_on) || code == num(SettingsButton::music_off) ||
+           code == num(SettingsButton::sound_on) || code == num(SettingsButton::sound_off) ||
+           code == num(SettingsButton::restart);
 }
 
 /// A layout place of the menus.
@@ -163,18 +170,22 @@ bool ob_mn_str_mn::act() {
 
 void ob_mn_str_mn::draw_card(engine::Draw& d, double px, double py, double alpha) {
     const engine::Rect r{px, py, px + width, py + height};
-    d.rect(r, plate, alpha);
-    d.rect({r.left, r.top, r.right, r.top + 3}, edge, alpha);
-    if (svet_dop == 1) d.rect(r, lit, alpha * lit_alpha);
+    draw_card_plate(d, r, svet_dop == 1 ? CardLook::ready : CardLook::normal, alpha);
+    // Music, sound and restart show their icon at the left and the caption beside it.
+    const double text_left = has_icon(knop_kntr) ? r.left + icon_column : r.left;
+    if (has_icon(knop_kntr)) {
+        d.sprite(sheets::ui_settings, knop_kntr, r.left + icon_column / 2 + 6, (r.top + r.bottom) / 2, 1, 1, 0,
+                 engine::Color::white(), alpha);
+    }
     engine::TextStyle st;
     st.font = fonts::body_bold;
     st.halign = engine::HAlign::center;
     st.valign = engine::VAlign::middle;
     st.color = text_colour;
     st.alpha = alpha;
-    st.box_width = width - 16;
+    st.box_width = r.right - text_left - 10;
     st.box_height = height - 16;
-    d.text((r.left + r.right) / 2, (r.top + r.bottom) / 2, caption(*this, knop_kntr), st);
+    d.text((text_left + r.right) / 2, (r.top + r.bottom) / 2, caption(*this, knop_kntr), st);
 }
 
 bool ob_mn_str_mn::set_field(std::string_view name, double value) {
@@ -200,6 +211,9 @@ void ob_start_setting::step() {
         altivir = 2;
         return;
     }
+    // The first dialogue pauses the room; it waits for the loading screen's fade, which a
+    // pause would freeze in mid-air and show again when the dialogue closes.
+    if (world().exists<ob_ngame>()) return;
     world().create_named("ob_AktSyg_101", 0, 0);
     destroy();
 }

@@ -5,10 +5,12 @@
 #include <cmath>
 
 #include "assets/font_ids.h"
+#include "assets/sheet_ids.h"
 #include "engine/draw_list.h"
 #include "engine/world.h"
 #include "game/core/named_types.h"
 #include "game/core/sistem.h"
+#include "game/core/stock.h"
 
 namespace holdout {
 
@@ -16,11 +18,17 @@ namespace {
 
 constexpr double bar_height = 44;
 constexpr double text_y = 8;
+constexpr double icon_y = 22;       // the strip's and the icons' middle
+constexpr double icon_scale = 0.8;  // icons in the strip's wells
+constexpr double icon_left = 26;    // a stock's icon centre, left of its count
+constexpr double strip_alpha = 0.9;
+constexpr double first_piece_w = 1600, piece_w = 400;
 constexpr double thousands_from = 10000;
-constexpr engine::Color plate = engine::Color::hex(0x1c232b);
-constexpr engine::Color edge = engine::Color::hex(0xffc46b);
 constexpr engine::Color text_colour = engine::Color::hex(0xf2efe6);
 constexpr engine::Color bonus_colour{238, 166, 45};
+constexpr engine::Color bonus_plate = engine::Color::hex(0x0e141b);
+constexpr double bonus_icon_y = 64, bonus_text_y = 50;
+constexpr double bonus_text_gap = 20;  // from a bonus icon's centre to its text
 
 struct StockColumn {
     double ob_sistem::*field;
@@ -34,18 +42,47 @@ constexpr StockColumn stock_columns[] = {
     {&ob_sistem::rs_vd1, 1470, false},
 };
 
-/// A battle bonus: its text x from the left edge, or from the right edge when `from_right`.
+/// A battle bonus: its icon frame and the icon's x from the left edge, or from the right edge
+/// when `from_right`.
 struct BonusColumn {
     double ob_sistem::*field;
+    int icon;
     double x;
     bool from_right;
 };
+constexpr int icon(StockIcon i) {
+    return static_cast<int>(i);
+}
 constexpr BonusColumn bonus_columns[] = {
-    {&ob_sistem::proiz_mt, 35, false},  {&ob_sistem::proiz_lD, 135, false}, {&ob_sistem::proiz_sD, 235, false},
-    {&ob_sistem::proiz_tD, 335, false}, {&ob_sistem::skor_isd, 435, false}, {&ob_sistem::atk_vzrv, 485, true},
-    {&ob_sistem::atk_strl, 385, true},  {&ob_sistem::atk_ogon, 285, true},  {&ob_sistem::atk_pyli, 185, true},
-    {&ob_sistem::opt_sold, 85, true},
+    {&ob_sistem::proiz_mt, 0, 25, false},
+    {&ob_sistem::proiz_lD, 1, 125, false},
+    {&ob_sistem::proiz_sD, 2, 225, false},
+    {&ob_sistem::proiz_tD, 3, 325, false},
+    {&ob_sistem::skor_isd, icon(StockIcon::research_speed), 425, false},
+    {&ob_sistem::atk_vzrv, icon(StockIcon::explosion_attack), 500, true},
+    {&ob_sistem::atk_strl, icon(StockIcon::arrow_attack), 400, true},
+    {&ob_sistem::atk_ogon, icon(StockIcon::fire_attack), 300, true},
+    {&ob_sistem::atk_pyli, icon(StockIcon::bullet_attack), 200, true},
+    {&ob_sistem::opt_sold, icon(StockIcon::experience), 100, true},
 };
+
+/// The icon frame of a stock's count.
+int stock_icon(double ob_sistem::*field) {
+    for (const StockEntry& e : stock_table)
+        if (e.field == field) return e.icon;
+    return 0;
+}
+
+// The steel strip: the first piece with its wells, then plain pieces out to the view's edge.
+void draw_strip(engine::Draw& d, double view_w) {
+    d.sprite(sheets::r_verx_ressB, 0, 0, icon_y, 1, 1, 0, engine::Color::white(), strip_alpha);
+    for (double x = first_piece_w; x < view_w; x += piece_w)
+        d.sprite(sheets::r_verx_ressB2, 0, x, icon_y, 1, 1, 0, engine::Color::white(), strip_alpha);
+}
+
+void draw_icon(engine::Draw& d, engine::SheetId sheet, double frame, double x, double y, double scale) {
+    d.sprite(sheet, frame, x, y, scale, scale);
+}
 
 engine::TextStyle bar_style(engine::Color c) {
     engine::TextStyle st;
@@ -74,6 +111,20 @@ std::string day_text(const ob_sistem& s) {
     }
 }
 
+// One bonus: its icon and its "+n%" beside it. The row hangs over the room, so the text gets a
+// dark backing to stay readable on any backdrop.
+void draw_bonus(engine::Draw& d, int frame, double x, long long percent) {
+    const std::string text = fmt::format("+{}%", percent);
+    const engine::TextStyle st = bar_style(bonus_colour);
+    const double tx = x + bonus_text_gap;
+    if (const engine::FontInfo* font = d.fonts().get(st.font)) {
+        const engine::Rect r = engine::layout_text(*font, st.font, tx, bonus_text_y, text, st).bounds;
+        d.rect({x, r.top - 2, r.right + 6, r.bottom + 2}, bonus_plate, 0.7);
+    }
+    d.text(tx, bonus_text_y, text, st);
+    draw_icon(d, sheets::r_zn_res, frame, x, bonus_icon_y, icon_scale);
+}
+
 }  // namespace
 
 std::string stock_text(double count, bool in_thousands_when_large) {
@@ -88,23 +139,25 @@ void draw_top_bar(ob_sistem& s, engine::Draw& d) {
     const engine::Space before = d.space();
     d.set_space(engine::Space::view);
     const double W = w.camera().aspect * engine::Camera::rest_height;
-    d.rect({0, 0, W, bar_height}, plate, 0.9);
-    d.rect({0, bar_height - 3, W, bar_height}, edge, 0.9);
+    draw_strip(d, W);
 
     if (battle_room(w)) {
+        draw_icon(d, sheets::r_zn_tem, s.n_tmp, 30, icon_y, icon_scale);
         d.text(60, text_y, fmt::format("{}°C", static_cast<long long>(std::ceil(s.rs_tmp))), bar_style(text_colour));
         for (const BonusColumn& b : bonus_columns) {
             const double v = s.*b.field;
             if (v <= 0) continue;
             const double x = b.from_right ? W - b.x : b.x;
-            d.text(x, bar_height + 6, fmt::format("+{}%", static_cast<long long>(std::floor(v))),
-                   bar_style(bonus_colour));
+            draw_bonus(d, b.icon, x, static_cast<long long>(std::floor(v)));
         }
     } else {
-        d.text(30, text_y, day_text(s), bar_style(text_colour));
+        draw_icon(d, sheets::r_zn_res, icon(StockIcon::day), 30, icon_y, icon_scale);
+        d.text(60, text_y, day_text(s), bar_style(text_colour));
     }
-    for (const StockColumn& c : stock_columns)
+    for (const StockColumn& c : stock_columns) {
+        draw_icon(d, sheets::r_zn_res, stock_icon(c.field), c.x - icon_left, icon_y, icon_scale);
         d.text(c.x, text_y, stock_text(s.*c.field, c.thousands), bar_style(text_colour));
+    }
     d.set_space(before);
 }
 

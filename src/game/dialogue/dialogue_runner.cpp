@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <assets/font_ids.h>
+#include <assets/sheet_ids.h>
 
 #include "engine/draw_list.h"
 #include "engine/world.h"
@@ -14,7 +15,6 @@
 #include "game/core/sound_cues.h"
 #include "game/dialogue/dialogue_bubbles.h"
 #include "game/dialogue/dialogue_content.h"
-#include "game/dialogue/portrait.h"
 #include "game/dialogue/speakers.h"
 
 namespace holdout {
@@ -27,7 +27,8 @@ constexpr double veil_opacity = 0.35;
 constexpr double panel_height = 375;
 constexpr double portrait_inset = 225;  ///< portrait anchors, in from the view's sides
 constexpr double name_inset = 200;
-constexpr double name_height = 330;  ///< names, above the bottom of the view
+constexpr double portrait_lift = 40;  ///< the busts' lower edge, above the bottom of the view
+constexpr double name_height = 330;   ///< names, above the bottom of the view
 constexpr double runner_depth = -100000;
 
 constexpr engine::Color night = engine::Color::hex(0x0e141b);
@@ -35,6 +36,7 @@ constexpr engine::Color slab = engine::Color::hex(0x1c232b);
 constexpr engine::Color concrete = engine::Color::hex(0x4b5660);
 constexpr engine::Color lamp = engine::Color::hex(0xffc46b);
 constexpr engine::Color text_colour = engine::Color::hex(0xf2efe6);
+constexpr engine::Color rim{226, 226, 226};
 
 double clamp_opacity(double v) {
     return v <= 0 ? 0 : (v > 1 ? 1 : v);
@@ -79,7 +81,15 @@ void ob_osn_chat::step() {
 void ob_osn_chat::opening_step() {
     if (Aktiv_D != 0) return;
     if (start_mn == num(Opening::created)) {
-        if (start_A == num(PauseState::not_started)) start_pause();
+        if (start_A == num(PauseState::not_started)) {
+            // A dialogue opened while another is shown waits for that one to close and
+            // resume the world, which wakes this one too.
+            if (another_shown()) {
+                world().set_active(*this, false);
+                return;
+            }
+            start_pause();
+        }
         start_mn = num(Opening::fading_in);
     }
     if (start_mn == num(Opening::fading_in)) {
@@ -88,6 +98,12 @@ void ob_osn_chat::opening_step() {
         else
             start_mn = num(Opening::shown);
     }
+}
+
+bool ob_osn_chat::another_shown() const {
+    for (const ob_osn_chat& other : world().each<ob_osn_chat>())
+        if (&other != this && other.start_A == num(PauseState::paused) && other.Aktiv_D == 0) return true;
+    return false;
 }
 
 void ob_osn_chat::start_pause() {
@@ -230,13 +246,21 @@ void ob_osn_chat::draw_panel(engine::Draw& d, double w, double f) const {
 
 void ob_osn_chat::draw_portraits(engine::Draw& d, double w, double f) const {
     auto portrait = [&](double code, double shade, double cx) {
-        if (code <= 0) return;
-        const double bottom = 900 - 45 + 10 * f;
-        const engine::Rect frame{cx - 110, bottom - 230, cx + 110, bottom};
-        const double a = clamp_opacity(0.9 - f / 10);
-        d.rect(frame, night, a);
-        draw_bust(d, code, cx, bottom, shade / 100, a);
-        d.rect(frame, lamp, a, true);
+        if (!(code >= 1 && code <= last_speaker)) return;
+        const double bottom = 900 - portrait_lift + 10 * f;
+        const engine::Rect frame{cx - 118, bottom - 238, cx + 118, bottom + 4};
+        d.rect(frame, night, clamp_opacity(0.9 - f / 10));
+        const double frame_no = code - 1;
+        // In colour while lit; fading to a black silhouette with a thin light rim while not.
+        if (shade < 95)
+            d.sprite(sheets::ris_person, frame_no, cx, bottom, 1, 1, 0, engine::Color::white(),
+                     clamp_opacity(0.9 - f / 10));
+        if (shade > 10) {
+            const double a = clamp_opacity(shade / 100 - f / 10);
+            d.sprite(sheets::ris_person, frame_no, cx, bottom, 1.01, 1.01, 0, rim, a);
+            d.sprite(sheets::ris_person, frame_no, cx, bottom, 1, 1, 0, engine::Color::black(), a);
+        }
+        d.rect(frame, lamp, clamp_opacity(1 - f / 10), true);
     };
     portrait(rs_pers_1, ton_1, portrait_inset);
     portrait(rs_pers_2, ton_2, w - portrait_inset);

@@ -93,6 +93,7 @@ public:
 
 private:
     void opening_step();
+    bool another_shown() const;
     void start_pause();
     void closing_step();
     void shade_step();

@@ -7,7 +7,8 @@
 #include "engine/geometry.h"
 #include "engine/handle.h"
 #include "game/core/fields.h"
-#include "game/soldiers/soldier_pose.h"
+#include "game/skeleton/person_drawing.h"
+#include "game/skeleton/skeleton.h"
 #include "game/soldiers/unit.h"
 
 namespace holdout {
@@ -52,14 +53,18 @@ public:
     double S2_st_DR = 0, S3_st_DR = 0;             ///< the ranged weapons are cycled after each shot
 
     // identity and life
-    double ultra_delet = 0;  ///< 1 for a revived soldier
-    double N_ykklas = 0;     ///< frame of the class arrow over him while selected
-    double rasch_or = 1;     ///< stat recompute request: 1 full, 2 staged
-    double start_pr = 1;     ///< 1 until the first stat recompute has read his slot
-    double S3_rr_dop = 0;    ///< held sprite of the main weapon
-    double S2_rr_dop = 0;    ///< held sprite of the secondary weapon
-    double S1_rr_dop = 0;    ///< held sprite of the melee weapon
-    double ris_or = 0;       ///< sprite of what his hand holds
+    double ultra_delet = 0;           ///< 1 for a revived soldier
+    double N_ykklas = 0;              ///< frame of the class arrow over him while selected
+    double rasch_or = 1;              ///< stat recompute request: 1 full, 2 staged
+    double start_pr = 1;              ///< 1 until the first stat recompute has read his slot
+    double S3_rr_dop = 0;             ///< held sprite of the main weapon
+    double S2_rr_dop = 0;             ///< held sprite of the secondary weapon
+    double S1_rr_dop = 0;             ///< held sprite of the melee weapon
+    double ris_or = 0;                ///< sprite of what his hand holds
+    double max_RR2 = 0, max_RR3 = 0;  ///< magazine sizes of the secondary and the main weapon
+    double S2_RA = 0, S3_RA = 0;      ///< their reload times, seconds
+    double S1_DA = 0, S2_DA = 0;      ///< reach of the melee and the secondary weapon, px
+    double S3_kl_3 = 0;               ///< 1: the main weapon fights at close quarters
 
     // needs and weakness
     double tm_slbst = 0;   ///< weak frames counted
@@ -90,17 +95,19 @@ public:
     double lesnic = 0;              ///< ladder direction: 1 down, 2 up
     double storon = 1;              ///< side faced on the chosen ladder
     double kof_lessvn = 1;          ///< slide factor, 1 to 5
-    double Cik_Go = 0;              ///< phase of the two-pose walking and climbing cycles
 
     engine::Handle<engine::Instance> stop_id;        ///< ladder end not to get off at while on the ladder
     engine::Color cvet_go = engine::Color::white();  ///< body colour: dark grey on a ladder
-    SoldierPose pose;                                ///< his pose and its transition
+    Skeleton body;             ///< his bones, their pose and its transition (`Akt_Anim`, `Cik_Go`, `dl_y`)
+    PersonSheets body_sheets;  ///< the body-part pictures, looked up once
 
     static constexpr double depth_normal = -90, depth_working = -80, depth_ladder = 110;
 
     void create() override;
     void step() override;
     void draw(engine::Draw& d) override;
+    /// Contact with a monster touching him, after his step.
+    void on_collision(engine::Instance& other) override;
 
     /// `skr_akgo_sv`: copies his post into the soldier post record of the global state.
     void skr_akgo_sv();
@@ -123,8 +130,9 @@ private:
     void orders();
     void marker_hiding();
     void movement();
+    void marks(engine::Draw& d);
 
-    // helpers of the blocks
+    // what the blocks share
     void clear_pending_order();
     void take_move_order();
     void take_search_order();
@@ -141,6 +149,8 @@ private:
     void arrive();
     void readiness();
     void choose_gun();
+    /// Turns toward a monster found on his line: left first, and at most one turn.
+    void turn_to_fight(bool on_left, bool on_right);
 
 private:
     friend WithFields;
@@ -187,6 +197,13 @@ private:
                                                        {"S2_rr_dop", &ob_osn_Un_pex::S2_rr_dop},
                                                        {"S3_rr_dop", &ob_osn_Un_pex::S3_rr_dop},
                                                        {"ris_or", &ob_osn_Un_pex::ris_or},
+                                                       {"max_RR2", &ob_osn_Un_pex::max_RR2},
+                                                       {"max_RR3", &ob_osn_Un_pex::max_RR3},
+                                                       {"S2_RA", &ob_osn_Un_pex::S2_RA},
+                                                       {"S3_RA", &ob_osn_Un_pex::S3_RA},
+                                                       {"S1_DA", &ob_osn_Un_pex::S1_DA},
+                                                       {"S2_DA", &ob_osn_Un_pex::S2_DA},
+                                                       {"S3_kl_3", &ob_osn_Un_pex::S3_kl_3},
                                                        {"tm_slbst", &ob_osn_Un_pex::tm_slbst},
                                                        {"rs_slabt", &ob_osn_Un_pex::rs_slabt},
                                                        {"tm_cikl_1", &ob_osn_Un_pex::tm_cikl_1},
@@ -212,15 +229,13 @@ private:
                                                        {"ytto", &ob_osn_Un_pex::ytto},
                                                        {"lesnic", &ob_osn_Un_pex::lesnic},
                                                        {"storon", &ob_osn_Un_pex::storon},
-                                                       {"kof_lessvn", &ob_osn_Un_pex::kof_lessvn},
-                                                       {"Cik_Go", &ob_osn_Un_pex::Cik_Go}});
+                                                       {"kof_lessvn", &ob_osn_Un_pex::kof_lessvn}});
     }
 
 public:
     void hash_state(std::uint64_t& hash) const override {
         WithFields::hash_state(hash);
-        engine::hash_mix(hash, pose.Akt_Anim);
-        engine::hash_mix(hash, static_cast<int>(pose.kind));
+        hash_skeleton(hash, body);
     }
 };
 

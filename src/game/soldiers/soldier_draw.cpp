@@ -3,6 +3,7 @@
 
 #include "engine/draw_list.h"
 #include "game/soldiers/soldier.h"
+#include "game/soldiers/soldier_bars.h"
 #include "game/soldiers/soldier_states.h"
 
 namespace holdout {
@@ -24,11 +25,34 @@ void selection_arrow(engine::Draw& d, double x, double y) {
 
 }  // namespace
 
+void ob_osn_Un_pex::marks(engine::Draw& d) {
+    if (Aktiv_Klik == 2) {
+        if (rabota == 0) selection_arrow(d, x, y);
+        // The main weapon's target-zone lines are drawn here with the firing states.
+        draw_magazine_bars(d, *this);
+        return;
+    }
+    const bool asleep = Cik_Ak >= 241 && Cik_Ak <= 244;
+    if (asleep || rabota == 1 || poisk_sh > 0) {
+        draw_energy_bar(d, *this);
+        return;
+    }
+    // The status mark (special rounds, banked reloads, a new level) and the warning mark of
+    // his vitals are drawn here once the interface art has them.
+    draw_magazine_bars(d, *this);
+}
+
 void ob_osn_Un_pex::draw(engine::Draw& d) {
-    if (!soldier_state::in_vehicle(Cik_Ak)) draw_soldier_figure(d, *this);
-    // The held weapon's muzzle flash and sprite, and the magazine, energy, status and
-    // warning marks, come with the weapons and the needs.
-    if (Aktiv_Klik == 2 && rabota == 0) selection_arrow(d, x, y);
+    if (!soldier_state::in_vehicle(Cik_Ak)) {
+        // The held weapon's sprite and muzzle flash come in here with the weapons.
+        PersonLook look;
+        look.holds_item = ak_org > 0;
+        look.otd = otd;
+        look.lift = spat_y;
+        look.tint = cvet_go;
+        draw_person(d, body, body_sheets, look);
+    }
+    marks(d);
     if (tm_VTM > 0) {
         x_VTM = 2;
         tm_VTM -= 1;

@@ -7,10 +7,13 @@
 
 #include "engine/world.h"
 #include "game/battle/ladder.h"
+#include "game/battle/monster.h"
 #include "game/battle/named_types.h"
 #include "game/exploration/debris.h"
 #include "game/shelter/building.h"
+#include "game/skeleton/skeleton.h"
 #include "game/soldiers/soldier.h"
+#include "game/soldiers/soldier_pose.h"
 #include "game/soldiers/soldier_states.h"
 
 namespace holdout {
@@ -30,7 +33,12 @@ constexpr double probe_reach = 20;
 constexpr double no_work = 0, working = 1, waiting_for_quiet = 2;
 
 bool monsters_in_scene(const engine::World& w) {
-    return named_type_exists(w, "ob_Vrag_A");
+    return w.exists<ob_Vrag_A>();
+}
+
+/// A monster crossing the line along his floor from his feet to `reach` px that way.
+bool monster_on_line(const engine::World& w, double x, double y, double reach) {
+    return w.on_segment<ob_Vrag_A>(x, y, x + reach, y) != nullptr;
 }
 
 /// An uncleared debris pile under a point.
@@ -51,8 +59,10 @@ double ob_osn_Un_pex::arrival_window() const {
 }
 
 void ob_osn_Un_pex::face_toward(double px) {
-    if (px > x) razv = 1;
-    if (px < x) razv = -1;
+    const double facing = px > x ? 1 : px < x ? -1 : razv;
+    if (facing == razv) return;
+    razv = facing;
+    skst_razv(body, facing);
 }
 
 void ob_osn_Un_pex::movement() {
@@ -61,7 +71,7 @@ void ob_osn_Un_pex::movement() {
     if (Cik_Ak == st::walk || Cik_Ak == st::walk_to_ladder) walk_floor();
     if (Cik_Ak == st::mount) mount_ladder();
     if (Cik_Ak == st::settle) {
-        pose.snap();
+        pose_snap(*this);
         Cik_Ak = st::on_ladder;
     }
     if (Cik_Ak == st::on_ladder) climb();
@@ -80,11 +90,11 @@ void ob_osn_Un_pex::plan_route() {
     Cik_Ak = st::choose_leg;
     sk_sis = 0;
     ak_org = 0;
-    pose.target(PoseKind::stand);
+    pose_stand(*this);
 }
 
 void ob_osn_Un_pex::choose_leg() {
-    if (pose.running()) return;
+    if (pose_running(*this)) return;
     if (ftgo_y != y) {
         // Another floor: the first ladder end on his floor line, or none yet (he tries again).
         const auto choice = choose_ladder(world(), x, y, ftgo_y);
@@ -102,7 +112,7 @@ void ob_osn_Un_pex::choose_leg() {
     if (ftgo_x == x) return;
     xto = ftgo_x;
     yto = y;
-    Cik_Go = 0;
+    body.Cik_Go = 0;
     sk_sis = 0;
     Cik_Ak = st::walk;
     face_toward(xto);
@@ -122,18 +132,15 @@ void ob_osn_Un_pex::walk_floor() {
     }
     if (sk_sis < 1) sk_sis = std::min(1.0, sk_sis + 0.1 * x_VTM);
     x += walk_step() * (xto > x ? 1 : -1);
-    // The run alternates two poses, each once the last is reached.
-    if (!pose.running()) {
-        pose.target(Cik_Go == 0 ? PoseKind::run_a : PoseKind::run_c);
-        Cik_Go = 1 - Cik_Go;
-    }
+    pose_run(*this);
 }
 
 void ob_osn_Un_pex::mount_ladder() {
     kof_lessvn = 1;
     depth = depth_ladder;
     razv = storon;
-    pose.target(PoseKind::climb_a);
+    body.razv = storon;
+    pose_ladder_entry(*this);
     cvet_go = ladder_shade;
     y -= ladder_lift;
     Cik_Ak = st::settle;
@@ -143,14 +150,11 @@ void ob_osn_Un_pex::climb() {
     const bool down = lesnic == 1;
     double travel = 0;
     if (down) {
-        pose.target(PoseKind::slide);
+        pose_slide(*this);
         travel = max_sk * x_speed * sk / 100 * kof_lessvn;
         if (kof_lessvn < slide_cap) kof_lessvn += slide_gain;
     } else {
-        if (!pose.running()) {
-            pose.target(Cik_Go == 0 ? PoseKind::climb_a : PoseKind::climb_b);
-            Cik_Go = 1 - Cik_Go;
-        }
+        pose_climb(*this);
         travel = max_sk * x_speed * sk / 100 / 2;
     }
     // The exit probe is swept over the whole travel, so a fast slide cannot pass a floor.
@@ -164,7 +168,7 @@ void ob_osn_Un_pex::climb() {
         if (probe.get_off) {
             xtto = probe.x;
             ytto = probe.y;
-            pose.target(PoseKind::stand);
+            pose_stand(*this);
             Cik_Ak = st::step_off;
             return;
         }
@@ -172,8 +176,8 @@ void ob_osn_Un_pex::climb() {
 }
 
 void ob_osn_Un_pex::step_off_ladder() {
-    pose.snap();
-    if (pose.running()) return;
+    pose_snap(*this);
+    if (pose_running(*this)) return;
     x = xtto;
     y = ytto;
     cvet_go = engine::Color::white();
@@ -184,7 +188,7 @@ void ob_osn_Un_pex::step_off_ladder() {
 void ob_osn_Un_pex::arrive() {
     ak_org = 0;
     stop_prib = 1;
-    pose.target(PoseKind::stand);
+    pose_stand(*this);
     engine::World& w = world();
     if (rabota == no_work || rabota == waiting_for_quiet) {
         rabota = no_work;
@@ -200,23 +204,52 @@ void ob_osn_Un_pex::arrive() {
     }
 }
 
+void ob_osn_Un_pex::turn_to_fight(bool on_left, bool on_right) {
+    if (on_left && razv == 1) {
+        razv = -1;
+        skst_razv(body, razv);
+    } else if (on_right && razv == -1) {
+        razv = 1;
+        skst_razv(body, razv);
+    }
+}
+
 void ob_osn_Un_pex::readiness() {
-    if (pose.running()) return;
-    if (monsters_in_scene(world())) {
-        // The melee check along his line (1.5 x the melee range each way, turning toward the
-        // monster found and taking state 41) is made here with the monsters' family.
+    if (pose_running(*this)) return;
+    engine::World& w = world();
+    if (!monsters_in_scene(w)) {
+        Cik_Ak = st::main_fire;
+        ak_org = 3;
+        ris_or = S3_rr_dop;
+        return;
+    }
+    const double reach = 1.5 * S1_DA;
+    const bool left = monster_on_line(w, x, y, -reach), right = monster_on_line(w, x, y, reach);
+    if (!left && !right) {
         Cik_Ak = st::choose_gun;
         return;
     }
-    Cik_Ak = st::main_fire;
-    ak_org = 3;
-    ris_or = S3_rr_dop;
+    turn_to_fight(left, right);
+    Cik_Ak = st::melee;
+    ak_org = 1;
+    ris_or = S1_rr_dop;
 }
 
 void ob_osn_Un_pex::choose_gun() {
-    if (pose.running()) return;
-    // The secondary weapon's check along his line (state 51) is made here with the monsters'
-    // family; otherwise the main weapon, which reloads in its own states when empty.
+    if (pose_running(*this)) return;
+    engine::World& w = world();
+    const bool main_unfit = S3_kl_3 == 0 || S3_RR == 0;
+    if (main_unfit && monsters_in_scene(w) && S2_RR > 0) {
+        const bool left = monster_on_line(w, x, y, -S2_DA), right = monster_on_line(w, x, y, S2_DA);
+        if (left || right) {
+            turn_to_fight(left, right);
+            Cik_Ak = st::secondary_fire;
+            ak_org = 2;
+            ris_or = S2_rr_dop;
+            return;
+        }
+    }
+    // Otherwise the main weapon, also when it is empty: it reloads in its own states.
     Cik_Ak = st::main_fire;
     ak_org = 3;
     ris_or = S3_rr_dop;

@@ -4,8 +4,10 @@
 // movement and arrival states in soldier_movement.cpp.
 
 #include "engine/world.h"
+#include "game/battle/monster.h"
 #include "game/core/sistem.h"
 #include "game/soldiers/soldier.h"
+#include "game/soldiers/soldier_pose.h"
 #include "game/soldiers/soldier_states.h"
 
 namespace holdout {
@@ -28,10 +30,12 @@ void ob_osn_Un_pex::create() {
     ob_osn_Unit::create();
     givoi = 1;
     box = soldier_box;
+    collide_with<ob_Vrag_A>();
     depth = depth_normal;
     ftgo_x = x;
     ftgo_y = y;
-    pose.target(PoseKind::stand);
+    body_sheets = person_sheets(world().sheets());
+    pose_stand(*this);
 }
 
 void ob_osn_Un_pex::step() {
@@ -53,6 +57,8 @@ void ob_osn_Un_pex::step() {
 
 void ob_osn_Un_pex::frame_start() {
     if (const ob_sistem* s = find_sistem(world())) x_speed = s->x_klass_speed;
+    body.sk = sk;
+    body.x_VTM = x_VTM;
 }
 
 void ob_osn_Un_pex::weakness() {
@@ -69,7 +75,7 @@ void ob_osn_Un_pex::weakness() {
         sk_sis = 0;
         rabota = 0;
         depth = depth_working;
-        pose.target(PoseKind::slumped);
+        pose_collapse(*this);
         tm_slbst = 0;
     }
 }
@@ -90,12 +96,15 @@ void ob_osn_Un_pex::search_loop() {
         // a vehicle keeps his vehicle state.
         sk_sis = 0;
         ak_org = 0;
-        pose.target(PoseKind::stand);
+        pose_stand(*this);
         if (!soldier_state::in_vehicle(Cik_Ak)) Cik_Ak = soldier_state::standby;
         poisk_sh = 0;
         return;
     }
     if (poisk_sh == 1) {
+        // A walk set out from a ladder would leave him hanging between floors: it waits
+        // until he has stepped off.
+        if (Cik_Ak >= soldier_state::mount && Cik_Ak <= soldier_state::settle) return;
         if (slabost == 1) {
             tm_slbst = collapse_after;
             poisk_sh = 0;
@@ -136,7 +145,8 @@ void ob_osn_Un_pex::level_up() {
 }
 
 void ob_osn_Un_pex::pose_stepping() {
-    if (pose.running()) pose.advance();
+    body.razv = razv;
+    update_person(body, x, y, ak_org > 0);
 }
 
 }  // namespace holdout

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "assets/sheet_ids.h"
 #include "game/core/sistem.h"
 #include "game/test_room.h"
 
@@ -136,6 +137,59 @@ TEST_F(MenuCardTest, AnchorsFollowTheViewSize) {
         EXPECT_DOUBLE_EQ(card.x, 300 + 1400 + c.dx) << c.aspect << " " << c.zoom_h;
         EXPECT_DOUBLE_EQ(card.y, 40 + 800 + c.dy) << c.aspect << " " << c.zoom_h;
         EXPECT_DOUBLE_EQ(card.drawn.back().x, card.x);
+    }
+}
+
+TEST(CardPlate, TilesTheCardWithUnstretchedCornersInTheLookAskedFor) {
+    engine::SheetTable sheets;
+    for (int i = 0; i <= static_cast<int>(sheets::ui_card); ++i) {
+        engine::SheetInfo info;
+        info.name = "sheet" + std::to_string(i);
+        info.frames = 36;
+        sheets.add(info);
+    }
+    const engine::FontTable fonts;
+    struct Case {
+        engine::Rect r;
+        CardLook look;
+        double corner;  // the corner pieces' scale
+    };
+    const Case cases[] = {
+        {{100, 200, 260, 300}, CardLook::normal, 1},      // a settings button
+        {{-150, 10, 150, 66}, CardLook::ready, 1},        // a wide, low difficulty row
+        {{0, 0, 48, 48}, CardLook::refused, 1},           // nothing but corners
+        {{5, 5, 35, 25}, CardLook::locked, 10.0 / 24.0},  // smaller than its corners: they meet
+    };
+    for (const Case& c : cases) {
+        engine::DrawList list;
+        engine::Draw d(list, sheets, fonts);
+        draw_card_plate(d, c.r, c.look, 0.8);
+        double area = 0;
+        std::vector<int> frames;
+        for (const engine::DrawRequest& q : list.requests()) {
+            const engine::SpriteRequest& sp = q.sprite;
+            ASSERT_EQ(sp.sheet, sheets::ui_card);
+            const double w = 24 * sp.scale_x, h = 24 * sp.scale_y;
+            EXPECT_GE(sp.x, c.r.left - 1e-9);
+            EXPECT_GE(sp.y, c.r.top - 1e-9);
+            EXPECT_LE(sp.x + w, c.r.right + 1e-9);
+            EXPECT_LE(sp.y + h, c.r.bottom + 1e-9);
+            EXPECT_DOUBLE_EQ(sp.alpha, 0.8);
+            area += w * h;
+            frames.push_back(static_cast<int>(sp.frame));
+            const int piece = static_cast<int>(sp.frame) % 9;
+            if (piece == 0 || piece == 2 || piece == 6 || piece == 8) {
+                EXPECT_DOUBLE_EQ(sp.scale_x, std::min(1.0, c.r.width() / 48));
+                EXPECT_DOUBLE_EQ(sp.scale_y, std::min(1.0, c.r.height() / 48));
+            }
+        }
+        // Inside the card and covering its whole area: no gap and no overlap.
+        EXPECT_NEAR(area, c.r.width() * c.r.height(), 1e-6);
+        ASSERT_FALSE(frames.empty());
+        for (int f : frames) EXPECT_EQ(f / 9, static_cast<int>(c.look));
+        if (c.corner < 1) {
+            EXPECT_EQ(frames.size(), 4u);  // no edges or middle left to draw
+        }
     }
 }
 

@@ -62,7 +62,7 @@ TEST(RestartDialogue, CancelClosesTheDialogueAndTouchesNoFile) {
 }
 
 TEST(RestartDialogue, RestartEmptiesEveryCampaignFileAndBeginsANewGame) {
-    testing::StartUpWorld g;
+    testing::StartUpWorld g(2);  // a German device, a campaign in Russian
     g.store("sts.vrk", {10, 0, 0, 1, 1, 1, 1, 1, 1, 1, 3, 0, 0, 0, 0, 0, 0, 0, 0});
     g.store("sdop.btl", {5, 6});
     g.frames(100);
@@ -77,6 +77,7 @@ TEST(RestartDialogue, RestartEmptiesEveryCampaignFileAndBeginsANewGame) {
     g.frames(100);
     EXPECT_EQ(g.w().scene().name, "rm_syget_101") << "the settings read as zeros: a new game";
     EXPECT_EQ(sistem(g.w()).svdop_b, 0);
+    EXPECT_EQ(sistem(g.w()).Lang, 2) << "the new game speaks the device's language again";
 }
 
 }  // namespace

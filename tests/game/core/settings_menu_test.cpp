@@ -7,6 +7,7 @@
 #include "game/core/difficulty_menu.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
+#include "game/core/start_object.h"
 #include "game/test_room.h"
 
 namespace holdout {
@@ -87,6 +88,10 @@ TEST_F(SettingsMenu, TheStarterShowsTheSettingsAsTheyStand) {
     room.w().create<ob_start_setting>(0, 0);
     room.frames(1);
     EXPECT_EQ(codes(), (std::vector<double>{1, 2, 4, 5, 6, 7, 8, 9, 10}));
+    auto& fading = room.w().create<ob_ngame>(0, 0);
+    room.frames(3);
+    EXPECT_EQ(room.w().count<ob_start_setting>(), 1) << "the first dialogue waits for the loading screen's fade";
+    room.w().destroy(fading);
     room.frames(1);
     EXPECT_EQ(room.w().count<ob_start_setting>(), 0) << "it opens the first dialogue and goes";
 }

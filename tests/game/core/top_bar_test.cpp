@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "assets/sheet_ids.h"
 #include "engine/world.h"
 #include "game/core/sistem.h"
+#include "game/core/stock.h"
 
 namespace holdout {
 namespace {
@@ -74,6 +76,102 @@ TEST_F(TopBarWorld, IsHiddenWhileADialogueIsOpenOrNoSquadIsCurrent) {
     s.N_otr = 0;
     EXPECT_TRUE(texts().empty());
 }
+
+/// The bar's pictures need the sheets' frame counts: a table in which every id the bar names
+/// resolves, on a view of the given aspect.
+class TopBarPictures : public ::testing::TestWithParam<double> {
+protected:
+    engine::TypeRegistry types = [] {
+        engine::TypeRegistry t;
+        t.add<Battle>();
+        return t;
+    }();
+    engine::SheetTable sheets = [] {
+        engine::SheetTable t;
+        for (int i = 0; i <= static_cast<int>(sheets::r_zn_tem); ++i) {
+            engine::SheetInfo info;
+            info.name = "sheet" + std::to_string(i);
+            info.frames = 48;
+            t.add(info);
+        }
+        return t;
+    }();
+    std::unique_ptr<engine::World> world = [this] {
+        engine::WorldSetup setup;
+        setup.types = &types;
+        setup.sheets = &sheets;
+        setup.aspect = GetParam();
+        return std::make_unique<engine::World>(std::move(setup));
+    }();
+    ob_sistem& s = world->create<ob_sistem>(0, 0);
+
+    std::vector<engine::SpriteRequest> sprites(engine::SheetId sheet) {
+        std::vector<engine::SpriteRequest> out;
+        for (const engine::DrawRequest& r : world->draw_list().requests())
+            if (r.kind == engine::DrawRequest::Kind::sprite && r.sprite.sheet == sheet) out.push_back(r.sprite);
+        return out;
+    }
+    /// The frame of the stock icon just left of a text at (x, y), or -1 where there is none.
+    int icon_left_of(double x, double icon_y) {
+        for (const engine::SpriteRequest& sp : sprites(sheets::r_zn_res))
+            if (sp.x < x && sp.x > x - 40 && sp.y == icon_y) return static_cast<int>(sp.frame);
+        return -1;
+    }
+};
+
+TEST_P(TopBarPictures, EveryCountSitsBesideItsOwnIconOnAStripToTheViewsEdge) {
+    // Distinct counts tell the columns apart.
+    const std::pair<double ob_sistem::*, int> shown[] = {
+        {&ob_sistem::rs_mt0, 0},  {&ob_sistem::rs_mt1, 1},  {&ob_sistem::rs_mt2, 2}, {&ob_sistem::rs_mt3, 3},
+        {&ob_sistem::rs_xl0, 4},  {&ob_sistem::rs_xl1, 5},  {&ob_sistem::rs_xl2, 6}, {&ob_sistem::rs_tp0, 8},
+        {&ob_sistem::rs_ed1, 11}, {&ob_sistem::rs_vd1, 13},
+    };
+    for (std::size_t i = 0; i < std::size(shown); ++i) s.*shown[i].first = 101 + static_cast<double>(i);
+    s.day = 3;
+    world->frame({});
+    int matched = 0;
+    for (const engine::DrawRequest& r : world->draw_list().requests()) {
+        if (r.kind != engine::DrawRequest::Kind::text) continue;
+        const double x = r.text.layout.anchor_x;
+        if (r.text.text == "Day 3") {
+            EXPECT_EQ(icon_left_of(x, 22), static_cast<int>(StockIcon::day));
+        }
+        for (std::size_t i = 0; i < std::size(shown); ++i) {
+            if (r.text.text != std::to_string(101 + i)) continue;
+            EXPECT_EQ(icon_left_of(x, 22), shown[i].second) << r.text.text;
+            ++matched;
+        }
+    }
+    EXPECT_EQ(matched, 10);
+
+    // The strip reaches the right edge of the view however wide it is.
+    const double view_w = GetParam() * engine::Camera::rest_height;
+    double reach = 0;
+    for (const engine::SpriteRequest& sp : sprites(sheets::r_verx_ressB)) reach = std::max(reach, sp.x + 1600);
+    for (const engine::SpriteRequest& sp : sprites(sheets::r_verx_ressB2)) reach = std::max(reach, sp.x + 400);
+    EXPECT_GE(reach, view_w);
+}
+
+TEST_P(TopBarPictures, InBattleShowsTheThermometerBandAndEachRunningBonusWithItsIcon) {
+    world->create<Battle>(0, 0);
+    s.n_tmp = 4;
+    s.atk_ogon = 30;
+    s.proiz_lD = 5;
+    world->frame({});
+    const auto thermometer = sprites(sheets::r_zn_tem);
+    ASSERT_EQ(thermometer.size(), 1u);
+    EXPECT_EQ(thermometer[0].frame, 4);
+
+    const double view_w = GetParam() * engine::Camera::rest_height;
+    std::vector<std::pair<int, double>> bonus;  // frame, x of the icons below the strip
+    for (const engine::SpriteRequest& sp : sprites(sheets::r_zn_res))
+        if (sp.y > 44) bonus.emplace_back(static_cast<int>(sp.frame), sp.x);
+    ASSERT_EQ(bonus.size(), 2u);
+    EXPECT_EQ(bonus[0], std::make_pair(1, 125.0));                                                // details
+    EXPECT_EQ(bonus[1], std::make_pair(static_cast<int>(StockIcon::fire_attack), view_w - 300));  // fire
+}
+
+INSTANTIATE_TEST_SUITE_P(Aspects, TopBarPictures, ::testing::Values(16.0 / 9.0, 21.0 / 9.0));
 
 /// A disk that is full.
 class FullDisk : public engine::FileSystem {

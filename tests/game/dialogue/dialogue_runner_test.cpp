@@ -83,6 +83,21 @@ TEST(DialogueRunner, SecondRunnerOfOneFrameShowsAfterTheFirstCloses) {
     EXPECT_FALSE(first.active());  // its fade-out waits under the second dialogue
 }
 
+TEST(DialogueRunner, ADialogueOpenedDuringAnotherWaitsForItToClose) {
+    DialogueRoom r;
+    ob_osn_chat& first = r.open(600);
+    r.frames(12);
+    ob_osn_chat& later = r.open(101);
+    r.frames(3);
+    EXPECT_FALSE(later.active());
+    EXPECT_TRUE(first.active());
+    EXPECT_EQ(r.w().count<ob_chat_otvet>(), 2);  // the first dialogue's answers stay usable
+    close_dialogue(r.w());
+    r.frames(2);
+    EXPECT_TRUE(later.active());
+    EXPECT_EQ(later.start_A, 2);
+}
+
 TEST(DialogueRunner, SquadActionReadiesSpentSquadsAndAsksForTheSave) {
     DialogueRoom r;
     r.s->otr[2].AkOtr = SquadAvailability::spent_today;

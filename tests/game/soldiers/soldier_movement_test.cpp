@@ -226,3 +226,30 @@ TEST(SoldierMovement, WalkingSpeedsUpOverTenFramesAndScalesWithSpeedAndStimulant
 
 }  // namespace
 }  // namespace holdout
+
+namespace holdout {
+namespace {
+
+TEST(SoldierMovement, ASearchOrderTakenOnTheWayUpWaitsUntilHeIsOffTheLadder) {
+    Building b;
+    auto& u = b.soldier(1800, floor1);
+    Building::send(u, 1400, floor2);
+    // Walk to the ladder and mount it.
+    for (int f = 0; f < 400 && u.Cik_Ak != st::on_ladder; ++f) b.room.frames(1);
+    ASSERT_EQ(u.Cik_Ak, st::on_ladder);
+    u.poisk_sh = 1;
+    u.psk_x = 3000;
+    u.psk_y = floor2;
+    b.room.frames(1);
+    EXPECT_EQ(u.Cik_Ak, st::on_ladder) << "still climbing";
+    EXPECT_EQ(u.poisk_sh, 1);
+    for (int f = 0; f < 400 && u.poisk_sh == 1; ++f) b.room.frames(1);
+    EXPECT_EQ(u.y, floor2) << "he set out from the floor he climbed to";
+    EXPECT_EQ(u.ftgo_x, 3000);
+    for (int f = 0; f < 600 && u.poisk_sh == 2; ++f) b.room.frames(1);
+    EXPECT_EQ(u.poisk_sh, 3) << "he reached the search point";
+    EXPECT_EQ(u.x, 3000);
+}
+
+}  // namespace
+}  // namespace holdout

@@ -21,6 +21,8 @@ struct Squad {
     testing::TestRoom room;
     ob_sistem& s = room.w().create<ob_sistem>(0, 0);
 
+    Squad() { room.w().camera().y = floor_y - 450; }  // the view shows his floor, so he is heard
+
     ob_Unit_A& soldier(double x, double n = 1) {
         auto& u = room.w().create<ob_Unit_A>(x, floor_y);
         u.sold_N = n;
@@ -221,6 +223,32 @@ TEST(SoldierOrders, AWeakSoldierAtHisPostCollapsesOnHisNineHundredFirstWeakFrame
     q.room.frames(950);
     EXPECT_EQ(walker.Cik_Ak, st::choose_leg);
     EXPECT_EQ(walker.tm_slbst, 950);
+}
+
+}  // namespace
+}  // namespace holdout
+
+namespace holdout {
+namespace {
+
+TEST(SoldierOrders, HisVoiceIsHeardOnlyInsideTheHearingArea) {
+    // The view is 1600 x 900 at the room's top-left: heard within about 880 x 495 of (800, 450).
+    struct Case {
+        double x, y;
+        bool heard;
+    };
+    const Case cases[] = {{800, 450, true},  {1670, 940, true}, {1700, 450, false},
+                          {800, 960, false}, {-60, 450, true},  {-100, 450, false}};
+    for (const Case& c : cases) {
+        testing::TestRoom room;
+        auto& s = room.w().create<ob_sistem>(0, 0);
+        room.w().camera().x = 0;
+        room.w().camera().y = 0;
+        auto& u = room.w().create<ob_Unit_A>(c.x, c.y);
+        u.Aktiv_Klik = 1;
+        room.frames(1);
+        EXPECT_EQ(s.Klass_3 == 110, c.heard) << c.x << " " << c.y;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+#include "game/battle/next_wave_card.h"
+
+#include "assets/font_ids.h"
+#include "engine/world.h"
+#include "game/battle/wave_generator.h"
+
+namespace holdout {
+
+namespace {
+
+constexpr double card_depth = -9000;
+constexpr double next_wave_window = 360;  ///< the card calls a wave while more countdown is left
+constexpr engine::Color plate = engine::Color::hex(0x1c232b);
+constexpr engine::Color edge = engine::Color::hex(0xffc46b);
+constexpr engine::Color text_colour = engine::Color::hex(0xf2efe6);
+
+bool is_code(double knop_kntr, GeneralCard c) {
+    return knop_kntr == static_cast<int>(c);
+}
+
+/// Whether the next wave may be called now: a countdown with time to spare.
+bool wave_callable(const engine::World& w) {
+    const ob_osn_Gener* g = w.first<ob_osn_Gener>();
+    return g && g->tm_vn > next_wave_window;
+}
+
+}  // namespace
+
+void ob_menu_osn::create() {
+    osn_knop::create();
+    depth = card_depth;
+    box = engine::Rect{-half_w, -half_h, half_w, half_h};
+}
+
+CardStyle ob_menu_osn::style() const {
+    CardStyle s;
+    s.step = 2;
+    s.anchor = CardAnchor::bottom_right;
+    return s;
+}
+
+void ob_menu_osn::step() {
+    // Only the next-wave card is built; the bar's leave, warehouse, pause, speed and research
+    // cards come with their own screens and meanwhile leave their places empty.
+    if (!is_code(knop_kntr, GeneralCard::next_wave) && start_mn == static_cast<double>(CardEntry::created)) {
+        destroy();
+        return;
+    }
+    MenuCard::step();
+}
+
+bool ob_menu_osn::act() {
+    // During a wave this card opens the battle menu, which comes with the battle's dialogues.
+    if (!wave_callable(world())) return false;
+    call_next_wave(world());
+    return true;
+}
+
+void ob_menu_osn::draw_card(engine::Draw& d, double x, double y, double alpha) {
+    const bool callable = wave_callable(world());
+    const engine::Rect r{x - half_w, y - half_h, x + half_w, y + half_h};
+    d.rect(r, plate, alpha);
+    d.rect({r.left, r.top, r.right, r.top + 3}, callable ? edge : engine::Color{120, 120, 120}, alpha);
+    engine::TextStyle st;
+    st.font = fonts::body_bold;
+    st.halign = engine::HAlign::center;
+    st.valign = engine::VAlign::middle;
+    st.color = text_colour;
+    st.alpha = callable ? alpha : alpha * 0.5;
+    d.text(x, y, world().texts().tr("Next wave"), st);
+}
+
+}  // namespace holdout

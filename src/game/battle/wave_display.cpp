@@ -1,0 +1,124 @@
+// What the wave generator shows: the countdown panel at the top of the view with the waves
+// of the group, the budget bar during a wave, the pulsing signs over the spawners during a
+// countdown, and the quiet and horde signs.
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "assets/font_ids.h"
+#include "engine/draw_list.h"
+#include "engine/world.h"
+#include "game/battle/wave_generator.h"
+
+namespace holdout {
+
+namespace {
+
+using engine::Color;
+
+constexpr Color panel_colour{46, 52, 58};
+constexpr Color panel_edge{200, 196, 170};
+constexpr Color budget_colour = Color::hex(0xF43737);
+constexpr Color sign_colour{238, 166, 45};
+constexpr Color quiet_colour{120, 190, 230};
+constexpr double panel_y = 80, text_y = 64, sign_gap = 107, warning_y = 105;
+
+engine::TextStyle counter_style() {
+    engine::TextStyle st;
+    st.font = fonts::body_bold;
+    st.halign = engine::HAlign::center;
+    st.valign = engine::VAlign::middle;
+    st.color = Color::black();
+    return st;
+}
+
+/// A pulse that rises to 45 and falls back to 10.
+void pulse(double& value, double& falling, double step, double low, double high) {
+    value += falling == 1 ? -step : step;
+    if (value > high) falling = 1;
+    if (value < low) {
+        value = low;
+        falling = 0;
+    }
+}
+
+void draw_panel(engine::Draw& d, double centre, double alpha) {
+    d.rect({centre - 110, panel_y - 34, centre + 110, panel_y + 22}, panel_edge, alpha);
+    d.rect({centre - 106, panel_y - 30, centre + 106, panel_y + 18}, Color{228, 224, 204}, alpha);
+    d.rect({centre - 106, panel_y + 8, centre + 106, panel_y + 18}, panel_colour, alpha * 0.5);
+}
+
+/// A sign of a spawner: a diamond of nested squares, larger for a stronger slot.
+void draw_spawn_sign(engine::Draw& d, double x, double y, double strength, double scale, double alpha) {
+    const double r = (14 + 4 * strength) * scale;
+    d.rect({x - r, y - r, x + r, y + r}, sign_colour, alpha);
+    d.rect({x - r * 0.6, y - r * 0.6, x + r * 0.6, y + r * 0.6}, Color{120, 30, 20}, alpha);
+    for (int i = 0; i < static_cast<int>(strength); ++i) {
+        const double bx = x - r * 0.5 + i * r * 0.34;
+        d.rect({bx, y - r * 0.3, bx + r * 0.2, y + r * 0.3}, sign_colour, alpha);
+    }
+}
+
+void draw_side_sign(engine::Draw& d, double x, double scale, double alpha, Color c) {
+    const double r = 18 * scale;
+    d.rect({x - r, panel_y - r, x + r, panel_y + r}, c, alpha);
+}
+
+}  // namespace
+
+void ob_osn_Gener::draw(engine::Draw& d) {
+    const engine::Space before = d.space();
+    const bool counting = Start_V == static_cast<int>(WaveCycle::countdown);
+    if (counting) {
+        pulse(zerk_a, zerk_b, 1, 10, 45);
+        d.set_space(engine::Space::room);
+        for (int k = 1; k <= 4; ++k)
+            if (Akt_V[k] == 1)
+                draw_spawn_sign(d, akt_x[k] + x_pgr[k], akt_y[k] - 100, Sila_V[k], 1 + zerk_a / 100,
+                                0.85 - zerk_a / 100);
+    }
+    d.set_space(engine::Space::view);
+    const engine::Camera& cam = world().camera();
+    const double view_width = cam.width() * engine::Camera::rest_height / cam.height;
+    const double centre = view_width / 2;
+    draw_panel(d, centre, counting ? 0.9 : 0.7);
+    std::string line;
+    if (counting) {
+        line = fmt::format("{} ({}/{})", static_cast<long long>(std::ceil(tm_vn / frames_per_second)),
+                           static_cast<long long>(N_volna - 1), static_cast<long long>(Max_Vol));
+    } else {
+        rs_max = mx_max = 0;
+        for (int k = 1; k <= 4; ++k) {
+            rs_max += res_mn_slot[k];
+            mx_max += mx_res[k];
+        }
+        const bool waving =
+            Start_V == static_cast<int>(WaveCycle::roll) || Start_V == static_cast<int>(WaveCycle::spawning);
+        if (waving && rs_max > 0 && mx_max > 0) {
+            d.rect({centre - 50, panel_y + 10, centre - 50 + rs_max / mx_max * 100, panel_y + 15}, budget_colour);
+            d.rect({centre - 50, panel_y + 10, centre - 49, panel_y + 15}, Color::black());
+        }
+        line = fmt::format(fmt::runtime(world().texts().tr("wave {}/{}")), static_cast<long long>(N_volna),
+                           static_cast<long long>(Max_Vol));
+    }
+    d.text(centre, text_y, line, counter_style());
+    const bool held = world().exists<ob_tichina>();
+    if (load_orda == 1 || held) {
+        pulse(orda_sg_b, orda_sg_a, 0.75, 10, 40);
+        const double scale = 0.8 + orda_sg_b / 100, alpha = 0.8 - orda_sg_b / 100;
+        if (load_orda == 1) draw_side_sign(d, centre - sign_gap, scale, alpha, sign_colour);
+        draw_side_sign(d, centre + sign_gap, scale, alpha, held ? quiet_colour : sign_colour);
+    }
+    if (load_orda == 1 && held) {
+        // The horde warning, over a black copy two pixels lower and to the right.
+        engine::TextStyle st = counter_style();
+        const std::string warning = world().texts().tr("Attention!!! The horde is coming!!!");
+        d.text(centre + 2, warning_y + 2, warning, st);
+        st.color = sign_colour;
+        d.text(centre, warning_y, warning, st);
+    }
+    d.set_space(before);
+}
+
+}  // namespace holdout

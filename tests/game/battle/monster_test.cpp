@@ -1,0 +1,135 @@
+#include "game/battle/monster.h"
+
+#include <gtest/gtest.h>
+
+#include "game/battle/battle_room.h"
+#include "game/battle/ladder.h"
+#include "game/battle/wave_composition.h"
+#include "game/soldiers/unit.h"
+
+namespace holdout {
+namespace {
+
+using testing::BattleRoom;
+
+constexpr double floor1 = 975, floor2 = 725;
+
+ob_Vrag_A& spawn(engine::World& w, double x, double y, double kind, double mytant, double growth, MonsterStats st) {
+    ob_Vrag_A& m = make_monster(w, x, y, 1, false);
+    m.pm_tip_un = kind;
+    m.mytant = mytant;
+    m.rost_mnst = growth;
+    m.HP_V = st.HP;
+    m.AT_V = st.AT;
+    m.SK_V = st.SK;
+    m.BR_V = st.BR;
+    return m;
+}
+
+ob_osn_Unit& target(engine::World& w, double x, double y) {
+    auto& t = w.create<ob_osn_Unit>(x, y);
+    t.box = engine::Rect{-15, -90, 15, 0};
+    return t;
+}
+
+TEST(Monster, SetUpAppliesGrowthAndTheMutationTable) {
+    struct Case {
+        double kind, mytant, growth;
+        MonsterStats given;
+        double reach, body_type, speed, health, damage;
+    };
+    const Case cases[] = {
+        {1, 1, 0, {25, 2, 2, 8}, 65, 107, 2, 25, 2},
+        {2, 1, 80, {40, 3, 1.4, 8}, 60, 101, 1.4, 40, 3},  // growth up to 100 leaves the body alone
+        {2, 2, 0, {40, 3, 1.4, 8}, 75, 103, 1.4 * 1.1, 30, 5},
+        {3, 2, 0, {60, 3, 1.1, 8}, 65, 104, 1.1 * 0.7, 75, 3},
+        {1, 3, 0, {25, 2, 2, 8}, 70, 105, 2.6, 38, 3},
+        {1, 1, 200, {25, 2, 2, 8}, 78, 107, 2.4, 65, 2.4},  // scale 1.2, health x 2.6
+    };
+    for (const Case& c : cases) {
+        BattleRoom r;
+        ob_Vrag_A& m = spawn(r.w(), 500, floor1, c.kind, c.mytant, c.growth, c.given);
+        r.frames(1);
+        EXPECT_EQ(m.dlin_atak, c.reach) << "class " << c.mytant << " kind " << c.kind;
+        EXPECT_EQ(m.Stoi_m, c.body_type);
+        EXPECT_DOUBLE_EQ(m.max_sk, c.speed);
+        EXPECT_DOUBLE_EQ(m.HP_V, c.health);
+        EXPECT_DOUBLE_EQ(m.maxHP_V, c.health);
+        EXPECT_DOUBLE_EQ(m.AT_V, c.damage);
+    }
+}
+
+TEST(Monster, WalksToATargetOnItsFloorAndStrikesIt) {
+    BattleRoom r;
+    ob_osn_Unit& t = target(r.w(), 900, floor1);
+    ob_Vrag_A& m = spawn(r.w(), 500, floor1, 1, 1, 0, {25, 2, 2, 8});
+    for (int i = 0; i < 600 && t.yron_sis == 0; ++i) r.frames(1);
+    EXPECT_EQ(t.yron_sis, 2);
+    EXPECT_EQ(t.otvlech_at, 1);
+    EXPECT_EQ(m.razv, 1);
+    EXPECT_GT(m.x, 900 - 70);
+    EXPECT_LT(m.x, 900);
+}
+
+TEST(Monster, ClimbsToATargetOnTheFloorAbove) {
+    BattleRoom r;
+    auto& w = r.w();
+    w.create<ob_verx_R>(1000, floor1);
+    w.create<ob_vniz_R>(1000, floor2);
+    w.create<ob_osn_lesn>(1000, floor1 - 100);
+    ob_osn_Unit& t = target(w, 1400, floor2);
+    ob_Vrag_A& m = spawn(w, 400, floor1, 2, 1, 0, {40, 3, 1.4, 8});
+    bool climbed = false;
+    for (int i = 0; i < 2000 && t.yron_sis == 0; ++i) {
+        r.frames(1);
+        climbed = climbed || m.action() == MonsterAction::climb;
+    }
+    EXPECT_TRUE(climbed);
+    EXPECT_EQ(m.y, floor2);
+    EXPECT_GT(t.yron_sis, 0);
+}
+
+TEST(Monster, DiesBelowZeroAndGoesOnTheNextFrame) {
+    BattleRoom r;
+    ob_Vrag_A& m = spawn(r.w(), 500, floor1, 1, 1, 0, {25, 2, 2, 8});
+    r.frames(1);
+    m.HP_V = 0;
+    r.frames(1);
+    EXPECT_EQ(m.Aktiv_D, 0) << "exactly 0 still lives";
+    m.HP_V = -1;
+    r.frames(1);
+    EXPECT_EQ(m.Aktiv_D, 2);
+    EXPECT_EQ(r.w().count<ob_Vrag_A>(), 1) << "still counted through the frame of its death";
+    const double kills = r.sistem().dl_mon_stat;
+    r.frames(1);
+    EXPECT_EQ(r.w().count<ob_Vrag_A>(), 0);
+    EXPECT_EQ(r.sistem().dl_mon_stat, kills + 1);
+}
+
+TEST(Monster, ABulletFliesAMonsterAtZeroHealthBackByTheCap) {
+    engine::Random rnd(4);
+    EXPECT_EQ(bullet_flyback(10, 0, rnd), 3);
+    for (int i = 0; i < 50; ++i) {
+        const double f = bullet_flyback(10, 1000, rnd);
+        EXPECT_GE(f, 0);
+        EXPECT_LT(f, 0.5);
+    }
+
+    struct Case {
+        double direction;
+        bool leftwards;
+    };
+    for (const Case c : {Case{0, false}, Case{180, true}, Case{90, false}}) {
+        BattleRoom r;
+        ob_Vrag_A& m = spawn(r.w(), 500, floor1, 1, 1, 0, {25, 2, 2, 8});
+        r.frames(1);
+        m.take_bullet_hit(BulletHit{25, 0, 0, c.direction, 100, 0});
+        EXPECT_EQ(m.HP_V, 0);
+        EXPECT_EQ(c.leftwards ? m.otletai_B : m.otletai_A, 3) << "direction " << c.direction;
+        EXPECT_EQ(c.leftwards ? m.otletai_A : m.otletai_B, 0);
+        EXPECT_EQ(m.Dir_OTD, c.direction);
+    }
+}
+
+}  // namespace
+}  // namespace holdout

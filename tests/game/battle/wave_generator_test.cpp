@@ -1,0 +1,144 @@
+#include "game/battle/wave_generator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/draw_list.h"
+#include "game/battle/battle_controller.h"
+#include "game/battle/battle_room.h"
+#include "game/battle/monster.h"
+#include "game/soldiers/soldier.h"
+
+namespace holdout {
+namespace {
+
+using testing::BattleRoom;
+
+bool shows(const engine::World& w, const std::string& text) {
+    for (const auto& r : w.draw_list().requests())
+        if (r.kind == engine::DrawRequest::Kind::text && r.text.text == text) return true;
+    return false;
+}
+
+/// A battle at monster level 3 and aggression 150 with one spawner of strength 1.
+struct OneSpawner {
+    BattleRoom room;
+    OneSpawner() {
+        room.sistem().yrovg = 3;
+        room.sistem().agres = 150;
+        room.w().create<ob_sis_boi>(1200, 500);
+        room.w().create<ob_Genr_S1>(1000, 855);
+        room.frames(2);
+    }
+    ob_osn_Gener& g() { return *room.w().first<ob_osn_Gener>(); }
+    /// Runs frames, killing every monster as it comes, until the wave number reaches `wave`.
+    void fight_until(double wave) {
+        for (int i = 0; i < 40000 && g().N_volna < wave; ++i) {
+            for (auto& m : room.w().each<ob_Vrag_A>()) m.HP_V = -1;
+            room.frames(1);
+        }
+    }
+};
+
+TEST(WaveGenerator, TheFirstMarkerMakesTheGeneratorAndClaimsASlot) {
+    BattleRoom r;
+    for (int i = 0; i < 5; ++i) r.w().create<ob_Genr_S2L>(1000 + 100 * i, 855);
+    r.frames(2);
+    ASSERT_EQ(r.w().count<ob_osn_Gener>(), 1);
+    const ob_osn_Gener& g = *r.w().first<ob_osn_Gener>();
+    EXPECT_EQ(g.rasch_genr, 5);
+    EXPECT_EQ(g.akt_x[1], 1200);  // right of the marker
+    EXPECT_EQ(g.akt_y[1], 955);   // on its floor
+    EXPECT_EQ(g.x_pgr[1], -200);
+    EXPECT_EQ(g.Sila_V[4], 2);
+    EXPECT_EQ(r.w().count<ob_Genr_osn>(), 1) << "the fifth marker stays and spawns nothing";
+}
+
+TEST(WaveGenerator, TheQuietStartHoldsTheCountdownUntilTheNextWaveIsCalled) {
+    OneSpawner b;
+    b.room.w().create<ob_tichina>(0, 0);
+    const double held = b.g().tm_vn;
+    b.room.frames(100);
+    EXPECT_EQ(b.g().tm_vn, held);
+    EXPECT_TRUE(shows(b.room.w(), "210 (0/5)"));
+    call_next_wave(b.room.w());
+    b.room.frames(12);
+    EXPECT_EQ(b.room.w().count<ob_tichina>(), 0);
+    EXPECT_EQ(b.g().Start_V, static_cast<int>(WaveCycle::spawning));
+    EXPECT_EQ(b.room.w().count<ob_Vrag_A>(), 1) << "a budget of 50 pays for one light or medium monster at a time";
+}
+
+TEST(WaveGenerator, TheChosenSpeedHurriesTheLongPartOfAPause) {
+    OneSpawner b;
+    b.room.sistem().kont_vrem = 3;
+    const double before = b.g().tm_vn;
+    b.room.frames(10);
+    EXPECT_EQ(before - b.g().tm_vn, 30);
+    EXPECT_EQ(b.room.sistem().x_klass_speed, 3);
+    b.g().tm_vn = 299;
+    b.room.frames(1);
+    EXPECT_EQ(b.g().tm_vn, 298);
+    EXPECT_EQ(b.room.sistem().x_klass_speed, 1);
+}
+
+TEST(WaveGenerator, WavesComeInGroupsOfFive) {
+    OneSpawner b;
+    b.g().tm_vn = 1;
+    b.fight_until(2);
+    EXPECT_EQ(b.g().tm_volna, ob_osn_Gener::pause_in_group(3));
+    EXPECT_EQ(b.g().res_mn_slot[1], b.g().mx_res[1]);
+    b.fight_until(6);
+    ASSERT_EQ(b.g().N_volna, 6);
+    EXPECT_EQ(b.room.sistem().agres, 220) << "75 more, less 5 for the one slot";
+    EXPECT_EQ(b.g().Max_Vol, 10);
+    EXPECT_EQ(b.g().res_mn_slot[1], 220);
+    EXPECT_EQ(b.room.sistem().KNVoln, 6);
+    EXPECT_EQ(b.room.sistem().aktv_exit_map, 0);
+    b.room.frames(1);
+    EXPECT_TRUE(shows(b.room.w(), "120 (5/10)"));
+    b.fight_until(11);
+    EXPECT_EQ(b.room.sistem().aktv_exit_map, 1) << "at level 3 the exit opens after wave 10";
+    EXPECT_EQ(b.g().tm_volna, 112) << "after a group the pause shrinks by 8 at level 3";
+}
+
+TEST(WaveGenerator, AGroupEndTakesASnapshotThatAResumedBattleStartsFrom) {
+    OneSpawner b;
+    b.room.w().create<ob_osn_Un_pex>(4300, 955);
+    b.g().tm_vn = 1;
+    b.fight_until(6);
+    ob_sistem& s = b.room.sistem();
+    EXPECT_EQ(s.akt_battle, BattleResume::snapshot_taken);
+    EXPECT_EQ(s.load_priz_ak, 1) << "prize level 3 asks for the prize cards";
+    EXPECT_EQ(b.room.w().first<ob_sis_boi>()->sartsv_str, 1);
+
+    b.g().destroy();
+    s.akt_battle = BattleResume::snapshot_taken;
+    auto& resumed = b.room.w().create<ob_osn_Gener>(500, -500);
+    EXPECT_EQ(resumed.N_volna, 6);
+    EXPECT_EQ(resumed.Max_Vol, 10);
+    EXPECT_EQ(resumed.res_mn_slot[1], 220);
+    EXPECT_EQ(resumed.mx_res[1], 220);
+    EXPECT_EQ(resumed.Start_V, static_cast<int>(WaveCycle::start_pause));
+    EXPECT_EQ(resumed.tm_volna, 120);
+    engine::Handle<ob_Genr_S1> marker(&b.room.w().create<ob_Genr_S1>(3000, 855));
+    b.room.frames(1);
+    EXPECT_FALSE(marker) << "a resumed battle's markers claim nothing and go";
+    EXPECT_EQ(resumed.rasch_genr, 2);
+}
+
+TEST(WaveGenerator, AHordeDayBringsAHordeBattleWithShortGroupPauses) {
+    BattleRoom r;
+    r.sistem().irst_ord = 1;
+    r.w().create<ob_tichina>(0, 0);
+    r.w().create<ob_Genr_S1>(1000, 855);
+    r.frames(3);
+    const ob_osn_Gener& g = *r.w().first<ob_osn_Gener>();
+    EXPECT_EQ(g.load_orda, 1);
+    EXPECT_EQ(g.tm_volna_dop, 10);
+    EXPECT_EQ(g.tm_volna, 210) << "the first pause keeps its length";
+    EXPECT_TRUE(shows(r.w(), "Attention!!! The horde is coming!!!"));
+}
+
+}  // namespace
+}  // namespace holdout

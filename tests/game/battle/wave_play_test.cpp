@@ -1,0 +1,94 @@
+// The waves in the real night location 102: the countdown holds in the quiet start, the
+// next-wave call brings the first wave, and its monsters leave the spawner, cross the street
+// and strike the squad.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "drive/driver.h"
+#include "engine/world.h"
+#include "game/battle/monster.h"
+#include "game/battle/wave_generator.h"
+#include "game/game.h"
+#include "game/soldiers/soldier.h"
+
+namespace holdout {
+namespace {
+
+const GameData& game_data() {
+    static const GameData* data = [] {
+        auto* d = new GameData;
+        std::vector<std::string> problems;
+        d->load(HOLDOUT_TEST_DATA_DIR, problems);
+        return d;
+    }();
+    return *data;
+}
+
+struct NightLocation {
+    drive::Driver driver{game_data(), options()};
+
+    static drive::DriveOptions options() {
+        drive::DriveOptions o;
+        o.data_folder = HOLDOUT_TEST_DATA_DIR;
+        o.save_folder =
+            ::testing::TempDir() + "holdout-waves-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed());
+        return o;
+    }
+    // The start-up first settles into the story's opening room, then the test enters the night.
+    NightLocation() {
+        run("wait 300");
+        run("scene rm_maps_102");
+    }
+    void run(const std::string& line) {
+        std::ostringstream out;
+        std::string error;
+        ASSERT_EQ(driver.run_line(line, out, error), drive::Outcome::ok) << error;
+    }
+    engine::World& w() { return driver.world(); }
+    ob_osn_Gener& generator() { return *w().first<ob_osn_Gener>(); }
+};
+
+TEST(WavePlay, QuietStartHoldsTheFirstCountdownUntilTheNextWaveIsCalled) {
+    NightLocation night;
+    night.run("wait 200");
+    ASSERT_NE(night.w().first<ob_osn_Gener>(), nullptr);
+    EXPECT_EQ(night.generator().Akt_V[1], 1);
+    EXPECT_EQ(night.generator().tm_vn, 210 * 30);
+    EXPECT_EQ(night.w().count<ob_Vrag_A>(), 0);
+
+    call_next_wave(night.w());
+    night.run("wait 12");
+    EXPECT_EQ(night.w().first<ob_tichina>(), nullptr);
+    EXPECT_EQ(night.generator().Start_V, static_cast<int>(WaveCycle::spawning));
+    EXPECT_GT(night.w().count<ob_Vrag_A>(), 0);
+}
+
+/// A monster stands at a soldier, winding up or striking.
+bool striking_a_soldier(engine::World& w) {
+    for (auto& m : w.each<ob_Vrag_A>())
+        if ((m.action() == MonsterAction::wind_up || m.action() == MonsterAction::strike) && m.cel_id) return true;
+    return false;
+}
+
+TEST(WavePlay, MonstersCrossTheStreetToTheSquadAndStrike) {
+    NightLocation night;
+    night.run("wait 5");
+    ASSERT_GT(night.w().count<ob_osn_Un_pex>(), 0);
+    call_next_wave(night.w());
+    bool struck = false;
+    for (int i = 0; i < 400 && !struck; ++i) {
+        night.run("wait 10");
+        for (auto& s : night.w().each<ob_osn_Un_pex>())
+            if (s.yron_sis > 0) struck = true;
+        struck = struck || striking_a_soldier(night.w());
+    }
+    if (const char* shot = std::getenv("HOLDOUT_WAVE_SHOT")) night.run(std::string("shot ") + shot);
+    EXPECT_TRUE(struck);
+}
+
+}  // namespace
+}  // namespace holdout
