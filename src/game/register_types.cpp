@@ -31,6 +31,7 @@
 #include "game/soldiers/soldier.h"
 #include "game/tutorial/tutorial.h"
 #include "game/worldmap/corner_button.h"
+#include "game/worldmap/register_worldmap.h"
 #include "game/worldmap/squad_marker.h"
 
 namespace holdout {
@@ -181,6 +182,7 @@ void register_game_types(engine::TypeRegistry& types) {
     register_ladders(types);
     register_waves(types);
     register_dialogue_types(types);
+    register_worldmap_types(types);
 }
 
 }  // namespace holdout
