@@ -16,7 +16,7 @@
 namespace holdout {
 
 /// A soldier of the current squad in the room; never created directly (see `ob_Unit_A`).
-class ob_osn_Un_pex : public engine::Object<ob_osn_Un_pex, ob_osn_Unit> {
+class ob_osn_Un_pex : public WithFields<ob_osn_Un_pex, ob_osn_Unit> {
 public:
     static constexpr std::string_view type_name = "ob_osn_Un_pex";
 
@@ -164,6 +164,7 @@ private:
     void turn_to_fight(bool on_left, bool on_right);
 
 private:
+    friend WithFields;
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_osn_Un_pex>>({{"sold_N", &ob_osn_Un_pex::sold_N},
                                                        {"Cik_Ak", &ob_osn_Un_pex::Cik_Ak},
@@ -248,12 +249,8 @@ private:
     }
 
 public:
-    bool set_field(std::string_view name, double value) override {
-        return set_listed(*this, own_fields(), name, value) || ob_osn_Unit::set_field(name, value);
-    }
     void hash_state(std::uint64_t& hash) const override {
-        ob_osn_Unit::hash_state(hash);
-        hash_listed(*this, own_fields(), hash);
+        WithFields::hash_state(hash);
         hash_skeleton(hash, body);
         hash_needs(hash, needs);
     }
