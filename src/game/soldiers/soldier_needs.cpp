@@ -241,11 +241,4 @@ void skr_dann_cikl(const ob_osn_Un_pex& u, ob_sistem& s) {
     rec.KT = u.KT;
 }
 
-void skr_HP100(ob_sistem& s) {
-    for (SoldierSlot& rec : s.S) {
-        rec.HP = rec.EN = rec.ED = rec.VD = 100;
-        rec.ZD = rec.RD = rec.KT = 0;
-    }
-}
-
 }  // namespace holdout

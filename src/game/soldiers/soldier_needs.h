@@ -46,7 +46,4 @@ void needs_cycle(ob_osn_Un_pex& u, ob_sistem& s, bool quiet_start);
 /// `skr_dann_cikl`: his vitals and experience into his slot of the record (none for number 0).
 void skr_dann_cikl(const ob_osn_Un_pex& u, ob_sistem& s);
 
-/// `skr_HP100`: full heal of all eight slot records.
-void skr_HP100(ob_sistem& s);
-
 }  // namespace holdout

@@ -235,21 +235,5 @@ TEST(SoldierNeeds, TheQuietStartHoldsTheRapidReloadCharge) {
     EXPECT_DOUBLE_EQ(n.u.gotov_rr, 10.22);
 }
 
-TEST(SoldierNeeds, AFullHealRestoresEverySlot) {
-    Needs n;
-    for (SoldierSlot& rec : n.s.S) {
-        rec.HP = 3;
-        rec.ZD = 70;
-        rec.NV_opit = 12;
-    }
-    skr_HP100(n.s);
-    for (const SoldierSlot& rec : n.s.S) {
-        EXPECT_EQ(rec.HP, 100);
-        EXPECT_EQ(rec.ED, 100);
-        EXPECT_EQ(rec.ZD, 0);
-        EXPECT_EQ(rec.NV_opit, 12);
-    }
-}
-
 }  // namespace
 }  // namespace holdout
