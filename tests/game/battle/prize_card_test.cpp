@@ -6,8 +6,13 @@
 #include <set>
 #include <string>
 
+#include "engine/draw_list.h"
 #include "engine/world.h"
+#include "game/battle/battle_controller.h"
+#include "game/battle/battle_room.h"
+#include "game/battle/monster.h"
 #include "game/battle/prize_options.h"
+#include "game/battle/wave_generator.h"
 #include "game/core/service_loop.h"
 #include "game/core/sistem.h"
 #include "game/soldiers/soldier.h"
@@ -124,6 +129,47 @@ TEST(PrizeCards, ATapGrantsOnlyThatCardClosesAllResumesAndAsksForASnapshot) {
     for (ob_kontr_priz& c : r.w().each<ob_kontr_priz>()) EXPECT_EQ(c.Aktiv_D, 2);
     r.frames(11);
     EXPECT_EQ(r.w().count<ob_kontr_priz>(), 0) << "the cards slide out and go";
+}
+
+bool shows(const engine::World& w, const std::string& text) {
+    for (const auto& q : w.draw_list().requests())
+        if (q.kind == engine::DrawRequest::Kind::text && q.text.text == text) return true;
+    return false;
+}
+
+TEST(PrizeCards, AGroupEndOffersTheCardsAndAChoiceResumesAtTheNextGroup) {
+    testing::BattleRoom room;
+    room.types.add<ob_kontr_priz>();
+    ob_sistem& s = room.sistem();
+    s.yrovg = 3;
+    s.agres = 150;
+    room.w().create<ob_sis_boi>(1200, 500);
+    room.w().create<ob_Genr_S1>(1000, 855);
+    room.w().create<ob_osn_Un_pex>(4300, 955);
+    room.frames(2);
+    ob_osn_Gener& g = *room.w().first<ob_osn_Gener>();
+    g.tm_vn = 1;
+    for (int i = 0; i < 40000 && room.w().count<ob_kontr_priz>() == 0; ++i) {
+        for (auto& m : room.w().each<ob_Vrag_A>()) m.HP_V = -1;
+        room.frames(1);
+    }
+    ASSERT_EQ(room.w().count<ob_kontr_priz>(), 4) << "after wave " << g.N_volna;
+    EXPECT_EQ(s.agres, 220);
+    EXPECT_FALSE(g.active());
+    ob_kontr_priz* first = nullptr;
+    for (int i = 0; i < 200 && !first; ++i) {
+        room.frames(1);
+        for (ob_kontr_priz& c : room.w().each<ob_kontr_priz>())
+            if (c.n_priz == 1 && c.shown_and_open()) first = &c;
+    }
+    ASSERT_NE(first, nullptr);
+    engine::InputEvent e;
+    e.kind = engine::InputEvent::Kind::tap;
+    e.over = true;
+    first->on_input(e);
+    room.frames(2);
+    EXPECT_TRUE(g.active());
+    EXPECT_TRUE(shows(room.w(), "120 (5/10)"));
 }
 
 /// Codes of the base list that may come up with this state.
