@@ -168,7 +168,7 @@ void ob_kontr_priz::draw(engine::Draw& d) {
     draw_card_plate(d, {cx - half_w, cy - half_h, cx + half_w, cy + half_h}, CardLook::normal, alpha);
     if (!shown_and_open()) return;
     if (ris_osnov == 1) d.sprite(sheets::r_zn_res, nom_osnris, cx - 45, cy + 60, 2, 2, 0, engine::Color::white(), 0.6);
-    shadowed_text(d, cx, cy - 40, w.texts().tr(prize_label(static_cast<int>(text_osnov))), 1);
+    shadowed_text(d, cx, cy - 40, s_opis_priz(w.texts(), static_cast<int>(text_osnov)), 1);
     const std::string value =
         fmt::format(" +{}{}", static_cast<long long>(std::round(tek_bonys)), txt_nt_pr == 1 ? "%" : "");
     shadowed_text(d, cx + 40, cy + 30, value, 1);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/texts.h"
+
 namespace holdout {
 
 namespace {
@@ -59,25 +61,6 @@ constexpr PrizeOption bonus_list[] = {
     {222, &S::przs_supA, A{1}, C{}, 25, true, 1000, amount, special, 44, false, PrizeGrant::set},
 };
 
-constexpr std::string_view labels[] = {
-    "",
-    "speeds up production",
-    "research speed",
-    "intelligence data",
-    "soldiers’ experience",
-    "attack strength (bullets)",
-    "attack strength (arrows)",
-    "attack strength (fire)",
-    "attack strength (explosions)",
-    "restore energy",
-    "restore health",
-    "extra ammo",
-    "reload the special attack",
-    "",
-    "",
-    "item found",
-};
-
 }  // namespace
 
 std::span<const PrizeOption> base_prizes() {
@@ -129,9 +112,37 @@ void grant_prize(const PrizeOption& o, ob_sistem& s, double pg) {
         s.*o.field += add;
 }
 
-std::string_view prize_label(int n) {
-    if (n < 0 || n >= static_cast<int>(std::size(labels))) return {};
-    return labels[n];
+std::string s_opis_priz(const engine::Texts& t, int n) {
+    switch (n) {
+        case production:
+            return t.tr("speeds up production");
+        case research:
+            return t.tr("research speed");
+        case intelligence:
+            return t.tr("intelligence data");
+        case experience:
+            return t.tr("soldiers’ experience");
+        case bullets:
+            return t.tr("attack strength (bullets)");
+        case arrows:
+            return t.tr("attack strength (arrows)");
+        case fire:
+            return t.tr("attack strength (fire)");
+        case explosions:
+            return t.tr("attack strength (explosions)");
+        case energy:
+            return t.tr("restore energy");
+        case health:
+            return t.tr("restore health");
+        case ammo:
+            return t.tr("extra ammo");
+        case special:
+            return t.tr("reload the special attack");
+        case item:
+            return t.tr("item found");
+        default:
+            return {};
+    }
 }
 
 }  // namespace holdout

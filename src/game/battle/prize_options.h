@@ -5,9 +5,13 @@
 // what it shows and what choosing it grants.
 
 #include <span>
-#include <string_view>
+#include <string>
 
 #include "game/core/sistem.h"
+
+namespace engine {
+class Texts;
+}
 
 namespace holdout {
 
@@ -68,8 +72,8 @@ double prize_shown(const PrizeOption& o, const ob_sistem& s, double pg);
 /// Grants an option on the global state.
 void grant_prize(const PrizeOption& o, ob_sistem& s, double pg);
 
-/// The English label of a label number (1-12, 15), to be translated where shown; empty for
-/// a number that names none.
-std::string_view prize_label(int n);
+/// The label of a label number (1-12, 15) in the current language, read at the call; empty
+/// for a number that names none. The market panel shows the same labels.
+std::string s_opis_priz(const engine::Texts& t, int n);
 
 }  // namespace holdout

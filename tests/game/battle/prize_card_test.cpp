@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/draw_list.h"
+#include "engine/texts.h"
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
 #include "game/battle/battle_room.h"
@@ -223,7 +224,8 @@ TEST(PrizeOptions, ShownNumbersAndGrantsFollowTheirRows) {
     grant_prize(*find_prize(222), s, 9);
     EXPECT_EQ(s.przs_supA, 1) << "the special attack boost is set, not added";
     EXPECT_EQ(find_prize(213), nullptr);
-    EXPECT_EQ(prize_label(find_prize(215)->label), "item found");
+    EXPECT_EQ(s_opis_priz(engine::Texts{}, find_prize(215)->label), "item found");
+    EXPECT_EQ(s_opis_priz(engine::Texts{}, 13), "");
 }
 
 }  // namespace
