@@ -173,6 +173,19 @@ TEST(PrizeCards, AGroupEndOffersTheCardsAndAChoiceResumesAtTheNextGroup) {
     EXPECT_TRUE(shows(room.w(), "120 (5/10)"));
 }
 
+TEST(PrizeOptions, LabelsFollowTheLanguageAtTheMomentOfTheCall) {
+    engine::Texts t;
+    std::string error;
+    ASSERT_TRUE(t.load_folder(std::string(HOLDOUT_TEST_DATA_DIR) + "/locale", error)) << error;
+    const int bullets = find_prize(101)->label;
+    t.set_language(static_cast<int>(Language::german));
+    EXPECT_EQ(s_opis_priz(t, bullets), "Angriffsstärke (Kugeln)");
+    for (int other : {6, 7}) {
+        t.set_language(other);
+        EXPECT_EQ(s_opis_priz(t, bullets), "attack strength (bullets)") << "language " << other;
+    }
+}
+
 /// Codes of the base list that may come up with this state.
 std::set<int> base_offered(const ob_sistem& s, double pg) {
     std::set<int> out;
