@@ -27,11 +27,14 @@
 #include "game/missions/goal_element.h"
 #include "game/shelter/building.h"
 #include "game/shelter/light.h"
+#include "game/shelter/register_buildings.h"
 #include "game/shelter/room_marker.h"
 #include "game/shelter/shelter_controller.h"
 #include "game/soldiers/soldier.h"
 #include "game/tutorial/tutorial.h"
+#include "game/weapons/bullet.h"
 #include "game/worldmap/corner_button.h"
+#include "game/worldmap/register_worldmap.h"
 #include "game/worldmap/squad_marker.h"
 
 namespace holdout {
@@ -173,6 +176,19 @@ void register_waves(engine::TypeRegistry& t) {
     t.add<obV_MB5>();
 }
 
+void register_projectiles(engine::TypeRegistry& t) {
+    t.add<ob_pyli_Osn>();
+    t.add<ob_pyli_A>();
+    t.add<ob_pyli_A2>();
+    t.add<ob_pyli_A3>();
+    t.add<ob_pyli_A4>();
+    t.add<ob_pyli_A5>();
+    t.add<ob_pyli_A6>();
+    t.add<ob_pyli_A7>();
+    t.add<ob_pyli_A8>();
+    t.add<ob_pyli_drob>();
+}
+
 }  // namespace
 
 void register_game_types(engine::TypeRegistry& types) {
@@ -182,7 +198,10 @@ void register_game_types(engine::TypeRegistry& types) {
     register_room_markers(types);
     register_ladders(types);
     register_waves(types);
+    register_projectiles(types);
     register_dialogue_types(types);
+    register_building_types(types);
+    register_worldmap_types(types);
 }
 
 }  // namespace holdout

@@ -1,8 +1,165 @@
 #include "game/shelter/building.h"
 
+#include <cmath>
+#include <string>
+
+#include <assets/font_ids.h>
+#include <assets/sheet_ids.h>
+
+#include "engine/draw_list.h"
 #include "engine/world.h"
+#include "game/core/sistem.h"
+#include "game/shelter/production_timer.h"
+#include "game/shelter/structure_registry.h"
+#include "game/shelter/structure_table.h"
 
 namespace holdout {
+
+namespace {
+
+/// `Klass_4` code of the placement cue.
+constexpr double placement_cue = 5141;
+constexpr double default_build_time = 120;
+
+// The plates over a building: the timer plate is lamp amber with dark figures, the count
+// plate dark steel with an amber edge and white figures.
+constexpr engine::Color lamp = engine::Color::hex(0xffc46b);
+constexpr engine::Color steel = engine::Color::hex(0x1c232b);
+constexpr engine::Color ink = engine::Color::hex(0x0e141b);
+constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
+
+void plate(engine::Draw& d, double cx, double cy, double half_w, engine::Color fill, engine::Color rim, double alpha) {
+    const engine::Rect r{cx - half_w, cy - 14, cx + half_w, cy + 14};
+    d.rect(r, fill, alpha);
+    d.rect(r, rim, alpha, true);
+}
+
+void centred_text(engine::Draw& d, double x, double y, const std::string& text, engine::Color colour) {
+    engine::TextStyle style;
+    style.font = fonts::small_bold;
+    style.halign = engine::HAlign::center;
+    style.color = colour;
+    d.text(x, y, text, style);
+}
+
+// Order items as scene and save fields: `rz_rs3`, `ckl_max_rzrs2`, `ckl_max_lstr`.
+double* item_field(Numbered<OrderItem, 1, 7>& items, std::string_view name) {
+    if (name.size() < 2) return nullptr;
+    const char digit = name.back();
+    if (digit < '1' || digit > '7') return nullptr;
+    OrderItem& item = items[digit - '0'];
+    const std::string_view stem = name.substr(0, name.size() - 1);
+    if (stem == "rz_rs") return &item.rz_rs;
+    if (stem == "max_rzrs") return &item.max_rzrs;
+    if (stem == "dr_cena_rz") return &item.dr_cena_rz;
+    return nullptr;
+}
+
+}  // namespace
+
+double level_frame(double level) {
+    return level > 1 ? std::ceil((level - 1) / 2) : 0;
+}
+
+void ob_osn_str::create() {
+    tm_str = default_build_time;
+    if (ob_sistem* s = find_sistem(world())) s->Klass_4 = placement_cue;
+}
+
+void ob_osn_str::step() {
+    // Goal elements share the fields but live by their own rules.
+    if (Miss_str == 1) return;
+    if (kontr_mesto == 1) take_registry_slot();
+    if (start_aktiv == 1) take_level();
+    complete_if_built();
+}
+
+void ob_osn_str::take_registry_slot() {
+    soxran_stroen(world(), *this, str_cifri);
+}
+
+void ob_osn_str::take_level() {
+    const ob_sistem* s = find_sistem(world());
+    if (double ob_sistem::*field = level_field(nom_str); field && s) lvl_apg = s->*field;
+    start_aktiv = 0;
+}
+
+void ob_osn_str::complete_if_built() {
+    if (!site() || prc_str < tm_str) return;
+    prc_str = 0;
+    Aktiv_A = 1;
+    on_completed();
+}
+
+void ob_osn_str::go_idle() {
+    nnauki = 0;
+    knop_kntr = 0;
+    vrem_b = 0;
+    max_lstr = 0;
+}
+
+void ob_osn_str::draw(engine::Draw& d) {
+    if (Miss_str == 1) return;
+    if (site()) {
+        plate(d, x, y - 170, 34, lamp, ink, 0.75);
+        d.sprite(sheets::rstr_stoika, 0, x, y);
+        const std::string percent = std::to_string(static_cast<long long>(std::ceil(prc_str * 100 / tm_str))) + "%";
+        centred_text(d, x + 1, y - 182, percent, paper);
+        centred_text(d, x, y - 182, percent, ink);
+        return;
+    }
+    if (picture() != engine::SheetId::none) d.sprite(picture(), level_frame(lvl_apg), x, y - 15);
+}
+
+void ob_osn_str::draw_timer(engine::Draw& d, double text_dx, bool dark) const {
+    plate(d, x, y - 170, 44, dark ? ink : lamp, dark ? lamp : ink, 0.75);
+    centred_text(d, x + text_dx, y - 182, timer_text(vrem_b, max_lstr), dark ? paper : ink);
+}
+
+void ob_osn_str::draw_count(engine::Draw& d, double dx, double dy, double count, std::string_view suffix) const {
+    plate(d, x + dx, y - dy + 12, 30, steel, lamp, 0.75);
+    centred_text(d, x + dx, y - dy, std::to_string(static_cast<long long>(std::ceil(count))) + std::string(suffix),
+                 paper);
+}
+
+bool ob_osn_str::set_field(std::string_view name, double value) {
+    if (set_listed(*this, own_fields(), name, value)) return true;
+    double* item = nullptr;
+    if (name == "ckl_max_lstr")
+        item = &ckl.max_lstr;
+    else if (name == "ckl_ultra_tm")
+        item = &ckl.ultra_tm;
+    else if (name.starts_with("ckl_"))
+        item = item_field(ckl.items, name.substr(4));
+    else
+        item = item_field(items, name);
+    if (item) {
+        *item = value;
+        return true;
+    }
+    return ob_osn_rabot::set_field(name, value);
+}
+
+void ob_osn_str::hash_state(std::uint64_t& hash) const {
+    ob_osn_rabot::hash_state(hash);
+    hash_listed(*this, own_fields(), hash);
+    for (const Numbered<OrderItem, 1, 7>* list : {&items, &ckl.items})
+        for (const OrderItem& item : *list) {
+            engine::hash_mix(hash, item.rz_rs);
+            engine::hash_mix(hash, item.max_rzrs);
+            engine::hash_mix(hash, item.dr_cena_rz);
+        }
+    engine::hash_mix(hash, ckl.max_lstr);
+    engine::hash_mix(hash, ckl.ultra_tm);
+}
+
+void ob_osn_rabot::draw(engine::Draw& d) {
+    if (&type() == &type_info()) d.sprite(sheets::rstr_stoika, 0, x, y);
+}
+
+void ob_osn_lov::draw(engine::Draw& d) {
+    d.sprite(sheets::rstr_stoika, 0, x, y);
+}
 
 ob_osn_rabot* work_place_at(engine::World& world, double x, double y) {
     for (ob_osn_rabot* place : world.all_in_rect<ob_osn_rabot>({x, y, x, y}))

@@ -9,12 +9,14 @@
 #include "game/core/fields.h"
 #include "game/skeleton/person_drawing.h"
 #include "game/skeleton/skeleton.h"
+#include "game/soldiers/soldier_needs.h"
+#include "game/soldiers/soldier_stats.h"
 #include "game/soldiers/unit.h"
 
 namespace holdout {
 
 /// A soldier of the current squad in the room; never created directly (see `ob_Unit_A`).
-class ob_osn_Un_pex : public engine::Object<ob_osn_Un_pex, ob_osn_Unit> {
+class ob_osn_Un_pex : public WithFields<ob_osn_Un_pex, ob_osn_Unit> {
 public:
     static constexpr std::string_view type_name = "ob_osn_Un_pex";
 
@@ -33,6 +35,11 @@ public:
     // vitals and charges that the global state's boosts and the battle snapshot touch
     double HP = 100;                ///< health
     double EN = 100;                ///< energy
+    double ED = 100;                ///< food (satiety)
+    double VD = 100;                ///< water
+    double ZD = 0;                  ///< infection
+    double KT = 0;                  ///< bleeding
+    double RD = 0;                  ///< radiation
     double gotov_rr = 100;          ///< rapid-reload charge
     double osob_atak = 1;           ///< special-bullet charges
     double S2_RR = 0, S3_RR = 0;    ///< rounds in the secondary and main weapon
@@ -70,6 +77,8 @@ public:
     double tm_slbst = 0;   ///< weak frames counted
     double rs_slabt = 0;   ///< warning level: 0 none, 1 low, 2 critical, 3 weak
     double tm_cikl_1 = 0;  ///< needs-cycle count
+    SoldierNeeds needs;    ///< pending amounts, buckets and eating modes of the needs cycle
+    SoldierStats stats;    ///< what the stat recompute makes of class, weapons, skills and research
 
     // search loop and the fight on the way
     double psk_x = 0, psk_y = 0;  ///< search point
@@ -121,6 +130,8 @@ public:
 private:
     // the frame step's blocks, in the order they run
     void frame_start();
+    void recompute_stats();
+    void needs_cycle_step();
     void weakness();
     void search_loop();
     void fight_on_the_way();
@@ -153,6 +164,7 @@ private:
     void turn_to_fight(bool on_left, bool on_right);
 
 private:
+    friend WithFields;
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_osn_Un_pex>>({{"sold_N", &ob_osn_Un_pex::sold_N},
                                                        {"Cik_Ak", &ob_osn_Un_pex::Cik_Ak},
@@ -167,6 +179,11 @@ private:
                                                        {"sk", &ob_osn_Un_pex::sk},
                                                        {"HP", &ob_osn_Un_pex::HP},
                                                        {"EN", &ob_osn_Un_pex::EN},
+                                                       {"ED", &ob_osn_Un_pex::ED},
+                                                       {"VD", &ob_osn_Un_pex::VD},
+                                                       {"ZD", &ob_osn_Un_pex::ZD},
+                                                       {"KT", &ob_osn_Un_pex::KT},
+                                                       {"RD", &ob_osn_Un_pex::RD},
                                                        {"gotov_rr", &ob_osn_Un_pex::gotov_rr},
                                                        {"osob_atak", &ob_osn_Un_pex::osob_atak},
                                                        {"S2_RR", &ob_osn_Un_pex::S2_RR},
@@ -232,12 +249,8 @@ private:
     }
 
 public:
-    bool set_field(std::string_view name, double value) override {
-        return set_listed(*this, own_fields(), name, value) || ob_osn_Unit::set_field(name, value);
-    }
     void hash_state(std::uint64_t& hash) const override {
-        ob_osn_Unit::hash_state(hash);
-        hash_listed(*this, own_fields(), hash);
+        WithFields::hash_state(hash);
         hash_skeleton(hash, body);
     }
 };

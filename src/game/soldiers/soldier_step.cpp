@@ -40,7 +40,8 @@ void ob_osn_Un_pex::create() {
 
 void ob_osn_Un_pex::step() {
     frame_start();
-    // The stat recompute (`rasch_or`) and the needs cycle run here, once they are written.
+    recompute_stats();
+    needs_cycle_step();
     weakness();
     search_loop();
     fight_on_the_way();

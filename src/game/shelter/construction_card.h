@@ -1,0 +1,48 @@
+#pragma once
+// The construction cards of the build panel: each shows one building with its name and
+// price; a tap on an affordable card pays, puts the building's site at the selected
+// soldier's feet, closes the panel and sets the soldier to work on it.
+
+#include <string_view>
+
+#include "game/core/menu_card.h"
+#include "game/core/tap_layers.h"
+
+namespace holdout {
+
+class ob_osn_Un_pex;
+
+/// `blokklika`: what a card does with a tap.
+enum class CardLock : int { normal = 0, hint = 1, locked = 2 };
+
+/// A construction card (tap layer 2); `knop_kntr` is its catalogue code.
+class ob_k_str : public MenuCard<ob_k_str, ob_knop_2> {
+public:
+    static constexpr std::string_view type_name = "ob_k_str";
+    static constexpr double half_w = 130, half_h = 120;  ///< the card's plate around its place
+
+    double blokklika = 0;                               ///< CardLock
+    double res_1 = 0, res_2 = 0, res_3 = 0, res_4 = 0;  ///< price: materials, machinery, details, intricate details
+    engine::Handle<ob_osn_Un_pex> soldier;              ///< the soldier it was opened for
+
+    void step() override;
+    bool set_field(std::string_view name, double value) override;
+    void hash_state(std::uint64_t& hash) const override;
+
+protected:
+    CardStyle style() const override;
+    bool act() override;
+    void draw_card(engine::Draw& d, double x, double y, double alpha) override;
+
+private:
+    bool affordable() const;
+    void pay();
+    void send_soldier_to_work(ob_osn_Un_pex& worker);
+};
+
+/// Opens the build panel for the selected soldier at a building spot: the unique buildings
+/// while none of their kind stands, the warehouse's and the generator's buildings once they
+/// are finished, locked while their research is 0. Does nothing while layer-2 cards are out.
+void open_build_panel(engine::World& world);
+
+}  // namespace holdout

@@ -1,0 +1,226 @@
+// A bullet's launch, flight, range and blast.
+#include "game/weapons/bullet.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/draw_list.h"
+#include "engine/geometry.h"
+#include "engine/world.h"
+#include "game/battle/monster.h"
+#include "game/core/sistem.h"
+#include "game/weapons/bullet_kinds.h"
+
+namespace holdout {
+
+namespace {
+
+// The on-screen box: projectiles ask for sounds only near the 1600 x 900 layout's centre.
+bool inside_sound_box(const engine::World& w, double x, double y) {
+    const engine::Rect v = w.camera().view();
+    return std::abs(x - (v.left + 800)) < 900 && std::abs(y - (v.top + 450)) < 500;
+}
+
+}  // namespace
+
+void ob_pyli_Osn::create() {
+    ytoDA_y = static_cast<int>(FloorMode::none);
+    Activ_D = 0;
+    alf_pyl = static_cast<double>(world().random().irandom_range(1, 50));
+    razrvn = 0;
+}
+
+void ob_pyli_Osn::start_as(BulletType type) {
+    engine::Random& rnd = world().random();
+    tip = static_cast<int>(type);
+    AT = krit = Toch_AT = OTdcha = ELectr = Dir = dlst = DA_y = mini_rok = 0;
+    SK_Pyli = kind().start_speed;
+    prozr = type == BulletType::bolt ? 100 : 100 - static_cast<double>(rnd.irandom_range(1, 50));
+    eff_pl = 10 + static_cast<double>(rnd.irandom_range(1, 40));
+    smoke_frames = 2 + static_cast<double>(rnd.irandom_range(1, 2));
+}
+
+const BulletKind& ob_pyli_Osn::kind() const {
+    return *bullet_kind(static_cast<int>(tip));
+}
+
+// A shot distance of 0 (a target at the muzzle) counts as 1, so range and fade stay defined.
+double ob_pyli_Osn::shot_distance() const {
+    return dlst > 0 ? dlst : 1;
+}
+
+void ob_pyli_Osn::step() {
+    if (Start_pyli == 0) {
+        launch();
+        Start_pyli = 1;
+        if (kind().blasts) blast_countdown();
+        return;
+    }
+    // explosive ammunition's cluster split of grenades, rockets and flames belongs to the
+    // explosive rounds, which are not built yet
+    fly();
+    if (ended_) return;
+    if (kind().floor_line && past_floor_line(DA_y)) return end();
+    range_and_fade();
+    if (!ended_ && kind().blasts) blast_countdown();
+}
+
+void ob_pyli_Osn::launch() {
+    if (kind().flies_straight) {
+        direction = Dir;
+        speed = SK_Pyli;
+    }
+    critical_roll();
+}
+
+void ob_pyli_Osn::critical_roll() {
+    engine::Random& rnd = world().random();
+    AT = std::ceil(AT + rnd.random(AT * krit / 100));
+    if (rnd.random(100) > 100 - kind().crit_chance) AT = AT + AT * krit / 100;
+}
+
+void ob_pyli_Osn::fly() {
+    const auto type = static_cast<BulletType>(static_cast<int>(tip));
+    if (type == BulletType::launcher_grenade) {
+        SK_Pyli += 0.1;
+        direction = Dir;
+        speed = SK_Pyli;
+        const bool leftwards = direction > 90 && direction < 270;
+        Dir += leftwards ? 1 : -1;  // bends toward straight down
+    } else if (type == BulletType::rocket) {
+        // the engine's smoke puffs are particle bursts, which are not built yet
+        if (smoke_frames > 0) --smoke_frames;
+        direction = Dir;
+        speed = SK_Pyli;
+        if (SK_Pyli < 80) SK_Pyli += 1.5;
+    } else if (type == BulletType::flame) {
+        direction = Dir;
+        speed = SK_Pyli;
+        if (SK_Pyli < 40) SK_Pyli += 1;
+    }
+}
+
+bool ob_pyli_Osn::past_floor_line(double line) const {
+    if (ytoDA_y == static_cast<int>(FloorMode::below)) return y > line;
+    if (ytoDA_y == static_cast<int>(FloorMode::above)) return y < line - (kind().blasts ? 0 : 150);
+    return false;
+}
+
+void ob_pyli_Osn::range_and_fade() {
+    if (contr_rst > kind().range_factor * shot_distance()) return end();  // grenades and rockets end without a blast
+    contr_rst += SK_Pyli;
+    if (kind().fades && prozr > alf_pyl + kind().fade_floor_lift) prozr -= std::ceil(100 * eff_pl / shot_distance());
+}
+
+void ob_pyli_Osn::blast_countdown() {
+    const bool rocket = tip != static_cast<int>(BulletType::launcher_grenade);
+    if (past_floor_line(DA_y)) Activ_D = rocket ? 2 : 5;
+    if (!rocket) {
+        if (Activ_D == 5) return blast();
+        if (Activ_D > 0) ++Activ_D;
+    } else {
+        if (Activ_D == 2) return blast();
+        if (Activ_D == 1) Activ_D = 2;
+    }
+}
+
+void ob_pyli_Osn::blast() {
+    // the explosion wave and its particle burst belong to the hand grenade's waves, which are
+    // not built yet; the blast only sounds and ends the projectile
+    request_cue(tip == static_cast<int>(BulletType::launcher_grenade) ? 55 : 75, true);
+    end();
+}
+
+void ob_pyli_Osn::end_step() {
+    if (Start_pyli != 0 && !ended_) touch_monsters();
+}
+
+void ob_pyli_Osn::touch_monsters() {
+    // the whole travel of this frame, so a fast bullet cannot skip a monster
+    std::vector<ob_Vrag_A*> met;
+    for (auto& m : world().each<ob_Vrag_A>())
+        if (segment_touches(m.bbox(), xprevious, yprevious, x, y)) met.push_back(&m);
+    for (ob_Vrag_A* m : met) {
+        if (ended_) break;
+        if (kind().blasts) {
+            if (Activ_D == 0) Activ_D = 1;  // no hit roll: the blast follows in a few frames
+            continue;
+        }
+        hit_monster(*m);
+    }
+}
+
+void ob_pyli_Osn::request_cue(double code, bool heavy_slot) {
+    ob_sistem* s = find_sistem(world());
+    if (s == nullptr || code == 0 || !inside_sound_box(world(), x, y)) return;
+    (heavy_slot ? s->Klass_5A : s->Klass_5) = code;
+}
+
+void ob_pyli_Osn::end() {
+    if (ended_) return;
+    ended_ = true;
+    world().destroy(*this);
+}
+
+void ob_pyli_Osn::draw(engine::Draw& d) {
+    if (Start_pyli == 0) return;
+    // a tracer along the heading until the bullet pictures are drawn
+    const double len = std::clamp(speed, 8.0, 40.0);
+    const double tx = x - engine::length_dir_x(len, direction), ty = y - engine::length_dir_y(len, direction);
+    const bool flame = tip == static_cast<int>(BulletType::flame);
+    if (flame && grow < 1.4) grow += (5 + static_cast<double>(world().random().irandom_range(1, 5))) / 100;
+    const double opacity = flame ? 0.8 - grow / 2.5 : (kind().fades ? prozr / 100 : 1);
+    const engine::Color hot{255, 196, 107}, tail{164, 85, 47};
+    d.line(tx, ty, x, y, flame ? 6 * (1 + grow) : 2, tail, hot, opacity);
+}
+
+ob_pyli_Osn* make_bullet(engine::World& w, int type, double x, double y) {
+    switch (type) {
+        case 1:
+            return &w.create<ob_pyli_A>(x, y);
+        case 2:
+            return &w.create<ob_pyli_A2>(x, y);
+        case 3:
+            return &w.create<ob_pyli_A3>(x, y);
+        case 4:
+            return &w.create<ob_pyli_A4>(x, y);
+        case 5:
+            return &w.create<ob_pyli_A5>(x, y);
+        case 6:
+            return &w.create<ob_pyli_A6>(x, y);
+        case 7:
+            return &w.create<ob_pyli_A7>(x, y);
+        case 8:
+            return &w.create<ob_pyli_A8>(x, y);
+        case 30: {
+            auto& rocket = w.create<ob_pyli_A6>(x, y);
+            rocket.mini_rok = 1;
+            return &rocket;
+        }
+        default:
+            return nullptr;
+    }
+}
+
+bool segment_touches(const engine::Rect& r, double x1, double y1, double x2, double y2) {
+    // clip the segment's parameter range against each slab of the rectangle
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - r.left, r.right - x1, y1 - r.top, r.bottom - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+}  // namespace holdout

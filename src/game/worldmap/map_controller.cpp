@@ -1,0 +1,224 @@
+#include "game/worldmap/map_controller.h"
+
+#include <assets/sheet_ids.h>
+
+#include "engine/world.h"
+#include "game/core/camera_target.h"
+#include "game/core/sistem.h"
+#include "game/core/sound_cues.h"
+#include "game/save/save.h"
+#include "game/worldmap/map_graph.h"
+#include "game/worldmap/map_node.h"
+#include "game/worldmap/squad_marker.h"
+
+namespace holdout {
+
+namespace {
+
+constexpr const char* shelter_room = "rm_Sheld_Osn";
+constexpr double off_map = -500;
+constexpr double horde_pressure_cap = 19;
+
+/// The story chapter's goal, while the chapter is being approached: where, which icon,
+/// which points it opens.
+struct StorySignal {
+    int chapter;
+    int node;
+    double icon;
+    std::array<int, 4> opens;
+};
+constexpr std::array<StorySignal, 9> story_signals{{{1, 109, 5, {108, 110, 201, 206}},
+                                                    {2, 205, 5, {0, 0, 0, 0}},
+                                                    {3, 319, 3, {301, 0, 0, 0}},
+                                                    {4, 417, 3, {403, 0, 0, 0}},
+                                                    {5, 604, 3, {411, 601, 0, 0}},
+                                                    {6, 519, 3, {501, 716, 0, 0}},
+                                                    {7, 711, 3, {0, 0, 0, 0}},
+                                                    {8, 811, 3, {0, 0, 0, 0}},
+                                                    {9, 811, 3, {0, 0, 0, 0}}}};
+
+// The shelter sites by step, with the chapter a step waits for.
+struct SiteSignal {
+    int step, after_chapter, node;
+};
+constexpr std::array<SiteSignal, 4> site_signals{{{1, 2, 314}, {2, 3, 410}, {3, 5, 701}, {4, 6, 804}}};
+constexpr int all_sites_done = 777;
+
+constexpr std::array<int, 5> sos_nodes{111, 207, 306, 508, 719};
+
+void place_at(MapSignal& m, int node, double icon) {
+    const MapNode* n = find_map_node(node);
+    m = {n->x, n->y, icon};
+}
+
+}  // namespace
+
+void ob_load_map::create() {
+    ob_sistem& s = sistem(world());
+    s.Klass_1 = MusicCue::world_map;
+    s.Blok_kamr = 0;
+    s.ld_kam_osn = 1;
+    world().create<ob_GPS_Otr>(x, y);
+}
+
+void ob_load_map::step() {
+    if (start_load == 1) load_graph();
+    serve_save();
+    if (load_signal == 1) build_signals();
+    pulse();
+}
+
+void ob_load_map::load_graph() {
+    engine::Storage& st = world().storage();
+    for (int k = 1; k <= region_files; ++k) {
+        s_load_map(st, region_file(k), slots);
+        for (const MapNode& n : region_nodes(k)) skr_load_g(world(), n.id, n.x, n.y, n.roads, slots.slot[n.slot]);
+    }
+    const MapNode* start = find_map_node(start_node);
+    skr_load_g(world(), start->id, start->x, start->y, start->roads, RegionSlot{});
+    start_load = 2;
+}
+
+void ob_load_map::save_walk(bool regrow) {
+    engine::Storage& st = world().storage();
+    for (int k = 1; k <= region_files; ++k) {
+        for (const MapNode& n : region_nodes(k)) skr_save1_g(world(), slots, n.slot, n.x, n.y);
+        if (regrow) skr_res_agr();
+        s_save_map(st, region_file(k), slots);
+    }
+}
+
+void ob_load_map::skr_res_agr() {
+    if (sistem(world()).dopol_xod <= 0) return;
+    regrow_slots(slots, snig_agr, [this](double n) { return world().random().random(n); });
+}
+
+void ob_load_map::serve_save() {
+    const auto mode = static_cast<MapSaveMode>(static_cast<int>(start_save));
+    if (mode == MapSaveMode::none) return;
+    ob_sistem& s = sistem(world());
+    save_walk(mode == MapSaveMode::end_of_day);
+    start_save = 0;
+    switch (mode) {
+        case MapSaveMode::save:
+            s.sis_save = 1;
+            s.g_save = 1;
+            break;
+        case MapSaveMode::shelter_arrival:
+            s.NGame = ResumeCode::shelter;
+            s.sis_save = 1;
+            s.irst_ord = 0;
+            s.proc_ord = std::min(s.proc_ord, horde_pressure_cap);
+            s.g_save = 1;
+            skr_del_kam(world());
+            world().goto_scene(shelter_room);
+            break;
+        case MapSaveMode::vehicle_search:
+        case MapSaveMode::end_of_day:
+            // The vehicle search and the night location are entered by the squad's own
+            // rules; the map has saved for them.
+            if (mode == MapSaveMode::end_of_day) s.dopol_xod = s.dopol_xod > 0 ? s.dopol_xod - 1 : 0;
+            s.sis_save = 1;
+            s.g_save = 1;
+            break;
+        default:
+            break;
+    }
+}
+
+void ob_load_map::build_signals() {
+    load_signal = 0;
+    ob_sistem& s = sistem(world());
+    const int chapter = static_cast<int>(s.Osn_Miss);
+    if (s.Aktv_Osn_Miss == ChapterState::approach) {
+        for (const StorySignal& g : story_signals) {
+            if (g.chapter != chapter) continue;
+            place_at(story, g.node, g.icon);
+            for (ob_osnmap_a& n : world().each<ob_osnmap_a>())
+                for (int i = 0; i < 4; ++i) n.open_t[i + 1] = g.opens[static_cast<std::size_t>(i)];
+        }
+    } else if (s.Aktv_Osn_Miss == ChapterState::chapter_map && chapter < 10) {
+        story = {s.shild_sv_x, s.shild_sv_y, 3};
+    }
+    if (s.Aktv_Shl_Miss == 0) {
+        for (const SiteSignal& g : site_signals) {
+            if (s.Shl_Miss != g.step || chapter <= g.after_chapter) continue;
+            place_at(site, g.node, 16);
+            if (s.shild_sv_x == site.x && s.shild_sv_y == site.y) {
+                if (g.step < 4) {
+                    s.Shl_Miss = g.step + 1;
+                    site = {off_map, off_map, 16};
+                } else {
+                    s.Shl_Miss = all_sites_done;
+                }
+            }
+        }
+    }
+    if (s.Aktv_Sos_Miss == 0 && s.Sos_Miss >= 1 && s.Sos_Miss <= 5) {
+        const int k = static_cast<int>(s.Sos_Miss);
+        // The fourth call is signalled from chapter 6 on: chapter 7 waits for it, so a
+        // squad that finished chapter 6 first must still be shown the way.
+        const bool open =
+            (k == 4 && chapter >= 6) || (k == 5 && s.Aktv_Osn_Miss == ChapterState::waiting_for_sos) || k <= 3;
+        if (open) place_at(sos, sos_nodes[static_cast<std::size_t>(k - 1)], 5);
+    }
+}
+
+void ob_load_map::pulse() {
+    if (tm_obrt_A == 0) {
+        tm_koff += 0.2;
+        if (tm_koff > 10) tm_obrt_A = 1;
+    } else {
+        tm_koff -= 0.2;
+        if (tm_koff < 1) tm_obrt_A = 0;
+    }
+}
+
+void ob_load_map::draw(engine::Draw& d) {
+    const double scale = 0.5 + tm_koff / 100;
+    for (const MapSignal* m : {&story, &site, &sos}) {
+        if (m->icon <= 0) continue;
+        const double sx = m->x + 20, sy = m->y - 50 - tm_koff / 2;
+        d.sprite(sheets::map_marks, 6, sx, sy, scale, scale, 0, engine::Color::white(), 0.75 - tm_koff / 100);
+    }
+}
+
+void ob_load_map::hash_state(std::uint64_t& hash) const {
+    engine::Instance::hash_state(hash);
+    hash_listed(*this, own_fields(), hash);
+    for (const RegionSlot& r : slots.slot) {
+        engine::hash_mix(hash, r.agres);
+        engine::hash_mix(hash, r.aktiv);
+        engine::hash_mix(hash, r.resyr);
+    }
+}
+
+ob_osnmap_a* map_node_at(engine::World& w, double x, double y) {
+    for (ob_osnmap_a& n : w.each<ob_osnmap_a>())
+        if (n.bbox().contains(x, y)) return &n;
+    return nullptr;
+}
+
+void skr_load_g(engine::World& w, double id, double x, double y, const std::array<int, 4>& roads,
+                const RegionSlot& kept) {
+    ob_osnmap_a* n = map_node_at(w, x, y);
+    if (!n) return;
+    n->n_toh = id;
+    n->naprA = roads[0];
+    n->naprB = roads[1];
+    n->naprC = roads[2];
+    n->naprD = roads[3];
+    n->agresB = kept.agres;
+    n->aktiv = kept.aktiv;
+    n->ybegk = kept.ybegk;
+    n->zaxvt = kept.zaxvt;
+    n->resyr = kept.resyr;
+}
+
+void skr_save1_g(engine::World& w, RegionSlots& slots, int slot, double x, double y) {
+    const ob_osnmap_a* n = map_node_at(w, x, y);
+    if (!n) return;
+    slots.slot[slot] = {n->agresB, n->aktiv, n->ybegk, n->zaxvt, n->resyr};
+}
+
+}  // namespace holdout

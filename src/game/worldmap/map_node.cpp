@@ -1,0 +1,183 @@
+#include "game/worldmap/map_node.h"
+
+#include <assets/font_ids.h>
+#include <assets/sheet_ids.h>
+
+#include <fmt/format.h>
+#include <cmath>
+
+#include "engine/world.h"
+#include "game/core/sistem.h"
+#include "game/worldmap/squad_marker.h"
+
+namespace holdout {
+
+namespace {
+
+// The debug key that shows every point's id.
+constexpr int number_key = 'M';
+// A travel target is drawn beneath the other points.
+constexpr double target_depth = 5;
+// The point's marker: its box is what stamps and the point test touch. Points stand at
+// least 158 px apart, so a box this size never holds a second point's place.
+constexpr engine::Rect node_box{-40, -40, 40, 40};
+constexpr engine::Rect stamp_box{-6, -6, 6, 6};
+
+constexpr engine::Color road_glow = engine::Color::hex(0xE2A76B);
+constexpr engine::Color cold_text = engine::Color::hex(0x83C9D6);
+constexpr engine::Color warm_text = engine::Color::hex(0xE89139);
+constexpr engine::Color id_text = engine::Color::hex(0xFF0000);
+
+engine::TextStyle centred(engine::Color c) {
+    engine::TextStyle st;
+    st.font = fonts::small_bold;
+    st.halign = engine::HAlign::center;
+    st.valign = engine::VAlign::middle;
+    st.color = c;
+    return st;
+}
+
+/// Text with a black outline one pixel out on four sides.
+void outlined_text(engine::Draw& d, double x, double y, const std::string& s, engine::Color c) {
+    const engine::TextStyle black = centred(engine::Color::black());
+    d.text(x, y - 1, s, black);
+    d.text(x, y + 1, s, black);
+    d.text(x + 1, y, s, black);
+    d.text(x - 1, y, s, black);
+    d.text(x, y, s, centred(c));
+}
+
+std::string whole(double v) {
+    return fmt::format("{}", static_cast<long long>(std::llround(v)));
+}
+
+}  // namespace
+
+void ob_osnmap_a::create() {
+    ob_knop_4::create();
+    start_skf = 1;
+    box = node_box;
+}
+
+void ob_osnmap_a::step() {
+    // The piles are rolled by the exploration rules; until those are in, a point starts
+    // with none and marks them settled at once, so the keeper never waits on it.
+    if (start_skf == 1 && ob_tip_st > 0) start_skf = 0;
+    if (aktport == 1) {
+        if (aktiv == 1) naprav[1] = n_toh;
+        if (sistem(world()).go_car == TravelMode::none) aktport = 0;
+    }
+    serve_requests();
+}
+
+void ob_osnmap_a::serve_requests() {
+    for (double& r : open_t) {
+        if (r != 0 && r == n_toh) {
+            aktiv = 1;
+            r = 0;
+        }
+    }
+    for (double& r : naprav) {
+        if (r <= 0) continue;
+        depth = 0;
+        if (r == n_toh) {
+            aktiv = 1;
+            klik_GO = 1;
+            depth = target_depth;
+        }
+        r = 0;
+    }
+    for (double& r : sign_akt) {
+        if (r <= 0) continue;
+        depth = 0;
+        if (r == n_toh) aktiv = 1;
+        r = 0;
+    }
+    if (Aktiv_Klik == 1) take_tap();
+}
+
+void ob_osnmap_a::take_tap() {
+    Aktiv_Klik = 0;
+    if (klik_GO != 1) return;
+    ob_sistem& s = sistem(world());
+    s.Klass_4 = InterfaceCue::tap;
+    if (ob_GPS_Otr* marker = world().first<ob_GPS_Otr>()) marker->load_GPS = 2;
+    s.x_coor_car = x;
+    s.y_coor_car = y;
+    for (ob_osnmap_a& n : world().each<ob_osnmap_a>()) n.klik_GO = 0;
+}
+
+void ob_osnmap_a::on_input(const engine::InputEvent& e) {
+    if (e.kind == engine::InputEvent::Kind::key && e.key == number_key) nm_map = 1;
+}
+
+void ob_osnmap_a::draw(engine::Draw& d) {
+    const ob_sistem* s = find_sistem(world());
+    if (klik_GO == 1 && s) {
+        d.line(x, y, s->x_coor_car, s->y_coor_car, 4, engine::Color::black(), road_glow);
+        d.line(x, y, s->x_coor_car, s->y_coor_car, 2, road_glow, engine::Color::black());
+    }
+    const double frame = std::max(0.0, ob_tip_st - 1);
+    if (aktiv == 1) {
+        if (ob_tip_st == 9) {
+            anim = anim == 0 ? 100 : anim;
+            if (blok_a == 0) {
+                anim += 0.2;
+                if (anim > 105) blok_a = 1;
+            } else {
+                anim -= 0.15;
+                if (anim < 100) {
+                    anim = 100;
+                    blok_a = 0;
+                }
+            }
+            d.sprite(sheets::map_node, frame, x, y, anim / 100, anim / 100, 0, engine::Color::white(),
+                     0.9 - (anim - 100) / 25);
+        } else {
+            anim += 1;
+            d.sprite(sheets::map_node, frame, x, y, 1, 1, 0, engine::Color::white(), 0.9);
+            draw_values(d);
+        }
+    }
+    if (klik_GO == 1) {
+        if (const ob_GPS_Otr* marker = world().first<ob_GPS_Otr>())
+            d.sprite(sheets::map_marks, 4, x, y - 5 + marker->yto, 0.75, 0.75, 0, engine::Color::white(),
+                     0.75 + marker->yto / 50);
+    }
+    if (nm_map == 1) outlined_text(d, x, y, whole(n_toh), id_text);
+}
+
+void ob_osnmap_a::draw_values(engine::Draw& d) const {
+    d.sprite(sheets::map_marks, 0, x + 15, y + 89, 1.6, 1.1, 0, engine::Color::white(), 0.75);
+    d.sprite(sheets::map_marks, 5, x - 45, y + 87, 1.1, 1);
+    if (yrovg >= 7) d.sprite(sheets::map_marks, 1, x - 80, y + 87, 1.1, 1);
+    d.text(x + 20, y + 75, fmt::format("{} ({}%)", whole(yrovg), whole(agresA + agresB)),
+           centred(engine::Color::white()));
+    d.sprite(sheets::map_marks, 0, x + 15, y + 47, 1.6, 1.1, 0, engine::Color::white(), 0.75);
+    if (resyr >= 40) {
+        d.sprite(sheets::map_marks, 3, x - 45, y + 49, 1, 1, -anim);
+        d.sprite(sheets::map_marks, 3, x - 45, y + 49, 1, 1, anim);
+    } else {
+        d.sprite(sheets::map_marks, 2, x - 45, y + 49);
+    }
+    const std::string t = temp_map < 0 ? whole(temp_map) + "t" : "+" + whole(temp_map) + "t";
+    outlined_text(d, x + 35, y + 5, t, temp_map < 0 ? cold_text : warm_text);
+    d.text(x + 20, y + 37, whole(resyr) + "%", centred(engine::Color::white()));
+}
+
+void ob_map_stamp::create() {
+    box = stamp_box;
+    collide_with<ob_osnmap_a>();
+}
+
+void ob_map_stamp::on_collision(engine::Instance& other) {
+    if (!alive() || !other.is<ob_osnmap_a>()) return;
+    stamp(static_cast<ob_osnmap_a&>(other));
+    destroy();
+}
+
+void ob_Osn_temp::stamp(ob_osnmap_a& node) {
+    node.temp_map = std::ceil(temp_map);
+}
+
+}  // namespace holdout

@@ -1,0 +1,148 @@
+#include "game/shelter/building.h"
+
+#include <gtest/gtest.h>
+
+#include "game/shelter/building_room.h"
+#include "game/shelter/cycle_building.h"
+#include "game/shelter/production_timer.h"
+#include "game/shelter/stove.h"
+#include "game/shelter/structure_table.h"
+#include "game/shelter/unique_buildings.h"
+#include "game/shelter/workshops.h"
+
+namespace holdout {
+namespace {
+
+using testing::BuildingRoom;
+
+template <class T>
+void expect_constants(BuildingRoom& room, double type, double build_time, double ob_sistem::*level) {
+    room.s->*level = 3;
+    T& b = room.w().create<T>(100, 100);
+    room.frames(1);
+    EXPECT_EQ(b.nom_str, type) << T::type_name;
+    EXPECT_EQ(b.str_cifri, type) << T::type_name;
+    EXPECT_EQ(b.tm_str, build_time) << T::type_name;
+    EXPECT_EQ(b.lvl_apg, 3) << T::type_name;
+    EXPECT_EQ(b.site(), true) << T::type_name;
+    room.s->*level = 0;
+}
+
+TEST(BuildingFamily, EveryBuildingHasItsTypeBuildTimeAndLevel) {
+    BuildingRoom room;
+    expect_constants<str_sklad>(room, 1, 40, &ob_sistem::str_skld);
+    expect_constants<str_energ>(room, 2, 20, &ob_sistem::str_elek);
+    expect_constants<str_komand>(room, 3, 60, &ob_sistem::str_komn);
+    expect_constants<str_pechk>(room, 11, 20, &ob_sistem::str_otop);
+    expect_constants<str_kyhnia>(room, 12, 40, &ob_sistem::str_kyhn);
+    expect_constants<str_krovat>(room, 14, 40, &ob_sistem::str_krov);
+    expect_constants<str_filtri>(room, 15, 30, &ob_sistem::str_akva);
+    expect_constants<str_verstak>(room, 21, 60, &ob_sistem::str_vert);
+    expect_constants<str_medic>(room, 22, 60, &ob_sistem::str_medp);
+    expect_constants<str_orugen>(room, 23, 60, &ob_sistem::str_oryg);
+    expect_constants<str_teplic>(room, 24, 60, &ob_sistem::str_tepl);
+    // Garages and walls take a level without being buildings of this table; traps keep theirs.
+    EXPECT_EQ(level_field(num(StructureType::wall)), &ob_sistem::zsr_dryk);
+    EXPECT_EQ(level_field(num(StructureType::garage)), &ob_sistem::str_garg);
+    EXPECT_EQ(level_field(num(StructureType::mines)), nullptr);
+}
+
+TEST(BuildingFamily, LevelsShowEveryOtherFrame) {
+    const double frames[] = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5};
+    for (int level = 0; level <= 10; ++level) EXPECT_EQ(level_frame(level), frames[level]) << level;
+}
+
+TEST(BuildingFamily, ASiteBuiltByProgressBecomesActiveAtItsBuildTime) {
+    BuildingRoom room;
+    str_verstak& bench = room.w().create<str_verstak>(100, 100);
+    room.frames(1);
+    // What builders' hammer strokes add, a little short of the build time.
+    for (int stroke = 0; stroke < 59; ++stroke) bench.prc_str += 1;
+    bench.prc_str += 0.5;
+    room.frames(1);
+    EXPECT_TRUE(bench.site());
+    bench.prc_str += 0.5;
+    room.frames(1);
+    EXPECT_TRUE(bench.active());
+    EXPECT_EQ(bench.prc_str, 0);
+
+    // A structure re-created after a load comes with progress 1000 and completes at once.
+    str_komand& command = room.w().create<str_komand>(300, 100);
+    command.prc_str = 1000;
+    room.frames(1);
+    EXPECT_TRUE(command.active());
+}
+
+TEST(BuildingFamily, TakesTheFirstFreeRegistrySlotFromTheCursor) {
+    BuildingRoom room;
+    ob_sis_boi& reg = *room.battle;
+    reg.str[1].tp_str = 99;
+    reg.str[2].tp_str = 99;
+    str_energ& generator = room.w().create<str_energ>(250, 700);
+    room.frames(1);
+    EXPECT_EQ(generator.nomer_postr, 3);
+    EXPECT_EQ(generator.kontr_mesto, 0);
+    EXPECT_EQ(reg.str[3].tp_str, 2);
+    EXPECT_EQ(reg.str[3].xk_str, 250);
+    EXPECT_EQ(reg.n_tek_stroiki, 4);
+
+    // A full registry leaves the structure asking every step, from slot 1 again.
+    for (StructureSlot& slot : reg.str) slot.tp_str = 99;
+    str_sklad& store = room.w().create<str_sklad>(100, 700);
+    room.frames(1);
+    EXPECT_EQ(store.kontr_mesto, 1);
+    EXPECT_EQ(reg.n_tek_stroiki, 1);
+    reg.str[7].tp_str = 0;
+    room.frames(1);
+    EXPECT_EQ(store.nomer_postr, 7);
+
+    // Demolition frees the slot.
+    str_medic& medic = room.w().create<str_medic>(600, 700);
+    reg.str[20].tp_str = 0;
+    room.frames(1);
+    ASSERT_EQ(medic.nomer_postr, 20);
+    medic.Destroi_bilding = 2;
+    room.frames(1);
+    EXPECT_EQ(reg.str[20].tp_str, 0);
+    EXPECT_EQ(room.w().count<str_medic>(), 0);
+}
+
+TEST(BuildingFamily, ABuildingsOwnResearchMakesEveryStructureTakeItsLevelAgain) {
+    BuildingRoom room;
+    str_komand& command = room.finished<str_komand>();
+    str_verstak& bench = room.w().create<str_verstak>(900, 700);  // still a site
+    room.frames(2);
+    command.nnauki = num(ResearchBranch::shelter);
+    command.knop_kntr = 9;  // the workbench
+    command.max_lstr = 2;
+    room.frames(1);  // the workbench steps after the command centre and takes its level at once
+    EXPECT_EQ(room.s->str_vert, 1);
+    EXPECT_EQ(bench.lvl_apg, 1);
+    EXPECT_EQ(room.s->Klass_2A.value, 77);
+
+    // The first shelter item raises its level but reloads no building's.
+    command.nnauki = num(ResearchBranch::shelter);
+    command.knop_kntr = 1;
+    command.max_lstr = 2;
+    room.s->str_vert = 5;
+    room.frames(2);
+    EXPECT_EQ(room.s->kons_str, 1);
+    EXPECT_EQ(bench.lvl_apg, 1);
+}
+
+TEST(ProductionTimer, ShowsMinutesAndTwoDigitSeconds) {
+    struct Case {
+        double minutes, frames;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0, 300, "0 : 09"},  {0, 301, "0 : 10"}, {0, 330, "0 : 10"},
+        {2, 1800, "2 : 59"}, {0, 1, "0 : 00"},  // the last frame
+        {0, 0, "0 : 00"},                       // run out: never -1 seconds
+        {0, -3, "0 : 00"},                      // overshot by a fast game speed
+    };
+    for (const Case& c : cases) EXPECT_EQ(timer_text(c.minutes, c.frames), c.shown) << c.minutes << " " << c.frames;
+}
+
+}  // namespace
+}  // namespace holdout
