@@ -127,6 +127,8 @@ public:
     FamilyRange<T> each() const {
         return FamilyRange<T>(family(type_of<T>().id));
     }
+    /// The same walk for a type known only at run time (a registered name's `TypeInfo`).
+    FamilyRange<Instance> each_of(const TypeInfo& type) const { return FamilyRange<Instance>(family(type.id)); }
     template <class T>
     bool exists() const {
         return first<T>() != nullptr;

@@ -5,6 +5,7 @@
 #include "game/battle/monster.h"
 #include "game/battle/next_wave_card.h"
 #include "game/battle/post_markers.h"
+#include "game/battle/prize_card.h"
 #include "game/battle/scene_markers.h"
 #include "game/battle/tap_marker.h"
 #include "game/battle/wave_generator.h"
@@ -151,6 +152,7 @@ void register_ladders(engine::TypeRegistry& t) {
 void register_waves(engine::TypeRegistry& t) {
     t.add<ob_osn_Gener>();
     t.add<ob_menu_osn>();
+    t.add<ob_kontr_priz>();
     t.add<ob_tichina>();
     t.add<ob_Genr_osn>();
     t.add<ob_Genr_S1>();

@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "game/battle/named_types.h"
 #include "game/core/sistem.h"
+#include "game/dialogue/dialogue_runner.h"
 #include "game/missions/goal_controller.h"
 #include "game/shelter/building.h"
 #include "game/soldiers/soldier.h"
@@ -164,11 +165,10 @@ void ob_sis_boi::open_defeat_dialogue() {
         if (s.trng_1 == tutorial_battle_stage) step_number = defeat_tutorial_battle;
         if (s.trng_1 < tutorial_battle_stage) step_number = defeat_tutorial_early;
     }
-    if (engine::Instance* chat = create_named_type(world(), "ob_osn_chat", dialogue_place.x, dialogue_place.y)) {
-        chat->set_field("N_Syget", step_number);
-        chat->set_field("otrdoas2", s.N_otr);
-        chat->set_field("otrdoas", 0);
-    }
+    auto& chat = world().create<ob_osn_chat>(dialogue_place.x, dialogue_place.y);
+    chat.N_Syget = step_number;
+    chat.otrdoas2 = s.N_otr;
+    chat.otrdoas = 0;
     StatysB = DefeatWatch::done;
 }
 

@@ -12,7 +12,7 @@
 namespace holdout {
 
 /// The control point family (`ob_KT_*`).
-class ob_osn_KonT : public engine::Object<ob_osn_KonT, engine::Instance> {
+class ob_osn_KonT : public WithFields<ob_osn_KonT, engine::Instance> {
 public:
     static constexpr std::string_view type_name = "ob_osn_KonT";
 
@@ -24,18 +24,10 @@ public:
     void step() override;
 
 private:
+    friend WithFields;
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_osn_KonT>>(
             {{"n_kontrl", &ob_osn_KonT::n_kontrl}, {"save_obek", &ob_osn_KonT::save_obek}});
-    }
-
-public:
-    bool set_field(std::string_view name, double value) override {
-        return set_listed(*this, own_fields(), name, value) || engine::Instance::set_field(name, value);
-    }
-    void hash_state(std::uint64_t& hash) const override {
-        engine::Instance::hash_state(hash);
-        hash_listed(*this, own_fields(), hash);
     }
 };
 

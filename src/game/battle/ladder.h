@@ -22,7 +22,7 @@ inline constexpr double ladder_end_half = 10;
 
 /// What every ladder end has: the side a climber faces on the ladder.
 template <class Self>
-class LadderEndBase : public engine::Object<Self, engine::Instance> {
+class LadderEndBase : public WithFields<Self, engine::Instance> {
 public:
     double storon = 1;  ///< -1 left, +1 right
 
@@ -31,17 +31,9 @@ public:
     }
 
 private:
+    friend WithFields<Self, engine::Instance>;
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<LadderEndBase>>({{"storon", &LadderEndBase::storon}});
-    }
-
-public:
-    bool set_field(std::string_view name, double value) override {
-        return set_listed(*this, own_fields(), name, value) || engine::Instance::set_field(name, value);
-    }
-    void hash_state(std::uint64_t& hash) const override {
-        engine::Instance::hash_state(hash);
-        hash_listed(*this, own_fields(), hash);
     }
 };
 

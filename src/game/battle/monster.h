@@ -48,7 +48,7 @@ struct BulletHit {
 };
 
 /// The monster.
-class ob_Vrag_A : public engine::Object<ob_Vrag_A, engine::Instance> {
+class ob_Vrag_A : public WithFields<ob_Vrag_A, engine::Instance> {
 public:
     static constexpr std::string_view type_name = "ob_Vrag_A";
 
@@ -147,6 +147,7 @@ private:
     bool pose_done() const { return skel.Akt_Anim == 0; }
     void update_skeleton();
 
+    friend WithFields;
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_Vrag_A>>({
             {"HP_V", &ob_Vrag_A::HP_V},
@@ -176,12 +177,8 @@ private:
     }
 
 public:
-    bool set_field(std::string_view name, double value) override {
-        return set_listed(*this, own_fields(), name, value) || engine::Instance::set_field(name, value);
-    }
     void hash_state(std::uint64_t& hash) const override {
-        engine::Instance::hash_state(hash);
-        hash_listed(*this, own_fields(), hash);
+        WithFields::hash_state(hash);
         hash_monster_body(hash, body);
     }
 };

@@ -10,8 +10,7 @@ template <class F>
 void each_named(const engine::World& w, std::string_view type, F&& visit) {
     const engine::TypeInfo* info = w.types().find(type);
     if (!info) return;
-    for (engine::Instance* i : w.all())
-        if (i->alive() && i->active() && i->is_a(*info)) visit(*i);
+    for (engine::Instance& i : w.each_of(*info)) visit(i);
 }
 
 }  // namespace
@@ -21,9 +20,10 @@ engine::Instance* create_named_type(engine::World& world, std::string_view type,
 }
 
 bool named_type_exists(const engine::World& world, std::string_view type) {
-    bool found = false;
-    each_named(world, type, [&](engine::Instance&) { found = true; });
-    return found;
+    const engine::TypeInfo* info = world.types().find(type);
+    if (!info) return false;
+    const auto members = world.each_of(*info);
+    return members.begin() != members.end();
 }
 
 void set_on_named_type(engine::World& world, std::string_view type, std::string_view field, double value) {

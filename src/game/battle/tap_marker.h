@@ -31,7 +31,7 @@ enum class MarkerIcon : int {
 MarkerIcon marker_icon(double kind);
 
 /// A tap marker (`ob_tock_kk`), in tap layer 3.
-class ob_tock_kk : public engine::Object<ob_tock_kk, ob_knop_3> {
+class ob_tock_kk : public WithFields<ob_tock_kk, ob_knop_3> {
 public:
     static constexpr std::string_view type_name = "ob_tock_kk";
 
@@ -54,6 +54,7 @@ private:
     void first_step();
     void send_soldier();
 
+    friend WithFields;
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_tock_kk>>({{"n_kntr", &ob_tock_kk::n_kntr},
                                                     {"tip_kk", &ob_tock_kk::tip_kk},
@@ -62,15 +63,6 @@ private:
                                                     {"kont_sdvoi", &ob_tock_kk::kont_sdvoi},
                                                     {"kont_zaval", &ob_tock_kk::kont_zaval},
                                                     {"Blok_Dop_klik", &ob_tock_kk::Blok_Dop_klik}});
-    }
-
-public:
-    bool set_field(std::string_view name, double value) override {
-        return set_listed(*this, own_fields(), name, value) || ob_knop_3::set_field(name, value);
-    }
-    void hash_state(std::uint64_t& hash) const override {
-        ob_knop_3::hash_state(hash);
-        hash_listed(*this, own_fields(), hash);
     }
 };
 

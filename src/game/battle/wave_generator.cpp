@@ -14,6 +14,7 @@
 #include "game/missions/goal_controller.h"
 #include "game/save/save.h"
 #include "game/soldiers/soldier.h"
+#include "game/tutorial/tutorial.h"
 
 namespace holdout {
 
@@ -284,7 +285,7 @@ void ob_osn_Gener::end_group() {
     if (priz_gener > 2) {
         s.load_priz_ak = 1;
         take_snapshot();
-    } else if (!named_type_exists(world(), "ob_trng")) {
+    } else if (!world().exists<ob_trng>()) {
         take_snapshot();
     }
 }

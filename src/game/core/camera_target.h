@@ -13,7 +13,7 @@ class ob_sistem;
 
 /// The camera target family (battle and shelter controllers, the world map's controller, the
 /// dialogue's target).
-class osn_sis_mb : public engine::Object<osn_sis_mb, engine::Instance> {
+class osn_sis_mb : public WithFields<osn_sis_mb, engine::Instance> {
 public:
     static constexpr std::string_view type_name = "osn_sis_mb";
 
@@ -43,6 +43,7 @@ private:
 
     int drag_pointer_ = -1;  ///< the finger that drags, -1 while none is down
 
+    friend WithFields;
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<osn_sis_mb>>({{"xto", &osn_sis_mb::xto},
                                                     {"yto", &osn_sis_mb::yto},
@@ -56,15 +57,6 @@ private:
                                                     {"rum_x", &osn_sis_mb::rum_x},
                                                     {"rum_y", &osn_sis_mb::rum_y},
                                                     {"blok_dvig", &osn_sis_mb::blok_dvig}});
-    }
-
-public:
-    bool set_field(std::string_view name, double value) override {
-        return set_listed(*this, own_fields(), name, value) || engine::Instance::set_field(name, value);
-    }
-    void hash_state(std::uint64_t& hash) const override {
-        engine::Instance::hash_state(hash);
-        hash_listed(*this, own_fields(), hash);
     }
 };
 

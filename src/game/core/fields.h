@@ -1,15 +1,18 @@
 #pragma once
 // Named number fields of an object type, listed once: scene files set them by name and the
-// state hash walks them in the listed order. A type lists only its own fields and passes
-// the rest to its parent:
+// state hash walks them in the listed order. A type lists only its own fields, in a static
+// `own_fields()`, and takes its identity from `WithFields` instead of `engine::Object`:
 //
-//     bool set_field(std::string_view n, double v) override {
-//         return set_listed(*this, own_fields, n, v) || Parent::set_field(n, v);
-//     }
-//     void hash_state(std::uint64_t& h) const override {
-//         Parent::hash_state(h);
-//         hash_listed(*this, own_fields, h);
-//     }
+//     class ob_osn_str : public WithFields<ob_osn_str, ob_osn_rabot> {
+//         friend WithFields;
+//         static constexpr auto own_fields() {
+//             return std::to_array<FieldRef<ob_osn_str>>({{"Aktiv_A", &ob_osn_str::Aktiv_A}});
+//         }
+//     };
+//
+// A name the type does not list goes to its parent, and the parent's fields hash first. A type
+// that hashes more than its listed fields overrides `hash_state` and calls
+// `WithFields::hash_state` first. `set_listed` and `hash_listed` remain for hand-written pairs.
 
 #include <array>
 #include <cstdint>
@@ -40,5 +43,19 @@ template <class T, class U, std::size_t N>
 void hash_listed(const U& self, const std::array<FieldRef<T>, N>& fields, std::uint64_t& hash) {
     for (const FieldRef<T>& f : fields) engine::hash_mix(hash, static_cast<const T&>(self).*f.member);
 }
+
+/// An object type (see `engine::Object`) whose scene fields and hashed state are its
+/// `own_fields()` list on top of its parent's.
+template <class Self, class Base>
+class WithFields : public engine::Object<Self, Base> {
+public:
+    bool set_field(std::string_view name, double value) override {
+        return set_listed(*this, Self::own_fields(), name, value) || Base::set_field(name, value);
+    }
+    void hash_state(std::uint64_t& hash) const override {
+        Base::hash_state(hash);
+        hash_listed(*this, Self::own_fields(), hash);
+    }
+};
 
 }  // namespace holdout

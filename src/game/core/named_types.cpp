@@ -7,8 +7,13 @@ namespace holdout {
 bool any_named(const engine::World& world, std::string_view type, bool active_only) {
     const engine::TypeInfo* info = world.types().find(type);
     if (!info) return false;
+    if (active_only) {
+        const auto members = world.each_of(*info);
+        return members.begin() != members.end();
+    }
+    // Paused members are in no query, so only the whole order finds them.
     for (const engine::Instance* i : world.all()) {
-        if (i->alive() && (i->active() || !active_only) && i->is_a(*info)) return true;
+        if (i->alive() && i->is_a(*info)) return true;
     }
     return false;
 }

@@ -13,7 +13,7 @@ namespace holdout {
 enum class StartStage : int { loading = 0, settings = 1, passing = 2, choose = 3, waiting = 4, fading = 5 };
 
 /// The start object.
-class ob_ngame : public engine::Object<ob_ngame, engine::Instance> {
+class ob_ngame : public WithFields<ob_ngame, engine::Instance> {
 public:
     static constexpr std::string_view type_name = "ob_ngame";
 
@@ -38,6 +38,7 @@ private:
     void start_new_game();
     int device_language_ = 0;  ///< the device's language as the launch gave it
 
+    friend WithFields;
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_ngame>>({{"cikl_ngame", &ob_ngame::cikl_ngame},
                                                   {"ling", &ob_ngame::ling},
@@ -46,15 +47,6 @@ private:
                                                   {"vers1b", &ob_ngame::vers1b},
                                                   {"vers2b", &ob_ngame::vers2b},
                                                   {"NGame", &ob_ngame::NGame}});
-    }
-
-public:
-    bool set_field(std::string_view name, double value) override {
-        return set_listed(*this, own_fields(), name, value) || engine::Instance::set_field(name, value);
-    }
-    void hash_state(std::uint64_t& hash) const override {
-        engine::Instance::hash_state(hash);
-        hash_listed(*this, own_fields(), hash);
     }
 };
 

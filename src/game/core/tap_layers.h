@@ -10,7 +10,7 @@
 namespace holdout {
 
 /// The root of every tap target and menu card.
-class osn_knop : public engine::Object<osn_knop, engine::Instance> {
+class osn_knop : public WithFields<osn_knop, engine::Instance> {
 public:
     static constexpr std::string_view type_name = "osn_knop";
 
@@ -22,18 +22,10 @@ public:
     void close() { Aktiv_D = 2; }
 
 private:
+    friend WithFields;
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<osn_knop>>(
             {{"Aktiv_Klik", &osn_knop::Aktiv_Klik}, {"Aktiv_D", &osn_knop::Aktiv_D}});
-    }
-
-public:
-    bool set_field(std::string_view name, double value) override {
-        return set_listed(*this, own_fields(), name, value) || engine::Instance::set_field(name, value);
-    }
-    void hash_state(std::uint64_t& hash) const override {
-        engine::Instance::hash_state(hash);
-        hash_listed(*this, own_fields(), hash);
     }
 };
 

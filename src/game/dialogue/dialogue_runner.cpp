@@ -279,8 +279,7 @@ void ob_osn_chat::draw_names(engine::Draw& d, double w) const {
 }
 
 void ob_osn_chat::hash_state(std::uint64_t& hash) const {
-    ob_ves_syget::hash_state(hash);
-    hash_listed(*this, own_fields(), hash);
+    WithFields::hash_state(hash);
     engine::hash_mix(hash, nam_pers_1);
     engine::hash_mix(hash, nam_pers_2);
     engine::hash_mix(hash, text_osn);

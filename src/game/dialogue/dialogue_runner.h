@@ -37,7 +37,7 @@ enum class SquadAction : int {
 };
 
 /// The dialogue runner.
-class ob_osn_chat : public engine::Object<ob_osn_chat, ob_ves_syget> {
+class ob_osn_chat : public WithFields<ob_osn_chat, ob_ves_syget> {
 public:
     static constexpr std::string_view type_name = "ob_osn_chat";
 
@@ -104,6 +104,7 @@ private:
     void draw_portraits(engine::Draw& d, double w, double f) const;
     void draw_names(engine::Draw& d, double w) const;
 
+    friend WithFields;
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_osn_chat>>({
             {"N_Syget", &ob_osn_chat::N_Syget},       {"otrdoas", &ob_osn_chat::otrdoas},
@@ -123,9 +124,6 @@ private:
     }
 
 public:
-    bool set_field(std::string_view name, double value) override {
-        return set_listed(*this, own_fields(), name, value) || ob_ves_syget::set_field(name, value);
-    }
     void hash_state(std::uint64_t& hash) const override;
 };
 

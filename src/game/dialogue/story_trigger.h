@@ -17,7 +17,7 @@ class ob_sistem;
 constexpr double busy_step = 1102;
 
 /// The story trigger family (`ob_AktSyg_*`).
-class ob_Osn_AktSyg : public engine::Object<ob_Osn_AktSyg, engine::Instance> {
+class ob_Osn_AktSyg : public WithFields<ob_Osn_AktSyg, engine::Instance> {
 public:
     static constexpr std::string_view type_name = "ob_Osn_AktSyg";
 
@@ -35,19 +35,11 @@ protected:
     virtual bool keeps_settings() const { return false; }
 
 private:
+    friend WithFields;
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_Osn_AktSyg>>({{"load_AktSyg", &ob_Osn_AktSyg::load_AktSyg},
                                                        {"otrdoas", &ob_Osn_AktSyg::otrdoas},
                                                        {"otrdoas2", &ob_Osn_AktSyg::otrdoas2}});
-    }
-
-public:
-    bool set_field(std::string_view name, double value) override {
-        return set_listed(*this, own_fields(), name, value) || engine::Instance::set_field(name, value);
-    }
-    void hash_state(std::uint64_t& hash) const override {
-        engine::Instance::hash_state(hash);
-        hash_listed(*this, own_fields(), hash);
     }
 };
 

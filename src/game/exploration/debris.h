@@ -9,7 +9,7 @@
 namespace holdout {
 
 /// A debris pile that soldiers clear with a tool.
-class ob_osn_intr : public engine::Object<ob_osn_intr, ob_osn_rabot> {
+class ob_osn_intr : public WithFields<ob_osn_intr, ob_osn_rabot> {
 public:
     static constexpr std::string_view type_name = "ob_osn_intr";
 
@@ -20,18 +20,10 @@ public:
     bool takes_work() const override { return Aktiv_A == 0; }
 
 private:
+    friend WithFields;
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_osn_intr>>(
             {{"Aktiv_A", &ob_osn_intr::Aktiv_A}, {"tip_in", &ob_osn_intr::tip_in}, {"prc_str", &ob_osn_intr::prc_str}});
-    }
-
-public:
-    bool set_field(std::string_view name, double value) override {
-        return set_listed(*this, own_fields(), name, value) || ob_osn_rabot::set_field(name, value);
-    }
-    void hash_state(std::uint64_t& hash) const override {
-        ob_osn_rabot::hash_state(hash);
-        hash_listed(*this, own_fields(), hash);
     }
 };
 

@@ -13,7 +13,7 @@
 namespace holdout {
 
 /// A place where a soldier can work; placed bare, it is a work-spot stand.
-class ob_osn_rabot : public engine::Object<ob_osn_rabot, engine::Instance> {
+class ob_osn_rabot : public WithFields<ob_osn_rabot, engine::Instance> {
 public:
     static constexpr std::string_view type_name = "ob_osn_rabot";
 
@@ -28,20 +28,12 @@ public:
     void draw(engine::Draw& d) override;
 
 private:
+    friend WithFields;
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_osn_rabot>>({{"nom_str", &ob_osn_rabot::nom_str},
                                                       {"ris_str", &ob_osn_rabot::ris_str},
                                                       {"tm_str", &ob_osn_rabot::tm_str},
                                                       {"dop_spd", &ob_osn_rabot::dop_spd}});
-    }
-
-public:
-    bool set_field(std::string_view name, double value) override {
-        return set_listed(*this, own_fields(), name, value) || engine::Instance::set_field(name, value);
-    }
-    void hash_state(std::uint64_t& hash) const override {
-        engine::Instance::hash_state(hash);
-        hash_listed(*this, own_fields(), hash);
     }
 };
 

@@ -90,12 +90,11 @@ bool ob_sis_Svet::set_field(std::string_view name, double value) {
         kntr_svet = value;
         return true;
     }
-    return set_listed(*this, own_fields(), name, value) || engine::Instance::set_field(name, value);
+    return WithFields::set_field(name, value);
 }
 
 void ob_sis_Svet::hash_state(std::uint64_t& hash) const {
-    engine::Instance::hash_state(hash);
-    hash_listed(*this, own_fields(), hash);
+    WithFields::hash_state(hash);
     engine::hash_mix(hash, kntr_svet.value);
     for (const DarkRoom& r : rooms) {
         engine::hash_mix(hash, r.xrm);

@@ -28,7 +28,7 @@ struct PointSlot {
 };
 
 /// The light controller, placed once in every scene with control points or dark rooms.
-class ob_sis_Svet : public engine::Object<ob_sis_Svet, engine::Instance> {
+class ob_sis_Svet : public WithFields<ob_sis_Svet, engine::Instance> {
 public:
     static constexpr std::string_view type_name = "ob_sis_Svet";
     static constexpr int dark_room_slots = 20;
@@ -63,6 +63,7 @@ public:
 private:
     void show_tap_markers();
 
+    friend WithFields;
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_sis_Svet>>({{"svet_a", &ob_sis_Svet::svet_a},
                                                      {"prc_svet", &ob_sis_Svet::prc_svet},
@@ -72,6 +73,7 @@ private:
     }
 
 public:
+    /// `kntr_svet` is a code, not a listed number, so it is set here.
     bool set_field(std::string_view name, double value) override;
     void hash_state(std::uint64_t& hash) const override;
 };

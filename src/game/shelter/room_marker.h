@@ -13,7 +13,7 @@
 namespace holdout {
 
 /// The room marker family.
-class osn_kont_rym : public engine::Object<osn_kont_rym, engine::Instance> {
+class osn_kont_rym : public WithFields<osn_kont_rym, engine::Instance> {
 public:
     static constexpr std::string_view type_name = "osn_kont_rym";
 
@@ -28,19 +28,11 @@ private:
     void take_dark_room();
     void finish();
 
+    friend WithFields;
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<osn_kont_rym>>({{"start_aktiv", &osn_kont_rym::start_aktiv},
                                                       {"svet_aktv", &osn_kont_rym::svet_aktv},
                                                       {"kntr_camer", &osn_kont_rym::kntr_camer}});
-    }
-
-public:
-    bool set_field(std::string_view name, double value) override {
-        return set_listed(*this, own_fields(), name, value) || engine::Instance::set_field(name, value);
-    }
-    void hash_state(std::uint64_t& hash) const override {
-        engine::Instance::hash_state(hash);
-        hash_listed(*this, own_fields(), hash);
     }
 };
 

@@ -12,7 +12,7 @@ namespace holdout {
 class ob_sistem;
 
 /// The shelter controller.
-class ob_sis_sheld : public engine::Object<ob_sis_sheld, ob_sis_boi> {
+class ob_sis_sheld : public WithFields<ob_sis_sheld, ob_sis_boi> {
 public:
     static constexpr std::string_view type_name = "ob_sis_sheld";
 
@@ -26,18 +26,15 @@ public:
 private:
     void start_check();
 
+    friend WithFields;
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_sis_sheld>>(
             {{"tm_blok_msng", &ob_sis_sheld::tm_blok_msng}, {"vstn_shld", &ob_sis_sheld::vstn_shld}});
     }
 
 public:
-    bool set_field(std::string_view name, double value) override {
-        return set_listed(*this, own_fields(), name, value) || ob_sis_boi::set_field(name, value);
-    }
     void hash_state(std::uint64_t& hash) const override {
-        ob_sis_boi::hash_state(hash);
-        hash_listed(*this, own_fields(), hash);
+        WithFields::hash_state(hash);
         for (double v : StatO) engine::hash_mix(hash, v);
     }
 };

@@ -1,44 +1,22 @@
-// His three weapons, read from his slot record of the global state. The stat recompute will
-// take this over, with the modifications, skills and class bonuses on top.
+// The ranged slots' finished values, from what the stat recompute made of his weapons, onto
+// the fields his firing states read.
 
-#include "engine/world.h"
-#include "game/core/sistem.h"
 #include "game/soldiers/soldier.h"
-#include "game/weapons/weapon_record.h"
 
 namespace holdout {
 
-namespace {
-
-// The record's spread is twenty times the spread the spawner works with.
-constexpr double spread_scale = 20;
-
-}  // namespace
-
 void ob_osn_Un_pex::load_slot_weapons() {
-    const ob_sistem* s = find_sistem(world());
-    if (!s || sold_N < 1 || sold_N > 8) return;
-    const SoldierSlot& slot = s->S[static_cast<int>(sold_N)];
-    WeaponRecord r{};
-    if (load_weapon(static_cast<int>(slot.ser[1]), r)) {
-        S1_DA = r.DA;
-        S1_st_a = r.st_a;
-    }
-    if (load_weapon(static_cast<int>(slot.ser[2]), r)) {
-        S2_DA = r.DA, S2_SA = r.SA, S2_RA = r.RA, max_RR2 = r.RR;
-        S2_OT = r.OT, S2_AT = r.AT, S2_KL_pyl = r.KL_pyl, S2_tip_pyl = r.tip_pyl;
-        S2_st_DR = r.st_DR, S2_st_a = r.st_a, S2_sn_KL = r.sn_KL, effek_2 = r.effek;
-        S2_TH = r.TH, S2_VL = r.VL, S2_ST = r.ST, S2_RZ = r.RZ / spread_scale;
-        S2_eff_x = r.eff_x, S2_eff_y = r.eff_y;
-    }
-    if (load_weapon(static_cast<int>(slot.ser[3]), r)) {
-        S3_DA = r.DA, S3_SA = r.SA, S3_RA = r.RA, max_RR3 = r.RR;
-        S3_OT = r.OT, S3_AT = r.AT, S3_KL_pyl = r.KL_pyl, S3_tip_pyl = r.tip_pyl;
-        S3_st_DR = r.st_DR, S3_st_a = r.st_a, S3_sn_KL = r.sn_KL, effek_3 = r.effek;
-        S3_TH = r.TH, S3_VL = r.VL, S3_ST = r.ST, S3_RZ = r.RZ / spread_scale;
-        S3_eff_x = r.eff_x, S3_eff_y = r.eff_y;
-        S3_kl_3 = r.kl_3AT, S3_os_KL = r.os_KL, sn_KL = r.sn_KL;
-    }
+    const WeaponSlotStats& s2 = stats.S[2];
+    const WeaponSlotStats& s3 = stats.S[3];
+    S2_SA = s2.v.SA, S2_OT = s2.v.OT, S2_OT_dop = s2.OT_dop, S2_AT = s2.v.AT, S2_KL_pyl = s2.v.KL_pyl;
+    S2_tip_pyl = s2.v.tip_pyl, S2_sn_KL = s2.v.sn_KL, effek_2 = s2.v.effek;
+    S2_TH = s2.v.TH, S2_VL = s2.v.VL, S2_ST = s2.v.ST, S2_krit = s2.krit, S2_RZ = s2.v.RZ;
+    S2_eff_x = s2.eff_x, S2_eff_y = s2.eff_y;
+    S3_DA = s3.v.DA, S3_SA = s3.v.SA, S3_OT = s3.v.OT, S3_OT_dop = s3.OT_dop, S3_AT = s3.v.AT;
+    S3_KL_pyl = s3.v.KL_pyl, S3_tip_pyl = s3.v.tip_pyl, S3_sn_KL = s3.v.sn_KL, effek_3 = s3.v.effek;
+    S3_TH = s3.v.TH, S3_VL = s3.v.VL, S3_ST = s3.v.ST, S3_krit = s3.krit, S3_RZ = s3.v.RZ;
+    S3_eff_x = s3.eff_x, S3_eff_y = s3.eff_y;
+    S3_os_KL = s3.v.os_KL, sn_KL = s3.v.sn_KL, dp_opit_dl = stats.dp_opit_dl;
 }
 
 }  // namespace holdout

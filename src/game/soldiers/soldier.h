@@ -9,13 +9,15 @@
 #include "game/core/fields.h"
 #include "game/skeleton/person_drawing.h"
 #include "game/skeleton/skeleton.h"
+#include "game/soldiers/soldier_needs.h"
+#include "game/soldiers/soldier_stats.h"
 #include "game/soldiers/unit.h"
 #include "game/weapons/shot_spawner.h"
 
 namespace holdout {
 
 /// A soldier of the current squad in the room; never created directly (see `ob_Unit_A`).
-class ob_osn_Un_pex : public engine::Object<ob_osn_Un_pex, ob_osn_Unit> {
+class ob_osn_Un_pex : public WithFields<ob_osn_Un_pex, ob_osn_Unit> {
 public:
     static constexpr std::string_view type_name = "ob_osn_Un_pex";
 
@@ -34,6 +36,11 @@ public:
     // vitals and charges that the global state's boosts and the battle snapshot touch
     double HP = 100;                ///< health
     double EN = 100;                ///< energy
+    double ED = 100;                ///< food (satiety)
+    double VD = 100;                ///< water
+    double ZD = 0;                  ///< infection
+    double KT = 0;                  ///< bleeding
+    double RD = 0;                  ///< radiation
     double gotov_rr = 100;          ///< rapid-reload charge
     double osob_atak = 1;           ///< special-bullet charges
     double S2_RR = 0, S3_RR = 0;    ///< rounds in the secondary and main weapon
@@ -71,6 +78,8 @@ public:
     double tm_slbst = 0;   ///< weak frames counted
     double rs_slabt = 0;   ///< warning level: 0 none, 1 low, 2 critical, 3 weak
     double tm_cikl_1 = 0;  ///< needs-cycle count
+    SoldierNeeds needs;    ///< pending amounts, buckets and eating modes of the needs cycle
+    SoldierStats stats;    ///< what the stat recompute makes of class, weapons, skills and research
 
     // search loop and the fight on the way
     double psk_x = 0, psk_y = 0;  ///< search point
@@ -158,6 +167,8 @@ public:
 private:
     // the frame step's blocks, in the order they run
     void frame_start();
+    void recompute_stats();
+    void needs_cycle_step();
     void weakness();
     void search_loop();
     void fight_on_the_way();
@@ -209,13 +220,14 @@ private:
     double reload_pace() const;
 
 public:
-    /// Loads his three weapons from his slot record until the stat recompute does it.
+    /// Copies the ranged slots' values that the stat recompute finished onto his firing fields.
     void load_slot_weapons();
     /// Experience one shot of slot 2 or 3 earns, with the soldiers' bonus in percent.
     double shot_experience(int slot, double bonus) const;
 
 private:
 private:
+    friend WithFields;
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_osn_Un_pex>>({{"sold_N", &ob_osn_Un_pex::sold_N},
                                                        {"Cik_Ak", &ob_osn_Un_pex::Cik_Ak},
@@ -230,6 +242,11 @@ private:
                                                        {"sk", &ob_osn_Un_pex::sk},
                                                        {"HP", &ob_osn_Un_pex::HP},
                                                        {"EN", &ob_osn_Un_pex::EN},
+                                                       {"ED", &ob_osn_Un_pex::ED},
+                                                       {"VD", &ob_osn_Un_pex::VD},
+                                                       {"ZD", &ob_osn_Un_pex::ZD},
+                                                       {"KT", &ob_osn_Un_pex::KT},
+                                                       {"RD", &ob_osn_Un_pex::RD},
                                                        {"gotov_rr", &ob_osn_Un_pex::gotov_rr},
                                                        {"osob_atak", &ob_osn_Un_pex::osob_atak},
                                                        {"S2_RR", &ob_osn_Un_pex::S2_RR},
@@ -340,13 +357,10 @@ private:
     }
 
 public:
-    bool set_field(std::string_view name, double value) override {
-        return set_listed(*this, own_fields(), name, value) || ob_osn_Unit::set_field(name, value);
-    }
     void hash_state(std::uint64_t& hash) const override {
-        ob_osn_Unit::hash_state(hash);
-        hash_listed(*this, own_fields(), hash);
+        WithFields::hash_state(hash);
         hash_skeleton(hash, body);
+        hash_needs(hash, needs);
     }
 };
 

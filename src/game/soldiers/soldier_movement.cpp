@@ -8,7 +8,7 @@
 #include "engine/world.h"
 #include "game/battle/ladder.h"
 #include "game/battle/monster.h"
-#include "game/battle/named_types.h"
+#include "game/battle/wave_generator.h"
 #include "game/exploration/debris.h"
 #include "game/shelter/building.h"
 #include "game/skeleton/skeleton.h"
@@ -193,7 +193,7 @@ void ob_osn_Un_pex::arrive() {
     if (rabota == no_work || rabota == waiting_for_quiet) {
         rabota = no_work;
         if (!monsters_in_scene(w) && uncleared_debris_at(w, x, y))
-            rabota = named_type_exists(w, "ob_tichina") ? waiting_for_quiet : working;
+            rabota = w.exists<ob_tichina>() ? waiting_for_quiet : working;
     }
     if (rabota == no_work) {
         Cik_Ak = st::ready;

@@ -21,6 +21,7 @@ inline constexpr double melee = 41;            ///< first melee state
 inline constexpr double secondary_fire = 51;   ///< first secondary-weapon state
 inline constexpr double main_fire = 61;        ///< first main-weapon state
 inline constexpr double work = 71;             ///< chooses the work at his post
+inline constexpr double asleep = 242;          ///< lying asleep in a bed
 inline constexpr double in_car = 700;          ///< in the battle car: the first vehicle state
 inline constexpr double in_robot = 701;        ///< in a robot
 

@@ -40,12 +40,11 @@ void ob_osn_Un_pex::create() {
 
 void ob_osn_Un_pex::step() {
     frame_start();
-    // The stat recompute (`rasch_or`) and the needs cycle run here, once they are written.
-    // Until then his weapons come straight from his slot record, once.
-    if (start_pr == 1) {
-        load_slot_weapons();
-        start_pr = 0;
-    }
+    // A recompute hands the firing states their weapons' finished values.
+    const bool recomputing = rasch_or != 0;
+    recompute_stats();
+    if (recomputing) load_slot_weapons();
+    needs_cycle_step();
     weakness();
     search_loop();
     fight_on_the_way();

@@ -11,7 +11,7 @@
 namespace holdout {
 
 /// A monster target; stands on the floor, so it is tapped in layer 4.
-class ob_osn_Unit : public engine::Object<ob_osn_Unit, ob_knop_4> {
+class ob_osn_Unit : public WithFields<ob_osn_Unit, ob_knop_4> {
 public:
     static constexpr std::string_view type_name = "ob_osn_Unit";
 
@@ -29,6 +29,7 @@ public:
     }
 
 private:
+    friend WithFields;
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_osn_Unit>>({{"yron_sis", &ob_osn_Unit::yron_sis},
                                                      {"otvlech_at", &ob_osn_Unit::otvlech_at},
@@ -38,15 +39,6 @@ private:
                                                      {"d_ftgo_y", &ob_osn_Unit::d_ftgo_y},
                                                      {"zaval", &ob_osn_Unit::zaval},
                                                      {"aktD", &ob_osn_Unit::aktD}});
-    }
-
-public:
-    bool set_field(std::string_view name, double value) override {
-        return set_listed(*this, own_fields(), name, value) || ob_knop_4::set_field(name, value);
-    }
-    void hash_state(std::uint64_t& hash) const override {
-        ob_knop_4::hash_state(hash);
-        hash_listed(*this, own_fields(), hash);
     }
 };
 

@@ -10,7 +10,7 @@
 namespace holdout {
 
 /// The tutorial controller.
-class ob_trng : public engine::Object<ob_trng, engine::Instance> {
+class ob_trng : public WithFields<ob_trng, engine::Instance> {
 public:
     static constexpr std::string_view type_name = "ob_trng";
 
@@ -18,18 +18,10 @@ public:
     double xtopl = 0, ytopl = 0;  ///< pointer position, room px
 
 private:
+    friend WithFields;
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_trng>>(
             {{"blok_kntr", &ob_trng::blok_kntr}, {"xtopl", &ob_trng::xtopl}, {"ytopl", &ob_trng::ytopl}});
-    }
-
-public:
-    bool set_field(std::string_view name, double value) override {
-        return set_listed(*this, own_fields(), name, value) || engine::Instance::set_field(name, value);
-    }
-    void hash_state(std::uint64_t& hash) const override {
-        engine::Instance::hash_state(hash);
-        hash_listed(*this, own_fields(), hash);
     }
 };
 

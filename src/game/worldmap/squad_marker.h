@@ -10,7 +10,7 @@
 namespace holdout {
 
 /// The squad marker.
-class ob_GPS_Otr : public engine::Object<ob_GPS_Otr, engine::Instance> {
+class ob_GPS_Otr : public WithFields<ob_GPS_Otr, engine::Instance> {
 public:
     static constexpr std::string_view type_name = "ob_GPS_Otr";
 
@@ -19,18 +19,10 @@ public:
     double yto = 0;       ///< bob of the marker, px; the travel targets' arrows follow it
 
 private:
+    friend WithFields;
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_GPS_Otr>>(
             {{"n_toh", &ob_GPS_Otr::n_toh}, {"load_GPS", &ob_GPS_Otr::load_GPS}, {"yto", &ob_GPS_Otr::yto}});
-    }
-
-public:
-    bool set_field(std::string_view name, double value) override {
-        return set_listed(*this, own_fields(), name, value) || engine::Instance::set_field(name, value);
-    }
-    void hash_state(std::uint64_t& hash) const override {
-        engine::Instance::hash_state(hash);
-        hash_listed(*this, own_fields(), hash);
     }
 };
 

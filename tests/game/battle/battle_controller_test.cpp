@@ -9,6 +9,7 @@
 #include "game/battle/battle_room.h"
 #include "game/battle/scene_markers.h"
 #include "game/core/tap_layers.h"
+#include "game/dialogue/dialogue_runner.h"
 #include "game/missions/goal_controller.h"
 #include "game/shelter/building.h"
 #include "game/soldiers/soldier.h"
@@ -59,9 +60,9 @@ TEST(BattleController, TheTemperatureIsTheOutdoorsPlusTheSpreadPlusTheRegistered
     EXPECT_EQ(r.sistem().rs_tmp, -5);
 }
 
-std::vector<testing::FakeChat*> chats(BattleRoom& r) {
-    std::vector<testing::FakeChat*> out;
-    for (auto& c : r.w().each<testing::FakeChat>()) out.push_back(&c);
+std::vector<ob_osn_chat*> chats(BattleRoom& r) {
+    std::vector<ob_osn_chat*> out;
+    for (auto& c : r.w().each<ob_osn_chat>()) out.push_back(&c);
     return out;
 }
 
@@ -84,9 +85,9 @@ TEST(BattleController, TheLastSoldierFallingOpensOneDefeatDialogue) {
         r.frames(3);
         const auto open = chats(r);
         ASSERT_EQ(open.size(), 1u) << c.stage;
-        EXPECT_EQ(open[0]->get("N_Syget"), c.dialogue) << c.stage;
-        EXPECT_EQ(open[0]->get("otrdoas2"), 3);
-        EXPECT_EQ(open[0]->get("otrdoas"), 0);
+        EXPECT_EQ(open[0]->N_Syget, c.dialogue) << c.stage;
+        EXPECT_EQ(open[0]->otrdoas2, 3);
+        EXPECT_EQ(open[0]->otrdoas, 0);
         EXPECT_EQ(open[0]->x, 900);
     }
 }
@@ -221,7 +222,7 @@ TEST(BattleController, TheSoldierPanelShowsTheSelectedSoldierAndHidesUnderAPanel
     auto& boi = r.w().create<ob_sis_boi>(1200, 500);
     auto& soldier = r.w().create<ob_Unit_A>(500, 725);
     soldier.sold_N = 2;
-    soldier.HP = 73;
+    r.sistem().S[2].HP = 73;  // his first step loads it
     r.frames(1);
     EXPECT_TRUE(drawn_texts(r).empty());  // no bar up and nobody selected
 

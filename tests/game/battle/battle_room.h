@@ -1,7 +1,7 @@
 #pragma once
 // A battle scene for tests: a world whose registry also knows stand-ins for the cards, the
-// dialogue runner and the drone that the battle controller opens by name, each keeping the
-// fields it was given.
+// drone and the car that the battle controller opens by name, each keeping the fields it was
+// given.
 
 #include <map>
 #include <memory>
@@ -27,9 +27,6 @@ struct StandIn : engine::Object<Self, engine::Instance> {
     }
 };
 
-struct FakeChat : StandIn<FakeChat> {
-    static constexpr std::string_view type_name = "ob_osn_chat";
-};
 struct FakeGeneralCard : StandIn<FakeGeneralCard> {
     static constexpr std::string_view type_name = "ob_menu_osn";
 };
@@ -50,7 +47,6 @@ struct BattleRoom {
     ob_sistem* s = nullptr;
 
     BattleRoom() {
-        types.add<FakeChat>();
         types.add<FakeGeneralCard>();
         types.add<FakeSoldierCard>();
         types.add<FakeDrone>();

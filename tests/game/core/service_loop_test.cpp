@@ -87,6 +87,7 @@ TEST_F(ServiceLoop, BoostsWaitForSoldiersAndTheReloadBoostIsAlwaysTwenty) {
     room.frames(1);
     EXPECT_EQ(s.przs_dopB, 37) << "no soldier: the boost stays pending";
     auto& u = room.w().create<ob_osn_Un_pex>(0, 0);
+    u.rasch_or = 0;  // his values are set here, not loaded from his slot
     u.gotov_rr = 10;
     u.HP = 50;
     room.frames(1);

@@ -22,7 +22,8 @@ struct Fight {
 
     Fight() : u(room.w().create<ob_Unit_A>(1000, floor_y)) {
         room.w().create<ob_sistem>(0, 0);
-        u.S1_DA = 40;  // melee within 60 each way
+        u.rasch_or = 0;  // the reaches are set here, not loaded from weapon records
+        u.S1_DA = 40;    // melee within 60 each way
         u.S2_DA = 600;
     }
     ob_Vrag_A& monster(double x, double at = 0) {

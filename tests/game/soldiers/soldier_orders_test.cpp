@@ -44,7 +44,7 @@ TEST(SoldierOrders, ATapSelectsHimAloneAndAsksForTheMarkers) {
     auto& a = q.soldier(1000, 1);
     auto& b = q.soldier(1200, 2);
     b.Aktiv_Klik = 2;  // selected before
-    a.dop_golos = 3;
+    q.s.N_otr = 3;     // soldier 1 leads squad 3 and speaks with its leader's voice
     a.d_aktiv_go = 3;  // a stale order from before the tap
     a.Aktiv_Klik = 1;
     q.room.frames(1);
@@ -192,8 +192,8 @@ TEST(SoldierOrders, LevelUpNeedsMoreThanThreeHundredFiftyTimesTheLevel) {
     for (const Case& c : cases) {
         Squad q;
         auto& u = q.soldier(1000);
-        u.NV_lvla = c.level;
-        u.NV_opiy = c.experience;
+        q.s.S[1].NV_lvla = c.level;  // his first step loads them
+        q.s.S[1].NV_opit = c.experience;
         q.room.frames(1);
         SCOPED_TRACE(c.experience);
         EXPECT_EQ(u.NV_lvla, c.level_after);
@@ -206,6 +206,7 @@ TEST(SoldierOrders, LevelUpNeedsMoreThanThreeHundredFiftyTimesTheLevel) {
 
 TEST(SoldierOrders, AWeakSoldierAtHisPostCollapsesOnHisNineHundredFirstWeakFrame) {
     Squad q;
+    q.s.S[1].HP = 9;  // below 10: every needs cycle finds him weak
     auto& u = q.soldier(1000);
     u.Cik_Ak = st::main_fire;
     u.slabost = 1;
