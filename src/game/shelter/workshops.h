@@ -4,12 +4,13 @@
 
 #include <string_view>
 
+#include "game/core/fields.h"
 #include "game/shelter/building.h"
 
 namespace holdout {
 
 /// The bed: a sleeper takes energy from it over a sleep period that research shortens.
-class str_krovat : public engine::Object<str_krovat, ob_osn_str> {
+class str_krovat : public WithFields<str_krovat, ob_osn_str> {
 public:
     static constexpr std::string_view type_name = "str_krovat";
     static constexpr double check_period = 3;  ///< steps between hand-overs, less one
@@ -35,14 +36,7 @@ private:
             {{"proc_EN", &str_krovat::proc_EN}, {"slip_tm_kntr", &str_krovat::slip_tm_kntr}});
     }
 
-public:
-    bool set_field(std::string_view name, double value) override {
-        return set_listed(*this, own_fields(), name, value) || ob_osn_str::set_field(name, value);
-    }
-    void hash_state(std::uint64_t& hash) const override {
-        ob_osn_str::hash_state(hash);
-        hash_listed(*this, own_fields(), hash);
-    }
+    friend WithFields;
 };
 
 /// The medical room: hosts the medic and shows the medications in stock.

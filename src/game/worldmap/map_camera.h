@@ -5,12 +5,13 @@
 #include <string_view>
 
 #include "game/core/camera_target.h"
+#include "game/core/fields.h"
 #include "game/core/menu_card.h"
 
 namespace holdout {
 
 /// The map camera target (`ob_sis_map`).
-class ob_sis_map : public engine::Object<ob_sis_map, osn_sis_mb> {
+class ob_sis_map : public WithFields<ob_sis_map, osn_sis_mb> {
 public:
     static constexpr std::string_view type_name = "ob_sis_map";
 
@@ -23,14 +24,7 @@ private:
         return std::to_array<FieldRef<ob_sis_map>>({{"aktiv_A", &ob_sis_map::aktiv_A}});
     }
 
-public:
-    bool set_field(std::string_view name, double value) override {
-        return set_listed(*this, own_fields(), name, value) || osn_sis_mb::set_field(name, value);
-    }
-    void hash_state(std::uint64_t& hash) const override {
-        osn_sis_mb::hash_state(hash);
-        hash_listed(*this, own_fields(), hash);
-    }
+    friend WithFields;
 };
 
 /// An icon card of the map's strip (`ob_mm_kntr`): slides in, follows the view, and takes
