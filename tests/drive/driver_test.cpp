@@ -14,6 +14,7 @@
 
 #include "engine/world.h"
 #include "game/game.h"
+#include "game/real_game.h"
 
 namespace holdout::drive {
 namespace {
@@ -22,15 +23,6 @@ namespace fs = std::filesystem;
 
 /// The baked data of this build, loaded once for all the tests here. These tests are about
 /// the driver: problems in the data are the data check's business, so they are not failures.
-const GameData& game_data() {
-    static const GameData* data = [] {
-        auto* d = new GameData;
-        std::vector<std::string> problems;
-        d->load(HOLDOUT_TEST_DATA_DIR, problems);
-        return d;
-    }();
-    return *data;
-}
 
 /// A folder of the test's own, removed afterwards.
 class DriverTest : public ::testing::Test {
@@ -55,7 +47,7 @@ protected:
 
     /// Runs a script in a new driver; returns what it printed.
     std::string play(const std::string& save, const std::string& script, int expected_code = 0) {
-        Driver driver(game_data(), options(save));
+        Driver driver(testing::baked_data(), options(save));
         std::istringstream in(script);
         std::ostringstream out, err;
         EXPECT_EQ(driver.run_script(in, "script", out, err), expected_code) << err.str();
@@ -98,7 +90,7 @@ TEST_F(DriverTest, TheStateHashFollowsTheSeed) {
     const std::string other_seed = [&] {
         DriveOptions o = options("b");
         o.seed = 12;
-        Driver driver(game_data(), o);
+        Driver driver(testing::baked_data(), o);
         driver.frames(30);
         return driver.status() + "\n";
     }();
@@ -119,7 +111,7 @@ TEST_F(DriverTest, ABadLineStopsTheScriptWithItsNumber) {
 }
 
 TEST_F(DriverTest, RelaunchKeepsCommittedSavesAndLosesStagedOnes) {
-    Driver driver(game_data(), options("save"));
+    Driver driver(testing::baked_data(), options("save"));
     driver.world().storage().write("drive_test_committed", "1\n");
     driver.frame({});  // commits at the end of the frame
     driver.world().storage().write("drive_test_staged", "2\n");
@@ -131,7 +123,7 @@ TEST_F(DriverTest, RelaunchKeepsCommittedSavesAndLosesStagedOnes) {
 }
 
 TEST_F(DriverTest, ListsAFamilyAndTheDrawnTexts) {
-    Driver driver(game_data(), options("a"));
+    Driver driver(testing::baked_data(), options("a"));
     driver.frames(30);
     std::ostringstream out;
     std::string error;
@@ -173,7 +165,7 @@ public:
 
 TEST_F(DriverTest, InputCommandsReachTheGameThroughItsGestures) {
     using Kind = engine::InputEvent::Kind;
-    Driver driver(game_data(), options("a"));
+    Driver driver(testing::baked_data(), options("a"));
     auto& recorder = driver.world().create<DriveTestRecorder>(0, 0);
     auto run = [&](const std::string& line) {
         std::ostringstream out;
@@ -218,14 +210,14 @@ TEST_F(DriverTest, InputCommandsReachTheGameThroughItsGestures) {
 }
 
 TEST_F(DriverTest, TheDataCheckNamesTheFileOfABrokenScene) {
-    GameData data = game_data();
+    GameData data = testing::baked_data();
     engine::SceneDef broken;
     broken.name = "rm_drive_test_broken";
     broken.source = "scenes/rm_drive_test_broken.toml";
     broken.placements.push_back({"ob_drive_test_no_such_type", 10, 10, {}});
     data.scenes.add(broken);
 
-    const std::vector<std::string> before = check_loaded_data(game_data(), HOLDOUT_TEST_DATA_DIR);
+    const std::vector<std::string> before = check_loaded_data(testing::baked_data(), HOLDOUT_TEST_DATA_DIR);
     const std::vector<std::string> after = check_loaded_data(data, HOLDOUT_TEST_DATA_DIR);
     ASSERT_EQ(after.size(), before.size() + 1);
     int named = 0;

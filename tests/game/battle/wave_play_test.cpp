@@ -8,47 +8,19 @@
 #include <sstream>
 #include <string>
 
-#include "drive/driver.h"
 #include "engine/world.h"
 #include "game/battle/monster.h"
 #include "game/battle/wave_generator.h"
 #include "game/game.h"
+#include "game/real_game.h"
 #include "game/soldiers/soldier.h"
 
 namespace holdout {
 namespace {
 
-const GameData& game_data() {
-    static const GameData* data = [] {
-        auto* d = new GameData;
-        std::vector<std::string> problems;
-        d->load(HOLDOUT_TEST_DATA_DIR, problems);
-        return d;
-    }();
-    return *data;
-}
-
-struct NightLocation {
-    drive::Driver driver{game_data(), options()};
-
-    static drive::DriveOptions options() {
-        drive::DriveOptions o;
-        o.data_folder = HOLDOUT_TEST_DATA_DIR;
-        o.save_folder =
-            ::testing::TempDir() + "holdout-waves-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed());
-        return o;
-    }
+struct NightLocation : testing::RealGame {
     // The start-up first settles into the story's opening room, then the test enters the night.
-    NightLocation() {
-        run("wait 300");
-        run("scene rm_maps_102");
-    }
-    void run(const std::string& line) {
-        std::ostringstream out;
-        std::string error;
-        ASSERT_EQ(driver.run_line(line, out, error), drive::Outcome::ok) << error;
-    }
-    engine::World& w() { return driver.world(); }
+    NightLocation() : RealGame("waves") { enter("rm_maps_102"); }
     ob_osn_Gener& generator() { return *w().first<ob_osn_Gener>(); }
 };
 

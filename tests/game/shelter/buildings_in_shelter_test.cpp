@@ -7,17 +7,15 @@
 #include <filesystem>
 #include <sstream>
 
-#include <unistd.h>
-
 #include <assets/sheet_ids.h>
 #include <gtest/gtest.h>
 
-#include "drive/driver.h"
 #include "engine/draw_list.h"
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
 #include "game/core/sistem.h"
 #include "game/game.h"
+#include "game/real_game.h"
 #include "game/shelter/construction_card.h"
 #include "game/shelter/cycle_building.h"
 #include "game/shelter/light.h"
@@ -29,47 +27,22 @@
 namespace holdout {
 namespace {
 
-namespace fs = std::filesystem;
-
-const GameData& shelter_data() {
-    static const GameData* data = [] {
-        auto* d = new GameData;
-        std::vector<std::string> problems;
-        d->load(HOLDOUT_TEST_DATA_DIR, problems);
-        return d;
-    }();
-    return *data;
-}
-
 class BuildingsInShelter : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("holdout-buildings-" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        drive::DriveOptions o;
-        o.data_folder = HOLDOUT_TEST_DATA_DIR;
-        o.save_folder = (folder_ / "save").string();
-        o.seed = 3;
-        driver_ = std::make_unique<drive::Driver>(shelter_data(), o);
+        game_ = std::make_unique<testing::RealGame>("buildings", 3);
         run("wait 100");
         run("scene rm_Sheld_Osn");
         run("wait 200");
     }
-    void TearDown() override {
-        driver_.reset();
-        fs::remove_all(folder_);
-    }
+    void TearDown() override { game_.reset(); }
 
-    void run(const std::string& line) {
-        std::ostringstream out;
-        std::string error;
-        ASSERT_EQ(driver_->run_line(line, out, error), drive::Outcome::ok) << line << ": " << error;
-    }
+    void run(const std::string& line) { game_->run(line); }
     void shot(const std::string& name) {
         if (const char* keep = std::getenv("HOLDOUT_BUILDING_PICTURES"))
-            run("shot " + (fs::path(keep) / name).string());
+            run("shot " + (std::filesystem::path(keep) / name).string());
     }
-    engine::World& w() { return driver_->world(); }
+    engine::World& w() { return game_->w(); }
 
     /// How many sprites of a sheet the last frame drew.
     int drawn(engine::SheetId sheet) {
@@ -79,8 +52,7 @@ protected:
         return n;
     }
 
-    fs::path folder_;
-    std::unique_ptr<drive::Driver> driver_;
+    std::unique_ptr<testing::RealGame> game_;
 };
 
 // The view opens on the squad hall (floor 725) and the storey below it (floor 975), from

@@ -3,63 +3,21 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
 #include <string>
 
-#include <unistd.h>
-
-#include "drive/driver.h"
 #include "engine/world.h"
 #include "game/battle/tap_marker.h"
 #include "game/core/sistem.h"
 #include "game/game.h"
+#include "game/real_game.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_states.h"
 
 namespace holdout {
 namespace {
 
-namespace fs = std::filesystem;
-
-const GameData& game_data() {
-    static const GameData* data = [] {
-        auto* d = new GameData;
-        std::vector<std::string> problems;
-        d->load(HOLDOUT_TEST_DATA_DIR, problems);
-        return d;
-    }();
-    return *data;
-}
-
-struct Location {
-    fs::path folder;
-    std::unique_ptr<drive::Driver> driver;
-
-    explicit Location(int speed) {
-        folder = fs::temp_directory_path() /
-                 ("holdout-soldier-play-" + std::to_string(speed) + "-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        drive::DriveOptions o;
-        o.data_folder = HOLDOUT_TEST_DATA_DIR;
-        o.save_folder = folder.string();
-        driver = std::make_unique<drive::Driver>(game_data(), o);
-    }
-    ~Location() {
-        driver.reset();
-        fs::remove_all(folder);
-    }
-
-    void run(const std::string& line) {
-        std::ostringstream out;
-        std::string error;
-        ASSERT_EQ(driver->run_line(line, out, error), drive::Outcome::ok) << line << ": " << error;
-    }
-    /// Taps a room point where the window shows it.
-    void tap_room(double x, double y) {
-        const engine::Point p = driver->world().room_to_window(x, y);
-        run("tap " + std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y)));
-    }
+struct Location : testing::RealGame {
+    explicit Location(int speed) : RealGame("soldier-play-" + std::to_string(speed)) {}
 };
 
 TEST(SoldierPlay, ARecruitSentUpstairsWalksClimbsAndArrivesAtEverySpeed) {
@@ -71,7 +29,7 @@ TEST(SoldierPlay, ARecruitSentUpstairsWalksClimbsAndArrivesAtEverySpeed) {
         loc.run("wait 300");
         loc.run("scene rm_maps_102");
         loc.run("wait 60");
-        engine::World& w = loc.driver->world();
+        engine::World& w = loc.w();
         ob_sistem& s = sistem(w);
         // The chosen speed, as the speed button sets it; the wave countdown applies it.
         s.kont_vrem = speed;
@@ -90,7 +48,7 @@ TEST(SoldierPlay, ARecruitSentUpstairsWalksClimbsAndArrivesAtEverySpeed) {
         bool climbed = false;
         // He arrives ready with the main weapon; its loop moves on within the same step.
         while (frames < 2000 && !soldier_state::with_main(u->Cik_Ak)) {
-            loc.driver->frames(1);
+            loc.frames(1);
             ++frames;
             climbed = climbed || u->depth == ob_osn_Un_pex::depth_ladder;
         }

@@ -5,6 +5,7 @@
 
 #include "game/core/sistem.h"
 #include "game/game.h"
+#include "game/real_game.h"
 #include "game/save/memory_folder.h"
 #include "game/worldmap/map_graph.h"
 #include "game/worldmap/map_node.h"
@@ -12,21 +13,11 @@
 namespace holdout {
 namespace {
 
-const GameData& shipped_data() {
-    static const GameData* data = [] {
-        auto* d = new GameData;
-        std::vector<std::string> problems;
-        d->load(HOLDOUT_TEST_DATA_DIR, problems);
-        return d;
-    }();
-    return *data;
-}
-
 TEST(MapInGame, ANewGamesMapPointsTakeTheGraphAndTheirStamps) {
     testing::MemoryFolder files;
     LaunchOptions options;
     options.seed = 9;
-    Game game(shipped_data(), options, files, nullptr);
+    Game game(testing::baked_data(), options, files, nullptr);
     for (int i = 0; i < 100; ++i) game.frame({});
     game.world().goto_scene("rm_map_Osn");
     for (int i = 0; i < 3; ++i) game.frame({});

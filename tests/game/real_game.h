@@ -1,0 +1,81 @@
+#pragma once
+// The real game for tests: the baked data of this build, a save folder of its own that is
+// removed afterwards, and a driver that runs lines of the drive language on it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "drive/driver.h"
+#include "engine/world.h"
+#include "game/game.h"
+
+namespace holdout::testing {
+
+/// The baked game data, loaded once for the whole test program.
+inline const GameData& baked_data() {
+    static const GameData* data = [] {
+        auto* d = new GameData;
+        std::vector<std::string> problems;
+        d->load(HOLDOUT_TEST_DATA_DIR, problems);
+        return d;
+    }();
+    return *data;
+}
+
+class RealGame {
+public:
+    /// `tag` names the save folder, so that tests running side by side never share one.
+    explicit RealGame(const std::string& tag, std::uint64_t seed = 0) {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = "holdout-" + tag + "-" + std::to_string(::getpid());
+        if (info) name += std::string("-") + info->name();
+        folder_ = std::filesystem::temp_directory_path() / name;
+        std::filesystem::remove_all(folder_);
+        drive::DriveOptions o;
+        o.data_folder = HOLDOUT_TEST_DATA_DIR;
+        o.save_folder = folder_.string();
+        if (seed) o.seed = seed;
+        driver_ = std::make_unique<drive::Driver>(baked_data(), o);
+    }
+    ~RealGame() {
+        driver_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    RealGame(const RealGame&) = delete;
+    RealGame& operator=(const RealGame&) = delete;
+
+    /// Runs one line of the drive language and fails the test if it does not succeed.
+    void run(const std::string& line) {
+        std::ostringstream out;
+        std::string error;
+        ASSERT_EQ(driver_->run_line(line, out, error), drive::Outcome::ok) << line << ": " << error;
+    }
+    /// Lets the start-up settle, then opens a scene.
+    void enter(const std::string& scene, int settle = 300) {
+        run("wait " + std::to_string(settle));
+        run("scene " + scene);
+    }
+    /// Taps a room point where the window shows it.
+    void tap_room(double x, double y) {
+        const engine::Point p = driver_->world().room_to_window(x, y);
+        run("tap " + std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y)));
+    }
+    void frames(int n) { driver_->frames(n); }
+
+    engine::World& w() { return driver_->world(); }
+    drive::Driver& driver() { return *driver_; }
+    const std::filesystem::path& save_folder() const { return folder_; }
+
+private:
+    std::filesystem::path folder_;
+    std::unique_ptr<drive::Driver> driver_;
+};
+
+}  // namespace holdout::testing
