@@ -3,6 +3,7 @@
 #include "game/battle/control_point.h"
 #include "game/battle/ladder.h"
 #include "game/battle/monster.h"
+#include "game/battle/monster_ragdoll.h"
 #include "game/battle/next_wave_card.h"
 #include "game/battle/post_markers.h"
 #include "game/battle/prize_card.h"
@@ -23,6 +24,7 @@
 #include "game/dialogue/story_trigger.h"
 #include "game/exploration/debris.h"
 #include "game/game.h"
+#include "game/machines/register_machines.h"
 #include "game/missions/goal_controller.h"
 #include "game/missions/goal_element.h"
 #include "game/shelter/building.h"
@@ -174,6 +176,7 @@ void register_waves(engine::TypeRegistry& t) {
     t.add<obV_MB3>();
     t.add<obV_MB4>();
     t.add<obV_MB5>();
+    t.add<ob_Vrag_D>();
 }
 
 void register_projectiles(engine::TypeRegistry& t) {
@@ -202,6 +205,7 @@ void register_game_types(engine::TypeRegistry& types) {
     register_dialogue_types(types);
     register_building_types(types);
     register_worldmap_types(types);
+    register_machine_types(types);
 }
 
 }  // namespace holdout
