@@ -3,6 +3,7 @@
 #include "game/battle/control_point.h"
 #include "game/battle/ladder.h"
 #include "game/battle/monster.h"
+#include "game/battle/monster_ragdoll.h"
 #include "game/battle/next_wave_card.h"
 #include "game/battle/post_markers.h"
 #include "game/battle/prize_card.h"
@@ -24,6 +25,7 @@
 #include "game/exploration/debris.h"
 #include "game/exploration/register_exploration.h"
 #include "game/game.h"
+#include "game/machines/register_machines.h"
 #include "game/missions/goal_controller.h"
 #include "game/missions/goal_element.h"
 #include "game/shelter/building.h"
@@ -176,6 +178,7 @@ void register_waves(engine::TypeRegistry& t) {
     t.add<obV_MB3>();
     t.add<obV_MB4>();
     t.add<obV_MB5>();
+    t.add<ob_Vrag_D>();
 }
 
 void register_projectiles(engine::TypeRegistry& t) {
@@ -206,6 +209,7 @@ void register_game_types(engine::TypeRegistry& types) {
     register_worldmap_types(types);
     register_exploration_types(types);
     register_combat_types(types);
+    register_machine_types(types);
 }
 
 }  // namespace holdout
