@@ -28,6 +28,7 @@
 #include "game/machines/register_machines.h"
 #include "game/missions/goal_controller.h"
 #include "game/missions/goal_element.h"
+#include "game/research/register_research.h"
 #include "game/shelter/building.h"
 #include "game/shelter/light.h"
 #include "game/shelter/register_buildings.h"
@@ -210,6 +211,7 @@ void register_game_types(engine::TypeRegistry& types) {
     register_exploration_types(types);
     register_combat_types(types);
     register_machine_types(types);
+    register_research_types(types);
 }
 
 }  // namespace holdout
