@@ -18,6 +18,7 @@
 #include "game/core/sistem.h"
 #include "game/core/start_object.h"
 #include "game/core/tap_layers.h"
+#include "game/development/register_development.h"
 #include "game/dialogue/dialogue_family.h"
 #include "game/dialogue/register_dialogue.h"
 #include "game/dialogue/story_trigger.h"
@@ -202,6 +203,7 @@ void register_game_types(engine::TypeRegistry& types) {
     register_dialogue_types(types);
     register_building_types(types);
     register_worldmap_types(types);
+    register_development_types(types);
 }
 
 }  // namespace holdout
