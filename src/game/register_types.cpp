@@ -19,6 +19,7 @@
 #include "game/core/sistem.h"
 #include "game/core/start_object.h"
 #include "game/core/tap_layers.h"
+#include "game/development/register_development.h"
 #include "game/dialogue/dialogue_family.h"
 #include "game/dialogue/register_dialogue.h"
 #include "game/dialogue/story_trigger.h"
@@ -212,6 +213,7 @@ void register_game_types(engine::TypeRegistry& types) {
     register_combat_types(types);
     register_machine_types(types);
     register_research_types(types);
+    register_development_types(types);
 }
 
 }  // namespace holdout
