@@ -22,6 +22,7 @@
 #include "game/dialogue/register_dialogue.h"
 #include "game/dialogue/story_trigger.h"
 #include "game/exploration/debris.h"
+#include "game/exploration/register_exploration.h"
 #include "game/game.h"
 #include "game/missions/goal_controller.h"
 #include "game/missions/goal_element.h"
@@ -202,6 +203,7 @@ void register_game_types(engine::TypeRegistry& types) {
     register_dialogue_types(types);
     register_building_types(types);
     register_worldmap_types(types);
+    register_exploration_types(types);
 }
 
 }  // namespace holdout
