@@ -23,6 +23,7 @@
 #include "game/dialogue/story_trigger.h"
 #include "game/exploration/debris.h"
 #include "game/game.h"
+#include "game/machines/register_vehicles.h"
 #include "game/missions/goal_controller.h"
 #include "game/missions/goal_element.h"
 #include "game/shelter/building.h"
@@ -202,6 +203,7 @@ void register_game_types(engine::TypeRegistry& types) {
     register_dialogue_types(types);
     register_building_types(types);
     register_worldmap_types(types);
+    register_vehicle_types(types);
 }
 
 }  // namespace holdout
