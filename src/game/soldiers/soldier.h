@@ -189,7 +189,6 @@ public:
 private:
     // the frame step's blocks, in the order they run
     void frame_start();
-    void recompute_stats();
     void needs_cycle_step();
     void weakness();
     void search_loop();
@@ -259,6 +258,9 @@ private:
     double reload_pace() const;
 
 public:
+    /// Serves a stat recompute request now (a promotion needs the new class before the
+    /// soldier menu is rebuilt); his step does the same when he next steps.
+    void recompute_stats();
     /// Copies the ranged slots' values that the stat recompute finished onto his firing fields.
     void load_slot_weapons();
     /// Experience one shot of slot 2 or 3 earns, with the soldiers' bonus in percent.
