@@ -201,6 +201,8 @@ private:
     void marker_hiding();
     void movement();
     void marks(engine::Draw& d);
+    /// The muzzle flash of his last shot, at the muzzle of the weapon in hand.
+    void draw_flash(engine::Draw& d);
 
     // what the blocks share
     void clear_pending_order();
