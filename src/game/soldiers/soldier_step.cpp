@@ -9,6 +9,7 @@
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_pose.h"
 #include "game/soldiers/soldier_states.h"
+#include "game/soldiers/soldier_work.h"
 
 namespace holdout {
 
@@ -57,8 +58,10 @@ void ob_osn_Un_pex::step() {
     // The melee states come here, once they are written.
     secondary_loop();
     main_loop();
-    // Then, as they are written: the work and sleep states, grenades, the mounted gun and the
-    // vehicles. Reloading runs in every state.
+    work_states(*this);
+    rest_and_clearing_states(*this);
+    // Then, as they are written: grenades, the mounted gun and the vehicles. Reloading runs
+    // in every state.
     reload();
     // Then removal and death, the intake of pending damage and the main weapon's target zone.
 }
