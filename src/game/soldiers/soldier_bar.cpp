@@ -20,6 +20,7 @@
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_menu.h"
 #include "game/soldiers/soldier_states.h"
+#include "game/soldiers/soldier_work_steps.h"
 
 namespace holdout {
 
@@ -272,7 +273,7 @@ void ob_menu_un::tap_context(ob_osn_Un_pex& u) {
     engine::World& w = world();
     if (blok_k == num(ContextAction::robot_turn)) return;  // the robot turns itself, once it is built
     if (u.Cik_Ak >= soldier_state::in_car) return;
-    if (work_place_at(w, u.x, u.y)) {
+    if (work_place_here(w, u.x, u.y)) {
         // A soldier on a ladder stays on it: the toggle would strand him between floors.
         if (u.Cik_Ak >= soldier_state::mount && u.Cik_Ak <= soldier_state::settle) return;
         u.Cik_Ak = soldier_state::arrived;

@@ -196,7 +196,7 @@ void ob_menu_un::draw_combat(engine::Draw& d, double x, double y) {
         engine::TextStyle mult = badge_text;
         mult.color = paper;
         mult.halign = engine::HAlign::left;
-        d.text(x + 12, y - 20, "x" + whole(krat_RR), mult);
+        d.text(x + 24, y - 44, "x" + whole(krat_RR), mult);
         const double cost = koff_rr_rr > 0 ? koff_rr_rr : 1;
         badge(5, whole(u->dop_bkrr) + " /" + panel_number(std::floor(u->gotov_rr / cost * 100) / 100));
     } else if (is_code(knop_kntr, SoldierCard::quick_grenade)) {

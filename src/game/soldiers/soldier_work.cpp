@@ -28,6 +28,8 @@ namespace holdout {
 namespace {
 
 constexpr double voice_built = 156;
+// A work place's footing: how far from its point a soldier still stands at it.
+constexpr double work_place_reach = 50, work_place_floor = 20;
 constexpr double sound_hammer = 40;
 constexpr double orders_panel_x = 800, orders_panel_y = 710;
 constexpr double otmpstrx = 1500, otmpstry = 835;  ///< the orders panel's cancel button
@@ -136,13 +138,36 @@ void work_sound(ob_osn_Un_pex& u, double cue) {
     if (ob_sistem* s = find_sistem(u.world())) s->Klass_7 = cue;
 }
 
-ob_osn_str* building_at(engine::World& w, double x, double y) {
-    for (ob_osn_str* b : w.all_in_rect<ob_osn_str>({x, y, x, y})) return b;
+namespace {
+
+/// Whether a work place stands at a point: its box covers it, or, for a place without one,
+/// the point lies on its floor within its footing.
+bool stands_at(const ob_osn_rabot& place, double x, double y) {
+    const engine::Rect r = place.bbox();
+    if (r.right >= r.left && x >= r.left && x <= r.right && y >= r.top && y <= r.bottom) return true;
+    return std::abs(place.x - x) <= work_place_reach && std::abs(place.y - y) <= work_place_floor;
+}
+
+template <class T>
+T* first_at(engine::World& w, double x, double y) {
+    for (T& place : w.each<T>())
+        if (stands_at(place, x, y)) return &place;
     return nullptr;
 }
 
+}  // namespace
+
+ob_osn_str* building_at(engine::World& w, double x, double y) {
+    return first_at<ob_osn_str>(w, x, y);
+}
+
 ob_osn_intr* debris_at(engine::World& w, double x, double y) {
-    for (ob_osn_intr* p : w.all_in_rect<ob_osn_intr>({x, y, x, y})) return p;
+    return first_at<ob_osn_intr>(w, x, y);
+}
+
+ob_osn_rabot* work_place_here(engine::World& w, double x, double y) {
+    for (ob_osn_rabot& place : w.each<ob_osn_rabot>())
+        if (place.takes_work() && stands_at(place, x, y)) return &place;
     return nullptr;
 }
 

@@ -13,6 +13,7 @@ namespace holdout {
 class ob_osn_Un_pex;
 class ob_osn_str;
 class ob_osn_intr;
+class ob_osn_rabot;
 
 /// Whether the pose he waits for has been reached.
 bool work_pose_reached(const ob_osn_Un_pex& u);
@@ -35,5 +36,7 @@ void work_sound(ob_osn_Un_pex& u, double cue);
 /// The building-family member, or the debris pile, that covers a point.
 ob_osn_str* building_at(engine::World& w, double x, double y);
 ob_osn_intr* debris_at(engine::World& w, double x, double y);
+/// The work place that takes work where he stands (the bar's work toggle), or null.
+ob_osn_rabot* work_place_here(engine::World& w, double x, double y);
 
 }  // namespace holdout
