@@ -10,6 +10,7 @@
 #include "game/battle/named_types.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
+#include "game/development/weapon_research.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_menu.h"
 
@@ -23,10 +24,6 @@ constexpr double dim_spread = 15;
 constexpr engine::Color dim = engine::Color::hex(0x0e141b);
 constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
 constexpr engine::Color amber = engine::Color::hex(0xffc46b);
-constexpr std::string_view skill_card = "ob_apg_nav";
-constexpr std::string_view skill_toggle = "ob_apgr_apdw";
-constexpr double card_x[2] = {300, 1300};
-constexpr double card_y[4] = {165, 325, 485, 645};
 
 /// An attribute row: its caption, the value and whether a little space comes before it.
 struct AttributeRow {
@@ -82,26 +79,8 @@ CardStyle ob_opis_unA::style() const {
 void ob_opis_unA::first_step() {
     engine::World& w = world();
     if (const ob_sis_boi* boi = w.first<ob_sis_boi>()) soldier = boi->aktiv_id;
-    // Empty slots say so until the skill screen fills in what the soldier has.
-    for (int n = 0; n < 8; ++n) {
-        slots[n] = SkillSlotText{};
-        if (n > 0) {
-            slots[n].b = tr("improvement not available");
-            slots[n].rs_rang = 1;
-        }
-    }
-    for (int n = 0; n < 8; ++n) {
-        engine::Instance* card = create_named_type(w, skill_card, -500, -500);
-        if (!card) break;
-        card->set_field("xto", card_x[n / 4]);
-        card->set_field("yto", card_y[n % 4]);
-        card->set_field("knop_kntr", n + 1);
-    }
-    if (engine::Instance* toggle = create_named_type(w, skill_toggle, -500, -500)) {
-        toggle->set_field("xto", 950);
-        toggle->set_field("yto", 720);
-        toggle->set_field("knop_kntr", 1);
-    }
+    fill_skill_screen(slots, soldier.get(), *this);
+    open_skill_cards(w, slots);
 }
 
 void ob_opis_unA::step() {
@@ -117,9 +96,9 @@ void ob_opis_unA::step() {
 bool ob_opis_unA::act() {
     engine::World& w = world();
     Aktiv_D = 2;
-    set_on_named_type(w, skill_card, "Aktiv_D", 2);
-    set_on_named_type(w, skill_toggle, "Aktiv_D", 2);
-    if (!named_type_exists(w, "ob_osnor_upg") && w.exists<obosn_or1_k2>()) open_weapon_row(w, soldier);
+    close_skill_cards(w);
+    if (!w.exists<ob_osnor_upg>() && w.exists<obosn_or1_k2>())
+        if (const ob_osn_Un_pex* u = soldier.get()) skr_sozd_oryg(w, *u);
     return true;
 }
 

@@ -8,18 +8,11 @@
 
 #include "game/core/menu_card.h"
 #include "game/core/tap_layers.h"
+#include "game/development/skill_cards.h"
 
 namespace holdout {
 
 class ob_osn_Un_pex;
-
-/// What the screen hands each skill card (slot 1-8).
-struct SkillSlotText {
-    std::string a, b, c;  ///< `tx_apg_<N>a/b/c`: name, effect, scope
-    double rs_rang = 0;   ///< icon sheet (0 the skill icons, 1 the empty-slot icons)
-    double n_rang = 0;    ///< icon frame
-    double kl_ap = 0;     ///< 1: the slot holds a skill
-};
 
 /// The experience line's figures: experience / 10 rounded up, and level x 35.
 struct ExperienceLine {
@@ -34,7 +27,7 @@ public:
     static constexpr double radius = 40;
 
     engine::Handle<ob_osn_Un_pex> soldier;  ///< `aktiv_id`
-    SkillSlotText slots[8];                 ///< the skill slot hand-over
+    SkillScreenTexts slots;                 ///< the skill slot hand-over to the skill cards
 
     void create() override;
     void step() override;

@@ -12,6 +12,7 @@
 #include "game/battle/tap_marker.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
+#include "game/development/weapon_research.h"
 #include "game/missions/goal_element.h"
 #include "game/shelter/building.h"
 #include "game/shelter/construction_card.h"
@@ -259,8 +260,7 @@ void ob_menu_un::tap(ob_osn_Un_pex& u, ob_sistem& s) {
     } else if (is_code(knop_kntr, SoldierCard::soldier_menu)) {
         if (named_type_exists(w, "obosn_nk1_k2")) return;
         u.akt_plus = 0;
-        if (ob_sis_boi* boi = w.first<ob_sis_boi>())
-            for (int k = 1; k <= 18; ++k) boi->dop_cena[k] = 0;
+        clear_published_prices(w);
         obosn_or1_k2::open(w);
     } else if (is_code(knop_kntr, SoldierCard::context)) {
         tap_context(u);

@@ -10,6 +10,9 @@
 #include "game/battle/named_types.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
+#include "game/development/modification_cards.h"
+#include "game/development/promotion_cards.h"
+#include "game/development/weapon_research.h"
 #include "game/soldiers/attribute_screen.h"
 #include "game/soldiers/cancel_buttons.h"
 #include "game/soldiers/soldier.h"
@@ -25,16 +28,7 @@ constexpr double cock_seconds = 2;  ///< a weapon that must be cocked loses this
 constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
 constexpr engine::Color amber = engine::Color::hex(0xffc46b);
 
-// The weapon windows' types, owned by the soldier's development screens.
-constexpr std::string_view weapon_button = "ob_osnor_upg";
-constexpr std::string_view promotion_card = "ob_osapg_un";
-constexpr std::string_view modification_card = "ob_osapg_or";
 constexpr std::string_view research_tab = "obosn_nk1_k2";
-
-// The weapons tab's column: the panels and, beside each, its slot's weapon buttons.
-constexpr double panel_column_x = 560;
-constexpr double panel_row_y[4] = {0, 210, 440, 670};
-constexpr double row_codes[9] = {11, 1, 12, 2, 13, 3, 4, 5, 6};
 
 bool is_code(double code, MenuTab t) {
     return code == static_cast<int>(t);
@@ -45,15 +39,6 @@ bool still_selected(const engine::World& w, const ob_osn_Un_pex* u) {
     if (!u) return false;
     const ob_sis_boi* boi = w.first<ob_sis_boi>();
     return !boi || boi->aktiv_id.get() == u;
-}
-
-engine::Instance* named_card(engine::World& w, std::string_view type, double xto, double yto, double code) {
-    engine::Instance* c = create_named_type(w, type, -500, -500);
-    if (!c) return nullptr;
-    c->set_field("xto", xto);
-    c->set_field("yto", yto);
-    c->set_field("knop_kntr", code);
-    return c;
 }
 
 /// Weapon class captions of the secondary and main panels.
@@ -124,20 +109,11 @@ SlotFigures slot_figures(const ob_osn_Un_pex& u, int w) {
 
 void open_weapon_row(engine::World& w, engine::Handle<ob_osn_Un_pex> soldier) {
     const ob_osn_Un_pex* u = soldier.get();
-    if (!u || !(u->stats.tip_broni > 0)) return;
-    for (int k = 0; k < 9; ++k) {
-        if (engine::Instance* b = named_card(w, weapon_button, 520 + 120.0 * k, 760, row_codes[k])) {
-            b->set_field("tp_bron", u->stats.tip_broni);
-            b->set_field("apgreitL", 1);
-        }
-    }
+    if (u && u->stats.tip_broni > 0) skr_sozd_oryg(w, *u);
 }
 
 void close_weapon_windows(engine::World& w) {
-    for (ob_opis_or2& p : w.each<ob_opis_or2>()) p.Aktiv_D = 2;
-    set_on_named_type(w, weapon_button, "Aktiv_D", 2);
-    set_on_named_type(w, modification_card, "Aktiv_D", 2);
-    for (ob_otmen_k1& b : w.each<ob_otmen_k1>()) b.Aktiv_D = 2;
+    skr_del_mnor(w);
 }
 
 ob_opis_or2& open_weapon_panel(engine::World& w, double code, double xto, double yto, bool at_once) {
@@ -215,43 +191,19 @@ bool obosn_or1_k2::act() {
         case MenuTab::skills:
             if (!named_type_exists(w, research_tab)) ob_opis_unA::open(w);
             break;
-        case MenuTab::armour: {
-            if (w.exists<ob_knop_1>()) break;
-            for (int k = 1; k <= 3; ++k)
-                if (engine::Instance* c = named_card(w, promotion_card, 330 + 470.0 * (k - 1), 420, k))
-                    c->set_field("str_bron", bron);
-            open_card<ob_otmen_k1>(w, 460, 600);
-            open_card<ob_otmen_k1a>(w, 930, 600);
-            open_card<ob_otmen_k1b>(w, 1400, 600);
+        case MenuTab::armour:
+            open_promotion_cards(w, bron);
             break;
-        }
-        case MenuTab::weapons: {
-            if (w.exists<ob_opis_unA>()) break;
-            const double codes[4][5] = {{}, {11, 1}, {12, 2}, {13, 3, 4, 5, 6}};
-            const int counts[4] = {0, 2, 2, 5};
-            for (int slot = 1; slot <= 3; ++slot) {
-                open_weapon_panel(w, slot, panel_column_x, panel_row_y[slot]);
-                for (int k = 0; k < counts[slot]; ++k)
-                    if (engine::Instance* b =
-                            named_card(w, weapon_button, 880 + 130.0 * k, panel_row_y[slot], codes[slot][k]))
-                        b->set_field("tp_bron", bron);
-            }
+        case MenuTab::weapons:
+            if (!w.exists<ob_opis_unA>()) open_weapon_grid(w, *u);
             break;
-        }
         case MenuTab::upgrade_melee:
         case MenuTab::upgrade_secondary:
         case MenuTab::upgrade_main: {
-            const double slot = knop_kntr - 3;
-            for (int k = 1; k <= 3; ++k) {
-                if (engine::Instance* c = named_card(w, modification_card, 1370, 220 + 210.0 * (k - 1), k)) {
-                    c->set_field("str_bron", bron);
-                    c->set_field("N_orug", slot);
-                    if (k == 2) c->set_field("ris_kntr", u->stats.S[static_cast<int>(slot)].v.rr_osn);
-                }
-            }
+            const int slot = static_cast<int>(knop_kntr) - 3;
+            open_modification_cards(w, slot);
             // The melee slot beside the modification cards has a panel of its own code.
-            open_weapon_panel(w, slot == 1 ? 4 : slot, xapgrm, yapgrm);
-            if (!named_type_exists(w, weapon_button)) open_weapon_row(w, soldier);
+            skr_dop_modpnl(w, slot == 1 ? 4 : slot, *u);
             break;
         }
         case MenuTab::cancel:
