@@ -230,7 +230,8 @@ void ob_menu_osn::draw(engine::Draw& d) {
         d.sprite(sheets::ui_pause, 0, left + gm, top, sx, sy, 0, engine::Color::white(), pause_alpha);
     }
     if (start_mn <= num(CardEntry::created) || prozr_isl == 1) return;
-    if (w.exists<ob_knop_2>()) return;
+    // Panels and the warehouse list cover the bar.
+    if (w.exists<ob_knop_2>() || w.exists<obosn_sklad>()) return;
     const engine::Point p = bar_place();
     draw_card(d, p.x + 5 * x_gran, p.y, 0.9 - x_gran / 9);
 }

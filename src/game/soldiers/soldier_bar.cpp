@@ -22,6 +22,7 @@
 #include "game/soldiers/soldier_menu.h"
 #include "game/soldiers/soldier_states.h"
 #include "game/soldiers/soldier_work_steps.h"
+#include "game/soldiers/warehouse_screen.h"
 
 namespace holdout {
 
@@ -298,7 +299,7 @@ void ob_menu_un::tap_context(ob_osn_Un_pex& u) {
 void ob_menu_un::draw(engine::Draw& d) {
     if (start_mn <= num(CardEntry::created)) return;
     engine::World& w = world();
-    if (w.exists<ob_knop_2>()) return;
+    if (w.exists<ob_knop_2>() || w.exists<obosn_sklad>()) return;
     const engine::Point view = card_view_size(w);
     const double dx = knop_kntr > 20 ? 0 : view.x - layout_w;
     const double px = w.camera().x + xto + dx, py = w.camera().y + yto + view.y - layout_h;
