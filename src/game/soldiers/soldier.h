@@ -16,6 +16,7 @@
 
 namespace holdout {
 
+class ob_osn_str;
 class ob_Vrag_A;
 
 /// A soldier of the current squad in the room; never created directly (see `ob_Unit_A`).
@@ -164,6 +165,8 @@ public:
     engine::Handle<engine::Instance> id_celdat;  ///< the monster the main weapon keeps firing at
     engine::Handle<engine::Instance> obat;       ///< the target of the shot being fired
     MuzzleFlash flash;                           ///< the flash of the last shot, drawn once
+
+    engine::Handle<ob_osn_str> id_str;  ///< the building, site or goal element he works at
 
     engine::Handle<engine::Instance> stop_id;        ///< ladder end not to get off at while on the ladder
     engine::Color cvet_go = engine::Color::white();  ///< body colour: dark grey on a ladder

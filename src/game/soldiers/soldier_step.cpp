@@ -11,6 +11,7 @@
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_pose.h"
 #include "game/soldiers/soldier_states.h"
+#include "game/soldiers/soldier_work.h"
 
 namespace holdout {
 
@@ -60,7 +61,8 @@ void ob_osn_Un_pex::step() {
     melee_loop();
     secondary_loop();
     main_loop();
-    // The work and sleep states come in here with the soldier's work.
+    work_states(*this);
+    rest_and_clearing_states(*this);
     grenade_throw();
     machine_states();
     grenade_lookahead();
