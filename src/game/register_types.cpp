@@ -36,6 +36,7 @@
 #include "game/soldiers/soldier.h"
 #include "game/tutorial/tutorial.h"
 #include "game/weapons/bullet.h"
+#include "game/weapons/register_combat.h"
 #include "game/worldmap/corner_button.h"
 #include "game/worldmap/register_worldmap.h"
 #include "game/worldmap/squad_marker.h"
@@ -208,6 +209,7 @@ void register_game_types(engine::TypeRegistry& types) {
     register_worldmap_types(types);
     register_exploration_types(types);
     register_machine_types(types);
+    register_combat_types(types);
 }
 
 }  // namespace holdout
