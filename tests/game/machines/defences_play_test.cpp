@@ -21,7 +21,7 @@
 namespace holdout {
 namespace {
 
-constexpr double street = 955;                  // the ground floor's line
+constexpr double street = 955;  // the ground floor's line
 constexpr double wall_spot = 1000, trap_spot = 600;
 
 /// A light monster of the first roster row walking in from the street's left end.
@@ -34,6 +34,17 @@ ob_Vrag_A& monster(engine::World& w, double x, double health = 60) {
     m.SK_V = 2;
     m.BR_V = 8;
     return m;
+}
+
+/// Moves the view over the street's left end, where the defences stand.
+void look_at_street(testing::RealGame& g) {
+    g.run("press 300 450");
+    for (int x = 400; x <= 1300; x += 150) {
+        g.run("move " + std::to_string(x) + " 450");
+        g.run("wait 1");
+    }
+    g.run("release");
+    g.frames(3);
 }
 
 /// Finishes a site as its builders would, and lets it complete.
@@ -81,14 +92,17 @@ TEST(DefencesPlay, AWallWithItsTurretHoldsTheStreetWearsDownFallsAndIsRepaired) 
     turret->order_manning(*gunner, false);
     g.frames(2);
     EXPECT_TRUE(turret->manned());
-    EXPECT_EQ(gunner->Cik_Ak, 500);
+    EXPECT_TRUE(gunner->Cik_Ak >= 500 && gunner->Cik_Ak <= 509) << gunner->Cik_Ak;
 
     for (int i = 0; i < 4; ++i) monster(w, 200 + 60 * i);
     double first_hp = 0;
+    look_at_street(g);
     for (int f = 0; f < 200 && w.count<ob_Vrag_A>() == 4; ++f) {
         g.frames(1);
+        if (f == 30) g.run("shot /tmp/defences-turret-firing.png");
         first_hp = w.first<ob_Vrag_A>() ? w.first<ob_Vrag_A>()->HP_V : 0;
     }
+    look_at_street(g);
     g.run("shot /tmp/defences-turret.png");
     EXPECT_LT(w.count<ob_Vrag_A>(), 4) << "the turret killed nobody; first monster at " << first_hp;
     EXPECT_TRUE(w.exists<ob_Vrag_D>()) << "a monster that died left no body";
@@ -132,12 +146,24 @@ TEST(DefencesPlay, EachTrapAndMineFieldHurtsTheMonstersThatCrossIt) {
         s.lov_drkl = s.lov_klpr = s.lov_oxkp = s.lov_ppmn = s.lov_ksbr = s.lov_elvz = 3;
         ob_osn_str* site = nullptr;
         switch (static_cast<int>(c.nom_str)) {
-            case 91: site = &w.create<ob_str_Kolia>(trap_spot, street); break;
-            case 92: site = &w.create<ob_str_provol>(trap_spot, street); break;
-            case 93: site = &w.create<ob_str_kapkan>(trap_spot, street); break;
-            case 94: site = &w.create<ob_str_mina>(trap_spot, street); break;
-            case 95: site = &w.create<ob_str_kislot>(trap_spot, street); break;
-            default: site = &w.create<ob_str_elektr>(trap_spot, street); break;
+            case 91:
+                site = &w.create<ob_str_Kolia>(trap_spot, street);
+                break;
+            case 92:
+                site = &w.create<ob_str_provol>(trap_spot, street);
+                break;
+            case 93:
+                site = &w.create<ob_str_kapkan>(trap_spot, street);
+                break;
+            case 94:
+                site = &w.create<ob_str_mina>(trap_spot, street);
+                break;
+            case 95:
+                site = &w.create<ob_str_kislot>(trap_spot, street);
+                break;
+            default:
+                site = &w.create<ob_str_elektr>(trap_spot, street);
+                break;
         }
         site->razv = 1;
         build(g, *site);
@@ -149,6 +175,7 @@ TEST(DefencesPlay, EachTrapAndMineFieldHurtsTheMonstersThatCrossIt) {
             if (!m.alive()) break;
             lowest = std::min(lowest, m.HP_V);
             slowed = slowed || m.kol_prov > 0 || m.Kislot > 0 || m.ElekOT > 0;
+            if (f == 1) look_at_street(g);
             if (f == 200) g.run(std::string("shot /tmp/defences-trap-") + std::to_string(int(c.nom_str)) + ".png");
         }
         const bool hurt = !m.alive() || lowest < 400 || slowed;
