@@ -167,6 +167,7 @@ TEST(DefencesPlay, EachTrapAndMineFieldHurtsTheMonstersThatCrossIt) {
         }
         site->razv = 1;
         build(g, *site);
+        look_at_street(g);
         ob_Vrag_A& m = monster(w, 300, 400);
         double lowest = 1e9;
         bool slowed = false;
@@ -175,8 +176,7 @@ TEST(DefencesPlay, EachTrapAndMineFieldHurtsTheMonstersThatCrossIt) {
             if (!m.alive()) break;
             lowest = std::min(lowest, m.HP_V);
             slowed = slowed || m.kol_prov > 0 || m.Kislot > 0 || m.ElekOT > 0;
-            if (f == 1) look_at_street(g);
-            if (f == 200) g.run(std::string("shot /tmp/defences-trap-") + std::to_string(int(c.nom_str)) + ".png");
+            if (f == 140) g.run(std::string("shot /tmp/defences-trap-") + std::to_string(int(c.nom_str)) + ".png");
         }
         const bool hurt = !m.alive() || lowest < 400 || slowed;
         EXPECT_TRUE(hurt) << "the monster crossed unharmed";
