@@ -216,6 +216,7 @@ void register_game_types(engine::TypeRegistry& types) {
     register_research_types(types);
     register_development_types(types);
     register_vehicle_types(types);
+    register_combat_types(types);
 }
 
 }  // namespace holdout

@@ -6,6 +6,7 @@
 #include "engine/world.h"
 #include "game/battle/monster.h"
 #include "game/core/sistem.h"
+#include "game/shelter/unique_buildings.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_pose.h"
 #include "game/soldiers/soldier_states.h"
@@ -54,18 +55,23 @@ void ob_osn_Un_pex::step() {
     if (Aktiv_Klik == 2) orders();
     marker_hiding();
     movement();
-    // The melee states come here, once they are written.
+    melee_loop();
     secondary_loop();
     main_loop();
-    // Then, as they are written: the work and sleep states, grenades, the mounted gun and the
-    // vehicles. Reloading runs in every state.
+    // The work and sleep states come in here with the soldier's work.
+    grenade_throw();
+    machine_states();
+    grenade_lookahead();
+    // Reloading runs in every state.
     reload();
-    // Then removal and death, the intake of pending damage and the main weapon's target zone.
+    removal_and_death();
+    if (!alive()) return;
+    intake();
+    // Then the main weapon's target-zone lines.
 }
 
 void ob_osn_Un_pex::frame_start() {
     if (const ob_sistem* s = find_sistem(world())) x_speed = s->x_klass_speed;
-    body.sk = sk;
     body.x_VTM = x_VTM;
 }
 
@@ -131,9 +137,32 @@ void ob_osn_Un_pex::search_loop() {
         if (dx * dx + dy * dy < search_reach * search_reach) poisk_sh = 3;
         return;
     }
+    if (poisk_sh == 11 || poisk_sh == 12) walk_by_warehouse();
     // Step 3 leaves for the building search (the search resolution `un_poisk_b` is made
-    // there), and steps 11 and 12 walk back by the warehouse `str_sklad`: both come with the
-    // location's exploration and the shelter's warehouse.
+    // there): it comes with the location's exploration.
+}
+
+void ob_osn_Un_pex::walk_by_warehouse() {
+    const str_sklad* store = world().first<str_sklad>();
+    if (store == nullptr) return;  // he waits until there is one
+    if (poisk_sh == 11) {
+        if (Cik_Ak >= soldier_state::mount && Cik_Ak <= soldier_state::settle) return;
+        poisk_sh = 12;
+        aktiv_go = 50;
+        ftgo_x = store->x;
+        ftgo_y = store->y;
+        walk_start();
+        return;
+    }
+    const double dx = x - store->x, dy = y - store->y;
+    if (dx * dx + dy * dy >= search_reach * search_reach) return;
+    if (psk_x == 0 && psk_y == 0) {
+        // Revived, he has no search point to go back to: the walk ends here.
+        poisk_sh = 0;
+        if (!soldier_state::in_vehicle(Cik_Ak)) Cik_Ak = soldier_state::arrived;
+        return;
+    }
+    poisk_sh = 1;
 }
 
 void ob_osn_Un_pex::fight_on_the_way() {
@@ -153,7 +182,6 @@ void ob_osn_Un_pex::level_up() {
 }
 
 void ob_osn_Un_pex::pose_stepping() {
-    body.razv = razv;
     update_person(body, x, y, ak_org > 0);
 }
 

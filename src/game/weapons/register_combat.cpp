@@ -1,6 +1,7 @@
 #include "game/weapons/register_combat.h"
 
 #include "engine/type_info.h"
+#include "game/soldiers/downed_soldier.h"
 #include "game/weapons/explosion_wave.h"
 #include "game/weapons/grenade.h"
 
@@ -12,6 +13,7 @@ void register_combat_types(engine::TypeRegistry& t) {
     t.add<vzriv_Volna_r120>();
     t.add<vzriv_Volna_r300>();
     t.add<ob_granata>();
+    t.add<ob_Unit_D>();
 }
 
 }  // namespace holdout
