@@ -218,6 +218,7 @@ void register_game_types(engine::TypeRegistry& types) {
     register_development_types(types);
     register_vehicle_types(types);
     register_soldier_screens(types);
+    register_combat_types(types);
 }
 
 }  // namespace holdout
