@@ -3,6 +3,8 @@
 #include "assets/font_ids.h"
 #include "engine/world.h"
 #include "game/battle/wave_generator.h"
+#include "game/research/knowledge_base.h"
+#include "game/research/research_screen.h"
 
 namespace holdout {
 
@@ -39,17 +41,60 @@ CardStyle ob_menu_osn::style() const {
     return s;
 }
 
+/// Cards of the bar that are built; the leave, warehouse and speed cards come with their own
+/// screens and meanwhile leave their places empty.
+static bool built(double knop_kntr) {
+    return is_code(knop_kntr, GeneralCard::next_wave) || is_code(knop_kntr, GeneralCard::pause) ||
+           is_code(knop_kntr, GeneralCard::research);
+}
+
+/// The research card is out only while a finished command centre is idle.
+static bool research_hidden(const engine::World& w, double knop_kntr) {
+    return is_code(knop_kntr, GeneralCard::research) && !research_screen_available(w);
+}
+
 void ob_menu_osn::step() {
-    // Only the next-wave card is built; the bar's leave, warehouse, pause, speed and research
-    // cards come with their own screens and meanwhile leave their places empty.
-    if (!is_code(knop_kntr, GeneralCard::next_wave) && start_mn == static_cast<double>(CardEntry::created)) {
+    if (!built(knop_kntr) && start_mn == static_cast<double>(CardEntry::created)) {
         destroy();
         return;
     }
+    if (research_hidden(world(), knop_kntr)) Aktiv_Klik = 0;
     MenuCard::step();
+    if (!alive()) return;
+    if (research_hidden(world(), knop_kntr)) {
+        x = -500;
+        y = -500;
+    }
+}
+
+void ob_menu_osn::draw(engine::Draw& d) {
+    if (Pauza == 1) d.rect(world().camera().view(), engine::Color::hex(0x0e141b), 0.6);
+    const bool panel_out = world().exists<ob_knop_2>();
+    if (is_code(knop_kntr, GeneralCard::pause) && panel_out) return;
+    if (is_code(knop_kntr, GeneralCard::research) && (panel_out || research_hidden(world(), knop_kntr))) return;
+    MenuCard::draw(d);
+}
+
+void ob_menu_osn::hash_state(std::uint64_t& hash) const {
+    MenuCard::hash_state(hash);
+    engine::hash_mix(hash, Pauza);
 }
 
 bool ob_menu_osn::act() {
+    if (is_code(knop_kntr, GeneralCard::pause)) {
+        if (Pauza == 0) {
+            open_knowledge_base(world(), *this);
+            Pauza = 1;
+        } else {
+            Pauza = 0;
+            world().activate_all();
+        }
+        return true;
+    }
+    if (is_code(knop_kntr, GeneralCard::research)) {
+        open_research_screen(world());
+        return true;
+    }
     // During a wave this card opens the battle menu, which comes with the battle's dialogues.
     if (!wave_callable(world())) return false;
     call_next_wave(world());
@@ -57,6 +102,19 @@ bool ob_menu_osn::act() {
 }
 
 void ob_menu_osn::draw_card(engine::Draw& d, double x, double y, double alpha) {
+    const bool pause = is_code(knop_kntr, GeneralCard::pause);
+    if (pause || is_code(knop_kntr, GeneralCard::research)) {
+        const engine::Rect r{x - half_w, y - half_h, x + half_w, y + half_h};
+        draw_card_plate(d, r, CardLook::normal, alpha);
+        engine::TextStyle st;
+        st.font = fonts::body_bold;
+        st.halign = engine::HAlign::center;
+        st.valign = engine::VAlign::middle;
+        st.color = text_colour;
+        st.alpha = alpha;
+        d.text(x, y, pause ? world().texts().tr("Pause") : world().texts().tr("Research"), st);
+        return;
+    }
     const bool callable = wave_callable(world());
     const engine::Rect r{x - half_w, y - half_h, x + half_w, y + half_h};
     d.rect(r, plate, alpha);

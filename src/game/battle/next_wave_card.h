@@ -18,8 +18,12 @@ public:
     static constexpr std::string_view type_name = "ob_menu_osn";
     static constexpr double half_w = 70, half_h = 40;  ///< the plate around its place
 
+    double Pauza = 0;  ///< pause card: 1 while the world is paused under the knowledge base
+
     void create() override;
     void step() override;
+    void draw(engine::Draw& d) override;
+    void hash_state(std::uint64_t& hash) const override;
 
 protected:
     CardStyle style() const override;
