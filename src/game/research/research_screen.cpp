@@ -52,11 +52,12 @@ void draw_icon(engine::Draw& d, const ResearchIcon& icon, double x, double y, do
 }
 
 /// The costs of a card or dialog, from a point downwards (card) or rightwards (dialog).
-void draw_costs(engine::Draw& d, const CostSlots& slots, double x, double y, double dx, double dy, double alpha) {
+void draw_costs(engine::Draw& d, const CostSlots& slots, double x, double y, double dx, double dy, double alpha,
+                double scale = 0.55, engine::FontId font = fonts::small_bold) {
     for (const CostSlot& s : slots) {
         if (!(s.amount > 0)) continue;
-        draw_stock_icon(d, s.icon, x, y, 0.55, alpha);
-        draw_figure(d, x + 16, y, whole_text(s.amount), fonts::small_bold, engine::HAlign::left, alpha);
+        draw_stock_icon(d, s.icon, x, y, scale, alpha);
+        draw_figure(d, x + 30 * scale, y, whole_text(s.amount), font, engine::HAlign::left, alpha);
         x += dx;
         y += dy;
     }
@@ -289,6 +290,8 @@ void obosn_nk3_k1::draw_card(engine::Draw& d, double x, double y, double alpha) 
     // sits beside the mark. Its two mirrored halves close in from the sides while it slides in.
     const double spread = x_gran * 30;
     const double top = y - panel_rise, bottom = y + panel_drop;
+    // A solid back, so the branch's lines do not show through.
+    d.rect({x - panel_half_w - spread + 6, top + 6, x + panel_half_w + spread - 6, bottom - 6}, palette::slab, alpha);
     draw_card_plate(d, {x - panel_half_w - spread, top, x + 2 - spread, bottom}, CardLook::normal, alpha);
     draw_card_plate(d, {x - 2 + spread, top, x + panel_half_w + spread, bottom}, CardLook::normal, alpha);
     if (!fully_in() || Aktiv_D != 0) return;
@@ -303,7 +306,7 @@ void obosn_nk3_k1::draw_card(engine::Draw& d, double x, double y, double alpha) 
     draw_stock_icon(d, 14, left + 60, top + 275, 0.7, alpha);
     draw_figure(d, left + 90, top + 275, fmt::format("{} : {:02}", whole_text(tm_nayk_b), static_cast<int>(tm_nayk_a)),
                 fonts::body_bold, engine::HAlign::left, alpha);
-    draw_costs(d, shown, left + 260, top + 275, 100, 0, alpha);
+    draw_costs(d, shown, left + 250, top + 275, 105, 0, alpha, 0.75, fonts::body_bold);
     if (Aktiv_pkp == 1) {
         draw_card_plate(d, {x - half_w, y - half_h, x + half_w, y + half_h}, CardLook::ready, alpha);
         d.line(x - 22, y, x - 6, y + 18, 9, palette::night, palette::night, alpha);

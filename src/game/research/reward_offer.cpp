@@ -113,7 +113,7 @@ void obj_reklama::draw(engine::Draw& d) {
     d.rect(view, palette::night, 0.55 * fade);
     // The two halves of the panel close in from the sides.
     const double spread = x_gran * 40;
-    const double top = y - 400, bottom = y + 130;
+    const double top = y - 440, bottom = y + 130;
     draw_card_plate(d, {x - 230 - spread, top, x + 2 - spread, bottom}, CardLook::normal, fade);
     draw_card_plate(d, {x - 2 + spread, top, x + 230 + spread, bottom}, CardLook::normal, fade);
     // The offer: a supply crate rising into place.
@@ -127,7 +127,7 @@ void obj_reklama::draw(engine::Draw& d) {
     d.text(x, y + 90, tr("Take"),
            text_style(fonts::title_bold, engine::HAlign::center, engine::VAlign::middle, palette::lamp, fade));
     if (start_mn < 3) return;
-    d.text(x, top + 30, tr("Supplies"),
+    d.text(x, top + 38, tr("Supplies"),
            text_style(fonts::title_bold, engine::HAlign::center, engine::VAlign::middle, palette::lamp, 1));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const double ly = y - first_line_rise + line_gap * static_cast<double>(i);
