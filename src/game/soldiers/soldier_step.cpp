@@ -6,6 +6,7 @@
 #include "engine/world.h"
 #include "game/battle/monster.h"
 #include "game/core/sistem.h"
+#include "game/exploration/building_search.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_pose.h"
 #include "game/soldiers/soldier_states.h"
@@ -131,9 +132,16 @@ void ob_osn_Un_pex::search_loop() {
         if (dx * dx + dy * dy < search_reach * search_reach) poisk_sh = 3;
         return;
     }
-    // Step 3 leaves for the building search (the search resolution `un_poisk_b` is made
-    // there), and steps 11 and 12 walk back by the warehouse `str_sklad`: both come with the
-    // location's exploration and the shelter's warehouse.
+    if (poisk_sh == 3) {
+        // The last soldier in the room, or one in a vehicle, waits at the point.
+        if (world().count<ob_osn_Un_pex>() < 2 || soldier_state::in_vehicle(Cik_Ak)) return;
+        poisk_sh = 4;
+        leave_for_search(*this);
+        destroy();
+        return;
+    }
+    // Steps 11 and 12 walk back by the warehouse `str_sklad`: they come with the shelter's
+    // warehouse.
 }
 
 void ob_osn_Un_pex::fight_on_the_way() {
