@@ -102,13 +102,17 @@ void ob_osapg_un::set_up() {
 
 bool ob_osapg_un::act() {
     ob_osn_Un_pex* u = soldier.get();
+    ob_sistem& s = sistem(world());
     if (!u) {
         // he died or left while the screen was open: nothing is charged and the screen goes
         for (ob_knop_1& b : world().each<ob_knop_1>()) b.close();
+        s.Klass_4 = InterfaceCue::refused;
         return false;
     }
-    ob_sistem& s = sistem(world());
-    if (s.rs_mt1 < res_1 || s.rs_mt2 < res_2 || s.rs_mt3 < res_3) return false;
+    if (s.rs_mt1 < res_1 || s.rs_mt2 < res_2 || s.rs_mt3 < res_3) {
+        s.Klass_4 = InterfaceCue::refused;
+        return false;
+    }
     promote(*u);
     return true;
 }

@@ -284,8 +284,8 @@ void ob_osnor_upg::show_slot_panel() {
                                     : menu_links::main_panel;
     bool cards_open = false;
     for (ob_osapg_or& c : world().each<ob_osapg_or>()) {
+        cards_open = cards_open || c.Aktiv_D == 0;
         c.close();
-        cards_open = true;
     }
     const bool panel_open = menu_links::exists(world(), menu_links::weapon_panel);
     menu_links::close_all(world(), menu_links::weapon_panel);
