@@ -37,6 +37,10 @@ private:
     }
 };
 
+/// The progress label over a site or a pile: its plate 170 px over the floor point and the
+/// percent done, rounded up, 182 px over it.
+void draw_progress(engine::Draw& d, double x, double y, double done, double needed);
+
 /// One item of an order: units still to hand over, units ordered, refund per unit left.
 struct OrderItem {
     double rz_rs = 0;       ///< units not yet handed over
