@@ -167,7 +167,7 @@ TEST(SkillCards, ACardWithoutASelectedSoldierChargesNothingAndCloses) {
     const double level = gone.record().lvl_nv[1];
     gone.unit->destroy();
     gone.tap(card);
-    EXPECT_EQ(gone.record().lvl_nv[1], level);
+    EXPECT_EQ(gone.sistem().S[2].lvl_nv[1], level);  // his record outlives him
     EXPECT_EQ(card.Aktiv_D, 2);
 }
 

@@ -133,6 +133,17 @@ TEST(WeaponResearch, ARecruitsRowHoldsOnlyHisCarriedWeapons) {
     nobody.battle->aktiv_id.reset();
     nobody.open_row();
     EXPECT_FALSE(nobody.w().exists<ob_osnor_upg>());
+
+    // a soldier who is gone by the tap is charged nothing, and the catalogue goes
+    Catalogue gone(1);
+    gone.unresearched();
+    gone.sistem().rs_mt1 = 100;
+    gone.open_row();
+    ob_osnor_upg& b = *gone.button(3);
+    gone.unit->destroy();
+    gone.tap(b);
+    EXPECT_EQ(gone.sistem().rs_mt1, 100);
+    for (ob_osnor_upg& other : gone.w().each<ob_osnor_upg>()) EXPECT_EQ(other.Aktiv_D, 2);
 }
 
 TEST(WeaponResearch, AnUpgradeTabKeepsARowItJustClosedButNotAGrid) {
