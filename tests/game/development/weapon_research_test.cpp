@@ -150,7 +150,7 @@ TEST(WeaponResearch, AnUpgradeTabKeepsARowItJustClosedButNotAGrid) {
     Catalogue room(1);
     room.open_row();
     skr_del_mnor(room.w());
-    skr_dop_modpnl(room.w(), 3, *room.unit);
+    skr_dop_modpnl(room.w(), 3, 570, 425, *room.unit);
     room.frames(1);
     int row = 0;
     for (ob_osnor_upg& b : room.w().each<ob_osnor_upg>()) {
@@ -167,7 +167,7 @@ TEST(WeaponResearch, AnUpgradeTabKeepsARowItJustClosedButNotAGrid) {
     open_weapon_grid(grid.w(), *grid.unit);
     grid.settle();
     skr_del_mnor(grid.w());
-    skr_dop_modpnl(grid.w(), 2, *grid.unit);
+    skr_dop_modpnl(grid.w(), 2, 570, 425, *grid.unit);
     for (ob_osnor_upg& b : grid.w().each<ob_osnor_upg>()) EXPECT_EQ(b.Aktiv_D, b.apgreitL == 0 ? 2 : 0) << b.knop_kntr;
     grid.frames(12);
     for (ob_osnor_upg& b : grid.w().each<ob_osnor_upg>()) EXPECT_EQ(b.apgreitL, 1);
