@@ -9,7 +9,7 @@
 #include "engine/world.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
-#include "game/exploration/debris_keeper.h"
+#include "game/exploration/pile_keeper.h"
 #include "game/worldmap/leg_cost.h"
 #include "game/worldmap/map_bar.h"
 #include "game/worldmap/map_camera.h"
