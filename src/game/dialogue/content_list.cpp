@@ -9,6 +9,7 @@
 
 #include "game/core/restart_dialogue.h"
 #include "game/dialogue/dialogue_content.h"
+#include "game/dialogue/guard_dialogue.h"
 #include "game/dialogue/prologue.h"
 
 namespace holdout {
@@ -19,9 +20,10 @@ void add_restart_dialogue(DialogueTable& t) {
     t.add(static_cast<int>(RestartDialogue::step), &mn_Rest_Gms<ob_osn_chat>);
 }
 
-constexpr std::array<ContentSource, 2> sources{
+constexpr std::array<ContentSource, 3> sources{
     &add_restart_dialogue,
     &add_prologue_dialogues,
+    &add_guard_dialogues,
 };
 
 }  // namespace
