@@ -7,6 +7,7 @@
 #include "game/dialogue/speakers.h"
 // (a blank line keeps the formatter from sorting the restart dialogue above them)
 
+#include "game/battle/defeat_dialogues.h"
 #include "game/core/restart_dialogue.h"
 #include "game/dialogue/dialogue_content.h"
 #include "game/dialogue/guard_dialogue.h"
@@ -20,9 +21,10 @@ void add_restart_dialogue(DialogueTable& t) {
     t.add(static_cast<int>(RestartDialogue::step), &mn_Rest_Gms<ob_osn_chat>);
 }
 
-constexpr std::array<ContentSource, 3> sources{
+constexpr std::array<ContentSource, 4> sources{
     &add_restart_dialogue,
     &add_prologue_dialogues,
+    &add_battle_dialogues,
     &add_guard_dialogues,
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/type_info.h"
 #include "game/exploration/debris.h"
+#include "game/exploration/exit_menu.h"
 #include "game/exploration/pile_keeper.h"
 
 namespace holdout {
@@ -10,6 +11,9 @@ void register_exploration_types(engine::TypeRegistry& t) {
     t.add<ob_inter_osn>();
     t.add<ob_bonys_res>();
     t.add<ob_BShkaf>();
+    t.add<ob_osn_poisk2>();
+    t.add<ob_osn_poisk>();
+    t.add<mn_poisk_a>();
 }
 
 }  // namespace holdout

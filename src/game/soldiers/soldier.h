@@ -16,6 +16,8 @@
 
 namespace holdout {
 
+class ob_Vrag_A;
+
 /// A soldier of the current squad in the room; never created directly (see `ob_Unit_A`).
 class ob_osn_Un_pex : public WithFields<ob_osn_Un_pex, ob_osn_Unit> {
 public:
@@ -127,6 +129,25 @@ public:
     double dp_opit_dl = 1;                    ///< experience factor of the main weapon's class
     double sn_KL = 0;                         ///< sound code of the main weapon's record
 
+    // melee: the values of the melee weapon slot (1) and the loop's own state
+    double max_RR1 = 0;                 ///< blows in a strike series
+    double S1_RA = 0;                   ///< pause between two series, seconds
+    double S1_SA = 0;                   ///< spacing between the blows of a series
+    double S1_AT = 0;                   ///< damage of a blow before the critical roll
+    double S1_krit = 0;                 ///< critical percent
+    double S1_VL = 0, S1_ST = 0;        ///< knockback and electric charge handed over per blow
+    double S1_lvl_or = 0;               ///< tier of the melee weapon: strength of the blood burst
+    double S1_sn_KL = 0;                ///< strike cue
+    double S1_eff_x = 0, S1_eff_y = 0;  ///< striking point of the melee in-hand sprite
+    double S3_lvl_or = 1;               ///< tier of the main weapon (its special round's strength)
+    double S1_RR = 0;                   ///< blows left in the current series
+    double tm_AT1 = 0;                  ///< pause counter between series
+    double dop_tm_bb = 0;               ///< spacing counter between blows
+
+    // grenade, death
+    double tm_rgkntr = 0;  ///< frames until the next look for a grenade target; 0 looks now
+    double Aktiv_D = 0;    ///< 2: he has died and is removed in his next step
+
     // ranged combat: the loop's own state
     double tm_AT2 = 0, tm_AT3 = 0;               ///< shot counters, up to 30 x the seconds between shots
     double pr_vr = 0;                            ///< firing side: 0 not set, 1 left, 2 right
@@ -167,7 +188,6 @@ public:
 private:
     // the frame step's blocks, in the order they run
     void frame_start();
-    void recompute_stats();
     void needs_cycle_step();
     void weakness();
     void search_loop();
@@ -214,16 +234,37 @@ private:
     void face_side(double side);
     void reload();
     void ranged_pose(int slot, int phase, bool with_elevation);
+    // melee (soldier_melee.cpp)
+    void melee_loop();
+    void melee_blow(ob_Vrag_A& m);
+    void random_wind_up();
+    void guard_pose();
+
+    // grenades, the mounted gun and the vehicles (soldier_grenade.cpp)
+    void grenade_lookahead();
+    void grenade_throw();
+    void machine_states();
+
+    // damage intake and death (soldier_damage.cpp)
+    void removal_and_death();
+    void intake();
+    void die();
+
     /// Whether his cues can be heard: he stands inside the area around the view.
     bool hears() const;
     /// Reload progress this frame.
     double reload_pace() const;
 
 public:
+    /// Serves a stat recompute request now (a promotion needs the new class before the
+    /// soldier menu is rebuilt); his step does the same when he next steps.
+    void recompute_stats();
     /// Copies the ranged slots' values that the stat recompute finished onto his firing fields.
     void load_slot_weapons();
     /// Experience one shot of slot 2 or 3 earns, with the soldiers' bonus in percent.
     double shot_experience(int slot, double bonus) const;
+    /// Experience one melee blow earns, with the soldiers' bonus in percent.
+    double blow_experience(double bonus) const;
 
 private:
 private:
@@ -353,7 +394,24 @@ private:
                                                        {"tmkt_VR", &ob_osn_Un_pex::tmkt_VR},
                                                        {"krisha", &ob_osn_Un_pex::krisha},
                                                        {"sn_perez", &ob_osn_Un_pex::sn_perez},
-                                                       {"kof_lessvn", &ob_osn_Un_pex::kof_lessvn}});
+                                                       {"kof_lessvn", &ob_osn_Un_pex::kof_lessvn},
+                                                       {"max_RR1", &ob_osn_Un_pex::max_RR1},
+                                                       {"S1_RA", &ob_osn_Un_pex::S1_RA},
+                                                       {"S1_SA", &ob_osn_Un_pex::S1_SA},
+                                                       {"S1_AT", &ob_osn_Un_pex::S1_AT},
+                                                       {"S1_krit", &ob_osn_Un_pex::S1_krit},
+                                                       {"S1_VL", &ob_osn_Un_pex::S1_VL},
+                                                       {"S1_ST", &ob_osn_Un_pex::S1_ST},
+                                                       {"S1_lvl_or", &ob_osn_Un_pex::S1_lvl_or},
+                                                       {"S1_sn_KL", &ob_osn_Un_pex::S1_sn_KL},
+                                                       {"S1_eff_x", &ob_osn_Un_pex::S1_eff_x},
+                                                       {"S1_eff_y", &ob_osn_Un_pex::S1_eff_y},
+                                                       {"S3_lvl_or", &ob_osn_Un_pex::S3_lvl_or},
+                                                       {"S1_RR", &ob_osn_Un_pex::S1_RR},
+                                                       {"tm_AT1", &ob_osn_Un_pex::tm_AT1},
+                                                       {"dop_tm_bb", &ob_osn_Un_pex::dop_tm_bb},
+                                                       {"tm_rgkntr", &ob_osn_Un_pex::tm_rgkntr},
+                                                       {"Aktiv_D", &ob_osn_Un_pex::Aktiv_D}});
     }
 
 public:

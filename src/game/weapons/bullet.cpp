@@ -13,15 +13,10 @@
 
 namespace holdout {
 
-namespace {
-
-// The on-screen box: projectiles ask for sounds only near the 1600 x 900 layout's centre.
 bool inside_sound_box(const engine::World& w, double x, double y) {
     const engine::Rect v = w.camera().view();
     return std::abs(x - (v.left + 800)) < 900 && std::abs(y - (v.top + 450)) < 500;
 }
-
-}  // namespace
 
 void ob_pyli_Osn::create() {
     ytoDA_y = static_cast<int>(FloorMode::none);

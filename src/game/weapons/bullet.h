@@ -140,6 +140,10 @@ using ob_pyli_A8 = ob_pyli<BulletType::electric>;
 /// type without one.
 ob_pyli_Osn* make_bullet(engine::World& world, int type, double x, double y);
 
+/// The on-screen box: projectiles, grenades and bodies ask for sounds only near the centre of
+/// the 1600 x 900 layout, within 900 px across and 500 px up and down.
+bool inside_sound_box(const engine::World& world, double x, double y);
+
 /// Whether the segment from (x1, y1) to (x2, y2) touches the rectangle, edges included.
 bool segment_touches(const engine::Rect& r, double x1, double y1, double x2, double y2);
 
