@@ -10,7 +10,9 @@
 #include "game/worldmap/corner_button.h"
 #include "game/worldmap/hall_figure.h"
 #include "game/worldmap/map_bar.h"
+#include "game/worldmap/map_controller.h"
 #include "game/worldmap/map_graph.h"
+#include "game/worldmap/map_node.h"
 #include "game/worldmap/squad_marker.h"
 #include "game/worldmap/supply_search.h"
 
@@ -106,6 +108,25 @@ TEST(SquadDay, OutOfTheShelterOneLegASearchARefusalAndTheNight) {
     d.g.run("wait 3");
     EXPECT_EQ(d.g.w().scene().name, "rm_maps_102");
     EXPECT_EQ(s.vremia, 0);
+}
+
+TEST(SquadDay, ARelaunchOnTheMapLeavesThePointAsItWas) {
+    SquadDay d;
+    d.reach_shelter_and_leave();
+    d.tap_node(102);
+    d.g.run("wait 80");
+    ASSERT_EQ(d.g.w().first<ob_GPS_Otr>()->n_toh, 102);
+    d.g.run("relaunch");
+    d.g.run("wait 200");
+    ASSERT_EQ(d.g.w().scene().name, "rm_map_Osn");
+    const MapNode& n = *find_map_node(102);
+    const ob_osnmap_a* p = map_node_at(d.g.w(), n.x, n.y);
+    ASSERT_NE(p, nullptr);
+    // The relaunched location holds the defaults (aggression 100), not this point's 50.
+    EXPECT_EQ(p->agresB, 0);
+    EXPECT_EQ(p->resyr, 100);
+    EXPECT_EQ(d.g.w().count<ob_bar_Map>(), 6) << "the day goes on at the point";
+    EXPECT_EQ(d.s().vremia, 12);
 }
 
 TEST(SquadDay, EachCornerButtonGlidesAndTheSignalsBriefOnce) {
