@@ -274,17 +274,12 @@ void ob_bar_Map::draw_action_card(engine::Draw& d, double vx, double vy) {
 }
 
 bool ob_bar_Map::set_field(std::string_view name, double value) {
-    if (name == "Nevidim") return (Nevidim = value, true);
-    if (name == "tm_nivd") return (tm_nivd = value, true);
-    if (name == "not_blok") return (not_blok = value, true);
-    return MenuCard::set_field(name, value);
+    return set_listed(*this, own_fields(), name, value) || MenuCard::set_field(name, value);
 }
 
 void ob_bar_Map::hash_state(std::uint64_t& hash) const {
     MenuCard::hash_state(hash);
-    engine::hash_mix(hash, Nevidim);
-    engine::hash_mix(hash, tm_nivd);
-    engine::hash_mix(hash, not_blok);
+    hash_listed(*this, own_fields(), hash);
 }
 
 }  // namespace holdout
