@@ -25,6 +25,7 @@
 #include "game/game.h"
 #include "game/missions/goal_controller.h"
 #include "game/missions/goal_element.h"
+#include "game/missions/register_missions.h"
 #include "game/shelter/building.h"
 #include "game/shelter/light.h"
 #include "game/shelter/register_buildings.h"
@@ -202,6 +203,7 @@ void register_game_types(engine::TypeRegistry& types) {
     register_dialogue_types(types);
     register_building_types(types);
     register_worldmap_types(types);
+    register_mission_types(types);
 }
 
 }  // namespace holdout

@@ -10,6 +10,7 @@
 #include "game/core/restart_dialogue.h"
 #include "game/dialogue/dialogue_content.h"
 #include "game/dialogue/prologue.h"
+#include "game/missions/mission_dialogues.h"
 
 namespace holdout {
 
@@ -19,9 +20,9 @@ void add_restart_dialogue(DialogueTable& t) {
     t.add(static_cast<int>(RestartDialogue::step), &mn_Rest_Gms<ob_osn_chat>);
 }
 
-constexpr std::array<ContentSource, 2> sources{
-    &add_restart_dialogue,
-    &add_prologue_dialogues,
+constexpr std::array<ContentSource, 5> sources{
+    &add_restart_dialogue, &add_prologue_dialogues,   &add_goal_result_dialogues,
+    &add_rescue_dialogues, &add_map_signal_dialogues,
 };
 
 }  // namespace
