@@ -42,8 +42,16 @@ void ob_cntr_Miss::step() {
     arming_step();
 }
 
+void ob_cntr_Miss::hold_first_countdown() {
+    // A generator that begins its first countdown after the timing was written would start it
+    // at the full `tm_volna`; a goal battle's first countdown is 30 seconds either way.
+    for (ob_osn_Gener& g : world().each<ob_osn_Gener>())
+        if (g.N_volna <= 1 && g.tm_vn > first_countdown_frames) g.tm_vn = first_countdown_frames;
+}
+
 void ob_cntr_Miss::watch_step() {
     if (Statys != static_cast<double>(GoalBattleState::watching)) return;
+    hold_first_countdown();
     ob_sistem& s = sistem(world());
     s.aktv_exit_map = 0;
     if (!world().exists<ob_osn_miss_el>()) {
@@ -76,6 +84,7 @@ void ob_cntr_Miss::setup_step() {
 
 void ob_cntr_Miss::arming_step() {
     if (Statys != static_cast<double>(GoalBattleState::arming)) return;
+    hold_first_countdown();
     sistem(world()).aktv_exit_map = 0;
     if (world().exists<ob_osn_Un_pex>() && world().exists<ob_osn_miss_el>())
         Statys = static_cast<double>(GoalBattleState::watching);

@@ -38,6 +38,7 @@ private:
     void setup_step();
     void arming_step();
     void open_result(double step);
+    void hold_first_countdown();
 
     friend WithFields;
     static constexpr auto own_fields() {
