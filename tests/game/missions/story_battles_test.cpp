@@ -23,10 +23,15 @@ void start_up(RealGame& g) {
     g.run("wait 300");
     close_dialogue(g.w());
     g.run("wait 30");
+    // The tutorial is over, so its controller leaves the night locations alone.
+    sistem(g.w()).trng_1 = 777;
+    sistem(g.w()).str_save = StageSaveRequest::asked;
+    g.run("wait 2");
 }
 
-/// Closes whatever dialogue is open and lets the world run again.
+/// Lets the open dialogue come in, closes it and lets the world run again.
 void dismiss(RealGame& g) {
+    g.run("wait 30");
     close_dialogue(g.w());
     g.run("wait 30");
 }
@@ -36,10 +41,9 @@ double opened_step(RealGame& g) {
     return c ? c->N_Syget : 0;
 }
 
-ob_osn_Gener& generator(RealGame& g) {
-    ob_osn_Gener* gen = g.w().first<ob_osn_Gener>();
-    EXPECT_NE(gen, nullptr);
-    return *gen;
+/// The location's wave generator; the test stops where there is none.
+ob_osn_Gener* generator(RealGame& g) {
+    return g.w().first<ob_osn_Gener>();
 }
 
 TEST(MissionsGoalBattle, SetsItsWaveTimingAndHoldsTheExitClosed) {
@@ -61,7 +65,8 @@ TEST(MissionsGoalBattle, SetsItsWaveTimingAndHoldsTheExitClosed) {
         EXPECT_EQ(ctl->stop_natisk, c.stop_marker ? 1 : 0);
         EXPECT_FALSE(g.w().exists<ob_msng_stop>());
         g.run("wait 10");
-        const ob_osn_Gener& gen = generator(g);
+        ASSERT_NE(generator(g), nullptr);
+        const ob_osn_Gener& gen = *generator(g);
         EXPECT_EQ(gen.tm_volna_dop, c.dop);
         EXPECT_EQ(gen.tm_volna_min, c.min);
         EXPECT_EQ(gen.tm_volna, c.next);
@@ -102,6 +107,13 @@ TEST(MissionsGoalBattle, QuestControllersOpenTheRewardOfTheQuestJustFought) {
     EXPECT_TRUE(g.w().first<ob_cntr_Miss>()->is<ob_cntr_Alex>());
 }
 
+/// Sets the generator's wave number, as if so many waves had ended.
+bool set_wave(RealGame& g, double n) {
+    ob_osn_Gener* gen = generator(g);
+    if (gen) gen->N_volna = n;
+    return gen != nullptr;
+}
+
 /// A night location with a story battle controller placed in it, its start dialogue closed.
 template <class Controller>
 Controller& story_battle(RealGame& g) {
@@ -125,7 +137,7 @@ TEST(MissionsStoryBattle, TheApproachHoldsTheExitUntilItsWaveGoalThenTurnsTheExi
     g.run("wait 1");
     EXPECT_EQ(s.aktv_exit_map, 0);
     EXPECT_FALSE(take_exit_tap(g.w()));
-    generator(g).N_volna = 16;
+    ASSERT_TRUE(set_wave(g, 16));
     g.run("wait 1");
     EXPECT_EQ(b.Statys, static_cast<double>(BriefingState::exit_allowed));
     dismiss(g);  // 1011
@@ -157,7 +169,7 @@ TEST(MissionsStoryBattle, TheRescueWaitsForTheSnapshotAndThePrizeCardsBeforeItsE
     ob_sos_1Misng& b = story_battle<ob_sos_1Misng>(g);
     EXPECT_EQ(opened_step(g), 4102);
     dismiss(g);
-    generator(g).N_volna = 21;
+    ASSERT_TRUE(set_wave(g, 21));
     s.load_priz_ak = 1;  // the wave goal fell on a group's end: cards and snapshot are coming
     s.save_boi = SnapshotRequest::asked;
     b.step();
@@ -181,7 +193,7 @@ TEST(MissionsStoryBattle, TheFourthRescueBringsSquadFiveAndTheFifthReopensTheSto
     s.Sos_Miss = 4;
     ob_sos_4Misng& four = story_battle<ob_sos_4Misng>(g);
     dismiss(g);
-    generator(g).N_volna = 31;
+    ASSERT_TRUE(set_wave(g, 31));
     s.save_boi = SnapshotRequest::none;
     s.load_priz_ak = 0;
     four.step();
@@ -196,13 +208,52 @@ TEST(MissionsStoryBattle, TheFourthRescueBringsSquadFiveAndTheFifthReopensTheSto
     s.Osn_Miss = 7;
     ob_sos_5Misng& five = story_battle<ob_sos_5Misng>(g);
     dismiss(g);
-    generator(g).N_volna = 31;
+    ASSERT_TRUE(set_wave(g, 31));
     s.save_boi = SnapshotRequest::none;
     s.load_priz_ak = 0;
     five.step();
     EXPECT_EQ(s.Sos_Miss, 777);
     EXPECT_EQ(s.Aktv_Osn_Miss, ChapterState::approach);
     EXPECT_EQ(s.pers[106], CompanionState::in_shelter);
+}
+
+}  // namespace
+}  // namespace holdout
+
+namespace holdout {
+namespace {
+
+TEST(MissionsStoryBattle, TheFirstRescueAndTheFirstApproachRunInTheirLocations) {
+    testing::RealGame g("missions-story");
+    start_up(g);
+    ob_sistem& s = sistem(g.w());
+    s.Sos_Miss = 1;
+    g.run("scene rm_maps_111");
+    g.run("wait 3");
+    EXPECT_EQ(opened_step(g), 4102);
+    dismiss(g);
+    EXPECT_EQ(s.aktv_exit_map, 0);
+    ASSERT_TRUE(set_wave(g, 21));
+    s.save_boi = SnapshotRequest::none;
+    s.load_priz_ak = 0;
+    g.run("wait 1");
+    EXPECT_EQ(opened_step(g), 4103);
+    EXPECT_EQ(s.Sos_Miss, 2);
+    dismiss(g);
+    EXPECT_FALSE(take_exit_tap(g.w())) << "after a rescue the exit opens the ordinary leave menu";
+
+    s.Osn_Miss = 1;
+    s.Aktv_Osn_Miss = ChapterState::approach;
+    g.run("scene rm_maps_109");
+    g.run("wait 3");
+    dismiss(g);  // 1010
+    ASSERT_TRUE(g.w().exists<ob_Brif_M1>());
+    ASSERT_TRUE(set_wave(g, 16));
+    g.run("wait 1");
+    dismiss(g);  // 1011
+    ASSERT_TRUE(g.w().exists<ob_Brif_M1>());
+    EXPECT_EQ(g.w().first<ob_Brif_M1>()->Statys, static_cast<double>(BriefingState::exit_allowed));
+    EXPECT_EQ(s.aktv_exit_map, 1);
 }
 
 }  // namespace
