@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the chapter map's pieces: the goal icons, the marker's ring, panel and badge, the
-progress bar frames, and the squad tokens and pins (built over the dialogue portraits).
+"""Draws the chapter map's pieces: the goal icons, the marker's ring, panel and badge, and
+the squad tokens and pins (built over the dialogue portraits).
 
 Run it after changing a drawing here; it rewrites the SVG files beside it."""
 
@@ -22,7 +22,14 @@ def plate():
             f'<path d="M20 30 A34 34 0 0 1 76 30" fill="none" stroke="{STEEL_HI}" stroke-width="4"/>')
 
 
-# Each icon: one bold object, drawn in a 96 x 96 cell over the plate.
+# Frames 0 and 1 are the marks drawn over a card or button (refused, already running): no
+# plate, the mark 64 across in the middle of the cell, so it draws as it always did.
+MARKS = {
+    0: '<circle cx="32" cy="32" r="26" fill="none" stroke="#0e141b" stroke-width="10"/><circle cx="32" cy="32" r="26" fill="none" stroke="#d8433a" stroke-width="6"/><path d="M20 20 L44 44 M44 20 L20 44" stroke="#0e141b" stroke-width="11" stroke-linecap="round"/><path d="M20 20 L44 44 M44 20 L20 44" stroke="#d8433a" stroke-width="6" stroke-linecap="round"/>',
+    1: '<circle cx="32" cy="32" r="26" fill="none" stroke="#0e141b" stroke-width="10"/><circle cx="32" cy="32" r="26" fill="none" stroke="#ffc46b" stroke-width="6"/><path d="M18 33 L28 43 L46 21" fill="none" stroke="#0e141b" stroke-width="11" stroke-linecap="round" stroke-linejoin="round"/><path d="M18 33 L28 43 L46 21" fill="none" stroke="#ffc46b" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>',
+}
+
+# Each goal icon: one bold object, drawn in a 96 x 96 cell over the plate.
 ICONS = {
     0: f'<path d="M48 18 C32 18 24 30 24 40 C24 56 48 78 48 78 C48 78 72 56 72 40 C72 30 64 18 48 18 Z" fill="{DANGER}" {INK}/>'
        f'<circle cx="48" cy="40" r="9" fill="{SNOW}" {INK}/>',  # a place on the map
@@ -94,8 +101,11 @@ def write(name, w, h, body):
 def icons():
     body = ""
     for n in range(28):
-        body += f'  <g transform="translate({n * S} 0)">{plate()}{ICONS[n]}</g>\n'
-    write("ris_znach_miss.svg", 28 * S, S, body)
+        if n in MARKS:
+            body += f'  <g transform="translate({n * S + 16} 16)">{MARKS[n]}</g>\n'
+        else:
+            body += f'  <g transform="translate({n * S} 0)">{plate()}{ICONS[n]}</g>\n'
+    write(os.path.join("..", "ui", "ris_znach_miss.svg"), 28 * S, S, body)
 
 
 def ring():
@@ -117,18 +127,6 @@ def badge():
     body = (f'  <path d="M4 18 L14 4 H88 V32 H14 Z" fill="{SLAB}" stroke="{NIGHT}" stroke-width="4" stroke-linejoin="round"/>\n'
             f'  <path d="M10 18 L17 8 H84 V28 H17 Z" fill="none" stroke="{DANGER}" stroke-width="2" stroke-linejoin="round"/>\n')
     write("r_poisk_C.svg", 92, 36, body)
-
-
-def bar_frames():
-    # Five frames of a thin progress bar's rim, by width; the goal elements use the last.
-    body = ""
-    for n in range(5):
-        w = 20 + 8 * n
-        x0 = (56 - w) / 2
-        body += (f'  <g transform="translate({n * 56} 0)"><rect x="{x0}" y="1" width="{w}" height="8" fill="none" '
-                 f'stroke="{NIGHT}" stroke-width="2"/><rect x="{x0 + 1.5}" y="2.5" width="{w - 3}" height="5" fill="none" '
-                 f'stroke="{SNOW}" stroke-opacity="0.6" stroke-width="1"/></g>\n')
-    write("ris_tab_RR.svg", 5 * 56, 10, body)
 
 
 def tokens():
@@ -160,5 +158,4 @@ if __name__ == "__main__":
     ring()
     panel()
     badge()
-    bar_frames()
     tokens()
