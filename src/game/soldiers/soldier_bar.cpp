@@ -87,7 +87,7 @@ constexpr TrapCard trap_cards[] = {
 };
 constexpr double trap_hint = 531;
 
-void open_trap_panel(engine::World& w) {
+void open_bar_trap_panel(engine::World& w) {
     if (w.exists<ob_knop_2>()) return;
     const ob_sistem& s = sistem(w);
     if (s.lov_drkl == 0 && s.lov_klpr == 0 && s.lov_oxkp == 0) {
@@ -290,7 +290,7 @@ void ob_menu_un::tap_context(ob_osn_Un_pex& u) {
             u.rabota = 1;
         }
     } else if (action == ContextAction::trap_panel) {
-        open_trap_panel(w);
+        open_bar_trap_panel(w);
     } else if (action == ContextAction::build_panel) {
         open_build_panel(w);
     }
