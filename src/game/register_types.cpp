@@ -27,6 +27,7 @@
 #include "game/exploration/register_exploration.h"
 #include "game/game.h"
 #include "game/machines/register_machines.h"
+#include "game/machines/register_vehicles.h"
 #include "game/missions/goal_controller.h"
 #include "game/missions/goal_element.h"
 #include "game/research/register_research.h"
@@ -215,7 +216,9 @@ void register_game_types(engine::TypeRegistry& types) {
     register_machine_types(types);
     register_research_types(types);
     register_development_types(types);
+    register_vehicle_types(types);
     register_soldier_screens(types);
+    register_combat_types(types);
 }
 
 }  // namespace holdout

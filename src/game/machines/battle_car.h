@@ -83,7 +83,6 @@ private:
     void recharge();
     void settle_tilt();
     void raise_dust();
-    void fire_guns();
     void stop_engine_sound();
     /// Moves by the speed in a direction (-1 left, 1 right).
     void move(double dir);
@@ -119,6 +118,7 @@ public:
 
     double razvor = 1;                     ///< side: -1 the left end, 1 the right
     engine::Handle<ob_osn_Un_pex> vodila;  ///< the driver it was made for
+    engine::Handle<ob_Car_Osn> car;        ///< the car he stood at
     double xto = 0, yto = 0;               ///< layout x, and the scene y of the soldier
     double tm_osn = 50;                    ///< pulse 50-100
     double tm_A = 1;                       ///< pulse direction

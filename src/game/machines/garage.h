@@ -85,6 +85,10 @@ bool garage_menu_available(const engine::World& world);
 /// The left half of the scene, or null.
 str_Avto_L* garage_left(engine::World& world);
 
+/// One frame of a soldier's work at a garage half: lowers the left half's job timer by the
+/// game-speed factor. False when the left half has no job: the worker then stops and goes idle.
+bool work_at_garage(engine::World& world);
+
 /// A garage upgrade card (a construction card whose code is a garage job, or the hint 533):
 /// on a tap it pays the job's details and starts the job at the left half.
 class ob_k_garage : public engine::Object<ob_k_garage, ob_k_str> {
