@@ -74,22 +74,6 @@ void open_garage_cards(engine::World& w) {
     open_cancel_k2(w, 1500, 835, true);
 }
 
-/// The cards a built wall spot offers, by its stages and the defence research.
-void open_wall_cards(engine::World& w, const ob_osn_obr& spot) {
-    const ob_sistem& s = sistem(w);
-    if (s.zsr_drdv == 0 && s.zsr_glnp == 0 && s.zsr_dryk == 0) card(w, 532, 800, 260, true);
-    if (spot.apgr_sbron == 0 && s.zsr_drdv > 0) card(w, 41, 300, 260);
-    if (spot.apgr_sbron == 0 && spot.apgr_golov == 0 && s.zsr_glnp > 0) card(w, 50, 600, 260);
-    if (spot.apgr_sbron > 0 && spot.apgr_stena == 1 && s.zsr_mtyk > 0) card(w, 42, 300, 260);
-    if (spot.apgr_sbron == 1 && s.zsr_mtdv > 0) card(w, 43, 600, 260);
-    if (spot.apgr_sbron > 0 && spot.apgr_golov == 0 && s.zsr_glnp > 0) card(w, 50, 900, 260);
-    if (spot.apgr_pylem == 0 && s.zsr_pltr > 0) card(w, 44, 300, 560);
-    if (spot.apgr_pylem == 0 && s.zsr_pltr == 0) card(w, 533, 800, 560, true);
-    if (spot.apgr_pylem == 1 && s.zsr_pltr > 0)
-        for (int k = 0; k < 4; ++k) card(w, 45 + k, 300 + 300.0 * k, 560);
-    open_cancel_k2(w, 1500, 835, true);
-}
-
 void open_orders_panel(engine::World& w, const ob_osn_str& b) {
     if (engine::Instance* panel = create_named_type(w, orders_panel, -500, -500)) {
         panel->set_field("xto", orders_panel_x);
@@ -304,12 +288,8 @@ void at_building(ob_osn_Un_pex& u, ob_osn_str& b) {
         return;
     }
     if (b.nom_str >= 91 && b.nom_str <= 96) {
-        // A built trap offers its next level.
-        const double stage = trap_stage(b), trap = b.nom_str - 90;
-        if (stage == 2 || stage == 3) {
-            card(w, (stage == 2 ? 110 : 120) + trap, 400, 260);
-            open_cancel_k2(w, 1500, 835, true);
-        }
+        // A built trap offers its next level; its last stage offers nothing.
+        open_trap_upgrade_offer(w, b.nom_str, trap_stage(b));
         stop_work(u);
         return;
     }
@@ -332,7 +312,8 @@ void at_building(ob_osn_Un_pex& u, ob_osn_str& b) {
     }
     if (b.is<ob_osn_obr>()) {
         const auto& spot = static_cast<const ob_osn_obr&>(b);
-        if (spot.remont == 0) open_wall_cards(w, spot);
+        if (spot.remont == 0)
+            open_wall_upgrade_offer(w, spot.apgr_sbron, spot.apgr_stena, spot.apgr_golov, spot.apgr_pylem);
         stop_work(u);
         return;
     }
