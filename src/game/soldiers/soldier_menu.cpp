@@ -24,6 +24,9 @@ namespace {
 constexpr double menu_depth = -9100, panel_depth = -9050;
 constexpr double tab_x = 180;
 constexpr double tab_y[8] = {0, 120, 230, 340, 450, 560, 670, 780};
+// The weapons tab's column of panels, level with the weapon buttons' rows.
+constexpr double weapons_panel_x = 570;
+constexpr double weapons_panel_y[4] = {0, 125, 375, 625};
 constexpr double cock_seconds = 2;  ///< a weapon that must be cocked loses this per shot
 constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
 constexpr engine::Color amber = engine::Color::hex(0xffc46b);
@@ -195,7 +198,10 @@ bool obosn_or1_k2::act() {
             open_promotion_cards(w, bron);
             break;
         case MenuTab::weapons:
-            if (!w.exists<ob_opis_unA>()) open_weapon_grid(w, *u);
+            if (w.exists<ob_opis_unA>()) break;
+            // A panel for each slot in a column, the slot's weapon buttons to its right.
+            for (int slot = 1; slot <= 3; ++slot) open_weapon_panel(w, slot, weapons_panel_x, weapons_panel_y[slot]);
+            open_weapon_grid(w, *u);
             break;
         case MenuTab::upgrade_melee:
         case MenuTab::upgrade_secondary:

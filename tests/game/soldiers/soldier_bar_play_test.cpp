@@ -8,9 +8,11 @@
 #include "game/battle/battle_bar.h"
 #include "game/battle/battle_controller.h"
 #include "game/core/sistem.h"
+#include "game/development/skill_cards.h"
 #include "game/real_game.h"
 #include "game/shelter/construction_card.h"
 #include "game/shelter/unique_buildings.h"
+#include "game/soldiers/attribute_screen.h"
 #include "game/soldiers/cancel_buttons.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_bar.h"
@@ -86,6 +88,67 @@ TEST(SoldierBarPlay, TheContextButtonOpensTheBuildPanelAtABuildingSpotAndTheSold
     n.run("wait 120");
     EXPECT_EQ(u.rabota, 0);
     EXPECT_EQ(u.Cik_Ak >= 110 && u.Cik_Ak <= 115, false);
+}
+
+TEST(SoldierBarPlay, InTheShelterTheSoldierAtABuildingSpotOpensTheBuildPanel) {
+    testing::RealGame g("soldier-bar-shelter");
+    g.run("wait 300");
+    g.run("scene rm_Sheld_Osn");
+    g.run("wait 100");
+    // A soldier home from the map, standing at the building spot of the fourth room of the
+    // workshop level and sent there before.
+    auto& u = g.w().create<ob_Unit_A>(1400, 975);
+    u.sold_N = 1;
+    u.aktiv_go = 1;
+    sistem(g.w()).S[1].id_sold = engine::Handle<ob_osn_Un_pex>(&u);
+    g.run("wait 30");
+    g.tap_room(u.x, u.y - 45);
+    g.run("wait 20");
+    ASSERT_EQ(u.Aktiv_Klik, 2);
+    ob_menu_un* context = nullptr;
+    for (ob_menu_un& b : g.w().each<ob_menu_un>())
+        if (b.knop_kntr == static_cast<int>(SoldierCard::context)) context = &b;
+    ASSERT_NE(context, nullptr) << "no soldier bar in the shelter";
+    EXPECT_EQ(context->n_ris, 1) << "the build icon";
+    g.tap_room(context->x, context->y);
+    g.run("wait 20");
+    EXPECT_GE(g.w().count<ob_k_str>(), 3);
+    EXPECT_EQ(g.w().count<ob_otmen_k2>(), 1);
+}
+
+TEST(SoldierBarPlay, ASoldierWithAClassSeesHisSkillsAndWeaponsFromChapterTwo) {
+    Night n;
+    ob_sistem& s = sistem(n.w());
+    s.Osn_Miss = 2;
+    ob_osn_Un_pex& u = n.soldier();
+    s.S[1].Bron = 1;  // light infantry
+    u.rasch_or = 1;
+    n.run("wait 5");
+    n.select();
+    n.tap_button(SoldierCard::soldier_menu);
+    const auto tab = [&](MenuTab code) -> obosn_or1_k2* {
+        for (obosn_or1_k2& t : n.w().each<obosn_or1_k2>())
+            if (t.knop_kntr == static_cast<int>(code)) return &t;
+        return nullptr;
+    };
+    ASSERT_NE(tab(MenuTab::skills), nullptr) << "chapter 2 has the skills tab";
+    EXPECT_EQ(tab(MenuTab::weapons)->Dopysk, 1);
+    EXPECT_EQ(tab(MenuTab::upgrade_main)->Dopysk, 0) << "class level 1 has no upgrades";
+
+    n.tap_room(tab(MenuTab::skills)->x, tab(MenuTab::skills)->y);
+    n.run("wait 20");
+    ob_opis_unA* screen = n.w().first<ob_opis_unA>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(n.w().count<ob_apg_nav>(), 8) << "the eight skill cards";
+    n.tap_room(screen->x, screen->y);
+    n.run("wait 20");
+    EXPECT_EQ(n.w().count<ob_opis_unA>(), 0);
+    EXPECT_EQ(n.w().count<ob_apg_nav>(), 0);
+
+    n.tap_room(tab(MenuTab::weapons)->x, tab(MenuTab::weapons)->y);
+    n.run("wait 20");
+    EXPECT_EQ(n.w().count<ob_opis_or2>(), 3) << "a panel for each weapon slot";
+    for (const ob_opis_or2& p : n.w().each<ob_opis_or2>()) EXPECT_GT(p.sred_yron[2], 0) << "the main weapon's figure";
 }
 
 TEST(SoldierBarPlay, DeselectingClosesTheBarAndEveryPanelOpenForTheSoldier) {
