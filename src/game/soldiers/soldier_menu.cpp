@@ -10,6 +10,7 @@
 #include "game/battle/named_types.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
+#include "game/core/text_marks.h"
 #include "game/development/modification_cards.h"
 #include "game/development/promotion_cards.h"
 #include "game/development/weapon_research.h"
@@ -48,25 +49,25 @@ bool still_selected(const engine::World& w, const ob_osn_Un_pex* u) {
 std::string_view class_caption(double os_KL) {
     switch (static_cast<int>(os_KL)) {
         case 2:
-            return "gun";
+            return catalogue_text("gun");
         case 3:
-            return "submachine gun";
+            return catalogue_text("submachine gun");
         case 4:
-            return "sniper rifle";
+            return catalogue_text("sniper rifle");
         case 5:
-            return "assault rifle";
+            return catalogue_text("assault rifle");
         case 6:
-            return "shotgun";
+            return catalogue_text("shotgun");
         case 7:
-            return "machine gun";
+            return catalogue_text("machine gun");
         case 8:
-            return "heavy weapons";
+            return catalogue_text("heavy weapons");
         case 9:
-            return "energy weapons";
+            return catalogue_text("energy weapons");
         case 10:
-            return "flamethrower";
+            return catalogue_text("flamethrower");
         case 11:
-            return "crossbow";
+            return catalogue_text("crossbow");
         default:
             return {};
     }
@@ -348,7 +349,7 @@ void ob_opis_or2::draw(engine::Draw& d) {
     std::string name(st.v.nm_or);
     if (!melee) {
         const std::string_view cls = class_caption(st.v.os_KL);
-        if (!cls.empty()) name = trc("weapon class", cls) + " " + name;
+        if (!cls.empty()) name = tr(cls) + " " + name;
     }
     d.text(x, y - half_h + 46, name, line);
     line.halign = engine::HAlign::right;

@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/world.h"
 #include "game/battle/battle_bar.h"
 #include "game/battle/battle_controller.h"
+#include "game/battle/tap_marker.h"
+#include "game/battle/wave_generator.h"
 #include "game/core/sistem.h"
 #include "game/development/skill_cards.h"
+#include "game/exploration/debris.h"
 #include "game/real_game.h"
 #include "game/shelter/construction_card.h"
 #include "game/shelter/unique_buildings.h"
@@ -88,6 +93,36 @@ TEST(SoldierBarPlay, TheContextButtonOpensTheBuildPanelAtABuildingSpotAndTheSold
     n.run("wait 120");
     EXPECT_EQ(u.rabota, 0);
     EXPECT_EQ(u.Cik_Ak >= 110 && u.Cik_Ak <= 115, false);
+}
+
+TEST(SoldierBarPlay, ASoldierSentToADebrisPileClearsItWithHisTool) {
+    Night n;
+    ob_osn_Un_pex& u = n.soldier();
+    n.select();
+    ob_tock_kk* marker = nullptr;
+    for (ob_tock_kk& m : n.w().each<ob_tock_kk>())
+        if (m.zaval == 1 && (!marker || std::abs(m.x - u.x) < std::abs(marker->x - u.x))) marker = &m;
+    ASSERT_NE(marker, nullptr) << "no debris pile at a post of this location";
+    const double px = marker->x, py = marker->y;
+    n.tap_room(px, py - 25);
+    ob_osn_intr* pile = nullptr;
+    for (ob_osn_intr& p : n.w().each<ob_osn_intr>())
+        if (std::abs(p.x - px) < 60 && std::abs(p.y - py) < 60) pile = &p;
+    ASSERT_NE(pile, nullptr);
+    for (int i = 0; i < 3000 && u.rabota == 0; ++i) n.frames(1);
+    EXPECT_EQ(u.rabota, 2) << "he waits at the pile while the night is quiet";
+    // The next-wave button ends the quiet start; then he sets to work.
+    for (ob_tichina& quiet : n.w().each<ob_tichina>()) quiet.Aktiv_D = 2;
+    for (int i = 0; i < 3000 && pile->prc_str == 0; ++i) n.frames(1);
+    EXPECT_GT(pile->prc_str, 0) << "no hit on the pile";
+    EXPECT_EQ(u.ak_org, 4) << "a tool in hand";
+    EXPECT_GE(u.Cik_Ak, 250);
+    EXPECT_LE(u.Cik_Ak, 274);
+    // Once the pile is cleared his next hit finds nothing and he stops.
+    pile->prc_str = pile->tm_str;
+    for (int i = 0; i < 600 && u.rabota == 1; ++i) n.frames(1);
+    EXPECT_EQ(u.rabota, 0);
+    EXPECT_EQ(u.osn_zaval, 0);
 }
 
 TEST(SoldierBarPlay, InTheShelterTheSoldierAtABuildingSpotOpensTheBuildPanel) {
