@@ -311,6 +311,35 @@ TEST(SoldierScreens, WorkRates) {
     EXPECT_DOUBLE_EQ(build_gain(150, 2, 1, 2), 3.6);
 }
 
+TEST(SoldierScreens, TwoWorkersDrainAJobTwiceAsFastAndStopOnceItEnds) {
+    Screens t;
+    auto& room = t.w().create<str_medic>(1000, floor_y);
+    room.Aktiv_A = 1;
+    room.nnauki = 1;
+    room.max_lstr = 1000;
+    room.dop_spd = 1;
+    auto& mate = t.w().create<ob_Unit_A>(1000, floor_y);
+    mate.sold_N = 2;
+    t.room.frames(2);
+    for (ob_osn_Un_pex* w : {static_cast<ob_osn_Un_pex*>(&t.u), static_cast<ob_osn_Un_pex*>(&mate)}) {
+        w->rabota = 1;
+        w->Cik_Ak = 71;
+    }
+    t.room.frames(1);
+    ASSERT_EQ(t.u.Cik_Ak, 220);
+    ASSERT_EQ(mate.Cik_Ak, 220);
+    const double before = room.max_lstr;
+    t.room.frames(10);
+    EXPECT_DOUBLE_EQ(before - room.max_lstr, 20);
+    EXPECT_EQ(room.stop_proizv, 1) << "the worker heartbeat";
+
+    room.nnauki = 0;  // the job is done: each stops at his next pose
+    for (int i = 0; i < 600 && (t.u.rabota == 1 || mate.rabota == 1); ++i) t.room.frames(1);
+    EXPECT_EQ(t.u.rabota, 0);
+    EXPECT_EQ(mate.rabota, 0);
+    EXPECT_EQ(t.u.Cik_Ak, 20);
+}
+
 TEST(SoldierScreens, ABuiltWallSpotOffersTheCardsItsStagesAndResearchAllow) {
     Screens t;
     auto& spot = t.w().create<str_stena_L>(1000, floor_y);
