@@ -10,6 +10,7 @@
 #include "game/battle/defeat_dialogues.h"
 #include "game/core/restart_dialogue.h"
 #include "game/dialogue/dialogue_content.h"
+#include "game/dialogue/guard_dialogue.h"
 #include "game/dialogue/prologue.h"
 
 namespace holdout {
@@ -20,10 +21,11 @@ void add_restart_dialogue(DialogueTable& t) {
     t.add(static_cast<int>(RestartDialogue::step), &mn_Rest_Gms<ob_osn_chat>);
 }
 
-constexpr std::array<ContentSource, 3> sources{
+constexpr std::array<ContentSource, 4> sources{
     &add_restart_dialogue,
     &add_prologue_dialogues,
     &add_battle_dialogues,
+    &add_guard_dialogues,
 };
 
 }  // namespace
