@@ -17,6 +17,7 @@
 #include "game/development/weapon_research.h"
 #include "game/machines/robot.h"
 #include "game/missions/goal_element.h"
+#include "game/research/research_screen.h"
 #include "game/shelter/building.h"
 #include "game/shelter/construction_card.h"
 #include "game/soldiers/backpack.h"
@@ -273,7 +274,7 @@ void ob_menu_un::tap(ob_osn_Un_pex& u, ob_sistem& s) {
             }
         }
     } else if (is_code(knop_kntr, SoldierCard::soldier_menu)) {
-        if (named_type_exists(w, "obosn_nk1_k2")) return;
+        if (research_screen_open(w)) return;
         u.akt_plus = 0;
         clear_published_prices(w);
         obosn_or1_k2::open(w);

@@ -14,6 +14,7 @@
 #include "game/development/modification_cards.h"
 #include "game/development/promotion_cards.h"
 #include "game/development/weapon_research.h"
+#include "game/research/research_screen.h"
 #include "game/soldiers/attribute_screen.h"
 #include "game/soldiers/cancel_buttons.h"
 #include "game/soldiers/soldier.h"
@@ -31,8 +32,6 @@ constexpr double weapons_panel_y[4] = {0, 125, 375, 625};
 constexpr double cock_seconds = 2;  ///< a weapon that must be cocked loses this per shot
 constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
 constexpr engine::Color amber = engine::Color::hex(0xffc46b);
-
-constexpr std::string_view research_tab = "obosn_nk1_k2";
 
 bool is_code(double code, MenuTab t) {
     return code == static_cast<int>(t);
@@ -193,7 +192,7 @@ bool obosn_or1_k2::act() {
     const double bron = u->stats.tip_broni;
     switch (static_cast<MenuTab>(static_cast<int>(knop_kntr))) {
         case MenuTab::skills:
-            if (!named_type_exists(w, research_tab)) ob_opis_unA::open(w);
+            if (!research_screen_open(w)) ob_opis_unA::open(w);
             break;
         case MenuTab::armour:
             open_promotion_cards(w, bron);

@@ -5,11 +5,11 @@
 
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
-#include "game/battle/named_types.h"
 #include "game/battle/wave_generator.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
 #include "game/exploration/debris.h"
+#include "game/research/production.h"
 #include "game/shelter/building.h"
 #include "game/shelter/workshops.h"
 #include "game/soldiers/soldier.h"
@@ -195,7 +195,7 @@ void garage(ob_osn_Un_pex& u) {
 }
 
 bool panel_open(const engine::World& w) {
-    return named_type_exists(w, "ob_pp_Delo");
+    return production_panel_open(w);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
 #include "game/machines/wall_site.h"
+#include "game/research/production.h"
 #include "game/shelter/construction_card.h"
 #include "game/shelter/cycle_building.h"
 #include "game/shelter/unique_buildings.h"
@@ -338,6 +339,21 @@ TEST(SoldierScreens, TwoWorkersDrainAJobTwiceAsFastAndStopOnceItEnds) {
     EXPECT_EQ(t.u.rabota, 0);
     EXPECT_EQ(mate.rabota, 0);
     EXPECT_EQ(t.u.Cik_Ak, 20);
+}
+
+TEST(SoldierScreens, AtAGeneratorHeStandsByItsOrdersPanelUntilItCloses) {
+    Screens t;
+    auto& generator = t.w().create<str_energ>(1000, floor_y);
+    generator.Aktiv_A = 1;
+    t.u.rabota = 1;
+    t.u.Cik_Ak = 71;
+    t.room.frames(1);
+    EXPECT_EQ(t.u.Cik_Ak, 230);
+    ASSERT_TRUE(production_panel_open(t.w()));
+    EXPECT_EQ(t.u.id_str.get(), &generator);
+    close_layer_2(t.w());
+    for (int i = 0; i < 600 && t.u.rabota == 1; ++i) t.room.frames(1);
+    EXPECT_EQ(t.u.rabota, 0) << "with the panel gone he stops";
 }
 
 TEST(SoldierScreens, ABuiltWallSpotOffersTheCardsItsStagesAndResearchAllow) {
