@@ -1,10 +1,10 @@
 #include "engine/type_info.h"
+#include "game/battle/battle_bar.h"
 #include "game/battle/battle_controller.h"
 #include "game/battle/control_point.h"
 #include "game/battle/ladder.h"
 #include "game/battle/monster.h"
 #include "game/battle/monster_ragdoll.h"
-#include "game/battle/next_wave_card.h"
 #include "game/battle/post_markers.h"
 #include "game/battle/prize_card.h"
 #include "game/battle/scene_markers.h"
@@ -19,6 +19,7 @@
 #include "game/core/sistem.h"
 #include "game/core/start_object.h"
 #include "game/core/tap_layers.h"
+#include "game/development/register_development.h"
 #include "game/dialogue/dialogue_family.h"
 #include "game/dialogue/register_dialogue.h"
 #include "game/dialogue/story_trigger.h"
@@ -26,13 +27,16 @@
 #include "game/exploration/register_exploration.h"
 #include "game/game.h"
 #include "game/machines/register_machines.h"
+#include "game/machines/register_vehicles.h"
 #include "game/missions/goal_controller.h"
 #include "game/missions/goal_element.h"
+#include "game/research/register_research.h"
 #include "game/shelter/building.h"
 #include "game/shelter/light.h"
 #include "game/shelter/register_buildings.h"
 #include "game/shelter/room_marker.h"
 #include "game/shelter/shelter_controller.h"
+#include "game/soldiers/register_soldier_screens.h"
 #include "game/soldiers/soldier.h"
 #include "game/tutorial/tutorial.h"
 #include "game/weapons/bullet.h"
@@ -208,7 +212,12 @@ void register_game_types(engine::TypeRegistry& types) {
     register_building_types(types);
     register_worldmap_types(types);
     register_exploration_types(types);
+    register_combat_types(types);
     register_machine_types(types);
+    register_research_types(types);
+    register_development_types(types);
+    register_vehicle_types(types);
+    register_soldier_screens(types);
     register_combat_types(types);
 }
 

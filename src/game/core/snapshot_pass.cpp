@@ -8,6 +8,7 @@
 #include "game/battle/post_markers.h"
 #include "game/core/service_loop.h"
 #include "game/core/sistem.h"
+#include "game/machines/machine_snapshot.h"
 #include "game/save/save.h"
 #include "game/shelter/building.h"
 #include "game/soldiers/soldier.h"
@@ -141,6 +142,7 @@ void stage_soldier(ob_sistem& s, int n) {
 void take_snapshot(ob_sistem& s) {
     engine::Storage& st = s.world().storage();
     clear_defences(s);
+    record_machines(s);
     const CarryOver kept = keep(s);
     if (ob_sis_boi* battle = s.world().first<ob_sis_boi>()) gather_buildings(s, *battle);
     write_snapshot_records(st, s);

@@ -400,8 +400,9 @@ void open_build_panel(engine::World& w) {
         card(StructureType::greenhouse, 1125 - shift, 560, s.str_tepl == 0);
         card(StructureType::armoury, 1425 - shift, 560, s.str_oryg == 0);
     }
-    if (engine::Instance* cancel = create_named_type(w, "ob_otmen_k2", 1500, 835)) {
-        cancel->set_field("knop_kntr", 3);
+    if (engine::Instance* cancel = create_named_type(w, "ob_otmen_k2", -500, -500)) {
+        cancel->set_field("xto", 1500);
+        cancel->set_field("yto", 835);
         cancel->set_field("akt_sten", 1);
     }
 }

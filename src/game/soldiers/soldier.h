@@ -16,6 +16,7 @@
 
 namespace holdout {
 
+class ob_osn_str;
 class ob_Vrag_A;
 
 /// A soldier of the current squad in the room; never created directly (see `ob_Unit_A`).
@@ -165,6 +166,8 @@ public:
     engine::Handle<engine::Instance> obat;       ///< the target of the shot being fired
     MuzzleFlash flash;                           ///< the flash of the last shot, drawn once
 
+    engine::Handle<ob_osn_str> id_str;  ///< the building, site or goal element he works at
+
     engine::Handle<engine::Instance> stop_id;        ///< ladder end not to get off at while on the ladder
     engine::Color cvet_go = engine::Color::white();  ///< body colour: dark grey on a ladder
     PersonSheets body_sheets;                        ///< the body-part pictures, looked up once
@@ -189,7 +192,6 @@ public:
 private:
     // the frame step's blocks, in the order they run
     void frame_start();
-    void recompute_stats();
     void needs_cycle_step();
     void weakness();
     void search_loop();
@@ -202,6 +204,8 @@ private:
     void marker_hiding();
     void movement();
     void marks(engine::Draw& d);
+    /// The muzzle flash of his last shot, at the muzzle of the weapon in hand.
+    void draw_flash(engine::Draw& d);
 
     // what the blocks share
     void clear_pending_order();
@@ -259,6 +263,9 @@ private:
     double reload_pace() const;
 
 public:
+    /// Serves a stat recompute request now (a promotion needs the new class before the
+    /// soldier menu is rebuilt); his step does the same when he next steps.
+    void recompute_stats();
     /// Copies the ranged slots' values that the stat recompute finished onto his firing fields.
     void load_slot_weapons();
     /// Experience one shot of slot 2 or 3 earns, with the soldiers' bonus in percent.

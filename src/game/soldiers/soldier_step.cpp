@@ -6,10 +6,12 @@
 #include "engine/world.h"
 #include "game/battle/monster.h"
 #include "game/core/sistem.h"
+#include "game/exploration/building_search.h"
 #include "game/shelter/unique_buildings.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_pose.h"
 #include "game/soldiers/soldier_states.h"
+#include "game/soldiers/soldier_work.h"
 
 namespace holdout {
 
@@ -48,6 +50,7 @@ void ob_osn_Un_pex::step() {
     needs_cycle_step();
     weakness();
     search_loop();
+    if (!alive()) return;  // he left for a building search
     fight_on_the_way();
     level_up();
     pose_stepping();
@@ -58,7 +61,8 @@ void ob_osn_Un_pex::step() {
     melee_loop();
     secondary_loop();
     main_loop();
-    // The work and sleep states come in here with the soldier's work.
+    work_states(*this);
+    rest_and_clearing_states(*this);
     grenade_throw();
     machine_states();
     grenade_lookahead();
@@ -137,9 +141,15 @@ void ob_osn_Un_pex::search_loop() {
         if (dx * dx + dy * dy < search_reach * search_reach) poisk_sh = 3;
         return;
     }
+    if (poisk_sh == 3) {
+        // The last soldier in the room, or one in a vehicle, waits at the point.
+        if (world().count<ob_osn_Un_pex>() < 2 || soldier_state::in_vehicle(Cik_Ak)) return;
+        poisk_sh = 4;
+        leave_for_search(*this);
+        destroy();
+        return;
+    }
     if (poisk_sh == 11 || poisk_sh == 12) walk_by_warehouse();
-    // Step 3 leaves for the building search (the search resolution `un_poisk_b` is made
-    // there): it comes with the location's exploration.
 }
 
 void ob_osn_Un_pex::walk_by_warehouse() {
