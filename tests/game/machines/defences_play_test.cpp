@@ -188,12 +188,6 @@ TEST(DefencesPlay, EachTrapAndMineFieldHurtsTheMonstersThatCrossIt) {
     }
 }
 
-}  // namespace
-}  // namespace holdout
-
-namespace holdout {
-namespace {
-
 TEST(DefencesPlay, MonstersRageAndFallAsBodiesThatCharOrDissolve) {
     Night g;
     engine::World& w = g.w();

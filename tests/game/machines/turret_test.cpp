@@ -5,6 +5,8 @@
 #include "game/battle/battle_controller.h"
 #include "game/battle/battle_room.h"
 #include "game/battle/monster.h"
+#include "game/machines/defence_snapshot.h"
+#include "game/machines/mine_field.h"
 #include "game/soldiers/soldier.h"
 
 namespace holdout {
@@ -131,6 +133,32 @@ TEST(Turret, TheSortieButtonIsOfferedOnlyAtAReadyTurretOnItsOwnSide) {
     t.Akt_Car = 0;
     offer_turret_sortie(r.w(), g);
     EXPECT_FALSE(r.w().exists<ob_cont_tyr>()) << "no button at a turret still recharging";
+}
+
+}  // namespace
+}  // namespace holdout
+
+namespace holdout {
+namespace {
+
+TEST(DefenceSnapshot, TurretSlotsAndMineFieldsAreRecordedSlotBySlot) {
+    TurretRoom r;
+    ob_TyrOsn& first = r.turret(1);
+    ob_TyrOsn& second = r.turret(1, 2000);
+    first.tm_dop = 77;
+    first.Akt_Car = 0;
+    second.Akt_Car = 1;
+    r.s->Tyr[5].tm_dop = 99;  // left over from an earlier snapshot
+    auto& acid = r.w().create<ob_kisl_A>(3000, floor_y);
+    acid.Aktiv_Min = 2;
+    acid.tm_ldmn = 40;
+    record_defences(*r.s);
+    EXPECT_EQ(r.s->Tyr[1].tm_dop, 77);
+    EXPECT_EQ(r.s->Tyr[2].Akt_Car, 1);
+    EXPECT_EQ(r.s->Tyr[5].tm_dop, 0);
+    EXPECT_EQ(r.s->load_mina_kisl, 2);
+    EXPECT_EQ(r.s->tm_ldmn_kisl, 40);
+    EXPECT_EQ(r.s->load_mina_mina, 0);
 }
 
 }  // namespace
