@@ -5,6 +5,7 @@
 #include "game/battle/battle_controller.h"
 #include "game/battle/battle_room.h"
 #include "game/battle/monster.h"
+#include "game/core/camera_target.h"
 #include "game/machines/defence_snapshot.h"
 #include "game/machines/mine_field.h"
 #include "game/soldiers/soldier.h"
@@ -140,6 +141,25 @@ TEST(Turret, TheSortieButtonIsOfferedOnlyAtAReadyTurretOnItsOwnSide) {
 
 namespace holdout {
 namespace {
+
+TEST(Turret, BothSortieButtonsStayOnScreenInAZoomedInView) {
+    for (double facing : {-1.0, 1.0}) {
+        TurretRoom r;
+        ob_TyrOsn& t = r.turret(1);
+        for (int i = 0; i < 10; ++i) zoom_view(*r.s, Zoom::in);  // 800 high: 1422 wide at 16:9
+        t.razvor = facing;
+        auto& g = r.w().create<ob_osn_Un_pex>(1000, floor_y);
+        offer_turret_sortie(r.w(), g);
+        r.frames(12);
+        ob_cont_tyr* b = r.w().first<ob_cont_tyr>();
+        ASSERT_NE(b, nullptr);
+        const double left = r.w().camera().x, width = r.w().camera().width();
+        ASSERT_LT(width, 1450);
+        EXPECT_GE(b->x - 40, left) << facing;
+        EXPECT_LE(b->x + 40, left + width) << facing;
+        EXPECT_NEAR(b->x, left + (facing == 1 ? 1450 + width - 1600 : 150), 1);
+    }
+}
 
 TEST(DefenceSnapshot, TurretSlotsAndMineFieldsAreRecordedSlotBySlot) {
     TurretRoom r;
