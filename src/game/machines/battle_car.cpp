@@ -382,10 +382,4 @@ void skr_del_kontcar(engine::World& world) {
     close_turret_sorties(world);
 }
 
-void skr_stop_sncar(engine::World& world) {
-    ob_sistem& s = sistem(world);
-    s.blok_K1K = 0;
-    s.Klass_1K = VehicleCue::stop;
-}
-
 }  // namespace holdout
