@@ -10,6 +10,7 @@
 #include "game/battle/scene_markers.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
+#include "game/machines/turret.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_states.h"
 
@@ -361,6 +362,7 @@ void ob_cont_car::draw(engine::Draw& d) {
 
 void soz_contr_car(ob_osn_Un_pex& soldier) {
     engine::World& w = soldier.world();
+    offer_turret_sortie(w, soldier);
     ob_Car_Osn* car = w.touching<ob_Car_Osn>(soldier);
     if (!car || car->Akt_Car != 1) return;
     const auto button = [&](double side, double xto) {
@@ -377,6 +379,7 @@ void soz_contr_car(ob_osn_Un_pex& soldier) {
 
 void skr_del_kontcar(engine::World& world) {
     for (ob_cont_car& b : world.each<ob_cont_car>()) b.Aktiv_D = 2;
+    close_turret_sorties(world);
 }
 
 }  // namespace holdout

@@ -278,6 +278,14 @@ void at_building(ob_osn_Un_pex& u, ob_osn_str& b) {
         stop_work(u);
         return;
     }
+    if (b.is<ob_osn_obr>()) {
+        // A finished wall offers its upgrades; a wall under repair is built like any site.
+        const auto& site = static_cast<const ob_osn_obr&>(b);
+        if (site.remont == 0)
+            open_wall_upgrade_offer(w, site.apgr_sbron, site.apgr_stena, site.apgr_golov, site.apgr_pylem);
+        stop_work(u);
+        return;
+    }
     if (b.nom_str == num(StructureType::garage_left) || b.nom_str == num(StructureType::garage_right)) {
         ob_osn_str* left = of_kind(w, num(StructureType::garage_left));
         ob_osn_str* right = of_kind(w, num(StructureType::garage_right));
