@@ -219,9 +219,7 @@ void ob_Car_Osn::arrive() {
 
 void ob_Car_Osn::stop_engine_sound() {
     ob_sistem& s = sistem(world());
-    if (s.blok_K1K == 0) return;
-    s.Klass_1K = VehicleCue::stop;
-    s.blok_K1K = 0;
+    if (s.blok_K1K != 0) skr_stop_sncar(s);
 }
 
 void ob_Car_Osn::recharge() {
@@ -377,12 +375,6 @@ void soz_contr_car(ob_osn_Un_pex& soldier) {
 
 void skr_del_kontcar(engine::World& world) {
     for (ob_cont_car& b : world.each<ob_cont_car>()) b.Aktiv_D = 2;
-}
-
-void skr_stop_sncar(engine::World& world) {
-    ob_sistem& s = sistem(world);
-    s.blok_K1K = 0;
-    s.Klass_1K = VehicleCue::stop;
 }
 
 }  // namespace holdout

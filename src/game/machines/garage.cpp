@@ -193,8 +193,10 @@ void ob_k_garage::draw_card(engine::Draw& d, double x, double y, double alpha) {
     name.box_width = 2 * half_w - 20;
     name.box_height = 60;
     if (knop_kntr == garage_gun_hint) {
+        draw_card_plate(d, {x - 2 * half_w, y - 60, x + 2 * half_w, y + 40}, CardLook::locked, alpha);
         if (!ready) return;
-        d.text(x, y - 25, trc("garage", "research a fixed machine gun in the command center"), name);
+        name.box_width = 4 * half_w - 40;
+        d.text(x, y - 30, trc("garage", "research a fixed machine gun in the command center"), name);
         return;
     }
     const GarageJob* job = garage_job(knop_kntr);

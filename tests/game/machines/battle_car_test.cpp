@@ -190,13 +190,5 @@ TEST(BattleCar, SortieButtonsAreOfferedAtTheReadyCarAndNeedAMonsterToAct) {
     EXPECT_EQ(one_way.w().count<ob_cont_car>(), 1);
 }
 
-TEST(BattleCar, StoppingTheVehicleSoundClearsTheLatch) {
-    testing::MachineRoom r;
-    r.s.blok_K1K = 1;
-    skr_stop_sncar(r.w());
-    EXPECT_EQ(r.s.blok_K1K, 0);
-    EXPECT_EQ(r.s.Klass_1K, 555);
-}
-
 }  // namespace
 }  // namespace holdout
