@@ -7,8 +7,6 @@
 namespace holdout {
 
 void register_research_types(engine::TypeRegistry& t) {
-    t.add<ob_otmen_k1>();
-    t.add<ob_otmen_k2>();
     t.add<obosn_nk1_k2>();
     t.add<obosn_nk2_k2>();
     t.add<obosn_nk3_k1>();
