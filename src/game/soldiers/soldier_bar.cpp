@@ -74,31 +74,6 @@ std::string_view site_for(ContextAction a) {
     }
 }
 
-/// A trap card: its catalogue code, place, the research that offers it and its site's type.
-struct TrapCard {
-    double code, xto, yto;
-    double ob_sistem::*research;
-    std::string_view site;
-};
-constexpr TrapCard trap_cards[] = {
-    {91, 400, 260, &ob_sistem::lov_drkl, "ob_str_Kolia"},   {92, 800, 260, &ob_sistem::lov_klpr, "ob_str_provol"},
-    {93, 1200, 260, &ob_sistem::lov_oxkp, "ob_str_kapkan"}, {94, 400, 560, &ob_sistem::lov_ppmn, "ob_str_mina"},
-    {95, 800, 560, &ob_sistem::lov_ksbr, "ob_str_kislot"},  {96, 1200, 560, &ob_sistem::lov_elvz, "ob_str_elektr"},
-};
-constexpr double trap_hint = 531;
-
-void open_trap_panel(engine::World& w) {
-    if (w.exists<ob_knop_2>()) return;
-    const ob_sistem& s = sistem(w);
-    if (s.lov_drkl == 0 && s.lov_klpr == 0 && s.lov_oxkp == 0) {
-        ob_k_str& hint = open_card<ob_k_str>(w, 800, 450, trap_hint);
-        hint.blokklika = num(CardLock::hint);
-    }
-    for (const TrapCard& t : trap_cards)
-        if (s.*t.research > 0 && !named_type_exists(w, t.site)) open_card<ob_k_str>(w, t.xto, t.yto, t.code);
-    open_cancel_k2(w, 1500, 835, true);
-}
-
 }  // namespace
 
 ContextChoice context_for_order(double aktiv_go) {

@@ -339,7 +339,7 @@ void ob_opis_or2::draw(engine::Draw& d) {
     engine::TextStyle line = title;
     line.font = fonts::small_bold;
     line.color = paper;
-    std::string name = st.v.nm_or;
+    std::string name(st.v.nm_or);
     if (!melee) {
         const std::string_view cls = class_caption(st.v.os_KL);
         if (!cls.empty()) name = trc("weapon class", cls) + " " + name;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/world.h"
+#include "game/battle/battle_bar.h"
 #include "game/battle/monster.h"
 #include "game/core/sistem.h"
 #include "game/machines/battle_car.h"
@@ -48,7 +49,12 @@ TEST(MachinesPlay, TheCarAtTheQuayMakesItsSortieThroughTapsAndComesBack) {
     g.tap_room(car->x, car->y - 15);
     g.run("wait 400");
     ASSERT_LT(std::abs(u->x - car->x), 60) << "he did not walk to the car";
-    g.run("tap-text Next wave");
+    // The battle bar's next-wave card calls the wave in.
+    ob_menu_osn* next_wave = nullptr;
+    for (ob_menu_osn& c : w.each<ob_menu_osn>())
+        if (c.knop_kntr == 34) next_wave = &c;
+    ASSERT_NE(next_wave, nullptr);
+    g.tap_room(next_wave->x, next_wave->y);
     g.run("wait 120");
     ASSERT_TRUE(w.exists<ob_Vrag_A>());
     // Selecting him at the ready car offers its sortie buttons; the right one sends it out.
