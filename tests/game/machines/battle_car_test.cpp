@@ -7,6 +7,7 @@
 
 #include "game/battle/scene_markers.h"
 #include "game/machines/machine_room.h"  // IWYU pragma: keep
+#include "game/weapons/bullet.h"
 
 namespace holdout {
 namespace {
@@ -188,6 +189,35 @@ TEST(BattleCar, SortieButtonsAreOfferedAtTheReadyCarAndNeedAMonsterToAct) {
     one_way.frames(1);
     soz_contr_car(d2);
     EXPECT_EQ(one_way.w().count<ob_cont_car>(), 1);
+}
+
+TEST(BattleCar, ItsGunsFireOnlyWhileOutAndOnlyAsTheGarageFittedThem) {
+    const auto shots_on_a_sortie = [](double kit, int& rockets) {
+        Road r;
+        r.s.apg_A[5] = kit;
+        r.s.zsr_pltr = 1;
+        ob_Unit_A& driver = r.soldier(Road::home);
+        r.monster(Road::home + 900);
+        int bullets = 0;
+        rockets = 0;
+        r.frames(60);  // at home nothing fires
+        EXPECT_EQ(r.w().count<ob_pyli_Osn>(), 0);
+        r.car.vodila = engine::Handle<ob_osn_Un_pex>(driver);
+        r.car.eff_R = num(CarDirection::ordered);
+        for (int f = 0; f < 200; ++f) {
+            const int before = static_cast<int>(r.w().count<ob_pyli_Osn>());
+            const int rockets_before = static_cast<int>(r.w().count<ob_pyli_A6>());
+            r.frames(1);
+            bullets += std::max(0, static_cast<int>(r.w().count<ob_pyli_Osn>()) - before);
+            rockets += std::max(0, static_cast<int>(r.w().count<ob_pyli_A6>()) - rockets_before);
+        }
+        EXPECT_TRUE(r.car.out());
+        return bullets;
+    };
+    int rockets = 0;
+    EXPECT_EQ(shots_on_a_sortie(0, rockets), 0);
+    EXPECT_GT(shots_on_a_sortie(5, rockets), 0);
+    EXPECT_GT(rockets, 0);
 }
 
 }  // namespace
