@@ -213,13 +213,20 @@ TEST(MachinesPlay, AGarageJobAtTheQuayRaisesTheVehiclesLevel) {
     g.run("move 800 450");
     g.run("move 500 450");
     g.run("release");
-    // Two soldiers work it down (the work itself is the soldier's: one frame of it each).
-    for (int f = 0; f < 1500 && left.busy(); ++f) {
-        work_at_garage(w);
-        work_at_garage(w);
+    // He is set to work at the garage and runs the job's clock down.
+    u->x = left.x;
+    u->y = left.y;
+    u->ftgo_x = left.x;
+    u->ftgo_y = left.y;
+    u->rabota = 1;
+    u->Cik_Ak = soldier_state::arrived;
+    bool worked = false;
+    for (int f = 0; f < 4000 && left.busy(); ++f) {
         g.frames(1);
-        if (f == 100) g.run("shot /tmp/machines-garage-job.png");
+        worked = worked || (u->Cik_Ak >= 280 && u->Cik_Ak <= 284);
+        if (f == 300) g.run("shot /tmp/machines-garage-job.png");
     }
+    EXPECT_TRUE(worked) << "he never worked at the garage";
     EXPECT_FALSE(left.busy());
     EXPECT_EQ(s.apg_A[4], 1);
     g.run("wait 1");
