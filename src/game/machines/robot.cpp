@@ -92,6 +92,15 @@ const RobotType& Ob_OsnRobt::kind() const {
 void Ob_OsnRobt::create() {
     box = robot_box;
     depth = depth_left;
+    collide_with<ob_Vrag_A>();
+}
+
+void Ob_OsnRobt::on_collision(engine::Instance& other) {
+    // Only a robot moving to the right is worn by what it walks into.
+    if (!other.is<ob_Vrag_A>() || skor_bot <= 0 || state() != RobotState::driven) return;
+    auto& m = static_cast<ob_Vrag_A&>(other);
+    HP -= m.AT_V / 5;
+    m.x += skor_bot;
 }
 
 bool Ob_OsnRobt::holds(const ob_osn_Un_pex& soldier) const {
