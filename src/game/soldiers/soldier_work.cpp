@@ -10,6 +10,7 @@
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
 #include "game/exploration/debris.h"
+#include "game/machines/garage.h"
 #include "game/machines/wall_site.h"
 #include "game/research/production.h"
 #include "game/research/research_screen.h"
@@ -55,20 +56,6 @@ ob_osn_str* of_kind(engine::World& w, double kind) {
     for (ob_osn_str& b : w.each<ob_osn_str>())
         if (b.nom_str == kind && b.Miss_str == 0) return &b;
     return nullptr;
-}
-
-void open_garage_cards(engine::World& w) {
-    const ob_sistem& s = sistem(w);
-    const double xs[4] = {300, 600, 900, 1200};
-    for (int k = 1; k <= 4; ++k) {
-        if (s.apg_A[k] == 0) card(w, 69 + 2 * k, xs[k - 1], 260);
-        if (s.apg_A[k] == 1) card(w, 70 + 2 * k, xs[k - 1], 260);
-    }
-    if (s.zsr_pltr > 0 && s.apg_A[5] == 0) card(w, 80, 300, 560);
-    if (s.zsr_pltr > 0 && s.apg_A[5] == 1)
-        for (int k = 0; k < 4; ++k) card(w, 81 + k, xs[k], 560);
-    if (s.zsr_pltr == 0) card(w, 533, 800, 560, true);
-    open_cancel_k2(w, 1500, 835, true);
 }
 
 /// The building's orders panel with its cancel button (a running filter or greenhouse
@@ -291,7 +278,7 @@ void at_building(ob_osn_Un_pex& u, ob_osn_str& b) {
         ob_osn_str* right = of_kind(w, num(StructureType::garage_right));
         if (!left || !right || !left->active() || !right->active()) return;  // waits for both garages
         if (left->nnauki == 0 && right->nnauki == 0) {
-            open_garage_cards(w);
+            open_garage_menu(w, u);
             stop_work(u);
             return;
         }
