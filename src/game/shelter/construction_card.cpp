@@ -421,6 +421,39 @@ void open_cancel(engine::World& w) {
 
 }  // namespace
 
+void open_trap_panel(engine::World& w) {
+    if (w.exists<ob_knop_2>()) return;
+    const ob_sistem& s = sistem(w);
+    if (s.lov_drkl == 0 && s.lov_klpr == 0 && s.lov_oxkp == 0) hint_card(w, HintCard::traps, 800, 450);
+    struct Place {
+        StructureType type;
+        double xto, yto;
+    };
+    constexpr std::array<Place, 6> places{{{StructureType::barricade, 400, 260},
+                                           {StructureType::barbed_wire, 800, 260},
+                                           {StructureType::bear_trap, 1200, 260},
+                                           {StructureType::mines, 400, 560},
+                                           {StructureType::acid_trap, 800, 560},
+                                           {StructureType::electric_trap, 1200, 560}}};
+    for (const Place& p : places) {
+        const TrapRow* row = trap_row(num(p.type));
+        if (!row || s.*row->research <= 0 || exists_of_type(w, num(p.type))) continue;
+        open_card<ob_k_str>(w, p.xto, p.yto, num(p.type));
+    }
+    open_cancel(w);
+}
+
+void open_trap_upgrade_offer(engine::World& w, double trap_type, double stage) {
+    if (w.exists<ob_knop_2>()) return;
+    if (stage == 2)
+        open_card<ob_k_str>(w, 400, 260, trap_type + 20);
+    else if (stage == 3)
+        open_card<ob_k_str>(w, 400, 260, trap_type + 30);
+    else
+        return;
+    open_cancel(w);
+}
+
 void open_wall_upgrade_offer(engine::World& w, double apgr_sbron, double apgr_stena, double apgr_golov,
                              double apgr_pylem) {
     if (w.exists<ob_knop_2>()) return;
