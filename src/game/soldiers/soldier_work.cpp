@@ -35,12 +35,6 @@ constexpr double voice_built = 156;
 constexpr double work_place_reach = 50, work_place_floor = 20;
 constexpr double sound_hammer = 40;
 
-/// A construction card at a layout place, maybe a hint that cannot be tapped.
-void card(engine::World& w, double code, double xto, double yto, bool hint = false) {
-    ob_k_str& c = open_card<ob_k_str>(w, xto, yto, code);
-    if (hint) c.blokklika = num(CardLock::hint);
-}
-
 /// The stage of a trap site, 0 for anything else.
 double trap_stage(const ob_osn_str& b) {
     if (b.is<ob_str_Kolia>()) return static_cast<const ob_str_Kolia&>(b).lvl_lov;
