@@ -1,10 +1,10 @@
 #include "engine/type_info.h"
+#include "game/battle/battle_bar.h"
 #include "game/battle/battle_controller.h"
 #include "game/battle/control_point.h"
 #include "game/battle/ladder.h"
 #include "game/battle/monster.h"
 #include "game/battle/monster_ragdoll.h"
-#include "game/battle/next_wave_card.h"
 #include "game/battle/post_markers.h"
 #include "game/battle/prize_card.h"
 #include "game/battle/scene_markers.h"
@@ -36,6 +36,7 @@
 #include "game/shelter/register_buildings.h"
 #include "game/shelter/room_marker.h"
 #include "game/shelter/shelter_controller.h"
+#include "game/soldiers/register_soldier_screens.h"
 #include "game/soldiers/soldier.h"
 #include "game/tutorial/tutorial.h"
 #include "game/weapons/bullet.h"
@@ -216,6 +217,8 @@ void register_game_types(engine::TypeRegistry& types) {
     register_research_types(types);
     register_development_types(types);
     register_vehicle_types(types);
+    register_soldier_screens(types);
+    register_combat_types(types);
 }
 
 }  // namespace holdout

@@ -8,9 +8,10 @@
 
 #include "engine/world.h"
 #include "game/battle/monster.h"
-#include "game/battle/named_types.h"
 #include "game/battle/wave_generator.h"
 #include "game/core/sistem.h"
+#include "game/weapons/explosion_wave.h"
+#include "game/weapons/particle_bursts.h"
 
 namespace holdout {
 
@@ -90,12 +91,12 @@ void ob_Vrag_A::run_delayed_discharge() {
         if (ob_sistem* s = find_sistem(w)) s->Klass_5A = burst_cue;
     HP_V = 0;
     OTdcha = 30 + std::ceil(rnd.random(70));
-    // The electric burst at the monster waits for the particle manager's bursts.
-    if (engine::Instance* wave = create_named_type(w, "vzriv_Volna_r150", x, y)) {
-        wave->set_field("AT", Elekt_Del);
-        wave->set_field("ELectr", 2 * Elekt_Del);
-        wave->set_field("OTdcha", 30 + std::ceil(rnd.random(70)));
-    }
+    skr_Ef_krovi(w, x, y, 14, 5);
+    WaveLoad load;
+    load.AT = Elekt_Del;
+    load.ELectr = 2 * Elekt_Del;
+    load.OTdcha = 30 + std::ceil(rnd.random(70));
+    make_wave(w, x, y, 150, load);
     Elekt_Del = 0;
     tm_el_del = 0;
 }

@@ -10,8 +10,9 @@
 #include "engine/draw_list.h"
 #include "engine/world.h"
 #include "game/battle/monster.h"
-#include "game/battle/named_types.h"
 #include "game/core/sistem.h"
+#include "game/weapons/explosion_wave.h"
+#include "game/weapons/particle_bursts.h"
 
 namespace holdout {
 
@@ -19,9 +20,9 @@ namespace {
 
 // clang-format off
 constexpr std::array<MineKind, 3> mine_kinds{{
-    {"vzriv_Volna_r120", {0, -75, 75}, 0,  55, false, &ob_sistem::load_mina_mina, &ob_sistem::tm_ldmn_mina},
-    {"vzriv_Volna_r60",  {0, -50, 50}, 0,  45, true,  &ob_sistem::load_mina_kisl, &ob_sistem::tm_ldmn_kisl},
-    {"vzriv_Volna_r150", {0, -50, 50}, 14, 80, true,  &ob_sistem::load_mina_tesl, &ob_sistem::tm_ldmn_tesl},
+    {120, {0, -75, 75}, 0,  55, false, &ob_sistem::load_mina_mina, &ob_sistem::tm_ldmn_mina},
+    {60,  {0, -50, 50}, 0,  45, true,  &ob_sistem::load_mina_kisl, &ob_sistem::tm_ldmn_kisl},
+    {150, {0, -50, 50}, 14, 80, true,  &ob_sistem::load_mina_tesl, &ob_sistem::tm_ldmn_tesl},
 }};
 // clang-format on
 
@@ -50,6 +51,7 @@ double MineField::mine_x(int n) const {
 void MineField::create() {
     Aktiv_Min = 1;
     tm_RR_mina = mine_rearm;
+    // The touch outline spans the mines; acid and electric fields are narrower (their types).
     box = engine::Rect{-95, -30, 95, 0};
     collide_with<ob_Vrag_A>();
     for (double& b : blink) b = blink_time(world().random());
@@ -112,22 +114,29 @@ void MineField::fire(int n) {
 
 void MineField::blast(int n) {
     engine::World& w = world();
-    engine::Instance* wave = create_named_type(w, kind().wave, mine_x(n), y - kind().wave_dy);
-    // The particle burst at the wave's point waits for the particle manager's bursts.
-    if (!wave) return;
+    const double wx = mine_x(n), wy = y - kind().wave_dy;
+    WaveLoad load;
+    double burst = 10, strength = 0;
     switch (type) {
         case MineType::explosive:
-            wave->set_field("AT", ataka);
-            wave->set_field("OTdcha", std::ceil(ataka / 2));
+            load.AT = ataka;
+            load.OTdcha = std::ceil(ataka / 2);
+            strength = std::ceil(ataka / 100);
             break;
         case MineType::acid:
-            wave->set_field("Kislot", ataka);
+            load.Kislot = ataka;
+            burst = 12;
+            strength = std::ceil(ataka / 10);
             break;
         case MineType::electric:
-            wave->set_field("ELectr", std::ceil(ataka * 2.5));
-            wave->set_field("AT", std::ceil(ataka / 10));
+            load.ELectr = std::ceil(ataka * 2.5);
+            load.AT = std::ceil(ataka / 10);
+            burst = n == 2 ? 6 : 5;
+            strength = std::ceil(ataka / 10);
             break;
     }
+    make_wave(w, wx, wy, kind().wave, load);
+    skr_Ef_krovi(w, wx, wy, burst, strength);
 }
 
 void MineField::rest() {

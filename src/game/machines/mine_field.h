@@ -18,7 +18,7 @@ enum class MineType : int { explosive = 0, acid = 1, electric = 2 };
 
 /// What differs between the three kinds of field.
 struct MineKind {
-    std::string_view wave;              ///< explosion wave type at the blast
+    int wave;                           ///< radius class of the blast's wave
     std::array<double, 3> offset;       ///< x of mines 1, 2, 3 from the field
     double wave_dy;                     ///< the wave's height above the field
     double cue;                         ///< sound into `Klass_5A`
@@ -107,6 +107,7 @@ public:
     void create() override {
         MineField::create();
         type = MineType::acid;
+        box = engine::Rect{-55, -30, 55, 0};
     }
 };
 
@@ -117,6 +118,7 @@ public:
     void create() override {
         MineField::create();
         type = MineType::electric;
+        box = engine::Rect{-55, -30, 55, 0};
     }
 };
 

@@ -143,6 +143,8 @@ void Ob_OsnRobt::step() {
     if (state() == RobotState::wrecked) wreck();
     if (state() == RobotState::fading) fade();
     if (alive() && Aktivation == 1) guns();
+    // The driver rides inside; his own rules do the rest while he is in the robot.
+    if (ob_osn_Un_pex* d = driver(); d && d->Cik_Ak == soldier_state::in_robot) d->x = x;
 }
 
 void Ob_OsnRobt::set_up() {
@@ -273,7 +275,7 @@ void Ob_OsnRobt::walking_command() {
 
 double Ob_OsnRobt::walk_frames() const {
     const engine::SheetInfo* info = world().sheets().get(sheets_of(type_index(TIP_robt)).walk);
-    return info ? info->frames : 1;
+    return info ? info->frames : 8;  // the drawn strides
 }
 
 void Ob_OsnRobt::walk() {
@@ -356,7 +358,8 @@ void Ob_OsnRobt::fade() {
 engine::Point Ob_OsnRobt::muzzle(int n) const {
     const RobotType& t = kind();
     const engine::SheetInfo* info = world().sheets().get(sheets_of(type_index(TIP_robt)).stand);
-    const double ox = info ? info->origin_x : 0, oy = info ? info->origin_y : 0;
+    // The drawn pictures put the robot's feet at (45, 155); the baked sheet says so too.
+    const double ox = info ? info->origin_x : 45, oy = info ? info->origin_y : 155;
     const double px = n == 1 ? t.m1x : t.m2x, py = n == 1 ? t.m1y : t.m2y;
     return {x + (px + 1 - ox) * razvor, y - (oy - py)};
 }

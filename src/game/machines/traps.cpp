@@ -6,6 +6,7 @@
 #include "engine/world.h"
 #include "game/battle/monster.h"
 #include "game/core/sistem.h"
+#include "game/weapons/particle_bursts.h"
 
 namespace holdout {
 
@@ -49,7 +50,7 @@ void ob_kolia_A::on_collision(engine::Instance& other) {
     auto& m = static_cast<ob_Vrag_A&>(other);
     m.HP_V -= ataka;
     tm_atak = 0;
-    // the blood burst at (m.x, m.y - 20) waits for the particle manager's bursts
+    skr_Ef_krovi(world(), m.x, m.y - 20, 1, 5);
 }
 
 void ob_kolia_A::draw(engine::Draw& d) {
@@ -110,7 +111,7 @@ void ob_kapkan::on_collision(engine::Instance& other) {
         chipi_ak = 1;
         m.HP_V -= max_ataka / 3 * lvl_lov;
         depth = shut_depth;
-        // the blood burst at (x, y - 15) waits for the particle manager's bursts
+        skr_Ef_krovi(world(), x, y - 15, 1, 10);
     }
     if (id_cel.get() != &m) return;  // others pass a shut trap untouched
     if (tm_atak < max_ataka && blok_at == 0) {

@@ -1,5 +1,5 @@
 #pragma once
-// The knowledge base: the pause menu of the battle bar. It stops the world and lets the
+// The knowledge base: the pause menu of the battle bar, which stops the world and opens it. It lets the
 // player browse the research branches and a page of buildings and droids, read any item's
 // description and value, and page through tips. Read-only; its CANCEL resumes the world.
 
@@ -30,6 +30,7 @@ public:
     static constexpr double half_w = 150, half_h = 48;
 
     double akkt_nauk = 0;  ///< 1 on the tab whose page is shown
+    double layout_y = -1;  ///< its place in the column on the 900-high layout
     std::string text_a;
 
     void create() override;
@@ -105,8 +106,6 @@ protected:
 std::string tips_heading(const engine::Texts& t);
 std::string tip_text(const engine::Texts& t, double page);
 
-/// Opens the knowledge base over a paused world: the caller (the pause button) stays active.
-void open_knowledge_base(engine::World& world, engine::Instance& pause_button);
 /// Whether the knowledge base is open.
 bool knowledge_base_open(const engine::World& world);
 

@@ -1,7 +1,6 @@
 #include "game/research/register_research.h"
 
 #include "engine/type_info.h"
-#include "game/core/cancel_cards.h"
 #include "game/research/knowledge_base.h"
 #include "game/research/market.h"
 #include "game/research/production.h"
@@ -11,8 +10,6 @@
 namespace holdout {
 
 void register_research_types(engine::TypeRegistry& t) {
-    t.add<ob_otmen_k1>();
-    t.add<ob_otmen_k2>();
     t.add<obosn_nk1_k2>();
     t.add<obosn_nk2_k2>();
     t.add<obosn_nk3_k1>();

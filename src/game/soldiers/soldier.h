@@ -16,6 +16,7 @@
 
 namespace holdout {
 
+class ob_osn_str;
 class ob_Vrag_A;
 
 /// A soldier of the current squad in the room; never created directly (see `ob_Unit_A`).
@@ -23,17 +24,22 @@ class ob_osn_Un_pex : public WithFields<ob_osn_Un_pex, ob_osn_Unit> {
 public:
     static constexpr std::string_view type_name = "ob_osn_Un_pex";
 
+    Skeleton body;  ///< his bones, their pose and its transition (`Akt_Anim`, `Cik_Go`, `dl_y`)
+    // The skeleton keeps these for his poses; the soldier's rules name them directly.
+    double& razv = body.razv;       ///< facing: 1 right, -1 left
+    double& sk = body.sk;           ///< speed stat, percent
+    int& sest_akv = body.sest_akv;  ///< kneeling to fire down from a wall post
+    int& sbros70 = body.sbros70;    ///< idle shuffle while waiting at a panel: facing turns are held
+
     double sold_N = 0;     ///< soldier number 1-8: his slot in the soldier slot record
     double Cik_Ak = 0;     ///< action state (SoldierAction: 14-17 ladder, 241-244 asleep, 700 in the car)
     double utro = 0;       ///< wake-up flag: 1 makes a sleeping soldier get up
-    double razv = 1;       ///< facing: 1 right, -1 left
     double rabota = 0;     ///< work flag
     double aktiv_go = 0;   ///< kind of his current order (ControlPointKind)
     double osn_zaval = 0;  ///< his order's target is a debris pile
     double poisk_sh = 0;   ///< above 0 while he walks to or from a building search
     double dop_golos = 0;  ///< voice type for voice cues (0, or the squad number for soldier 1)
     double slabost = 0;    ///< weak this needs cycle
-    double sk = 100;       ///< speed stat, percent
 
     // vitals and charges that the global state's boosts and the battle snapshot touch
     double HP = 100;                ///< health
@@ -55,8 +61,6 @@ public:
     // what the poses read
     double ak_org = 0;                             ///< held item: 0 none, 1 melee, 2 secondary, 3 main, 4 work tool
     double otd = 0;                                ///< recoil, raised at each shot and lowered frame by frame
-    double sest_akv = 0;                           ///< kneeling to fire down from a wall post
-    double sbros70 = 0;                            ///< idle shuffle while waiting at a panel: facing turns are held
     double tm_VTM = 0;                             ///< stimulant timer, frames
     double spat_y = 0;                             ///< drawing lift (-50 while lying in a bed)
     double S1_st_a = 0, S2_st_a = 0, S3_st_a = 0;  ///< weapon stance codes of the three slots
@@ -146,7 +150,6 @@ public:
 
     // grenade, death
     double tm_rgkntr = 0;  ///< frames until the next look for a grenade target; 0 looks now
-    double Aktiv_D = 0;    ///< 2: he has died and is removed in his next step
 
     // ranged combat: the loop's own state
     double tm_AT2 = 0, tm_AT3 = 0;               ///< shot counters, up to 30 x the seconds between shots
@@ -163,10 +166,11 @@ public:
     engine::Handle<engine::Instance> obat;       ///< the target of the shot being fired
     MuzzleFlash flash;                           ///< the flash of the last shot, drawn once
 
+    engine::Handle<ob_osn_str> id_str;  ///< the building, site or goal element he works at
+
     engine::Handle<engine::Instance> stop_id;        ///< ladder end not to get off at while on the ladder
     engine::Color cvet_go = engine::Color::white();  ///< body colour: dark grey on a ladder
-    Skeleton body;             ///< his bones, their pose and its transition (`Akt_Anim`, `Cik_Go`, `dl_y`)
-    PersonSheets body_sheets;  ///< the body-part pictures, looked up once
+    PersonSheets body_sheets;                        ///< the body-part pictures, looked up once
 
     static constexpr double depth_normal = -90, depth_working = -80, depth_ladder = 110;
 
@@ -191,6 +195,7 @@ private:
     void needs_cycle_step();
     void weakness();
     void search_loop();
+    void walk_by_warehouse();
     void fight_on_the_way();
     void level_up();
     void pose_stepping();
@@ -199,6 +204,8 @@ private:
     void marker_hiding();
     void movement();
     void marks(engine::Draw& d);
+    /// The muzzle flash of his last shot, at the muzzle of the weapon in hand.
+    void draw_flash(engine::Draw& d);
 
     // what the blocks share
     void clear_pending_order();
@@ -273,14 +280,12 @@ private:
         return std::to_array<FieldRef<ob_osn_Un_pex>>({{"sold_N", &ob_osn_Un_pex::sold_N},
                                                        {"Cik_Ak", &ob_osn_Un_pex::Cik_Ak},
                                                        {"utro", &ob_osn_Un_pex::utro},
-                                                       {"razv", &ob_osn_Un_pex::razv},
                                                        {"rabota", &ob_osn_Un_pex::rabota},
                                                        {"aktiv_go", &ob_osn_Un_pex::aktiv_go},
                                                        {"osn_zaval", &ob_osn_Un_pex::osn_zaval},
                                                        {"poisk_sh", &ob_osn_Un_pex::poisk_sh},
                                                        {"dop_golos", &ob_osn_Un_pex::dop_golos},
                                                        {"slabost", &ob_osn_Un_pex::slabost},
-                                                       {"sk", &ob_osn_Un_pex::sk},
                                                        {"HP", &ob_osn_Un_pex::HP},
                                                        {"EN", &ob_osn_Un_pex::EN},
                                                        {"ED", &ob_osn_Un_pex::ED},
@@ -300,8 +305,6 @@ private:
                                                        {"razrvn", &ob_osn_Un_pex::razrvn},
                                                        {"ak_org", &ob_osn_Un_pex::ak_org},
                                                        {"otd", &ob_osn_Un_pex::otd},
-                                                       {"sest_akv", &ob_osn_Un_pex::sest_akv},
-                                                       {"sbros70", &ob_osn_Un_pex::sbros70},
                                                        {"tm_VTM", &ob_osn_Un_pex::tm_VTM},
                                                        {"spat_y", &ob_osn_Un_pex::spat_y},
                                                        {"S1_st_a", &ob_osn_Un_pex::S1_st_a},
@@ -410,11 +413,18 @@ private:
                                                        {"S1_RR", &ob_osn_Un_pex::S1_RR},
                                                        {"tm_AT1", &ob_osn_Un_pex::tm_AT1},
                                                        {"dop_tm_bb", &ob_osn_Un_pex::dop_tm_bb},
-                                                       {"tm_rgkntr", &ob_osn_Un_pex::tm_rgkntr},
-                                                       {"Aktiv_D", &ob_osn_Un_pex::Aktiv_D}});
+                                                       {"tm_rgkntr", &ob_osn_Un_pex::tm_rgkntr}});
     }
 
 public:
+    /// The fields the skeleton keeps are set through it.
+    bool set_field(std::string_view name, double value) override {
+        if (name == "razv") return body.razv = value, true;
+        if (name == "sk") return body.sk = value, true;
+        if (name == "sest_akv") return body.sest_akv = static_cast<int>(value), true;
+        if (name == "sbros70") return body.sbros70 = static_cast<int>(value), true;
+        return WithFields::set_field(name, value);
+    }
     void hash_state(std::uint64_t& hash) const override {
         WithFields::hash_state(hash);
         hash_skeleton(hash, body);

@@ -57,6 +57,8 @@ public:
 
     /// The hit steps against one monster this bullet touches.
     void hit_monster(ob_Vrag_A& m);
+    /// The particle burst of a hit at the bullet, by its type.
+    void hit_burst();
 
 protected:
     /// Sets a member's own starting values for bullet type `type`.

@@ -66,7 +66,7 @@ void vzriv_Volna_r150::hit(ob_Vrag_A& m) {
     Activ_D = 2;
     if (OTdcha > 0) m.OTdcha += OTdcha;
     if (ELectr > 0) m.ElekOT += ELectr;
-    // (the acid dose goes over once the monster carries an acid dose of its own)
+    if (Kislot > 0) m.Kislot += Kislot;
 }
 
 vzriv_Volna_r150& make_wave(engine::World& w, double x, double y, int radius, const WaveLoad& load) {

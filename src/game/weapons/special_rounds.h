@@ -40,9 +40,8 @@ public:
 
     void create() override;
     void step() override;
-    void end_step() override {}
+    void end_step() override;
     void draw(engine::Draw& d) override;
-    void on_collision(engine::Instance& other) override;
 
 protected:
     void start_round(RoundKind k);

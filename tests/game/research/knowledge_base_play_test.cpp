@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/world.h"
-#include "game/battle/next_wave_card.h"
+#include "game/battle/battle_bar.h"
 #include "game/core/sistem.h"
 #include "game/real_game.h"
 #include "game/research/knowledge_base.h"

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "engine/world.h"
-#include "game/battle/next_wave_card.h"
-#include "game/core/cancel_cards.h"
+#include "game/battle/battle_bar.h"
 #include "game/core/sistem.h"
 #include "game/real_game.h"
 #include "game/research/research_screen.h"
 #include "game/shelter/light.h"
 #include "game/shelter/unique_buildings.h"
+#include "game/soldiers/cancel_buttons.h"
 
 namespace holdout {
 namespace {
