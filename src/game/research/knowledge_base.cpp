@@ -160,6 +160,7 @@ void obsn_trng_nk::draw_card(engine::Draw& d, double x, double y, double alpha) 
     draw_card_plate(d, r, cancel ? CardLook::refused : CardLook::normal, alpha);
     if (akkt_nauk == 1) d.rect(r, palette::tab_marked, alpha * 0.6);
     draw_icon(d, tab_icon(static_cast<int>(knop_kntr)), r.left + 48, y, 0.7, alpha);
+    if (cancel) draw_cancel_mark(d, r.left + 48, y, 30, alpha);
     if (!fully_in()) return;
     d.text(r.left + 96, y, text_a,
            text_style(fonts::body_bold, engine::HAlign::left, engine::VAlign::middle,
@@ -254,6 +255,7 @@ void obsn_trng_nk3::step() {
 }
 
 void obsn_trng_nk3::draw_card(engine::Draw& d, double x, double y, double alpha) {
+    d.rect({x - half_w + 6, y - half_h + 6, x + half_w - 6, y + half_h - 6}, palette::slab, alpha);
     draw_card_plate(d, {x - half_w, y - half_h, x + half_w, y + half_h}, CardLook::normal, alpha);
     if (!fully_in()) return;
     draw_icon(d, texts.icon, x - half_w + 90, y, 1.3, 1);
