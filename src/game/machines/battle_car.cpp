@@ -379,10 +379,4 @@ void skr_del_kontcar(engine::World& world) {
     for (ob_cont_car& b : world.each<ob_cont_car>()) b.Aktiv_D = 2;
 }
 
-void skr_stop_sncar(engine::World& world) {
-    ob_sistem& s = sistem(world);
-    s.blok_K1K = 0;
-    s.Klass_1K = VehicleCue::stop;
-}
-
 }  // namespace holdout

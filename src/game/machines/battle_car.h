@@ -143,7 +143,5 @@ private:
 void soz_contr_car(ob_osn_Un_pex& soldier);
 /// `skr_del_kontcar`, the car's half: closes every car sortie button.
 void skr_del_kontcar(engine::World& world);
-/// `skr_stop_sncar`: stops every vehicle sound and clears the engine latch.
-void skr_stop_sncar(engine::World& world);
 
 }  // namespace holdout

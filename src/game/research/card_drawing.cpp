@@ -6,8 +6,6 @@
 
 #include <assets/sheet_ids.h>
 
-#include "game/core/menu_card.h"
-
 namespace holdout {
 
 engine::TextStyle text_style(engine::FontId font, engine::HAlign h, engine::VAlign v, engine::Color c, double alpha) {
@@ -28,15 +26,6 @@ void draw_figure(engine::Draw& d, double x, double y, std::string_view text, eng
                  double alpha, engine::Color c) {
     d.text(x + 2, y + 2, text, text_style(font, h, engine::VAlign::middle, palette::night, alpha));
     d.text(x, y, text, text_style(font, h, engine::VAlign::middle, c, alpha));
-}
-
-void draw_cancel_mark(engine::Draw& d, double x, double y, double radius, double alpha) {
-    draw_card_plate(d, {x - radius, y - radius, x + radius, y + radius}, CardLook::refused, alpha);
-    const double a = radius * 0.45;
-    for (const auto& [width, colour] : {std::pair{11.0, palette::night}, std::pair{6.0, palette::text}}) {
-        d.line(x - a, y - a, x + a, y + a, width, colour, colour, alpha);
-        d.line(x - a, y + a, x + a, y - a, width, colour, colour, alpha);
-    }
 }
 
 std::string whole_text(double v) {

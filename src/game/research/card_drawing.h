@@ -28,8 +28,6 @@ void draw_stock_icon(engine::Draw& d, double icon, double x, double y, double sc
 /// A figure in the panel's text colour with a black shadow 2 px below and to the right.
 void draw_figure(engine::Draw& d, double x, double y, std::string_view text, engine::FontId font, engine::HAlign h,
                  double alpha, engine::Color c = palette::text);
-/// The cancel cross on a red plate.
-void draw_cancel_mark(engine::Draw& d, double x, double y, double radius, double alpha);
 /// A whole number as text.
 std::string whole_text(double v);
 

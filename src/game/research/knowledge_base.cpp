@@ -9,10 +9,13 @@
 #include "engine/geometry.h"
 #include "engine/world.h"
 #include "game/battle/battle_bar.h"
+#include "game/core/cancel_cards.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
+#include "game/core/sound_cues.h"
 #include "game/research/card_drawing.h"
 #include "game/research/research_tree.h"
+#include "game/tutorial/tutorial.h"
 
 namespace holdout {
 
@@ -24,8 +27,13 @@ constexpr double popup_depth = -9700;
 constexpr double tab_x = 180;
 constexpr double popup_x = 800, popup_y = 550;
 
-constexpr double layout_h = 900;
-constexpr double pager_x = 950;  ///< a press right of this turns the tips forward
+constexpr double pager_x = 950, pager_y = 550;  ///< a press right of the pager turns the tips forward
+constexpr double tutorial_stage = 70, tutorial_stage_done = 700;
+constexpr int normal_frame_rate = 30;
+
+/// The tab column, top to bottom: construction first, then the five branches, then CANCEL.
+constexpr double tab_codes[] = {7, 1, 2, 3, 4, 5, 6};
+constexpr double tab_first_y = 115, tab_spacing = 115, layout_h = 900;
 
 /// The construction page's entries and their places.
 struct Entry {
@@ -85,6 +93,26 @@ void close_knowledge_base(engine::World& w) {
 
 bool knowledge_base_open(const engine::World& world) {
     return world.exists<ob_klik_trng>();
+}
+
+void open_knowledge_base(engine::World& world, engine::Instance& pause_button) {
+    ob_sistem& s = sistem(world);
+    if (world.exists<ob_trng>() && s.trng_1 == tutorial_stage) {
+        s.trng_1 = tutorial_stage_done;
+        s.str_save = StageSaveRequest::asked;
+    }
+    skr_stop_sncar(s);
+    // Normal speed while the menu is open; the chosen speed goes back to x1 as well, so the
+    // game does not jump ahead at the old rate when it resumes.
+    s.x_klass_speed = 1;
+    s.kont_vrem = 1;
+    world.set_frame_rate(normal_frame_rate);
+    world.deactivate_all_except({&pause_button});
+    world.set_active(s, true);
+    world.create<ob_klik_trng>(-1000, -1000);
+    open_card<obsn_trng_nk4>(world, pager_x, pager_y);
+    int row = 0;
+    for (double code : tab_codes) open_card<obsn_trng_nk>(world, tab_x, tab_first_y + tab_spacing * row++, code);
 }
 
 // --- router ------------------------------------------------------------------------------

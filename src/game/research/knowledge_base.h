@@ -1,5 +1,5 @@
 #pragma once
-// The knowledge base: the pause menu of the battle bar, which stops the world and opens it. It lets the
+// The knowledge base: the pause menu of the battle bar. It stops the world and lets the
 // player browse the research branches and a page of buildings and droids, read any item's
 // description and value, and page through tips. Read-only; its CANCEL resumes the world.
 
@@ -106,6 +106,8 @@ protected:
 std::string tips_heading(const engine::Texts& t);
 std::string tip_text(const engine::Texts& t, double page);
 
+/// Opens the knowledge base over a paused world: the caller (the pause button) stays active.
+void open_knowledge_base(engine::World& world, engine::Instance& pause_button);
 /// Whether the knowledge base is open.
 bool knowledge_base_open(const engine::World& world);
 

@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
 #include "game/battle/named_types.h"
+#include "game/core/cancel_cards.h"
 #include "game/core/sistem.h"
 #include "game/research/card_drawing.h"
 #include "game/shelter/unique_buildings.h"

@@ -327,7 +327,6 @@ void ob_mn_ryczak::serve(ob_osn_Un_pex& u, ob_sistem& s) {
             if (u.Aktiv_RGA != 0) return;
             if (stock < 1) return refuse(s);
             u.Aktiv_RGA = 1;
-            u.tm_rgkntr = 0;
             used(1);
             return;
         case BackpackCard::explosive_ammo: {

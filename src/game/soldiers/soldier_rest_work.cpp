@@ -40,9 +40,10 @@ void sleep(ob_osn_Un_pex& u) {
             if (!job) {
                 stop_work(u);
             } else {
-                // Lying down deselects everyone, and with that every screen that acted on
-                // the selected soldier closes.
-                end_selection(w);
+                // Lying down ends his selection, and with it every screen that acted on him.
+                const ob_sis_boi* boi = w.first<ob_sis_boi>();
+                if (boi && boi->aktiv_id.get() == &u) end_selection(w);
+                for (ob_osn_Unit& unit : w.each<ob_osn_Unit>()) unit.Aktiv_Klik = 0;
                 turn_to(u, 1);
                 work_pose(u, WorkPose::skst_spat_a);
                 u.spat_y = sleep_lift;

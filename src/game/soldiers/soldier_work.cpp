@@ -11,7 +11,6 @@
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
 #include "game/exploration/debris.h"
-#include "game/machines/wall_site.h"
 #include "game/shelter/building.h"
 #include "game/shelter/construction_card.h"
 #include "game/shelter/light.h"
@@ -71,22 +70,6 @@ void open_garage_cards(engine::World& w) {
     if (s.zsr_pltr > 0 && s.apg_A[5] == 1)
         for (int k = 0; k < 4; ++k) card(w, 81 + k, xs[k], 560);
     if (s.zsr_pltr == 0) card(w, 533, 800, 560, true);
-    open_cancel_k2(w, 1500, 835, true);
-}
-
-/// The cards a built wall spot offers, by its stages and the defence research.
-void open_wall_cards(engine::World& w, const ob_osn_obr& spot) {
-    const ob_sistem& s = sistem(w);
-    if (s.zsr_drdv == 0 && s.zsr_glnp == 0 && s.zsr_dryk == 0) card(w, 532, 800, 260, true);
-    if (spot.apgr_sbron == 0 && s.zsr_drdv > 0) card(w, 41, 300, 260);
-    if (spot.apgr_sbron == 0 && spot.apgr_golov == 0 && s.zsr_glnp > 0) card(w, 50, 600, 260);
-    if (spot.apgr_sbron > 0 && spot.apgr_stena == 1 && s.zsr_mtyk > 0) card(w, 42, 300, 260);
-    if (spot.apgr_sbron == 1 && s.zsr_mtdv > 0) card(w, 43, 600, 260);
-    if (spot.apgr_sbron > 0 && spot.apgr_golov == 0 && s.zsr_glnp > 0) card(w, 50, 900, 260);
-    if (spot.apgr_pylem == 0 && s.zsr_pltr > 0) card(w, 44, 300, 560);
-    if (spot.apgr_pylem == 0 && s.zsr_pltr == 0) card(w, 533, 800, 560, true);
-    if (spot.apgr_pylem == 1 && s.zsr_pltr > 0)
-        for (int k = 0; k < 4; ++k) card(w, 45 + k, 300 + 300.0 * k, 560);
     open_cancel_k2(w, 1500, 835, true);
 }
 
@@ -328,12 +311,6 @@ void at_building(ob_osn_Un_pex& u, ob_osn_str& b) {
         work_pose(u, WorkPose::skr_fort_osn);
         u.rabota = 1;
         u.Cik_Ak = 280;
-        return;
-    }
-    if (b.is<ob_osn_obr>()) {
-        const auto& spot = static_cast<const ob_osn_obr&>(b);
-        if (spot.remont == 0) open_wall_cards(w, spot);
-        stop_work(u);
         return;
     }
     at_active_building(u, b);

@@ -2,6 +2,7 @@
 // sortie buttons.
 
 #include "game/machines/battle_car.h"
+#include "game/core/sound_cues.h"
 
 #include <gtest/gtest.h>
 
@@ -193,7 +194,7 @@ TEST(BattleCar, SortieButtonsAreOfferedAtTheReadyCarAndNeedAMonsterToAct) {
 TEST(BattleCar, StoppingTheVehicleSoundClearsTheLatch) {
     testing::MachineRoom r;
     r.s.blok_K1K = 1;
-    skr_stop_sncar(r.w());
+    skr_stop_sncar(r.s);
     EXPECT_EQ(r.s.blok_K1K, 0);
     EXPECT_EQ(r.s.Klass_1K, 555);
 }

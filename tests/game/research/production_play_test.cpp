@@ -61,6 +61,15 @@ struct Camp : testing::RealGame {
     /// Runs frames, standing in for a soldier at work where the building needs one.
     void work(ob_osn_str& b, bool worker, int frames) {
         for (int f = 0; f < frames; ++f) {
+            // The squad is kept fed, watered and rested meanwhile: long orders would otherwise
+            // outlast them in the cold.
+            if (f % 100 == 0) {
+                for (ob_osn_Un_pex& u : w().each<ob_osn_Un_pex>()) u.HP = u.EN = u.ED = u.VD = 100;
+                for (SoldierSlot& slot : sistem(w()).S) {
+                    slot.HP = slot.EN = slot.ED = slot.VD = 100;
+                    slot.ZD = slot.KT = slot.RD = 0;
+                }
+            }
             if (worker && b.nnauki > 0) {
                 b.max_lstr -= b.dop_spd;
                 b.stop_proizv = 1;

@@ -9,8 +9,6 @@
 #include "game/battle/battle_controller.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
-#include "game/machines/wall_site.h"
-#include "game/shelter/construction_card.h"
 #include "game/shelter/cycle_building.h"
 #include "game/shelter/unique_buildings.h"
 #include "game/shelter/workshops.h"
@@ -309,24 +307,6 @@ TEST(SoldierScreens, WorkRates) {
     EXPECT_EQ(bed_frames(10), 4500);
     EXPECT_DOUBLE_EQ(build_gain(100, 0, 0, 1), 1);
     EXPECT_DOUBLE_EQ(build_gain(150, 2, 1, 2), 3.6);
-}
-
-TEST(SoldierScreens, ABuiltWallSpotOffersTheCardsItsStagesAndResearchAllow) {
-    Screens t;
-    auto& spot = t.w().create<str_stena_L>(1000, floor_y);
-    spot.Aktiv_A = 1;
-    t.s.zsr_drdv = 1;  // wooden reinforcement researched, no turrets yet
-    t.u.rabota = 1;
-    t.u.Cik_Ak = 71;
-    t.room.frames(1);
-    EXPECT_EQ(t.u.Cik_Ak, 20) << "the cards open and he stops";
-    EXPECT_EQ(t.u.rabota, 0);
-    ASSERT_NE(t.card<ob_k_str>(41), nullptr);
-    EXPECT_EQ(t.card<ob_k_str>(41)->xto, 300);
-    ASSERT_NE(t.card<ob_k_str>(533), nullptr) << "the turret hint";
-    EXPECT_EQ(t.card<ob_k_str>(533)->blokklika, num(CardLock::hint));
-    EXPECT_EQ(t.card<ob_k_str>(50), nullptr);
-    EXPECT_EQ(t.w().count<ob_otmen_k2>(), 1);
 }
 
 TEST(SoldierScreens, AtABenchWithAJobHeWorksWithoutAPanelAndARestedSleeperGetsUpAtOnce) {
