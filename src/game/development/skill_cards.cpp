@@ -16,7 +16,7 @@ namespace holdout {
 
 namespace {
 
-constexpr double card_depth = -9100;
+constexpr double card_depth = -9700;  ///< in front of the attribute screen that opens them
 constexpr double highest_level = 10;
 constexpr double pulse = 120, rest = 100, pulse_fall = 2;
 constexpr engine::Color ink = engine::Color::hex(0xf2efe6);
@@ -227,7 +227,10 @@ CardStyle ob_apgr_apdw::style() const {
 }
 
 void ob_apgr_apdw::step() {
-    if (start_mn == num(CardEntry::created)) box = engine::Rect{-45, -45, 45, 45};
+    if (start_mn == num(CardEntry::created)) {
+        depth = card_depth;
+        box = engine::Rect{-45, -45, 45, 45};
+    }
     MenuCard::step();
 }
 
