@@ -188,13 +188,13 @@ void ob_osapg_un::draw_card(engine::Draw& d, double x, double y, double alpha) {
         d.text(x, y - half_h + 58, tx_apg.substr(first_break + 2), st);
     }
     if (akt_cena != 1) return;
-    draw_rank_icon(d, ris_rang, n_rang, x - 150, y + half_h - 50, 1.2, 1);
+    draw_rank_icon(d, ris_rang, n_rang, x - half_w + 45, y + half_h - 50, 1.2, 1);
     const std::array<double, 3> price{res_1, res_2, res_3};
-    double px = x - 90;
+    double px = x - half_w + 100;
     for (int stock = 1; stock <= 3; ++stock) {
         if (price[static_cast<std::size_t>(stock - 1)] <= 0) continue;
         draw_stock_amount(d, stock, price[static_cast<std::size_t>(stock - 1)], px, y + half_h - 50, 1);
-        px += 90;
+        px += 75;
     }
 }
 
