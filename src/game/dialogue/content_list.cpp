@@ -12,6 +12,7 @@
 #include "game/dialogue/dialogue_content.h"
 #include "game/dialogue/guard_dialogue.h"
 #include "game/dialogue/prologue.h"
+#include "game/missions/mission_dialogues.h"
 
 namespace holdout {
 
@@ -21,11 +22,9 @@ void add_restart_dialogue(DialogueTable& t) {
     t.add(static_cast<int>(RestartDialogue::step), &mn_Rest_Gms<ob_osn_chat>);
 }
 
-constexpr std::array<ContentSource, 4> sources{
-    &add_restart_dialogue,
-    &add_prologue_dialogues,
-    &add_battle_dialogues,
-    &add_guard_dialogues,
+constexpr std::array<ContentSource, 7> sources{
+    &add_restart_dialogue,      &add_prologue_dialogues, &add_battle_dialogues,     &add_guard_dialogues,
+    &add_goal_result_dialogues, &add_rescue_dialogues,   &add_map_signal_dialogues,
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/dialogue/dialogue_bubbles.h"
+
 #include "game/core/sistem.h"
 #include "game/dialogue/dialogue_runner.h"
 #include "game/real_game.h"
@@ -145,12 +147,15 @@ TEST(SquadDay, EachCornerButtonGlidesAndTheSignalsBriefOnce) {
         d.g.run("wait 1");
         if (kind >= 2) {
             ++signals;
-            // The briefing pauses the map; its text belongs to the missions, so it closes at once here.
+            // The briefing pauses the map; the player reads it and answers until it closes.
             EXPECT_EQ(s.bl_koord[kind - 1], 1) << "the first tap of a kind opens its briefing";
             const ob_osn_chat* chat = w.first<ob_osn_chat>();
             ASSERT_NE(chat, nullptr);
             EXPECT_EQ(chat->N_Syget, b.Nmisng_a);
-            for (int i = 0; i < 60 && w.exists<ob_osn_chat>(); ++i) d.g.run("wait 1");
+            for (int i = 1; i < 1200 && w.exists<ob_osn_chat>(); ++i) {
+                d.g.run("wait 1");
+                if (ob_chat_otvet* answer = w.first<ob_chat_otvet>(); answer && i % 30 == 0) answer->Aktiv_Klik = 1;
+            }
             ASSERT_FALSE(w.exists<ob_osn_chat>());
             EXPECT_TRUE(w.exists<ob_map_gpkrd>()) << "and glides the view once the briefing is closed";
             d.g.run("wait 150");
