@@ -58,8 +58,8 @@ void ob_osapg_or::start() {
     text_1.clear();
     text_2.clear();
     if (const auto t = modification_text(klass, knop_kntr)) {
-        text_1 = trc("modification", t->name);
-        text_2 = trc("modification", t->effect);
+        text_1 = tr(t->name);
+        text_2 = tr(t->effect);
     }
 }
 

@@ -60,9 +60,9 @@ void s_opis_apg_line(SkillScreenTexts& screen, int line, const ob_osn_Un_pex* so
         const auto row = skill_in_slot(code, k);
         if (!row) continue;
         SkillSlotText& s = screen.slot[k];
-        s.tx_apg_a = texts.trc("skill", row->name);
-        s.tx_apg_b = texts.trc("skill", row->effect);
-        s.tx_apg_c = texts.trc("skill", row->scope);
+        s.tx_apg_a = texts.tr(row->name);
+        s.tx_apg_b = texts.tr(row->effect);
+        s.tx_apg_c = texts.tr(row->scope);
         s.rs_rang = rank_strip_of_line(line);
         s.n_rang = row->frame;
         s.kl_ap = 1;
