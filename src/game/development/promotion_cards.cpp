@@ -14,6 +14,7 @@
 #include "game/development/menu_links.h"
 #include "game/development/weapon_research.h"
 #include "game/soldiers/soldier.h"
+#include "game/tutorial/tutorial.h"
 #include "game/weapons/armour_table.h"
 
 namespace holdout {
@@ -130,7 +131,7 @@ void ob_osapg_un::promote(ob_osn_Un_pex& u) {
     s.otr[s.N_otr].sil_otr += promotion_strength(res_1, res_2, res_3);
     u.rasch_or = 2;
     for (ob_knop_1& b : world().each<ob_knop_1>()) b.close();
-    menu_links::set_all(world(), menu_links::tutorial, "apgr_kompl", 1);
+    for (ob_trng& tutorial : world().each<ob_trng>()) tutorial.apgr_kompl = 1;
     reopen_soldier_menu(u);
 }
 
