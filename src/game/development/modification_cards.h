@@ -41,7 +41,7 @@ protected:
 
 private:
     void start();
-    bool refresh();
+    void refresh();
 };
 
 /// Opens the three modification cards of a weapon slot 1-3 (an UPGRADE tab, after it has
