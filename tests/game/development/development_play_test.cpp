@@ -116,6 +116,11 @@ TEST(DevelopmentPlay, ARecruitIsPromotedArmedTrainedAndModifiedAndKeepsItAll) {
 
     // tier 2 opens the UPGRADE tabs: a modification of his melee weapon
     g.tap_card<obosn_or1_k2>(num(MenuTab::upgrade_melee), 15);
+    // the row it found open stays, and only the row: nothing else of the catalogue comes back
+    for (double code : {11.0, 1.0, 12.0, 2.0, 13.0, 3.0, 4.0, 5.0})
+        EXPECT_NE(g.card<ob_osnor_upg>(code), nullptr) << code;
+    EXPECT_EQ(g.w().count<ob_osnor_upg>(), 8);
+    EXPECT_NE(g.w().first<ob_opis_or2>(), nullptr);
     g.tap_card<ob_osapg_or>(1);
     EXPECT_EQ(s.S[1].md[1][1], 1);
     EXPECT_EQ(s.rs_mt1, 183);
