@@ -144,6 +144,8 @@ def trees(r, c):
                    f'<circle cx="{x - s / 3:.0f}" cy="{y - s / 3:.0f}" r="{s / 2.5:.0f}" fill="{SNOW}" fill-opacity="0.35"/>')
     for _ in range(14):  # craters
         x, y = r.uniform(0, W), r.uniform(0, H)
+        if c.get("sea") and y > c["sea"][1] - 30:
+            continue
         s = r.uniform(12, 26)
         out.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{s:.0f}" fill="{SLAB}" stroke="{NIGHT}" stroke-width="3"/>'
                    f'<path d="M{x - s * 0.7:.0f} {y - s * 0.5:.0f} A{s:.0f} {s:.0f} 0 0 1 {x + s * 0.7:.0f} {y - s * 0.5:.0f}" fill="none" stroke="{CONCRETE}" stroke-width="3"/>')
