@@ -55,7 +55,7 @@ function(holdout_add_catalogues po_dir)
   set(pot ${CMAKE_BINARY_DIR}/holdout.pot)
   add_custom_command(
     OUTPUT ${pot}
-    COMMAND ${HOLDOUT_XGETTEXT} --language=C++ --from-code=UTF-8 --keyword=tr --keyword=trc:1c,2 --force-po
+    COMMAND ${HOLDOUT_XGETTEXT} --language=C++ --from-code=UTF-8 --keyword=tr --keyword=trc:1c,2 --keyword=catalogue_text --force-po
             --add-comments=TRANSLATORS: --package-name=Holdout --package-version=${PROJECT_VERSION}
             -o ${pot} ${relative_sources}
     DEPENDS ${sources}

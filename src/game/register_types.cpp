@@ -1,9 +1,10 @@
 #include "engine/type_info.h"
+#include "game/battle/battle_bar.h"
 #include "game/battle/battle_controller.h"
 #include "game/battle/control_point.h"
 #include "game/battle/ladder.h"
 #include "game/battle/monster.h"
-#include "game/battle/next_wave_card.h"
+#include "game/battle/monster_ragdoll.h"
 #include "game/battle/post_markers.h"
 #include "game/battle/prize_card.h"
 #include "game/battle/scene_markers.h"
@@ -18,22 +19,29 @@
 #include "game/core/sistem.h"
 #include "game/core/start_object.h"
 #include "game/core/tap_layers.h"
+#include "game/development/register_development.h"
 #include "game/dialogue/dialogue_family.h"
 #include "game/dialogue/register_dialogue.h"
 #include "game/dialogue/story_trigger.h"
 #include "game/exploration/debris.h"
+#include "game/exploration/register_exploration.h"
 #include "game/game.h"
+#include "game/machines/register_machines.h"
+#include "game/machines/register_vehicles.h"
 #include "game/missions/goal_controller.h"
 #include "game/missions/goal_element.h"
+#include "game/research/register_research.h"
 #include "game/missions/register_missions.h"
 #include "game/shelter/building.h"
 #include "game/shelter/light.h"
 #include "game/shelter/register_buildings.h"
 #include "game/shelter/room_marker.h"
 #include "game/shelter/shelter_controller.h"
+#include "game/soldiers/register_soldier_screens.h"
 #include "game/soldiers/soldier.h"
 #include "game/tutorial/tutorial.h"
 #include "game/weapons/bullet.h"
+#include "game/weapons/register_combat.h"
 #include "game/worldmap/corner_button.h"
 #include "game/worldmap/register_worldmap.h"
 #include "game/worldmap/squad_marker.h"
@@ -175,6 +183,7 @@ void register_waves(engine::TypeRegistry& t) {
     t.add<obV_MB3>();
     t.add<obV_MB4>();
     t.add<obV_MB5>();
+    t.add<ob_Vrag_D>();
 }
 
 void register_projectiles(engine::TypeRegistry& t) {
@@ -203,6 +212,14 @@ void register_game_types(engine::TypeRegistry& types) {
     register_dialogue_types(types);
     register_building_types(types);
     register_worldmap_types(types);
+    register_exploration_types(types);
+    register_combat_types(types);
+    register_machine_types(types);
+    register_research_types(types);
+    register_development_types(types);
+    register_vehicle_types(types);
+    register_soldier_screens(types);
+    register_combat_types(types);
     register_mission_types(types);
 }
 

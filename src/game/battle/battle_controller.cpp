@@ -5,6 +5,7 @@
 #include "game/battle/named_types.h"
 #include "game/core/sistem.h"
 #include "game/dialogue/dialogue_runner.h"
+#include "game/machines/drone.h"
 #include "game/missions/goal_controller.h"
 #include "game/shelter/building.h"
 #include "game/soldiers/soldier.h"
@@ -82,11 +83,10 @@ void ob_sis_boi::create() {
 void ob_sis_boi::recreate_droid() {
     ob_sistem& s = sistem(world());
     if (s.sozd_droid != DroidRecord::recreate) return;
-    if (engine::Instance* drone = create_named_type(world(), "Ob_OsnBot_A", s.svbots_x, s.svbots_y)) {
-        drone->set_field("TIP_bot", s.svbots_TIP_bot);
-        drone->set_field("razvor", 1);
-        drone->set_field("bbk_1s", s.svbots_bbk_1);
-    }
+    Ob_OsnBot_A& drone = world().create<Ob_OsnBot_A>(s.svbots_x, s.svbots_y);
+    drone.TIP_bot = s.svbots_TIP_bot;
+    drone.razvor = 1;
+    drone.bbk_1s = s.svbots_bbk_1;
     s.sozd_droid = DroidRecord::none;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/world.h"
 #include "game/battle/ladder.h"
+#include "game/battle/monster_ragdoll.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
 #include "game/soldiers/unit.h"
@@ -63,16 +64,14 @@ void ob_Vrag_A::step() {
     act_decide();
     act_walk();
     act_ladder();
+    act_recover();
+    act_shock();
     act_attack();
-    // A delayed electric discharge goes off here once wounds and effects exist.
+    run_delayed_discharge();
     remove_if_dead();
     if (!alive()) return;
     die_below_zero();
-    // Knockback, stagger, fly-back, electric charge, acid, burning and rage are the wounds'
-    // and effects' rules, which take in what hits wrote; until they exist a hit's push is
-    // dropped at the end of its frame.
-    OTdcha = 0;
-    // Barbed wire, moving robots and explosion waves will react in a collision handler here.
+    run_effects();
 }
 
 void ob_Vrag_A::start_pose(MonsterPose pose) {
@@ -333,9 +332,14 @@ void ob_Vrag_A::die_below_zero() {
     if (on_screen(world(), x, y))
         if (ob_sistem* s = find_sistem(world()))
             s->Klass_5 = DZomb == 1 ? ShotCue::second_voice_dies : ShotCue::monster_dies;
-    // The ragdoll takes the body over here once it exists.
+    leave_ragdoll();
     OTdcha = 0;
     Aktiv_D = 2;
+}
+
+void ob_Vrag_A::leave_ragdoll() {
+    auto& body_left = world().create<ob_Vrag_D>(x, y);
+    body_left.take_over(*this);
 }
 
 double bullet_flyback(double damage, double health, engine::Random& rnd) {

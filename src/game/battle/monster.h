@@ -35,6 +35,9 @@ enum class MonsterAction : int {
     strike = 45,
     stand_start = 47,
     stand = 48,
+    recover_start = 20,
+    recover = 21,
+    shock = 25,
 };
 
 /// One hit by a bullet (or a laser round, arrow or flame bullet), as its owner hands it over.
@@ -115,6 +118,17 @@ public:
     double on_ladder = 0;                                     ///< drawn dark on a ladder
     double start_gouna = 1;                                   ///< 1 until its first step of walking
 
+    // wounds, effects and rage
+    double Pls_Otdach = 0;   ///< knockback gathered over consecutive frames
+    double Kislot = 0;       ///< acid strength; never wears off
+    double KislotAT = 0;     ///< acid damage a frame, growing
+    double tm_kis_K = 0;     ///< frames to the next acid burn mark
+    double Elekt_Del = 0;    ///< delayed discharge: its damage, 0 none
+    double tm_el_del = 0;    ///< frames since the delayed discharge was set
+    double tm_agressB = 0;   ///< frames left of the running rage
+    double kol_prov = 0;     ///< level of the worst trap cut of its top speed, 0-3
+    PerBone<double> rana{};  ///< 1 for a wounded body part: drawn with its wounded image
+
     Skeleton skel;     ///< its bones, poses and joints
     MonsterBody body;  ///< what its skeleton needs of it
 
@@ -126,6 +140,13 @@ public:
     void take_bullet_hit(const BulletHit& hit);
     /// A blow that only takes health and pushes (melee, traps).
     void take_blow(double damage, double knockback, double charge);
+
+    /// Wounds one of the ten body parts, numbered 1-10 as the wound rolls number them.
+    void wound_part(int part);
+    /// Wounds a part picked by one roll of ten.
+    int wound_random_part();
+    bool raging() const { return aktiv_AGR == 1; }
+    bool between_states(double lo, double hi) const { return Cik_Ak >= lo && Cik_Ak <= hi; }
 
     MonsterAction action() const { return static_cast<MonsterAction>(static_cast<int>(Cik_Ak)); }
     void set_action(MonsterAction a) { Cik_Ak = static_cast<int>(a); }
@@ -146,6 +167,16 @@ private:
     void start_pose(MonsterPose pose);
     bool pose_done() const { return skel.Akt_Anim == 0; }
     void update_skeleton();
+    void act_recover();
+    void act_shock();
+    void run_delayed_discharge();
+    void run_effects();
+    void run_knockback();
+    void run_flyback();
+    void run_charge();
+    void run_acid();
+    void run_rage();
+    void leave_ragdoll();
 
     friend WithFields;
     static constexpr auto own_fields() {
@@ -173,6 +204,18 @@ private:
             {"Eff_OSD", &ob_Vrag_A::Eff_OSD},
             {"tm_agress", &ob_Vrag_A::tm_agress},
             {"Aktiv_D", &ob_Vrag_A::Aktiv_D},
+            {"Pls_Otdach", &ob_Vrag_A::Pls_Otdach},
+            {"Kislot", &ob_Vrag_A::Kislot},
+            {"KislotAT", &ob_Vrag_A::KislotAT},
+            {"tm_kis_K", &ob_Vrag_A::tm_kis_K},
+            {"Elekt_Del", &ob_Vrag_A::Elekt_Del},
+            {"tm_el_del", &ob_Vrag_A::tm_el_del},
+            {"tm_agressB", &ob_Vrag_A::tm_agressB},
+            {"aktiv_AGR", &ob_Vrag_A::aktiv_AGR},
+            {"kol_prov", &ob_Vrag_A::kol_prov},
+            {"sk", &ob_Vrag_A::sk},
+            {"koff_hp", &ob_Vrag_A::koff_hp},
+            {"x_VTM", &ob_Vrag_A::x_VTM},
         });
     }
 
@@ -180,6 +223,7 @@ public:
     void hash_state(std::uint64_t& hash) const override {
         WithFields::hash_state(hash);
         hash_monster_body(hash, body);
+        for (double w : rana.v) engine::hash_mix(hash, w);
     }
 };
 
@@ -219,6 +263,13 @@ ob_Vrag_A& make_monster(engine::World& world, double x, double y, int size_class
 /// The fly-back a bullet of `damage` gives a monster of `health`: a draw up to
 /// damage x 50 / health, at most 3; a live monster at exactly 0 health takes the cap.
 double bullet_flyback(double damage, double health, engine::Random& rnd);
+
+/// The monster's part sheets: wounded parts take their wounded images, spiked forearms and
+/// shins the spike of their side.
+MonsterSheets monster_part_sheets(const engine::SheetTable& sheets, const PerBone<double>& rana, double ryki_kolia,
+                                  double nogi_kolia);
+/// The joint a body part is drawn at.
+engine::Point monster_part_point(const Joints& j, Bone b);
 
 /// Draws the monster's body parts by its skeleton, then its health bar and marks.
 void draw_monster_figure(engine::Draw& d, const ob_Vrag_A& m);

@@ -13,20 +13,61 @@ using engine::Color;
 
 constexpr Color ladder_tint{21, 21, 21};
 constexpr Color electric_mark{120, 190, 255};
+constexpr Color acid_mark{155, 209, 74};
 
-MonsterSheets sheets_of(const engine::SheetTable& sheets, const ob_Vrag_A& m) {
+}  // namespace
+
+MonsterSheets monster_part_sheets(const engine::SheetTable& sheets, const PerBone<double>& rana, double ryki_kolia,
+                                  double nogi_kolia) {
     MonsterSheets out{body_part_sheets(sheets, "r_mn_")};
-    const engine::SheetId right_spike = sheets.id_of("r_mn_ship_p"), left_spike = sheets.id_of("r_mn_ship_l");
-    if (m.ryki_kolia == 1) {
-        out.part[Bone::r_forearm] = right_spike;
-        out.part[Bone::l_forearm] = left_spike;
+    const PerBone<engine::SheetId> wounded = body_part_sheets(sheets, "r_mn_", "_w");
+    for (std::size_t i = 0; i < bone_count; ++i)
+        if (rana.v[i] == 1) out.part.v[i] = wounded.v[i];
+    const auto spike = [&](Bone b, bool right) {
+        const bool hurt = rana[b] == 1;
+        out.part[b] =
+            sheets.id_of(right ? (hurt ? "r_mn_ship_p_w" : "r_mn_ship_p") : (hurt ? "r_mn_ship_l_w" : "r_mn_ship_l"));
+    };
+    if (ryki_kolia == 1) {
+        spike(Bone::r_forearm, true);
+        spike(Bone::l_forearm, false);
     }
-    if (m.nogi_kolia == 1) {
-        out.part[Bone::r_shin] = right_spike;
-        out.part[Bone::l_shin] = left_spike;
+    if (nogi_kolia == 1) {
+        spike(Bone::r_shin, true);
+        spike(Bone::l_shin, false);
     }
     return out;
 }
+
+engine::Point monster_part_point(const Joints& j, Bone b) {
+    switch (b) {
+        case Bone::torso:
+            return j.R1;
+        case Bone::head:
+            return j.R11;
+        case Bone::r_upper_arm:
+            return j.R21;
+        case Bone::r_forearm:
+            return j.R22;
+        case Bone::l_upper_arm:
+            return j.R31;
+        case Bone::l_forearm:
+            return j.R32;
+        case Bone::r_thigh:
+            return j.R41;
+        case Bone::r_shin:
+            return j.R42;
+        case Bone::l_thigh:
+            return j.R51;
+        case Bone::l_shin:
+            return j.R52;
+        case Bone::item:
+            break;
+    }
+    return j.R1;
+}
+
+namespace {
 
 void draw_health_bar(engine::Draw& d, const ob_Vrag_A& m) {
     if (!(m.HP_V > 0 && m.HP_V < m.maxHP_V)) return;
@@ -37,14 +78,15 @@ void draw_health_bar(engine::Draw& d, const ob_Vrag_A& m) {
     const double left = m.x - 24, top = m.y - 175;
     d.rect({left, top, left + 48 * share, top + 6}, c);
     d.rect({left - 1, top - 1, left + 49, top + 7}, Color::black(), 0.8, true);
-    // The electric mark; the acid mark comes with the acid's effects.
     if (m.ElekOT > 0) d.rect({m.x + 6, m.y - 194, m.x + 14, m.y - 186}, electric_mark);
+    if (m.Kislot > 0) d.rect({m.x - 14, m.y - 194, m.x - 6, m.y - 186}, acid_mark);
 }
 
 }  // namespace
 
 void draw_monster_figure(engine::Draw& d, const ob_Vrag_A& m) {
-    draw_monster(d, m.skel, m.body, sheets_of(d.sheets(), m), m.on_ladder == 1 ? ladder_tint : Color::white());
+    draw_monster(d, m.skel, m.body, monster_part_sheets(d.sheets(), m.rana, m.ryki_kolia, m.nogi_kolia),
+                 m.on_ladder == 1 ? ladder_tint : Color::white());
     draw_health_bar(d, m);
 }
 

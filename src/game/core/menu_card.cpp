@@ -42,6 +42,8 @@ engine::Point card_anchor_shift(CardAnchor anchor, double view_w, double view_h)
             return {view_w - layout_w, view_h - layout_h};
         case CardAnchor::centre:
             return {view_w / 2 - layout_w / 2, 0};
+        case CardAnchor::bottom_left:
+            return {0, view_h - layout_h};
         case CardAnchor::top_left:
             break;
     }

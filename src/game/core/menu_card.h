@@ -16,7 +16,7 @@ namespace holdout {
 class ob_sistem;
 
 /// Where a card's layout position is measured from on the 1600 x 900 reference.
-enum class CardAnchor : int { top_left, bottom_right, centre };
+enum class CardAnchor : int { top_left, bottom_right, centre, bottom_left };
 
 /// What one card type varies.
 struct CardStyle {

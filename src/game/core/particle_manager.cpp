@@ -6,6 +6,7 @@
 namespace holdout {
 
 void ob_ef_krov::step() {
+    if (kt_eff > 0) kt_eff -= 1;
     if (tm_ready >= ready_after) return;
     tm_ready += 1;
     if (tm_ready < ready_after) return;
@@ -18,6 +19,7 @@ void ob_ef_krov::step() {
 
 void ob_ef_krov::hash_state(std::uint64_t& hash) const {
     engine::hash_mix(hash, tm_ready);
+    engine::hash_mix(hash, kt_eff);
 }
 
 }  // namespace holdout

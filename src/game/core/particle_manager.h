@@ -1,10 +1,12 @@
 #pragma once
-// The particle manager: made once by the start-up and alive for the whole run. For now it
-// only tells the start-up when the loading screen has stood long enough.
+// The particle manager: made once by the start-up and alive for the whole run. It tells the
+// start-up when the loading screen has stood long enough, holds the burst systems and keeps
+// the budget that bounds the bursts of a crowded frame (see weapons/particle_bursts.h).
 
 #include <string_view>
 
 #include "engine/instance.h"
+#include "game/weapons/particle_bursts.h"
 
 namespace holdout {
 
@@ -16,6 +18,8 @@ public:
     static constexpr double ready_after = 60;
 
     double tm_ready = 0;  ///< frames since creation, up to `ready_after`
+    double kt_eff = 0;    ///< burst budget: each burst adds its cost, one unit is freed a frame
+    BurstSystems bursts;  ///< the burst systems, built with the first burst
 
     void create() override { persistent = true; }
     void step() override;

@@ -134,6 +134,7 @@ public:
     double izm_skf = 0;           ///< a pile was cleared since arrival
     double KNVoln = 0;            ///< waves fought here
     double aktv_exit_map = 0;     ///< the squad may leave
+    double loc_toh = 0;           ///< map point these values came from (arrival or resume), 0 unknown; not saved
 
     // --- shelter stock (resources record), whole counts ----------------------------------
     double rs_mt0 = 0, rs_mt1 = 0, rs_mt2 = 0, rs_mt3 = 0;  ///< scrap, details, intricate details, microprocessors

@@ -80,6 +80,7 @@ void ob_sistem::each_field(Self& s, F&& v) {
     v(N{"izm_skf"}, s.izm_skf);
     v(N{"KNVoln"}, s.KNVoln);
     v(N{"aktv_exit_map"}, s.aktv_exit_map);
+    v(N{"loc_toh"}, s.loc_toh);
     // shelter stock
     v(N{"rs_mt0"}, s.rs_mt0);
     v(N{"rs_mt1"}, s.rs_mt1);

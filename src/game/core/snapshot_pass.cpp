@@ -8,6 +8,7 @@
 #include "game/battle/post_markers.h"
 #include "game/core/service_loop.h"
 #include "game/core/sistem.h"
+#include "game/machines/machine_snapshot.h"
 #include "game/save/save.h"
 #include "game/shelter/building.h"
 #include "game/soldiers/soldier.h"
@@ -22,13 +23,16 @@ constexpr double search_offset = 50;
 // Markers stand a storey's middle above its floor.
 constexpr double marker_above_floor = 100;
 
-/// The carry-over timers the snapshot's research record holds only for itself.
+/// The carry-over timers the snapshot's research record holds only for itself: the running
+/// generator's, stoves' and research run's time left.
 struct CarryOver {
     double genr_B, genr_A, pech_B, pech_A;
+    double komd_B, komd_A, knop_kntr, nnauki;
 };
 
 CarryOver keep(const ob_sistem& s) {
-    return {s.sstr_genr_tmB, s.sstr_genr_tmA, s.sstr_pech_tmB, s.sstr_pech_tmA};
+    return {s.sstr_genr_tmB, s.sstr_genr_tmA, s.sstr_pech_tmB,  s.sstr_pech_tmA,
+            s.sstr_komd_tmB, s.sstr_komd_tmA, s.sstr_knop_kntr, s.sstr_nnauki.value};
 }
 
 void put_back(ob_sistem& s, const CarryOver& c) {
@@ -36,6 +40,10 @@ void put_back(ob_sistem& s, const CarryOver& c) {
     s.sstr_genr_tmA = c.genr_A;
     s.sstr_pech_tmB = c.pech_B;
     s.sstr_pech_tmA = c.pech_A;
+    s.sstr_komd_tmB = c.komd_B;
+    s.sstr_komd_tmA = c.komd_A;
+    s.sstr_knop_kntr = c.knop_kntr;
+    s.sstr_nnauki = c.nnauki;
 }
 
 /// The first finished building of a type; a site still being built carries no time.
@@ -58,6 +66,14 @@ void gather_buildings(ob_sistem& s, ob_sis_boi& battle) {
     if (ob_osn_str* generator = finished(w, StructureType::generator)) {
         s.sstr_genr_tmB = std::ceil(generator->vrem_b);
         s.sstr_genr_tmA = std::ceil(generator->max_lstr);
+    }
+    // A research run that is paid for and going on is resumed with the battle, as the next
+    // camp's command centre would take it over at the end of the location.
+    if (ob_osn_str* centre = finished(w, StructureType::command_centre); centre && centre->nnauki > 0) {
+        s.sstr_komd_tmB = std::ceil(centre->vrem_b);
+        s.sstr_komd_tmA = std::ceil(centre->max_lstr);
+        s.sstr_knop_kntr = centre->knop_kntr;
+        s.sstr_nnauki = centre->nnauki;
     }
     if (!finished(w, StructureType::stove)) return;
     s.sstr_pech_tmB = s.sstr_pech_tmA = 0;
@@ -126,6 +142,7 @@ void stage_soldier(ob_sistem& s, int n) {
 void take_snapshot(ob_sistem& s) {
     engine::Storage& st = s.world().storage();
     clear_defences(s);
+    record_machines(s);
     const CarryOver kept = keep(s);
     if (ob_sis_boi* battle = s.world().first<ob_sis_boi>()) gather_buildings(s, *battle);
     write_snapshot_records(st, s);

@@ -1,35 +1,158 @@
-// The modification rows, by slot and weapon class.
+// The modifications, by weapon class, and which slots carry each class.
 
 #include "game/development/modification_table.h"
+
+#include <cmath>
 
 namespace holdout {
 
 namespace {
 
-using S = BonusStat;
+/// What a modification raises, whatever the slot.
+enum class Raise { damage, rate, reload, range, recoil, critical, magazine, charge };
 
-constexpr std::array<ModificationRow, 13> rows{{
-    {1, 1, {{{S::S1_AT_dop, 3}, {S::S1_SA_dop, 5}, {S::S1_krit, 5}}}},     // melee
-    {2, 2, {{{S::S2_SA_dop, 3}, {S::S2_AT_dop, 2}, {S::S2_krit, 4}}}},     // pistol
-    {2, 3, {{{S::magazine, 0}, {S::S2_SA_dop, 2}, {S::S2_OT_dop, 2}}}},    // submachine gun
-    {2, 6, {{{S::S2_AT_dop, 2}, {S::S2_RA_dop, 2}, {S::S2_krit, 4}}}},     // shotgun
-    {3, 3, {{{S::magazine, 0}, {S::S3_SA_dop, 2}, {S::S3_OT_dop, 2}}}},    // submachine gun
-    {3, 4, {{{S::S3_AT_dop, 2}, {S::S3_RA_dop, 2}, {S::S3_krit, 6}}}},     // sniper rifle
-    {3, 5, {{{S::magazine, 0}, {S::S3_OT_dop, 2}, {S::S3_DA_dop, 2}}}},    // assault rifle
-    {3, 6, {{{S::S3_AT_dop, 2}, {S::S3_RA_dop, 2}, {S::S3_krit, 4}}}},     // shotgun
-    {3, 7, {{{S::S3_OT_dop, 3}, {S::S3_RA_dop, 2}, {S::S3_krit, 3}}}},     // machine gun
-    {3, 8, {{{S::S3_AT_dop, 2}, {S::S3_RA_dop, 2}, {S::S3_krit, 7}}}},     // launcher
-    {3, 9, {{{S::charge, 0}, {S::S3_RA_dop, 2}, {S::S3_krit, 3}}}},        // energy weapon
-    {3, 10, {{{S::magazine, 0}, {S::S3_AT_dop, 3}, {S::S3_krit, 3}}}},     // flamethrower
-    {3, 11, {{{S::S3_DA_dop, 3}, {S::S3_AT_dop, 3}, {S::S3_SA_dop, 2}}}},  // crossbow
+struct Modification {
+    std::string_view name;
+    std::string_view effect;  ///< as the card shows it; the shotgun's reload says 3 and gives 2
+    Raise raise;
+    double per_level;
+};
+
+struct ClassRow {
+    int os_KL;
+    std::array<Modification, 3> mods;
+};
+
+using R = Raise;
+
+constexpr std::array<ClassRow, 11> rows{{
+    {1,
+     {{{"shiv", "+3% damage", R::damage, 3},
+       {"individual preference", "+5% attack speed", R::rate, 5},
+       {"modified parts", "+5% critical damage", R::critical, 5}}}},
+    {2,
+     {{{"modification shutter", "+3% fire rate", R::rate, 3},
+       {"fire system", "+2% damage", R::damage, 2},
+       {"modified parts", "+4% critical damage", R::critical, 4}}}},
+    {3,
+     {{{"modified cartridge clip", "+2% ammo", R::magazine, 2},
+       {"modified shutter", "+2% fire rate", R::rate, 2},
+       {"shooting stabilizers", "+2% recoil reduction", R::recoil, 2}}}},
+    {4,
+     {{{"fire system", "+2% damage", R::damage, 2},
+       {"engineering change", "+2% reloading speed", R::reload, 2},
+       {"modified parts", "+6% critical damage", R::critical, 6}}}},
+    {5,
+     {{{"modified cartridge clip", "+2% ammo", R::magazine, 2},
+       {"shooting stabilizers", "+2% recoil reduction", R::recoil, 2},
+       {"rifled barrel", "+2% range", R::range, 2}}}},
+    {6,
+     {{{"fire system", "+2% damage", R::damage, 2},
+       {"engineering change", "+3% reloading speed", R::reload, 2},
+       {"modified parts", "+4% critical damage", R::critical, 4}}}},
+    {7,
+     {{{"shooting stabilizers", "+3% recoil reduction", R::recoil, 3},
+       {"engineering change", "+2% reloading speed", R::reload, 2},
+       {"modified parts", "+3% critical damage", R::critical, 3}}}},
+    {8,
+     {{{"fire system", "+2% damage", R::damage, 2},
+       {"engineering change", "+2% reloading speed", R::reload, 2},
+       {"modified parts", "+7% critical damage", R::critical, 7}}}},
+    {9,
+     {{{"heavy-duty batteries", "+2% electric shock", R::charge, 2},
+       {"engineering change", "+2% reloading speed", R::reload, 2},
+       {"modified parts", "+3% critical damage", R::critical, 3}}}},
+    {10,
+     {{{"cylinder capacity", "+2% ammo", R::magazine, 2},
+       {"compressed flame mixture", "+3% damage", R::damage, 3},
+       {"modified parts", "+3% critical damage", R::critical, 3}}}},
+    // the drawing mechanism shortens the time between bolts, not the reload
+    {11,
+     {{{"improved string", "+3% range", R::range, 3},
+       {"sharpened tip", "+3% damage", R::damage, 3},
+       {"drawing mechanism", "+2% reloading speed", R::rate, 2}}}},
 }};
+
+const ClassRow* class_row(double weapon_class) {
+    for (const ClassRow& r : rows)
+        if (r.os_KL == weapon_class) return &r;
+    return nullptr;
+}
+
+// Which classes each slot takes: the melee slot melee weapons, the secondary slot pistols,
+// submachine guns and shotguns, the main slot every firearm but the pistol.
+bool slot_takes(int slot, int weapon_class) {
+    switch (slot) {
+        case 1:
+            return weapon_class == 1;
+        case 2:
+            return weapon_class == 2 || weapon_class == 3 || weapon_class == 6;
+        case 3:
+            return weapon_class >= 3 && weapon_class <= 11;
+        default:
+            return false;
+    }
+}
+
+BonusStat stat_of(Raise r, int slot) {
+    using S = BonusStat;
+    switch (r) {
+        case R::damage:
+            return slot == 1 ? S::S1_AT_dop : slot == 2 ? S::S2_AT_dop : S::S3_AT_dop;
+        case R::rate:
+            return slot == 1 ? S::S1_SA_dop : slot == 2 ? S::S2_SA_dop : S::S3_SA_dop;
+        case R::reload:
+            return slot == 2 ? S::S2_RA_dop : S::S3_RA_dop;
+        case R::range:
+            return S::S3_DA_dop;
+        case R::recoil:
+            return slot == 2 ? S::S2_OT_dop : S::S3_OT_dop;
+        case R::critical:
+            return slot == 1 ? S::S1_krit : slot == 2 ? S::S2_krit : S::S3_krit;
+        case R::magazine:
+            return S::magazine;
+        case R::charge:
+            return S::charge;
+    }
+    return S::magazine;
+}
+
+// Price bands of the next level: details only to level 10, then intricate details, and
+// from level 21 microprocessors too.
+constexpr double details_band = 10, intricate_band = 20;
+constexpr double first_price = 5;
 
 }  // namespace
 
 std::optional<ModificationRow> modification_row(int slot, double weapon_class) {
-    for (const ModificationRow& r : rows)
-        if (r.slot == slot && r.os_KL == weapon_class) return r;
-    return std::nullopt;
+    const ClassRow* row = class_row(weapon_class);
+    if (!row || !slot_takes(slot, row->os_KL)) return std::nullopt;
+    ModificationRow out{slot, row->os_KL, {}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const Modification& m = row->mods[k];
+        const bool counted = m.raise == R::magazine || m.raise == R::charge;
+        out.mods[k] = {stat_of(m.raise, slot), counted ? 0 : m.per_level};
+    }
+    return out;
+}
+
+std::optional<ModificationText> modification_text(double weapon_class, double number) {
+    const ClassRow* row = class_row(weapon_class);
+    if (!row || number < 1 || number > 3 || number != std::floor(number)) return std::nullopt;
+    const Modification& m = row->mods[static_cast<std::size_t>(number - 1)];
+    return ModificationText{m.name, m.effect};
+}
+
+std::array<double, 3> modification_price(double level) {
+    const double L = level;
+    if (L <= 0) return {first_price, 0, 0};
+    if (L <= details_band) return {first_price * L, 0, 0};
+    if (L <= intricate_band) return {2 * L, L - details_band, 0};
+    return {L, L - details_band, L - intricate_band};
+}
+
+double modification_cap(double weapon_tier, double gunsmith_level) {
+    return weapon_tier + 2 * gunsmith_level;
 }
 
 }  // namespace holdout

@@ -95,6 +95,9 @@ bool read_snapshot_records(engine::Storage& st, ob_sistem& s) {
     s_load_otr(st, snapshot_squad_file, s);
     load_sist(st, s);
     if (s.sozd_droid == DroidRecord::recorded) s.sozd_droid = DroidRecord::recreate;
+    // Piles cleared before the snapshot are 0 in its slots; the map point must learn that at
+    // the next visit, or they would come back while their loot is kept.
+    s.izm_skf = 1;
     return true;
 }
 

@@ -57,12 +57,20 @@ double* item_field(Numbered<OrderItem, 1, 7>& items, std::string_view name) {
 
 }  // namespace
 
+void draw_progress(engine::Draw& d, double x, double y, double done, double needed) {
+    plate(d, x, y - 170, 34, lamp, ink, 0.75);
+    const std::string percent = std::to_string(static_cast<long long>(std::ceil(done * 100 / needed))) + "%";
+    centred_text(d, x + 1, y - 182, percent, paper);
+    centred_text(d, x, y - 182, percent, ink);
+}
+
 double level_frame(double level) {
     return level > 1 ? std::ceil((level - 1) / 2) : 0;
 }
 
 void ob_osn_str::create() {
     tm_str = default_build_time;
+    depth = building_depth;
     if (ob_sistem* s = find_sistem(world())) s->Klass_4 = placement_cue;
 }
 
@@ -101,11 +109,8 @@ void ob_osn_str::go_idle() {
 void ob_osn_str::draw(engine::Draw& d) {
     if (Miss_str == 1) return;
     if (site()) {
-        plate(d, x, y - 170, 34, lamp, ink, 0.75);
         d.sprite(sheets::rstr_stoika, 0, x, y);
-        const std::string percent = std::to_string(static_cast<long long>(std::ceil(prc_str * 100 / tm_str))) + "%";
-        centred_text(d, x + 1, y - 182, percent, paper);
-        centred_text(d, x, y - 182, percent, ink);
+        draw_progress(d, x, y, prc_str, tm_str);
         return;
     }
     if (picture() != engine::SheetId::none) d.sprite(picture(), level_frame(lvl_apg), x, y - 15);

@@ -37,6 +37,10 @@ private:
     }
 };
 
+/// The progress label over a site or a pile: its plate 170 px over the floor point and the
+/// percent done, rounded up, 182 px over it.
+void draw_progress(engine::Draw& d, double x, double y, double done, double needed);
+
 /// One item of an order: units still to hand over, units ordered, refund per unit left.
 struct OrderItem {
     double rz_rs = 0;       ///< units not yet handed over
@@ -57,6 +61,8 @@ struct OrderTemplate {
 class ob_osn_str : public engine::Object<ob_osn_str, ob_osn_rabot> {
 public:
     static constexpr std::string_view type_name = "ob_osn_str";
+    /// Behind the darkness of unlit rooms (the light's overlay at 1000), which covers them.
+    static constexpr double building_depth = 1100;
 
     double Aktiv_A = 0;               ///< 0 a site under construction, 1 finished
     double Miss_str = 0;              ///< 1 for a goal element

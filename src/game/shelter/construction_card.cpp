@@ -9,9 +9,11 @@
 #include "game/battle/named_types.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
+#include "game/machines/wall_site.h"
 #include "game/shelter/cycle_building.h"
 #include "game/shelter/stove.h"
 #include "game/shelter/structure_catalogue.h"
+#include "game/shelter/trap_site.h"
 #include "game/shelter/unique_buildings.h"
 #include "game/shelter/workshops.h"
 #include "game/soldiers/soldier.h"
@@ -83,8 +85,111 @@ engine::SheetId picture_of(double code) {
         case StructureType::greenhouse:
             return sheets::rstr_teplic;
         default:
-            return engine::SheetId::none;
+            break;
     }
+    const int c = static_cast<int>(code);
+    if (c >= 41 && c <= 43) return sheets::rstr_stena;
+    if (c == 44) return sheets::r_tyr_pulem;
+    if (c >= 45 && c <= 48) return sheets::r_tyr_B;
+    if (c == 50) return sheets::rstr_piki;
+    if ((c >= 91 && c <= 96) || (c >= 111 && c <= 116) || (c >= 121 && c <= 126)) return sheets::rlov_str;
+    return engine::SheetId::none;
+}
+
+/// The frame of a card's picture.
+double picture_frame(double code) {
+    const int c = static_cast<int>(code);
+    if (c >= 41 && c <= 43) return c - 40;
+    if (c >= 45 && c <= 48) return c - 45;
+    if (c == 44) return 4;
+    if (c >= 121) return c - 121;
+    if (c >= 111) return c - 111;
+    if (c >= 91) return c - 91;
+    return 0;
+}
+
+/// The research level that prices a wall card, 0 for the others.
+double pricing_level(const ob_sistem& s, double code) {
+    switch (static_cast<int>(code)) {
+        case 41:
+            return s.zsr_drdv;
+        case 42:
+            return s.zsr_mtyk;
+        case 43:
+            return s.zsr_mtdv;
+        case 44:
+            return s.zsr_pltr;
+        default:
+            return 0;
+    }
+}
+
+/// Makes the trap site of a trap code (91-96) at a point; null for another code.
+ob_osn_str* create_trap_site(engine::World& w, double code, double x, double y) {
+    switch (static_cast<StructureType>(static_cast<int>(code))) {
+        case StructureType::barricade:
+            return &w.create<ob_str_Kolia>(x, y);
+        case StructureType::barbed_wire:
+            return &w.create<ob_str_provol>(x, y);
+        case StructureType::bear_trap:
+            return &w.create<ob_str_kapkan>(x, y);
+        case StructureType::mines:
+            return &w.create<ob_str_mina>(x, y);
+        case StructureType::acid_trap:
+            return &w.create<ob_str_kislot>(x, y);
+        case StructureType::electric_trap:
+            return &w.create<ob_str_elektr>(x, y);
+        default:
+            return nullptr;
+    }
+}
+
+/// Puts every site of a trap type back to building for its next upgrade.
+bool start_trap_upgrade(engine::World& w, double type, double work) {
+    bool any = false;
+    for (ob_osn_str& b : w.each<ob_osn_str>()) {
+        if (b.nom_str != type || !b.active()) continue;
+        b.Aktiv_A = 0;
+        b.prc_str = 0;
+        b.tm_str = work;
+        any = true;
+    }
+    return any;
+}
+
+/// Starts a wall upgrade on the wall site under the soldier.
+bool start_wall_card(engine::World& w, double code, double x, double y) {
+    ob_osn_obr* site = nullptr;
+    for (ob_osn_obr* s : w.all_in_rect<ob_osn_obr>({x, y - 1, x, y - 1})) {
+        site = s;
+        break;
+    }
+    if (!site) return false;
+    const int c = static_cast<int>(code);
+    if (c == 41) site->apgr_sbron = 1;
+    if (c == 42) site->apgr_stena = 2;
+    if (c == 43) site->apgr_sbron = 2;
+    if (c == 44) site->apgr_pylem = 1;
+    if (c >= 45 && c <= 48) site->apgr_pylem = 2;
+    if (c == 50) site->apgr_golov = 1;
+    site->start_upgrade(static_cast<WallUpgrade>(c));
+    return true;
+}
+
+/// What a paid card does at the soldier's feet; false when there was nothing to do it to.
+bool apply_card(engine::World& w, double code, const ob_osn_Un_pex& worker) {
+    const int c = static_cast<int>(code);
+    if ((c >= 41 && c <= 48) || c == 50) return start_wall_card(w, code, worker.x, worker.y);
+    if (c >= 91 && c <= 96) {
+        ob_osn_str* site = create_trap_site(w, code, worker.x, worker.y);
+        site->razv = worker.razv;
+        site->prc_str = 0;
+        site->tm_str = 15;
+        return true;
+    }
+    if (c >= 111 && c <= 116) return start_trap_upgrade(w, code - 20, 20);
+    if (c >= 121 && c <= 126) return start_trap_upgrade(w, code - 30, 30);
+    return create_building(w, code, worker.x, worker.y) != nullptr;
 }
 
 bool exists_of_type(const engine::World& w, double type) {
@@ -117,7 +222,9 @@ void ob_k_str::step() {
         depth = card_depth;
         box = engine::Rect{-half_w, -half_h, half_w, half_h};
         if (const ob_sis_boi* battle = world().first<ob_sis_boi>()) soldier = battle->aktiv_id;
-        if (const CatalogueRow* row = catalogue_row(knop_kntr)) {
+        if (const CatalogueRow* found = catalogue_row(knop_kntr)) {
+            const CatalogueRow row_now = defence_price(*found, pricing_level(sistem(world()), knop_kntr));
+            const CatalogueRow* row = &row_now;
             res_1 = row->res_1;
             res_2 = row->res_2;
             res_3 = row->res_3;
@@ -161,9 +268,22 @@ bool ob_k_str::act() {
     const bool unique = knop_kntr == num(StructureType::warehouse) || knop_kntr == num(StructureType::generator) ||
                         knop_kntr == num(StructureType::command_centre);
     if (unique && exists_of_type(world(), knop_kntr)) return false;
+    // A wall card needs its wall site under the soldier and a trap upgrade its finished site;
+    // with nothing there to work on, nothing is paid and the panel stays.
+    const int c = static_cast<int>(knop_kntr);
+    const bool wall_card = c >= 41 && c <= 50;
+    if (wall_card && world().all_in_rect<ob_osn_obr>({worker->x, worker->y - 1, worker->x, worker->y - 1}).empty())
+        return false;
     if (world().random().random(100) > 50) s.Klass_3 = build_voice + 1000 * worker->dop_golos;
     pay();
-    create_building(world(), knop_kntr, worker->x, worker->y);
+    if (!apply_card(world(), knop_kntr, *worker)) {
+        // The site to upgrade went while the card was open: the price comes back.
+        s.rs_xl1 += res_1;
+        s.rs_xl2 += res_2;
+        s.rs_mt1 += res_3;
+        s.rs_mt2 += res_4;
+        return false;
+    }
     for (ob_knop_2& card : world().each<ob_knop_2>()) card.Aktiv_D = 2;
     send_soldier_to_work(*worker);
     return true;
@@ -174,12 +294,36 @@ void ob_k_str::send_soldier_to_work(ob_osn_Un_pex& worker) {
     worker.rabota = 1;
 }
 
+std::string ob_k_str::hint_text(double code) const {
+    switch (static_cast<HintCard>(static_cast<int>(code))) {
+        case HintCard::traps:
+            return tr("research new traps in the command center");
+        case HintCard::defence:
+            return tr("research defense upgrades in the command center");
+        case HintCard::machine_gun:
+            return tr("research a fixed machine gun in the command center");
+    }
+    return {};
+}
+
 void ob_k_str::draw_card(engine::Draw& d, double x, double y, double alpha) {
     const bool ready = fully_in() && Aktiv_D == 0;
     const engine::SheetId picture = picture_of(knop_kntr);
+    if (blokklika == num(CardLock::hint)) {
+        if (!ready) return;
+        engine::TextStyle st;
+        st.font = fonts::small_bold;
+        st.halign = engine::HAlign::center;
+        st.color = ink;
+        const std::string hint = hint_text(knop_kntr);
+        d.text(x + 2, y - 13, hint, st);
+        st.color = amber;
+        d.text(x, y - 15, hint, st);
+        return;
+    }
     if (blokklika == num(CardLock::locked)) {
         if (!ready) return;
-        d.sprite(picture, 0, x, y + 40, 1, 1, 0, engine::Color::white(), 0.25);
+        d.sprite(picture, picture_frame(knop_kntr), x, y + 40, 1, 1, 0, engine::Color::white(), 0.25);
         engine::TextStyle st;
         st.font = fonts::small_bold;
         st.halign = engine::HAlign::center;
@@ -191,7 +335,8 @@ void ob_k_str::draw_card(engine::Draw& d, double x, double y, double alpha) {
         return;
     }
     draw_card_plate(d, {x - half_w, y - half_h, x + half_w, y + half_h}, CardLook::normal, alpha);
-    d.sprite(picture, 0, x, y + 30, -0.9, 0.9, 0, engine::Color::white(), alpha);
+    const double frame = picture_frame(knop_kntr);
+    d.sprite(picture, frame, x, y + 30, -0.9, 0.9, 0, engine::Color::white(), alpha);
     if (!ready) return;
     engine::TextStyle name;
     name.font = fonts::small_bold;
@@ -255,10 +400,93 @@ void open_build_panel(engine::World& w) {
         card(StructureType::greenhouse, 1125 - shift, 560, s.str_tepl == 0);
         card(StructureType::armoury, 1425 - shift, 560, s.str_oryg == 0);
     }
+    if (engine::Instance* cancel = create_named_type(w, "ob_otmen_k2", -500, -500)) {
+        cancel->set_field("xto", 1500);
+        cancel->set_field("yto", 835);
+        cancel->set_field("akt_sten", 1);
+    }
+}
+
+}  // namespace holdout
+
+namespace holdout {
+
+namespace {
+
+void hint_card(engine::World& w, HintCard code, double xto, double yto) {
+    ob_k_str& c = open_card<ob_k_str>(w, xto, yto, num(code));
+    c.blokklika = num(CardLock::hint);
+}
+
+void open_cancel(engine::World& w) {
     if (engine::Instance* cancel = create_named_type(w, "ob_otmen_k2", 1500, 835)) {
         cancel->set_field("knop_kntr", 3);
         cancel->set_field("akt_sten", 1);
     }
+}
+
+}  // namespace
+
+void open_trap_panel(engine::World& w) {
+    if (w.exists<ob_knop_2>()) return;
+    const ob_sistem& s = sistem(w);
+    if (s.lov_drkl == 0 && s.lov_klpr == 0 && s.lov_oxkp == 0) hint_card(w, HintCard::traps, 800, 450);
+    struct Place {
+        StructureType type;
+        double xto, yto;
+    };
+    constexpr std::array<Place, 6> places{{{StructureType::barricade, 400, 260},
+                                           {StructureType::barbed_wire, 800, 260},
+                                           {StructureType::bear_trap, 1200, 260},
+                                           {StructureType::mines, 400, 560},
+                                           {StructureType::acid_trap, 800, 560},
+                                           {StructureType::electric_trap, 1200, 560}}};
+    for (const Place& p : places) {
+        const TrapRow* row = trap_row(num(p.type));
+        if (!row || s.*row->research <= 0 || exists_of_type(w, num(p.type))) continue;
+        open_card<ob_k_str>(w, p.xto, p.yto, num(p.type));
+    }
+    open_cancel(w);
+}
+
+void open_trap_upgrade_offer(engine::World& w, double trap_type, double stage) {
+    if (w.exists<ob_knop_2>()) return;
+    if (stage == 2)
+        open_card<ob_k_str>(w, 400, 260, trap_type + 20);
+    else if (stage == 3)
+        open_card<ob_k_str>(w, 400, 260, trap_type + 30);
+    else
+        return;
+    open_cancel(w);
+}
+
+void open_wall_upgrade_offer(engine::World& w, double apgr_sbron, double apgr_stena, double apgr_golov,
+                             double apgr_pylem) {
+    if (w.exists<ob_knop_2>()) return;
+    const ob_sistem& s = sistem(w);
+    const auto card = [&](double code, double xto, double yto) { open_card<ob_k_str>(w, xto, yto, code); };
+    if (s.zsr_drdv == 0 && s.zsr_glnp == 0 && s.zsr_dryk == 0) hint_card(w, HintCard::defence, 800, 260);
+    const bool pikes_open = apgr_golov == 0 && s.zsr_glnp > 0;
+    if (apgr_sbron == 0) {
+        if (s.zsr_drdv > 0) card(41, 300, 260);
+        if (pikes_open) card(50, 600, 260);
+    } else {
+        if (apgr_stena == 1 && s.zsr_mtyk > 0) card(42, 300, 260);
+        if (apgr_sbron == 1 && s.zsr_mtdv > 0) card(43, 600, 260);
+        if (pikes_open) card(50, 900, 260);
+    }
+    if (apgr_pylem == 0) {
+        if (s.zsr_pltr > 0)
+            card(44, 300, 560);
+        else
+            hint_card(w, HintCard::machine_gun, 800, 560);
+    } else if (apgr_pylem == 1 && s.zsr_pltr > 0) {
+        card(45, 300, 560);
+        card(46, 600, 560);
+        card(47, 900, 560);
+        card(48, 1200, 560);
+    }
+    open_cancel(w);
 }
 
 }  // namespace holdout

@@ -1,8 +1,10 @@
 #pragma once
-// The construction cards of the build panel: each shows one building with its name and
-// price; a tap on an affordable card pays, puts the building's site at the selected
-// soldier's feet, closes the panel and sets the soldier to work on it.
+// The construction cards: each shows one building, trap, wall upgrade or trap upgrade with its
+// name and price; a tap on an affordable card pays, puts the site at the selected soldier's
+// feet or puts the structure there back to building with the upgrade, closes the panel and
+// sets the soldier to work on it. Hint cards only say which research is missing.
 
+#include <string>
 #include <string_view>
 
 #include "game/core/menu_card.h"
@@ -38,11 +40,25 @@ private:
     bool affordable() const;
     void pay();
     void send_soldier_to_work(ob_osn_Un_pex& worker);
+    std::string hint_text(double code) const;
 };
 
 /// Opens the build panel for the selected soldier at a building spot: the unique buildings
 /// while none of their kind stands, the warehouse's and the generator's buildings once they
 /// are finished, locked while their research is 0. Does nothing while layer-2 cards are out.
 void open_build_panel(engine::World& world);
+
+/// Opens the trap panel for the selected soldier at a trap spot: each trap kind whose research
+/// is above 0 and of which no site stands, or the trap hint while the first three kinds are
+/// all unresearched. Does nothing while layer-2 cards are out.
+void open_trap_panel(engine::World& world);
+
+/// Offers the next upgrade of a finished trap site (its stage 2 or 3); nothing at stage 4.
+void open_trap_upgrade_offer(engine::World& world, double trap_type, double stage);
+
+/// Offers the upgrades of a finished wall that is not under repair, by its stages and the
+/// defence research, with hint cards where research is missing.
+void open_wall_upgrade_offer(engine::World& world, double apgr_sbron, double apgr_stena, double apgr_golov,
+                             double apgr_pylem);
 
 }  // namespace holdout

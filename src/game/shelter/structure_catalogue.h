@@ -1,6 +1,7 @@
 #pragma once
-// The construction economy for buildings: what each construction card of a building is
-// called and what it costs, in materials, machinery, details and intricate details.
+// The construction economy: what each construction card of a building, a wall upgrade, a
+// trap or a trap upgrade is called and what it costs, in materials, machinery, details and
+// intricate details.
 
 #include <array>
 #include <string_view>
@@ -33,11 +34,82 @@ inline constexpr std::array<CatalogueRow, 11> building_catalogue{{
 }};
 // clang-format on
 
-/// The row of a building's card code, or null.
+// Defences: wall upgrades and the wall's machine gun and kits, traps and their two upgrades.
+// Rows 41 to 44 are priced from the research level of their item (`defence_price`); the
+// figures here are their price at level 0.
+// clang-format off
+inline constexpr std::array<CatalogueRow, 27> defence_catalogue{{
+    {41,  "STRENGTHENING#WALLS",          0,  0,  0,  0},
+    {42,  "METAL#WALL",                   0,  0,  0,  0},
+    {43,  "ARMORED#WALL",                 0,  0,  0,  0},
+    {44,  "MACHINE GUN",                  0,  0,  0,  0},
+    {45,  "+SHOTGUN",                     0,  2,  5,  0},
+    {46,  "+CROSSBOW",                    0,  0,  5,  1},
+    {47,  "+FLAMETHROWER",                0,  0,  7,  1},
+    {48,  "+ROCKET#LAUNCHER",             0,  0,  5,  2},
+    {50,  "HEADS#ON SPADES",              0,  1,  5,  0},
+    {91,  "BARRICADE",                    5,  0,  0,  0},
+    {92,  "BARBED WIRE",                  0,  0,  5,  0},
+    {93,  "TRAPS",                        0,  1,  3,  0},
+    {94,  "MINE",                         0,  0,  5,  1},
+    {95,  "ACID",                         0,  2,  5,  0},
+    {96,  "ELECTRICITY",                  0,  0,  5,  1},
+    {111, "BARRICADE#+100% efficiency",   15, 0,  0,  0},
+    {112, "BARBED WIRE#+100% efficiency", 0,  0,  8,  0},
+    {113, "TRAPS#+100% efficiency",       0,  2,  5,  0},
+    {114, "MINE#+100% efficiency",        0,  0,  15, 2},
+    {115, "ACID#+100% efficiency",        0,  8,  15, 0},
+    {116, "ELECTRICITY#+100% efficiency", 0,  0,  5,  1},
+    {121, "BARRICADE#+100% efficiency",   25, 0,  0,  0},
+    {122, "BARBED WIRE#+100% efficiency", 0,  0,  12, 0},
+    {123, "TRAPS#+100% efficiency",       0,  3,  7,  0},
+    {124, "MINE#+100% efficiency",        0,  0,  25, 3},
+    {125, "ACID#+100% efficiency",        0,  12, 25, 0},
+    {126, "ELECTRICITY#+100% efficiency", 0,  0,  5,  1},
+}};
+// clang-format on
+
+/// Hint cards: they have no row and show one of three research hints.
+enum class HintCard : int { traps = 531, defence = 532, machine_gun = 533 };
+
+/// The row of a card code, or null.
 constexpr const CatalogueRow* catalogue_row(double code) {
     for (const CatalogueRow& row : building_catalogue)
         if (row.code == code) return &row;
+    for (const CatalogueRow& row : defence_catalogue)
+        if (row.code == code) return &row;
     return nullptr;
+}
+
+/// A row's price at research level `level` of its item: rows 41 to 44 grow with it, rounded
+/// up; every other row keeps its figures.
+constexpr CatalogueRow defence_price(const CatalogueRow& row, double level) {
+    CatalogueRow out = row;
+    const auto up = [](double v) {
+        const auto whole = static_cast<double>(static_cast<long long>(v));
+        return whole < v ? whole + 1 : whole;
+    };
+    switch (static_cast<int>(row.code)) {
+        case 41:
+            out.res_1 = up(0.25 * level);
+            out.res_2 = up(0.25 * level);
+            break;
+        case 42:
+            out.res_2 = up(0.5 * level);
+            out.res_3 = up(0.5 * level);
+            break;
+        case 43:
+            out.res_3 = level;
+            out.res_4 = up(0.25 * level);
+            break;
+        case 44:
+            out.res_2 = up(0.5 * level);
+            out.res_3 = level;
+            break;
+        default:
+            break;
+    }
+    return out;
 }
 
 }  // namespace holdout

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include <assets/sheet_ids.h>
+
+#include "engine/draw_list.h"
 #include "engine/world.h"
 #include "game/battle/named_types.h"
 #include "game/shelter/structure_registry.h"
@@ -24,6 +27,12 @@ void raise_armed(engine::World& w, const TrapRow& row, int level) {
 }
 
 }  // namespace
+
+void draw_finished_trap_site(engine::Draw& d, const ob_osn_str& site) {
+    const double facing = site.razv == -1 ? -1 : 1;
+    d.sprite(sheets::rlov_str, site.nom_str - num(StructureType::barricade), site.x + 20 * facing, site.y - 10, facing,
+             1);
+}
 
 const TrapRow* trap_row(double type) {
     for (const TrapRow& row : trap_table)

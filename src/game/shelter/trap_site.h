@@ -41,6 +41,9 @@ double trap_strength(const TrapRow& row, const ob_sistem& s, int level);
 /// Puts up or raises the armed trap when a trap site finishes (the site's stage `lvl_lov`).
 void complete_trap_site(ob_osn_str& site, double& lvl_lov, double Dop_apgreid);
 
+/// Draws a finished trap site: its kind's marked spot, mirrored by its facing.
+void draw_finished_trap_site(engine::Draw& d, const ob_osn_str& site);
+
 /// A trap site type over its kind.
 template <class Self>
 class TrapSite : public engine::Object<Self, ob_osn_str> {
@@ -63,6 +66,15 @@ public:
         ob_osn_str::hash_state(hash);
         engine::hash_mix(hash, lvl_lov);
         engine::hash_mix(hash, Dop_apgreid);
+    }
+
+    /// A site under construction shows the family's stand; a finished one its kind's marked spot.
+    void draw(engine::Draw& d) override {
+        if (this->site()) {
+            ob_osn_str::draw(d);
+            return;
+        }
+        draw_finished_trap_site(d, *this);
     }
 
 protected:

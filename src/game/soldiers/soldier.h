@@ -16,22 +16,30 @@
 
 namespace holdout {
 
+class ob_osn_str;
+class ob_Vrag_A;
+
 /// A soldier of the current squad in the room; never created directly (see `ob_Unit_A`).
 class ob_osn_Un_pex : public WithFields<ob_osn_Un_pex, ob_osn_Unit> {
 public:
     static constexpr std::string_view type_name = "ob_osn_Un_pex";
 
+    Skeleton body;  ///< his bones, their pose and its transition (`Akt_Anim`, `Cik_Go`, `dl_y`)
+    // The skeleton keeps these for his poses; the soldier's rules name them directly.
+    double& razv = body.razv;       ///< facing: 1 right, -1 left
+    double& sk = body.sk;           ///< speed stat, percent
+    int& sest_akv = body.sest_akv;  ///< kneeling to fire down from a wall post
+    int& sbros70 = body.sbros70;    ///< idle shuffle while waiting at a panel: facing turns are held
+
     double sold_N = 0;     ///< soldier number 1-8: his slot in the soldier slot record
     double Cik_Ak = 0;     ///< action state (SoldierAction: 14-17 ladder, 241-244 asleep, 700 in the car)
     double utro = 0;       ///< wake-up flag: 1 makes a sleeping soldier get up
-    double razv = 1;       ///< facing: 1 right, -1 left
     double rabota = 0;     ///< work flag
     double aktiv_go = 0;   ///< kind of his current order (ControlPointKind)
     double osn_zaval = 0;  ///< his order's target is a debris pile
     double poisk_sh = 0;   ///< above 0 while he walks to or from a building search
     double dop_golos = 0;  ///< voice type for voice cues (0, or the squad number for soldier 1)
     double slabost = 0;    ///< weak this needs cycle
-    double sk = 100;       ///< speed stat, percent
 
     // vitals and charges that the global state's boosts and the battle snapshot touch
     double HP = 100;                ///< health
@@ -53,8 +61,6 @@ public:
     // what the poses read
     double ak_org = 0;                             ///< held item: 0 none, 1 melee, 2 secondary, 3 main, 4 work tool
     double otd = 0;                                ///< recoil, raised at each shot and lowered frame by frame
-    double sest_akv = 0;                           ///< kneeling to fire down from a wall post
-    double sbros70 = 0;                            ///< idle shuffle while waiting at a panel: facing turns are held
     double tm_VTM = 0;                             ///< stimulant timer, frames
     double spat_y = 0;                             ///< drawing lift (-50 while lying in a bed)
     double S1_st_a = 0, S2_st_a = 0, S3_st_a = 0;  ///< weapon stance codes of the three slots
@@ -127,6 +133,24 @@ public:
     double dp_opit_dl = 1;                    ///< experience factor of the main weapon's class
     double sn_KL = 0;                         ///< sound code of the main weapon's record
 
+    // melee: the values of the melee weapon slot (1) and the loop's own state
+    double max_RR1 = 0;                 ///< blows in a strike series
+    double S1_RA = 0;                   ///< pause between two series, seconds
+    double S1_SA = 0;                   ///< spacing between the blows of a series
+    double S1_AT = 0;                   ///< damage of a blow before the critical roll
+    double S1_krit = 0;                 ///< critical percent
+    double S1_VL = 0, S1_ST = 0;        ///< knockback and electric charge handed over per blow
+    double S1_lvl_or = 0;               ///< tier of the melee weapon: strength of the blood burst
+    double S1_sn_KL = 0;                ///< strike cue
+    double S1_eff_x = 0, S1_eff_y = 0;  ///< striking point of the melee in-hand sprite
+    double S3_lvl_or = 1;               ///< tier of the main weapon (its special round's strength)
+    double S1_RR = 0;                   ///< blows left in the current series
+    double tm_AT1 = 0;                  ///< pause counter between series
+    double dop_tm_bb = 0;               ///< spacing counter between blows
+
+    // grenade, death
+    double tm_rgkntr = 0;  ///< frames until the next look for a grenade target; 0 looks now
+
     // ranged combat: the loop's own state
     double tm_AT2 = 0, tm_AT3 = 0;               ///< shot counters, up to 30 x the seconds between shots
     double pr_vr = 0;                            ///< firing side: 0 not set, 1 left, 2 right
@@ -142,10 +166,11 @@ public:
     engine::Handle<engine::Instance> obat;       ///< the target of the shot being fired
     MuzzleFlash flash;                           ///< the flash of the last shot, drawn once
 
+    engine::Handle<ob_osn_str> id_str;  ///< the building, site or goal element he works at
+
     engine::Handle<engine::Instance> stop_id;        ///< ladder end not to get off at while on the ladder
     engine::Color cvet_go = engine::Color::white();  ///< body colour: dark grey on a ladder
-    Skeleton body;             ///< his bones, their pose and its transition (`Akt_Anim`, `Cik_Go`, `dl_y`)
-    PersonSheets body_sheets;  ///< the body-part pictures, looked up once
+    PersonSheets body_sheets;                        ///< the body-part pictures, looked up once
 
     static constexpr double depth_normal = -90, depth_working = -80, depth_ladder = 110;
 
@@ -167,10 +192,10 @@ public:
 private:
     // the frame step's blocks, in the order they run
     void frame_start();
-    void recompute_stats();
     void needs_cycle_step();
     void weakness();
     void search_loop();
+    void walk_by_warehouse();
     void fight_on_the_way();
     void level_up();
     void pose_stepping();
@@ -179,6 +204,8 @@ private:
     void marker_hiding();
     void movement();
     void marks(engine::Draw& d);
+    /// The muzzle flash of his last shot, at the muzzle of the weapon in hand.
+    void draw_flash(engine::Draw& d);
 
     // what the blocks share
     void clear_pending_order();
@@ -214,16 +241,37 @@ private:
     void face_side(double side);
     void reload();
     void ranged_pose(int slot, int phase, bool with_elevation);
+    // melee (soldier_melee.cpp)
+    void melee_loop();
+    void melee_blow(ob_Vrag_A& m);
+    void random_wind_up();
+    void guard_pose();
+
+    // grenades, the mounted gun and the vehicles (soldier_grenade.cpp)
+    void grenade_lookahead();
+    void grenade_throw();
+    void machine_states();
+
+    // damage intake and death (soldier_damage.cpp)
+    void removal_and_death();
+    void intake();
+    void die();
+
     /// Whether his cues can be heard: he stands inside the area around the view.
     bool hears() const;
     /// Reload progress this frame.
     double reload_pace() const;
 
 public:
+    /// Serves a stat recompute request now (a promotion needs the new class before the
+    /// soldier menu is rebuilt); his step does the same when he next steps.
+    void recompute_stats();
     /// Copies the ranged slots' values that the stat recompute finished onto his firing fields.
     void load_slot_weapons();
     /// Experience one shot of slot 2 or 3 earns, with the soldiers' bonus in percent.
     double shot_experience(int slot, double bonus) const;
+    /// Experience one melee blow earns, with the soldiers' bonus in percent.
+    double blow_experience(double bonus) const;
 
 private:
 private:
@@ -232,14 +280,12 @@ private:
         return std::to_array<FieldRef<ob_osn_Un_pex>>({{"sold_N", &ob_osn_Un_pex::sold_N},
                                                        {"Cik_Ak", &ob_osn_Un_pex::Cik_Ak},
                                                        {"utro", &ob_osn_Un_pex::utro},
-                                                       {"razv", &ob_osn_Un_pex::razv},
                                                        {"rabota", &ob_osn_Un_pex::rabota},
                                                        {"aktiv_go", &ob_osn_Un_pex::aktiv_go},
                                                        {"osn_zaval", &ob_osn_Un_pex::osn_zaval},
                                                        {"poisk_sh", &ob_osn_Un_pex::poisk_sh},
                                                        {"dop_golos", &ob_osn_Un_pex::dop_golos},
                                                        {"slabost", &ob_osn_Un_pex::slabost},
-                                                       {"sk", &ob_osn_Un_pex::sk},
                                                        {"HP", &ob_osn_Un_pex::HP},
                                                        {"EN", &ob_osn_Un_pex::EN},
                                                        {"ED", &ob_osn_Un_pex::ED},
@@ -259,8 +305,6 @@ private:
                                                        {"razrvn", &ob_osn_Un_pex::razrvn},
                                                        {"ak_org", &ob_osn_Un_pex::ak_org},
                                                        {"otd", &ob_osn_Un_pex::otd},
-                                                       {"sest_akv", &ob_osn_Un_pex::sest_akv},
-                                                       {"sbros70", &ob_osn_Un_pex::sbros70},
                                                        {"tm_VTM", &ob_osn_Un_pex::tm_VTM},
                                                        {"spat_y", &ob_osn_Un_pex::spat_y},
                                                        {"S1_st_a", &ob_osn_Un_pex::S1_st_a},
@@ -353,10 +397,34 @@ private:
                                                        {"tmkt_VR", &ob_osn_Un_pex::tmkt_VR},
                                                        {"krisha", &ob_osn_Un_pex::krisha},
                                                        {"sn_perez", &ob_osn_Un_pex::sn_perez},
-                                                       {"kof_lessvn", &ob_osn_Un_pex::kof_lessvn}});
+                                                       {"kof_lessvn", &ob_osn_Un_pex::kof_lessvn},
+                                                       {"max_RR1", &ob_osn_Un_pex::max_RR1},
+                                                       {"S1_RA", &ob_osn_Un_pex::S1_RA},
+                                                       {"S1_SA", &ob_osn_Un_pex::S1_SA},
+                                                       {"S1_AT", &ob_osn_Un_pex::S1_AT},
+                                                       {"S1_krit", &ob_osn_Un_pex::S1_krit},
+                                                       {"S1_VL", &ob_osn_Un_pex::S1_VL},
+                                                       {"S1_ST", &ob_osn_Un_pex::S1_ST},
+                                                       {"S1_lvl_or", &ob_osn_Un_pex::S1_lvl_or},
+                                                       {"S1_sn_KL", &ob_osn_Un_pex::S1_sn_KL},
+                                                       {"S1_eff_x", &ob_osn_Un_pex::S1_eff_x},
+                                                       {"S1_eff_y", &ob_osn_Un_pex::S1_eff_y},
+                                                       {"S3_lvl_or", &ob_osn_Un_pex::S3_lvl_or},
+                                                       {"S1_RR", &ob_osn_Un_pex::S1_RR},
+                                                       {"tm_AT1", &ob_osn_Un_pex::tm_AT1},
+                                                       {"dop_tm_bb", &ob_osn_Un_pex::dop_tm_bb},
+                                                       {"tm_rgkntr", &ob_osn_Un_pex::tm_rgkntr}});
     }
 
 public:
+    /// The fields the skeleton keeps are set through it.
+    bool set_field(std::string_view name, double value) override {
+        if (name == "razv") return body.razv = value, true;
+        if (name == "sk") return body.sk = value, true;
+        if (name == "sest_akv") return body.sest_akv = static_cast<int>(value), true;
+        if (name == "sbros70") return body.sbros70 = static_cast<int>(value), true;
+        return WithFields::set_field(name, value);
+    }
     void hash_state(std::uint64_t& hash) const override {
         WithFields::hash_state(hash);
         hash_skeleton(hash, body);

@@ -44,13 +44,17 @@ void ob_osn_Un_pex::marks(engine::Draw& d) {
 
 void ob_osn_Un_pex::draw(engine::Draw& d) {
     if (!soldier_state::in_vehicle(Cik_Ak)) {
-        // The held weapon's sprite and muzzle flash come in here with the weapons.
         PersonLook look;
+        look.frame = stats.ris_unbr;
         look.holds_item = ak_org > 0;
+        // The in-hand sprite of the slot in hand; 0 before his weapons are loaded.
+        look.item = ris_or > 0 ? static_cast<engine::SheetId>(static_cast<int>(ris_or)) : engine::SheetId::none;
+        look.item_frame = 0;
         look.otd = otd;
         look.lift = spat_y;
         look.tint = cvet_go;
         draw_person(d, body, body_sheets, look);
+        draw_flash(d);
     }
     marks(d);
     if (tm_VTM > 0) {

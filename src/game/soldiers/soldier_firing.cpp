@@ -12,6 +12,7 @@
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_pose.h"
 #include "game/soldiers/soldier_states.h"
+#include "game/weapons/special_rounds.h"
 
 namespace holdout {
 
@@ -33,6 +34,11 @@ constexpr double band_half = 5;
 constexpr double recoil_limit = 20;
 // Counters count frames at 30 a second of weapon time; aiming starts two thirds of the way.
 constexpr double frames_per_second = 30, aimed_head_start = 20;
+
+// A shotgun's special shot is a fan of this many laser beams; the electric grenade has its own
+// special cue, the other classes cue by their class.
+constexpr int special_rays = 4;
+constexpr double special_cue_electric_grenade = 18;
 
 // Cues of the reload and the voices that go with it.
 constexpr double cue_reload_start = 1500, cue_reload_end = 1700;
@@ -182,9 +188,18 @@ bool ob_osn_Un_pex::fire_shot(int slot) {
     shot.razrvn = main ? razrvn : 0;
     shot.slot = main ? ShotSlot{S3_eff_x, S3_eff_y, S3_TH, S3_AT, S3_VL, S3_ST, S3_krit, S3_RZ, S3_DA}
                      : ShotSlot{S2_eff_x, S2_eff_y, S2_TH, S2_AT, S2_VL, S2_ST, S2_krit, S2_RZ, S2_DA};
-    const double count = main ? S3_KL_pyl : S2_KL_pyl, type = main ? S3_tip_pyl : S2_tip_pyl;
-    skr_atak_pyli(w, shot, static_cast<int>(count), static_cast<int>(type));
-    if (hears()) find_sistem(w)->Klass_5 = main ? S3_sn_KL : S2_sn_KL;
+    if (main && osob_pyl > 0) {
+        // A special round replaces this one shot's bullets.
+        osob_pyl -= 1;
+        shot.razrvn = 0;
+        skr_atak_osob_pyli(w, shot, SpecialShot{S3_lvl_or, S3_os_KL, sn_KL}, special_rays);
+        const bool electric_grenade = S3_os_KL == 8 && sn_KL == 801;
+        if (hears()) find_sistem(w)->Klass_4 = electric_grenade ? special_cue_electric_grenade : S3_os_KL;
+    } else {
+        const double count = main ? S3_KL_pyl : S2_KL_pyl, type = main ? S3_tip_pyl : S2_tip_pyl;
+        skr_atak_pyli(w, shot, static_cast<int>(count), static_cast<int>(type));
+        if (hears()) find_sistem(w)->Klass_5 = main ? S3_sn_KL : S2_sn_KL;
+    }
     (main ? tm_AT3 : tm_AT2) = 0;
     return true;
 }
@@ -432,6 +447,22 @@ void ob_osn_Un_pex::reload() {
     S3_RR = max_RR3;
     tm_ra3 = 0;
     if (dop_bkrr > 0) dop_bkrr -= 1;
+}
+
+void ob_osn_Un_pex::draw_flash(engine::Draw& d) {
+    if (flash.N_eff <= 0) return;
+    const bool main = ak_org == 3;
+    SoldierShot at;
+    at.xxR23 = body.joints.R23.x;
+    at.yyR23 = body.joints.R23.y;
+    at.dir_23 = body.dir[Bone::item];
+    at.otd = otd;
+    at.razv = razv;
+    at.dl_y = body.dl_y + spat_y;
+    at.slot.eff_x = main ? S3_eff_x : S2_eff_x;
+    at.slot.eff_y = main ? S3_eff_y : S2_eff_y;
+    const ShotPoint p = soldier_muzzle(at);
+    draw_muzzle_flash(d, flash, p.x, p.y, at.dir_23 + otd * 0.02 * razv, razv);
 }
 
 }  // namespace holdout

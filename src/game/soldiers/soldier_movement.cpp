@@ -139,7 +139,6 @@ void ob_osn_Un_pex::mount_ladder() {
     kof_lessvn = 1;
     depth = depth_ladder;
     razv = storon;
-    body.razv = storon;
     pose_ladder_entry(*this);
     cvet_go = ladder_shade;
     y -= ladder_lift;

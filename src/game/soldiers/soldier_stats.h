@@ -4,9 +4,9 @@
 // recompute writes them; every other rule reads them.
 
 #include <functional>
-#include <string>
 
 #include "game/core/code.h"
+#include "game/weapons/weapon_record.h"
 
 namespace engine {
 class SheetTable;
@@ -17,21 +17,10 @@ namespace holdout {
 class ob_osn_Un_pex;
 class ob_sistem;
 
-/// The 25 values of one weapon record, as the weapon lookup hands them over.
-struct WeaponValues {
-    double Seria = 0;               ///< series code
-    std::string nm_or;              ///< display name
+/// One weapon record as a slot holds it: the record's values, with its two sprites found.
+struct WeaponValues : WeaponRecord {
     double rr_osn = 0, rr_dop = 0;  ///< picture sprite, in-hand sprite (grip at its origin)
-    double lvl_or = 0, os_KL = 0;   ///< tier, weapon class
-    double tip_pyl = 0, st_a = 0;   ///< bullet type, stance code
-    double kl_3AT = 0;              ///< the main weapon keeps firing at close range
-    double DA = 0, RZ = 0, TH = 0;  ///< range px, spread, accuracy
-    double VL = 0, ST = 0, AT = 0;  ///< bullet speed, penetration or charge, damage
-    double KL_pyl = 0, OT = 0;      ///< projectiles per shot, recoil
-    double SA = 0, RR = 0, RA = 0;  ///< time between shots, magazine, reload time
-    double sn_KL = 0, st_DR = 0;    ///< shot sound, cocking step
-    double eff_x = 0, eff_y = 0;    ///< muzzle point in the in-hand sprite
-    double effek = 0;               ///< flash kind
+    WeaponValues() : WeaponRecord{} {}
 };
 
 /// Finds the record of a series code; false (and `out` untouched) when none holds it.

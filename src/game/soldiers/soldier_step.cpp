@@ -6,9 +6,12 @@
 #include "engine/world.h"
 #include "game/battle/monster.h"
 #include "game/core/sistem.h"
+#include "game/exploration/building_search.h"
+#include "game/shelter/unique_buildings.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_pose.h"
 #include "game/soldiers/soldier_states.h"
+#include "game/soldiers/soldier_work.h"
 
 namespace holdout {
 
@@ -47,6 +50,7 @@ void ob_osn_Un_pex::step() {
     needs_cycle_step();
     weakness();
     search_loop();
+    if (!alive()) return;  // he left for a building search
     fight_on_the_way();
     level_up();
     pose_stepping();
@@ -54,18 +58,24 @@ void ob_osn_Un_pex::step() {
     if (Aktiv_Klik == 2) orders();
     marker_hiding();
     movement();
-    // The melee states come here, once they are written.
+    melee_loop();
     secondary_loop();
     main_loop();
-    // Then, as they are written: the work and sleep states, grenades, the mounted gun and the
-    // vehicles. Reloading runs in every state.
+    work_states(*this);
+    rest_and_clearing_states(*this);
+    grenade_throw();
+    machine_states();
+    grenade_lookahead();
+    // Reloading runs in every state.
     reload();
-    // Then removal and death, the intake of pending damage and the main weapon's target zone.
+    removal_and_death();
+    if (!alive()) return;
+    intake();
+    // Then the main weapon's target-zone lines.
 }
 
 void ob_osn_Un_pex::frame_start() {
     if (const ob_sistem* s = find_sistem(world())) x_speed = s->x_klass_speed;
-    body.sk = sk;
     body.x_VTM = x_VTM;
 }
 
@@ -131,9 +141,38 @@ void ob_osn_Un_pex::search_loop() {
         if (dx * dx + dy * dy < search_reach * search_reach) poisk_sh = 3;
         return;
     }
-    // Step 3 leaves for the building search (the search resolution `un_poisk_b` is made
-    // there), and steps 11 and 12 walk back by the warehouse `str_sklad`: both come with the
-    // location's exploration and the shelter's warehouse.
+    if (poisk_sh == 3) {
+        // The last soldier in the room, or one in a vehicle, waits at the point.
+        if (world().count<ob_osn_Un_pex>() < 2 || soldier_state::in_vehicle(Cik_Ak)) return;
+        poisk_sh = 4;
+        leave_for_search(*this);
+        destroy();
+        return;
+    }
+    if (poisk_sh == 11 || poisk_sh == 12) walk_by_warehouse();
+}
+
+void ob_osn_Un_pex::walk_by_warehouse() {
+    const str_sklad* store = world().first<str_sklad>();
+    if (store == nullptr) return;  // he waits until there is one
+    if (poisk_sh == 11) {
+        if (Cik_Ak >= soldier_state::mount && Cik_Ak <= soldier_state::settle) return;
+        poisk_sh = 12;
+        aktiv_go = 50;
+        ftgo_x = store->x;
+        ftgo_y = store->y;
+        walk_start();
+        return;
+    }
+    const double dx = x - store->x, dy = y - store->y;
+    if (dx * dx + dy * dy >= search_reach * search_reach) return;
+    if (psk_x == 0 && psk_y == 0) {
+        // Revived, he has no search point to go back to: the walk ends here.
+        poisk_sh = 0;
+        if (!soldier_state::in_vehicle(Cik_Ak)) Cik_Ak = soldier_state::arrived;
+        return;
+    }
+    poisk_sh = 1;
 }
 
 void ob_osn_Un_pex::fight_on_the_way() {
@@ -153,7 +192,6 @@ void ob_osn_Un_pex::level_up() {
 }
 
 void ob_osn_Un_pex::pose_stepping() {
-    body.razv = razv;
     update_person(body, x, y, ak_org > 0);
 }
 

@@ -16,31 +16,9 @@ WeaponLookup weapon_lookup(const engine::SheetTable& sheets) {
     return [&sheets](double seria, WeaponValues& out) {
         const WeaponRecord* r = find_weapon(static_cast<int>(seria));
         if (!r) return false;
-        out.Seria = r->Seria;
-        out.nm_or = std::string(r->nm_or);
+        static_cast<WeaponRecord&>(out) = *r;
         out.rr_osn = static_cast<double>(sheets.id_of(weapon_picture(r->Seria)));
         out.rr_dop = static_cast<double>(sheets.id_of(weapon_in_hand(r->Seria)));
-        out.lvl_or = r->lvl_or;
-        out.os_KL = r->os_KL;
-        out.tip_pyl = r->tip_pyl;
-        out.st_a = r->st_a;
-        out.kl_3AT = r->kl_3AT;
-        out.DA = r->DA;
-        out.RZ = r->RZ;
-        out.TH = r->TH;
-        out.VL = r->VL;
-        out.ST = r->ST;
-        out.AT = r->AT;
-        out.KL_pyl = r->KL_pyl;
-        out.OT = r->OT;
-        out.SA = r->SA;
-        out.RR = r->RR;
-        out.RA = r->RA;
-        out.sn_KL = r->sn_KL;
-        out.st_DR = r->st_DR;
-        out.eff_x = r->eff_x;
-        out.eff_y = r->eff_y;
-        out.effek = r->effek;
         return true;
     };
 }

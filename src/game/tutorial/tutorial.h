@@ -16,12 +16,15 @@ public:
 
     double blok_kntr = 0;         ///< input lock, 1 on
     double xtopl = 0, ytopl = 0;  ///< pointer position, room px
+    double akt_trng = 0;          ///< step of the current stage; the hall's givers advance it
 
 private:
     friend WithFields;
     static constexpr auto own_fields() {
-        return std::to_array<FieldRef<ob_trng>>(
-            {{"blok_kntr", &ob_trng::blok_kntr}, {"xtopl", &ob_trng::xtopl}, {"ytopl", &ob_trng::ytopl}});
+        return std::to_array<FieldRef<ob_trng>>({{"blok_kntr", &ob_trng::blok_kntr},
+                                                 {"xtopl", &ob_trng::xtopl},
+                                                 {"ytopl", &ob_trng::ytopl},
+                                                 {"akt_trng", &ob_trng::akt_trng}});
     }
 };
 

@@ -10,18 +10,15 @@
 #include "game/battle/monster.h"
 #include "game/core/sistem.h"
 #include "game/weapons/bullet_kinds.h"
+#include "game/weapons/explosion_wave.h"
+#include "game/weapons/particle_bursts.h"
 
 namespace holdout {
 
-namespace {
-
-// The on-screen box: projectiles ask for sounds only near the 1600 x 900 layout's centre.
 bool inside_sound_box(const engine::World& w, double x, double y) {
     const engine::Rect v = w.camera().view();
     return std::abs(x - (v.left + 800)) < 900 && std::abs(y - (v.top + 450)) < 500;
 }
-
-}  // namespace
 
 void ob_pyli_Osn::create() {
     ytoDA_y = static_cast<int>(FloorMode::none);
@@ -125,9 +122,21 @@ void ob_pyli_Osn::blast_countdown() {
 }
 
 void ob_pyli_Osn::blast() {
-    // the explosion wave and its particle burst belong to the hand grenade's waves, which are
-    // not built yet; the blast only sounds and ends the projectile
-    request_cue(tip == static_cast<int>(BulletType::launcher_grenade) ? 55 : 75, true);
+    engine::World& w = world();
+    engine::Random& rnd = w.random();
+    const WaveLoad load{.AT = AT, .OTdcha = OTdcha, .ELectr = ELectr};
+    if (tip == static_cast<int>(BulletType::launcher_grenade)) {
+        WaveLoad thrown = load;
+        thrown.Akt_Otd = 1;
+        make_wave(w, x, y, 120, thrown);
+        request_cue(55, true);
+        skr_Ef_krovi(w, x, y, static_cast<double>(BurstKind::small_explosion), std::ceil(5 + rnd.random(5)));
+    } else {
+        make_wave(w, x, y, 150, load);
+        request_cue(75, true);
+        const BurstKind kind = mini_rok == 1 ? BurstKind::small_explosion : BurstKind::large_explosion;
+        skr_Ef_krovi(w, x, y, static_cast<double>(kind), std::ceil(10 + rnd.random(10)));
+    }
     end();
 }
 

@@ -57,6 +57,8 @@ public:
 
     /// The hit steps against one monster this bullet touches.
     void hit_monster(ob_Vrag_A& m);
+    /// The particle burst of a hit at the bullet, by its type.
+    void hit_burst();
 
 protected:
     /// Sets a member's own starting values for bullet type `type`.
@@ -139,6 +141,10 @@ using ob_pyli_A8 = ob_pyli<BulletType::electric>;
 /// Makes the projectile of a bullet type (30 makes a rocket marked as a mini rocket); null for a
 /// type without one.
 ob_pyli_Osn* make_bullet(engine::World& world, int type, double x, double y);
+
+/// The on-screen box: projectiles, grenades and bodies ask for sounds only near the centre of
+/// the 1600 x 900 layout, within 900 px across and 500 px up and down.
+bool inside_sound_box(const engine::World& world, double x, double y);
 
 /// Whether the segment from (x1, y1) to (x2, y2) touches the rectangle, edges included.
 bool segment_touches(const engine::Rect& r, double x1, double y1, double x2, double y2);

@@ -1,5 +1,6 @@
 // A direct-hit bullet meeting a monster: the hit roll, then its type's fly-off, damage, piercing
 // or decaying share, rage change and pushes.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/world.h"
@@ -7,6 +8,8 @@
 #include "game/core/sistem.h"
 #include "game/weapons/bullet.h"
 #include "game/weapons/bullet_kinds.h"
+#include "game/weapons/explosion_wave.h"
+#include "game/weapons/particle_bursts.h"
 
 namespace holdout {
 
@@ -24,6 +27,29 @@ void change_rage(ob_Vrag_A& m, const BulletKind& k, double damage) {
 
 }  // namespace
 
+void ob_pyli_Osn::hit_burst() {
+    engine::World& w = world();
+    engine::Random& rnd = w.random();
+    const double push = OTdcha + rnd.random(OTdcha);
+    switch (static_cast<BulletType>(static_cast<int>(tip))) {
+        case BulletType::ordinary:
+            return skr_Ef_krovi(w, x, y, random_blood_kind(w), std::max(1.0, push / 50));
+        case BulletType::piercing:
+        case BulletType::heavy:
+            return skr_Ef_krovi(w, x, y, random_blood_kind(w), std::max(1.0, push / 20));
+        case BulletType::bolt:
+            return skr_Ef_krovi(w, x, y, random_blood_kind(w), std::max(2.0, push / 10));
+        case BulletType::electric: {
+            const double kind = rnd.random(100) < 50 ? 5 : 6;
+            return skr_Ef_krovi(w, x, y, kind, std::ceil(5 + rnd.random(5)));
+        }
+        case BulletType::flame:
+            return skr_Ef_krovi(w, x, y, static_cast<double>(BurstKind::flame), std::ceil(10 + rnd.random(10)));
+        default:
+            return;
+    }
+}
+
 void ob_pyli_Osn::hit_monster(ob_Vrag_A& m) {
     const BulletKind& k = kind();
     engine::Random& rnd = world().random();
@@ -36,10 +62,17 @@ void ob_pyli_Osn::hit_monster(ob_Vrag_A& m) {
 
     if (k.flyoff_chance > 0 && rnd.random(100) > 100 - k.flyoff_chance)
         (flying_left(Dir) ? m.otletai_B : m.otletai_A) += bullet_flyback(AT, m.HP_V, rnd);
-    // the blood and spark bursts at the bullet wait for the particle manager's bursts
+    hit_burst();
 
     // explosive ammunition bursts at its first hit: more damage, splinters, and the bullet ends
-    // there, so it never pierces (the crossbow's explosive bolt needs the explosion waves)
+    // there, so it never pierces; an explosive bolt bursts into a wave and ends after its hit
+    const bool explosive_bolt = razrvn == 1 && tip == static_cast<int>(BulletType::bolt);
+    if (explosive_bolt) {
+        const ob_sistem* s = find_sistem(world());
+        const double research = s != nullptr ? s->vig_razr : 0;
+        make_wave(world(), x, y, 120, WaveLoad{.AT = AT * (1 + 0.1 * research), .OTdcha = OTdcha});
+        skr_Ef_krovi(world(), x, y, static_cast<double>(BurstKind::large_explosion), std::ceil(4 + rnd.random(6)));
+    }
     const bool explosive =
         razrvn == 1 && tip != static_cast<int>(BulletType::bolt) && tip != static_cast<int>(BulletType::flame);
     if (explosive) {
@@ -49,7 +82,7 @@ void ob_pyli_Osn::hit_monster(ob_Vrag_A& m) {
     }
 
     const bool killing = AT > m.HP_V;
-    const bool ends_here = explosive || (!(killing && k.pierces) && !k.decays);
+    const bool ends_here = explosive || explosive_bolt || (!(killing && k.pierces) && !k.decays);
     if (explosive) {
         m.take_blow(AT, 0, 0);
         if (!killing || k.rage_on_kill) change_rage(m, k, AT);

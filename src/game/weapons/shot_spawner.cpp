@@ -1,6 +1,8 @@
 // The soldiers' and machines' ordinary shots.
 #include "game/weapons/shot_spawner.h"
 
+#include <assets/sheet_ids.h>
+
 #include <cmath>
 #include <numbers>
 
@@ -131,6 +133,13 @@ MuzzleFlash skr_eff_atak(double kind, engine::Random& rnd) {
     f.zasvet2 = 10 + static_cast<double>(rnd.irandom_range(1, r->halo_spread));
     f.vspich = (r->scale_base + static_cast<double>(rnd.irandom_range(1, r->scale_spread))) / 100;
     return f;
+}
+
+void draw_muzzle_flash(engine::Draw& d, MuzzleFlash& f, double x, double y, double angle, double facing) {
+    if (f.N_eff <= 0) return;
+    d.sprite(sheets::eff_vistr, f.N_eff - 1, x, y, facing, 1, angle, engine::Color::white(), f.zasvet / 75);
+    d.sprite(sheets::eff_vistr2, 0, x, y, f.vspich, f.vspich, 0, engine::Color::white(), f.zasvet2 / 75);
+    f.N_eff = 0;
 }
 
 }  // namespace holdout

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/draw_list.h"
 #include "engine/random.h"
 #include "engine/world.h"
 
@@ -79,5 +80,9 @@ struct MuzzleFlash {
 
 /// `skr_eff_atak`: the flash of a flash kind (1-4 and 7 flash; others give none).
 MuzzleFlash skr_eff_atak(double kind, engine::Random& rnd);
+
+/// Draws a pending flash at the muzzle (x, y) along the weapon's angle and facing: the flash
+/// sprite, then its halo over it; then clears it, so a flash shows on one drawn frame.
+void draw_muzzle_flash(engine::Draw& d, MuzzleFlash& f, double x, double y, double angle, double facing);
 
 }  // namespace holdout

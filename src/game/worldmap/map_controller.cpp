@@ -7,8 +7,10 @@
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
 #include "game/save/save.h"
+#include "game/worldmap/corner_button.h"
 #include "game/worldmap/map_graph.h"
 #include "game/worldmap/map_node.h"
+#include "game/worldmap/night_entry.h"
 #include "game/worldmap/squad_marker.h"
 
 namespace holdout {
@@ -16,7 +18,7 @@ namespace holdout {
 namespace {
 
 constexpr const char* shelter_room = "rm_Sheld_Osn";
-constexpr double off_map = -500;
+constexpr double off_map = off_map_place;
 constexpr double horde_pressure_cap = 19;
 
 /// The story chapter's goal, while the chapter is being approached: where, which icon,
@@ -27,6 +29,9 @@ struct StorySignal {
     double icon;
     std::array<int, 4> opens;
 };
+constexpr double approach_briefing = 5101, chapter_map_briefing = 5102;
+constexpr double first_site_briefing = 5110;  // plus the site's step
+constexpr std::array<double, 5> sos_briefings{4101, 4201, 4301, 4401, 4501};
 constexpr std::array<StorySignal, 9> story_signals{{{1, 109, 5, {108, 110, 201, 206}},
                                                     {2, 205, 5, {0, 0, 0, 0}},
                                                     {3, 319, 3, {301, 0, 0, 0}},
@@ -114,12 +119,15 @@ void ob_load_map::serve_save() {
             world().goto_scene(shelter_room);
             break;
         case MapSaveMode::vehicle_search:
-        case MapSaveMode::end_of_day:
-            // The vehicle search and the night location are entered by the squad's own
-            // rules; the map has saved for them.
-            if (mode == MapSaveMode::end_of_day) s.dopol_xod = s.dopol_xod > 0 ? s.dopol_xod - 1 : 0;
+            // The vehicle search scene is chosen by the exploration rules from the saved map.
             s.sis_save = 1;
             s.g_save = 1;
+            break;
+        case MapSaveMode::end_of_day:
+            s.dopol_xod = s.dopol_xod > 0 ? s.dopol_xod - 1 : 0;
+            s.sis_save = 1;
+            s.g_save = 1;
+            skr_gorommap(world());
             break;
         default:
             break;
@@ -134,16 +142,19 @@ void ob_load_map::build_signals() {
         for (const StorySignal& g : story_signals) {
             if (g.chapter != chapter) continue;
             place_at(story, g.node, g.icon);
+            story_dlg = approach_briefing;
             for (ob_osnmap_a& n : world().each<ob_osnmap_a>())
                 for (int i = 0; i < 4; ++i) n.open_t[i + 1] = g.opens[static_cast<std::size_t>(i)];
         }
     } else if (s.Aktv_Osn_Miss == ChapterState::chapter_map && chapter < 10) {
         story = {s.shild_sv_x, s.shild_sv_y, 3};
+        story_dlg = chapter_map_briefing;
     }
     if (s.Aktv_Shl_Miss == 0) {
         for (const SiteSignal& g : site_signals) {
             if (s.Shl_Miss != g.step || chapter <= g.after_chapter) continue;
             place_at(site, g.node, 16);
+            site_dlg = first_site_briefing + g.step;
             if (s.shild_sv_x == site.x && s.shild_sv_y == site.y) {
                 if (g.step < 4) {
                     s.Shl_Miss = g.step + 1;
@@ -160,8 +171,12 @@ void ob_load_map::build_signals() {
         // squad that finished chapter 6 first must still be shown the way.
         const bool open =
             (k == 4 && chapter >= 6) || (k == 5 && s.Aktv_Osn_Miss == ChapterState::waiting_for_sos) || k <= 3;
-        if (open) place_at(sos, sos_nodes[static_cast<std::size_t>(k - 1)], 5);
+        if (open) {
+            place_at(sos, sos_nodes[static_cast<std::size_t>(k - 1)], 5);
+            sos_dlg = sos_briefings[static_cast<std::size_t>(k - 1)];
+        }
     }
+    build_corner_buttons(world());
 }
 
 void ob_load_map::pulse() {

@@ -15,6 +15,9 @@ class ob_osnmap_a;
 /// `start_save`: what the next save walk is for.
 enum class MapSaveMode : int { none = 0, save = 1, shelter_arrival = 2, vehicle_search = 3, end_of_day = 4 };
 
+/// Where a signal marker stands once its site is reached: off the map.
+inline constexpr double off_map_place = -500;
+
 /// A pulsing signal marker: a place and an icon frame (0 no marker).
 struct MapSignal {
     double x = 0, y = 0, icon = 0;
@@ -31,8 +34,9 @@ public:
     RegionSlots slots;           ///< `agres1` .. `resyr10`: the region record being read or written
     double snig_agr = 0.75;      ///< decay of the aggression battles left
     MapSignal story, site, sos;  ///< `x1_cdnt` .. `t3_cdnt`
-    double tm_koff = 1;          ///< pulse of the signal markers
-    double tm_obrt_A = 0;        ///< 0 pulse rising, 1 falling
+    double story_dlg = 0, site_dlg = 0, sos_dlg = 0;  ///< the briefing each signal's corner button opens
+    double tm_koff = 1;                               ///< pulse of the signal markers
+    double tm_obrt_A = 0;                             ///< 0 pulse rising, 1 falling
 
     void create() override;
     void step() override;

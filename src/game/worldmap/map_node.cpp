@@ -8,6 +8,7 @@
 
 #include "engine/world.h"
 #include "game/core/sistem.h"
+#include "game/exploration/debris_roll.h"
 #include "game/worldmap/squad_marker.h"
 
 namespace holdout {
@@ -60,9 +61,11 @@ void ob_osnmap_a::create() {
 }
 
 void ob_osnmap_a::step() {
-    // The piles are rolled by the exploration rules; until those are in, a point starts
-    // with none and marks them settled at once, so the keeper never waits on it.
-    if (start_skf == 1 && ob_tip_st > 0) start_skf = 0;
+    // Every visit rolls the piles afresh; the pile keeper puts the campaign's own back over them.
+    if (start_skf == 1 && ob_tip_st > 0) {
+        skr_tip_shkaf(world().random(), static_cast<int>(ob_tip_st), intr_m101_a);
+        start_skf = 0;
+    }
     if (aktport == 1) {
         if (aktiv == 1) naprav[1] = n_toh;
         if (sistem(world()).go_car == TravelMode::none) aktport = 0;

@@ -1,9 +1,15 @@
 #include "game/worldmap/register_worldmap.h"
 
 #include "engine/type_info.h"
+#include "game/worldmap/corner_button.h"
+#include "game/worldmap/hall_figure.h"
+#include "game/worldmap/map_bar.h"
 #include "game/worldmap/map_camera.h"
 #include "game/worldmap/map_controller.h"
 #include "game/worldmap/map_node.h"
+#include "game/worldmap/new_squad.h"
+#include "game/worldmap/squad_hall.h"
+#include "game/worldmap/supply_search.h"
 
 namespace holdout {
 
@@ -53,6 +59,32 @@ void register_worldmap_types(engine::TypeRegistry& t) {
     t.add<ob_temp_pm0>();
     t.add<ob_temp_pl10>();
     t.add<ob_temp_pl20>();
+    t.add<ob_bar_Map>();
+    t.add<ob_poisk_map>();
+    t.add<ob_map_gpkrd>();
+    t.add<ob_Psk_nch>();
+    t.add<ob_plys_otr>();
+    t.add<ob_plys_otr2>();
+    t.add<ob_plys_otr3>();
+    t.add<ob_plys_otr4>();
+    t.add<ob_plys_otr5>();
+    t.add<ob_Kntr_Bar>();
+    t.add<ob_knbar_ot1>();
+    t.add<ob_knbar_ot2>();
+    t.add<ob_knbar_ot3>();
+    t.add<ob_knbar_ot4>();
+    t.add<ob_knbar_ot5>();
+    t.add<ob_knbar_ot101>();
+    t.add<ob_knbar_ot102>();
+    t.add<ob_knbar_ot103>();
+    t.add<ob_knbar_ot104>();
+    t.add<ob_knbar_ot105>();
+    t.add<ob_knbar_ot106>();
+    t.add<ob_knbar_ot107>();
+    t.add<ob_Ilyz_Car>();
+    t.add<ob_Miss_Un>();
+    t.add<ob_Miss_Un_Otr>();
+    t.add<ob_Miss_Un_Zdn>();
 }
 
 }  // namespace holdout

@@ -190,12 +190,12 @@ TEST(BattleController, ARecordedDroneIsMadeAgainAndTheRequestCleared) {
     s.svbots_TIP_bot = 2;
     s.svbots_bbk_1 = 14;
     r.w().create<ob_sis_boi>(1200, 500);
-    auto* drone = r.w().first<testing::FakeDrone>();
+    auto* drone = r.w().first<Ob_OsnBot_A>();
     ASSERT_NE(drone, nullptr);
     EXPECT_EQ(drone->x, 1500);
-    EXPECT_EQ(drone->get("TIP_bot"), 2);
-    EXPECT_EQ(drone->get("razvor"), 1);
-    EXPECT_EQ(drone->get("bbk_1s"), 14);
+    EXPECT_EQ(drone->TIP_bot, 2);
+    EXPECT_EQ(drone->razvor, 1);
+    EXPECT_EQ(drone->bbk_1s, 14);
     EXPECT_TRUE(s.sozd_droid == DroidRecord::none);
     EXPECT_EQ(s.Klass_1, 1);
     EXPECT_EQ(s.ld_kam_osn, 1);

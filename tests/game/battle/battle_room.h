@@ -1,7 +1,7 @@
 #pragma once
-// A battle scene for tests: a world whose registry also knows stand-ins for the cards, the
-// drone and the car that the battle controller opens by name, each keeping the fields it was
-// given.
+// A battle scene for tests: a world whose registry also knows stand-ins for the cards that
+// the battle controller opens by name, each keeping the fields it was given, and the real
+// battle car and drone.
 
 #include <map>
 #include <memory>
@@ -10,6 +10,8 @@
 
 #include "engine/world.h"
 #include "game/core/sistem.h"
+#include "game/machines/battle_car.h"
+#include "game/machines/drone.h"
 
 namespace holdout::testing {
 
@@ -33,12 +35,6 @@ struct FakeGeneralCard : StandIn<FakeGeneralCard> {
 struct FakeSoldierCard : StandIn<FakeSoldierCard> {
     static constexpr std::string_view type_name = "ob_menu_un";
 };
-struct FakeDrone : StandIn<FakeDrone> {
-    static constexpr std::string_view type_name = "Ob_OsnBot_A";
-};
-struct FakeCar : StandIn<FakeCar> {
-    static constexpr std::string_view type_name = "ob_Car_Osn";
-};
 
 struct BattleRoom {
     engine::TypeRegistry types;
@@ -49,8 +45,8 @@ struct BattleRoom {
     BattleRoom() {
         types.add<FakeGeneralCard>();
         types.add<FakeSoldierCard>();
-        types.add<FakeDrone>();
-        types.add<FakeCar>();
+        types.add<ob_Car_Osn>();
+        types.add<Ob_OsnBot_A>();
         engine::SceneDef def;
         def.name = "rm_test";
         def.width = 4400;

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
+#include "game/battle/battle_controller.h"
 #include "game/core/sistem.h"
 #include "game/save/save.h"
+#include "game/shelter/unique_buildings.h"
 #include "game/soldiers/soldier.h"
 #include "game/test_room.h"
 #include "game/worldmap/squad_marker.h"
@@ -108,6 +113,39 @@ TEST_F(ServiceLoop, TheSnapshotWaitsAFullFrameAfterItIsAskedFor) {
     EXPECT_TRUE(s.save_boi == SnapshotRequest::none);
     EXPECT_EQ(s.Tyr[3].tm_dop, 0) << "the defence record is gathered afresh";
     EXPECT_TRUE(s.sozd_droid == DroidRecord::none);
+}
+
+TEST_F(ServiceLoop, ARunningResearchIsInTheSnapshotAndStaysOutOfTheCarryOver) {
+    room.w().create<ob_sis_boi>(0, 0);
+    auto& centre = room.w().create<str_komand>(500, 500);
+    room.frames(1);
+    centre.Aktiv_A = 1;
+    centre.nnauki = 3;
+    centre.knop_kntr = 4;
+    centre.vrem_b = 2;
+    centre.max_lstr = 130.5;
+    s.save_boi = SnapshotRequest::asked;
+    room.frames(1);
+    // The snapshot is taken in the global state's step, before the centre's of that frame.
+    const double minutes = centre.vrem_b, frames = centre.max_lstr;
+    room.frames(1);
+    ASSERT_TRUE(s.save_boi == SnapshotRequest::none);
+    auto resumed = std::make_unique<ob_sistem>();
+    s_load_nkaDOP(room.w().storage(), *resumed);
+    EXPECT_EQ(resumed->sstr_komd_tmB, std::ceil(minutes));
+    EXPECT_EQ(resumed->sstr_komd_tmA, std::ceil(frames));
+    EXPECT_EQ(resumed->sstr_knop_kntr, 4);
+    EXPECT_EQ(resumed->sstr_nnauki.value, 3);
+    EXPECT_EQ(s.sstr_komd_tmB, 0) << "the running centre still hands its time over when the squad leaves";
+    EXPECT_EQ(s.sstr_nnauki.value, 0);
+
+    // An idle centre carries nothing into the snapshot.
+    centre.nnauki = 0;
+    s.save_boi = SnapshotRequest::asked;
+    room.frames(2);
+    s_load_nkaDOP(room.w().storage(), *resumed);
+    EXPECT_EQ(resumed->sstr_komd_tmB, 0);
+    EXPECT_EQ(resumed->sstr_nnauki.value, 0);
 }
 
 TEST_F(ServiceLoop, TheStageSaveAnswersWithTwo) {

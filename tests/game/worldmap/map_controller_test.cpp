@@ -192,7 +192,7 @@ TEST(MapScene, EveryPointStandsAtItsPlaceWithItsTypeAndStamps) {
                                             "ob_yarmap_" + std::to_string(n.aggression), "ob_temp_" + temp};
         std::vector<std::string> rest;
         for (const auto& t : here)
-            if (t != "ob_load_map" && t != "ob_sis_map") rest.push_back(t);
+            if (t != "ob_load_map" && t != "ob_sis_map" && t != "ob_BShkaf") rest.push_back(t);
         EXPECT_EQ(rest, want);
     }
 }

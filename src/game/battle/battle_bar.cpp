@@ -1,0 +1,269 @@
+#include "game/battle/battle_bar.h"
+
+#include "game/research/knowledge_base.h"
+#include "game/research/research_screen.h"
+
+#include <assets/font_ids.h>
+#include <assets/sheet_ids.h>
+
+#include <string>
+
+#include "engine/world.h"
+#include "game/battle/named_types.h"
+#include "game/battle/wave_generator.h"
+#include "game/core/codes.h"
+#include "game/core/location_end.h"
+#include "game/core/sistem.h"
+#include "game/core/sound_cues.h"
+#include "game/shelter/unique_buildings.h"
+#include "game/soldiers/soldier.h"
+#include "game/soldiers/warehouse_screen.h"
+#include "game/tutorial/tutorial.h"
+
+namespace holdout {
+
+namespace {
+
+constexpr double bar_depth = -9000;
+constexpr double layout_w = 1600, layout_h = 900;
+constexpr double next_wave_window = 360;  ///< more countdown than this: the wave can be called
+constexpr double called_wave_frames = 10;
+constexpr double battle_menu_step = 601;
+constexpr double tutorial_pause_stage = 70, tutorial_paused_stage = 700;
+// Icons of the interface sheet.
+constexpr double icon_leave = 9, icon_pause = 10, icon_unavailable = 12, icon_speed_x1 = 18, icon_warehouse = 24,
+                 icon_battle_menu = 33, icon_research = 34, icon_next_wave = 35;
+constexpr double pause_alpha = 0.6, wobble_cap = 40, wobble_pull = 4;
+
+bool is_code(double code, GeneralCard c) {
+    return code == static_cast<int>(c);
+}
+
+const ob_osn_Gener* generator(const engine::World& w) {
+    return w.first<ob_osn_Gener>();
+}
+
+}  // namespace
+
+double next_speed(double kont_vrem) {
+    if (kont_vrem == 1) return 2;
+    if (kont_vrem == 2) return 3;
+    if (kont_vrem == 3) return 1;
+    return kont_vrem;
+}
+
+void ob_menu_osn::create() {
+    MenuCard::create();
+    depth = bar_depth;
+    box = engine::Rect{-half, -half, half, half};
+}
+
+CardStyle ob_menu_osn::style() const {
+    CardStyle s;
+    s.step = 5;
+    s.tap_cue = false;  // the tap cue plays before the action; this bar never refuses
+    return s;
+}
+
+bool ob_menu_osn::research_open() const {
+    return research_screen_available(world());
+}
+
+engine::Point ob_menu_osn::bar_place() const {
+    const engine::World& w = world();
+    const engine::Point view = card_view_size(const_cast<engine::World&>(w));
+    const double dx = is_code(knop_kntr, GeneralCard::next_wave) ? 0 : (view.x - layout_w) / 2;
+    return {w.camera().x + xto + dx, w.camera().y + yto + view.y - layout_h};
+}
+
+void ob_menu_osn::step() {
+    if (Pauza == 1) {
+        // The wobble of the pause overlay.
+        gm += world().random().random(4) - 2;
+        if (gm > wobble_cap) gm -= wobble_pull;
+        if (gm < -wobble_cap) gm += wobble_pull;
+    }
+    if (is_code(knop_kntr, GeneralCard::leave)) {
+        if (sistem(world()).aktv_exit_map == 1) {
+            if (mig_rz == 0) {
+                mig_a += 2.5;
+                if (mig_a > 99) mig_rz = 1;
+            } else {
+                mig_a -= 5;
+                if (mig_a < 10) mig_rz = 0;
+            }
+        }
+    }
+    MenuCard::step();
+    if (!alive()) return;
+    prozr_isl = is_code(knop_kntr, GeneralCard::research) && !research_open() ? 1 : 0;
+    const engine::Point p = prozr_isl == 1 ? engine::Point{-500, -500} : bar_place();
+    x = p.x;
+    y = p.y;
+}
+
+void ob_menu_osn::on_input(const engine::InputEvent& e) {
+    // While paused only the knowledge base routes taps; without one, the pause button itself
+    // takes a tap so that the game can never be left paused for good.
+    if (Pauza != 1 || e.kind != engine::InputEvent::Kind::tap || !e.over) return;
+    if (!named_type_exists(world(), "ob_klik_trng")) Aktiv_Klik = 1;
+}
+
+bool ob_menu_osn::act() {
+    engine::World& w = world();
+    ob_sistem& s = sistem(w);
+    s.Klass_4 = InterfaceCue::tap;
+    switch (static_cast<GeneralCard>(static_cast<int>(knop_kntr))) {
+        case GeneralCard::next_wave:
+            next_wave_or_menu();
+            break;
+        case GeneralCard::leave:
+            leave();
+            break;
+        case GeneralCard::warehouse:
+            obosn_sklad::open(w);
+            break;
+        case GeneralCard::pause:
+            if (Pauza == 1)
+                resume_game();
+            else
+                pause_game();
+            break;
+        case GeneralCard::speed: {
+            const double before = s.kont_vrem;
+            s.kont_vrem = next_speed(s.kont_vrem);
+            if (s.kont_vrem != before) w.set_frame_rate(s.kont_vrem == 2 ? 60 : s.kont_vrem == 3 ? 90 : 30);
+            break;
+        }
+        case GeneralCard::research:
+            open_research_screen(w);
+            break;
+    }
+    return true;
+}
+
+void ob_menu_osn::next_wave_or_menu() {
+    engine::World& w = world();
+    ob_osn_Gener* g = w.first<ob_osn_Gener>();
+    if (!g) return;
+    for (ob_tichina& quiet : w.each<ob_tichina>()) quiet.Aktiv_D = 2;
+    ob_sistem& s = sistem(w);
+    if (g->tm_vn > next_wave_window) {
+        g->tm_vn = called_wave_frames;
+        s.x_klass_speed = 1;
+    } else if (g->tm_vn == 0) {
+        if (engine::Instance* chat = create_named_type(w, "ob_osn_chat", 900, 450)) {
+            chat->set_field("N_Syget", battle_menu_step);
+            chat->set_field("otrdoas", 0);
+            chat->set_field("otrdoas2", s.N_otr);
+        }
+    }
+}
+
+void ob_menu_osn::leave() {
+    engine::World& w = world();
+    ob_sistem& s = sistem(w);
+    if (s.aktv_exit_map != 1 || !w.exists<ob_Unit_A>() || w.exists<ob_kntr_save_boi>()) return;
+    if (named_type_exists(w, "ob_osn_Brif")) {
+        // A briefing battle allows leaving only once its controller says so; it then opens
+        // its own exit dialogue.
+        set_on_named_type(w, "ob_osn_Brif", "Statys", 5);
+        return;
+    }
+    skr_stop_sncar(s);
+    if (engine::Instance* menu = create_named_type(w, "ob_osn_poisk", 0, 0)) menu->set_field("knop_kntr", 1);
+}
+
+void ob_menu_osn::pause_game() {
+    // The knowledge base pauses the world around this button, which stays to resume it.
+    open_knowledge_base(world(), *this);
+    Pauza = 1;
+}
+
+void ob_menu_osn::resume_game() {
+    Pauza = 0;
+    world().activate_all();
+}
+
+void ob_menu_osn::draw(engine::Draw& d) {
+    engine::World& w = world();
+    if (Pauza == 1) {
+        // The pause overlay shows whatever else is open.
+        const engine::Point view = card_view_size(w);
+        const double sx = view.x / 160, sy = view.y / 90;
+        const double left = w.camera().x, top = w.camera().y;
+        d.sprite(sheets::ui_pause, 0, left - gm, top, sx, sy, 0, engine::Color::white(), pause_alpha);
+        d.sprite(sheets::ui_pause, 0, left + gm, top, sx, sy, 0, engine::Color::white(), pause_alpha);
+    }
+    if (start_mn <= num(CardEntry::created) || prozr_isl == 1) return;
+    // Panels and the warehouse list cover the bar.
+    if (w.exists<ob_knop_2>() || w.exists<obosn_sklad>()) return;
+    const engine::Point p = bar_place();
+    draw_card(d, p.x + 5 * x_gran, p.y, 0.9 - x_gran / 9);
+}
+
+void ob_menu_osn::draw_card(engine::Draw& d, double x, double y, double alpha) {
+    engine::World& w = world();
+    const ob_sistem& s = sistem(w);
+    const engine::Color white = engine::Color::white();
+    switch (static_cast<GeneralCard>(static_cast<int>(knop_kntr))) {
+        case GeneralCard::next_wave: {
+            const ob_osn_Gener* g = generator(w);
+            if (!g) return;
+            if (g->tm_vn > next_wave_window)
+                d.sprite(sheets::ris_Interf, icon_next_wave, x, y, 1, 1, 0, white, alpha);
+            else if (g->tm_vn == 0)
+                d.sprite(sheets::ris_Interf, icon_battle_menu, x, y, 1, 1, 0, white, alpha);
+            return;
+        }
+        case GeneralCard::leave: {
+            if (s.aktv_exit_map == 1) {
+                const double scale = 1 + mig_a / 500;
+                d.sprite(sheets::ris_Interf, icon_leave, x, y, scale, scale, 0, white, alpha - mig_a / 250);
+                return;
+            }
+            d.sprite(sheets::ris_Interf, icon_unavailable, x, y, 1, 1, 0, white, alpha);
+            const ob_osn_Gener* g = generator(w);
+            if (!g || !fully_in()) return;
+            const double done = g->Start_V == 1 ? g->N_volna - 1 : g->N_volna;
+            const double needed = g->Max_Vol < 10 ? 10 : g->Max_Vol2;
+            engine::TextStyle st;
+            st.font = fonts::body_bold;
+            st.halign = engine::HAlign::center;
+            st.valign = engine::VAlign::middle;
+            st.color = white;
+            d.text(x, y + 30,
+                   std::to_string(static_cast<long long>(done)) + "/" + std::to_string(static_cast<long long>(needed)),
+                   st);
+            return;
+        }
+        case GeneralCard::warehouse:
+            d.sprite(sheets::ris_Interf, icon_warehouse, x, y, 1, 1, 0, white, alpha);
+            return;
+        case GeneralCard::pause:
+            d.sprite(sheets::ris_Interf, icon_pause, x, y, 1, 1, 0, white, alpha);
+            return;
+        case GeneralCard::speed:
+            d.sprite(sheets::ris_Interf, icon_speed_x1 - 1 + s.kont_vrem, x, y, 1, 1, 0, white, alpha);
+            return;
+        case GeneralCard::research:
+            d.sprite(sheets::ris_Interf, icon_research, x, y, 1, 1, 0, white, alpha);
+            return;
+    }
+}
+
+bool ob_menu_osn::set_field(std::string_view name, double value) {
+    if (name == "Pauza") {
+        Pauza = value;
+        return true;
+    }
+    return MenuCard::set_field(name, value);
+}
+
+void ob_menu_osn::hash_state(std::uint64_t& hash) const {
+    MenuCard::hash_state(hash);
+    engine::hash_mix(hash, Pauza);
+    engine::hash_mix(hash, gm + 1000 * mig_a + 100000 * mig_rz);
+}
+
+}  // namespace holdout

@@ -1,0 +1,58 @@
+#pragma once
+// The promotion screen: up to three cards, one per step the soldier's class offers down the
+// class tree, each with its own cancel button. A tap pays the step's price plus the research
+// the soldier skips, promotes him and reopens the soldier menu on his new class.
+
+#include <string>
+#include <string_view>
+
+#include "engine/handle.h"
+#include "game/core/menu_card.h"
+#include "game/core/tap_layers.h"
+#include "game/development/skill_table.h"
+
+namespace holdout {
+
+class ob_osn_Un_pex;
+
+/// A promotion card (`ob_osapg_un`, tap layer 1); `knop_kntr` is its card number 1-3.
+class ob_osapg_un : public MenuCard<ob_osapg_un, ob_knop_1> {
+public:
+    static constexpr std::string_view type_name = "ob_osapg_un";
+    static constexpr double half_w = 220, half_h = 230;  ///< the card's plate around its place
+
+    double str_bron = 0;                        ///< the soldier's class as the card opened
+    engine::Handle<ob_osn_Un_pex> soldier;      ///< the soldier being promoted
+    double akbr_1 = 0, akbr_2 = 0, akbr_3 = 0;  ///< which cards the class offers
+    double apg_BRON = 0;                        ///< target class
+    double res_1 = 0, res_2 = 0, res_3 = 0;     ///< price: details, intricate details, microprocessors
+    RankStrip ris_rang = RankStrip::line_a;     ///< rank icon strip ...
+    double n_rang = 0;                          ///< ... and frame
+    double apg_NAVK = 0;                        ///< skill granted, 0 none
+    double nom_NAVK = 0;                        ///< its slot
+    double akt_cena = 0;                        ///< 1: this card is offered
+    std::string tx_apg;                         ///< this card's text
+
+    void step() override;
+    bool set_field(std::string_view name, double value) override;
+    void hash_state(std::uint64_t& hash) const override;
+
+protected:
+    CardStyle style() const override;
+    bool act() override;
+    void draw_card(engine::Draw& d, double x, double y, double alpha) override;
+
+private:
+    void set_up();
+    void promote(ob_osn_Un_pex& u);
+    void reopen_soldier_menu(ob_osn_Un_pex& u);
+};
+
+/// The cancel buttons' type names, one per card so each card can close its own.
+inline constexpr std::string_view promotion_cancel_types[3] = {"ob_otmen_k1", "ob_otmen_k1a", "ob_otmen_k1b"};
+
+/// Opens the three promotion cards for a class (the ARMOR tab), and their cancel buttons
+/// where the soldier menu provides that type. Does nothing while a layer-1 card is open.
+void open_promotion_cards(engine::World& world, double str_bron);
+
+}  // namespace holdout

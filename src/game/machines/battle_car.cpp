@@ -1,0 +1,382 @@
+#include "game/machines/battle_car.h"
+
+#include <cmath>
+
+#include <assets/sheet_ids.h>
+
+#include "engine/draw_list.h"
+#include "engine/world.h"
+#include "game/battle/monster.h"
+#include "game/battle/scene_markers.h"
+#include "game/core/sistem.h"
+#include "game/core/sound_cues.h"
+#include "game/soldiers/soldier.h"
+#include "game/soldiers/soldier_states.h"
+
+namespace holdout {
+
+namespace {
+
+constexpr engine::Color bar_colour{244, 236, 157};
+constexpr double impact_cue = 102;  ///< `Klass_5B`: a heavy thud
+constexpr double battle_resume_limit = 699;
+constexpr engine::Rect car_box{-125, -110, 125, 5};
+
+/// Start (plays once) and driving (loops) cues of an engine sound class 1-5.
+struct EngineCues {
+    double start, loop;
+};
+constexpr std::array<EngineCues, 5> engine_cues{{{5203, 5204}, {5205, 5206}, {5207, 5208}, {5209, 5210}, {5201, 5202}}};
+
+EngineCues cues_of(double tip_dvigt) {
+    const int k = static_cast<int>(tip_dvigt);
+    return k >= 1 && k <= 5 ? engine_cues[k - 1] : EngineCues{0, 0};
+}
+
+/// Whether a point lies within 0.55 of the view's size of its centre, where a machine is heard.
+bool heard_at(engine::World& w, double px, double py) {
+    const ob_sistem* s = find_sistem(w);
+    if (!s) return false;
+    const engine::Camera& c = w.camera();
+    const double cx = c.x + s->rs_W_in / 2, cy = c.y + s->rs_H_in / 2;
+    return std::abs(px - cx) < 0.55 * s->rs_W_in && std::abs(py - cy) < 0.55 * s->rs_H_in;
+}
+
+/// The end marker of the road on one side (-1 left, 1 right), or null.
+engine::Instance* road_end(engine::World& w, double dir) {
+    if (dir < 0) return w.first<ob_kr_not_avto_L>();
+    return w.first<ob_kr_not_avto_R>();
+}
+
+}  // namespace
+
+void ob_Car_Osn::create() {
+    depth = depth_home;
+    box = car_box;
+    x_str = x;
+    collide_with<ob_Vrag_A>();
+    const ob_sistem* s = find_sistem(world());
+    const double resume = s ? s->akt_battle.value : 0;
+    if (resume == 0) {
+        tm_dop = recharge_frames();  // ready on the first step
+    } else if (resume >= 1 && resume <= battle_resume_limit) {
+        tm_dop = s->Car_tm_dop;
+        Akt_Car = s->Car_Akt_Car;
+    } else {
+        tm_dop = 0;
+        Akt_Car = 0;
+    }
+}
+
+void ob_Car_Osn::step() {
+    if (cicl_car == num(CarSortie::home) && load_car == 1) load_figures();
+    take_order();
+    if (cicl_car == num(CarSortie::boarding)) board();
+    if (cicl_car == num(CarSortie::driving_out)) drive_out();
+    if (cicl_car == num(CarSortie::braking)) brake();
+    if (cicl_car == num(CarSortie::turning_back)) turn_back();
+    if (cicl_car == num(CarSortie::returning_left)) return_home(-1);
+    if (cicl_car == num(CarSortie::returning_right)) return_home(1);
+    recharge();
+    settle_tilt();
+    raise_dust();
+    // The driver rides along; his own rules do the rest while he is in the car.
+    if (ob_osn_Un_pex* driver = vodila.get(); driver && out() && driver->Cik_Ak == soldier_state::in_car) driver->x = x;
+}
+
+void ob_Car_Osn::load_figures() {
+    const ob_sistem& s = sistem(world());
+    VehicleFigures fresh;
+    car = upgraded_vehicle(s, fresh);
+    tip_dvigt = engine_class(car.tip_car, car.n_car);
+    car.x_col_a -= vehicle_origin_x;
+    car.x_col_b -= vehicle_origin_x;
+    car.x_col_c -= vehicle_origin_x;
+    car.x_col_d -= vehicle_origin_x;
+    car.x_pyl1 -= vehicle_origin_x;
+    car.x_pyl2 -= vehicle_origin_x;
+    car.y_pyl1 -= vehicle_origin_y;
+    car.y_pyl2 -= vehicle_origin_y;
+    if (car.skor_car < 30) car.skor_car = 30;
+    load_car = 0;
+}
+
+void ob_Car_Osn::take_order() {
+    if (cicl_car != num(CarSortie::home)) return;
+    const bool left = eff_L == num(CarDirection::ordered), right = eff_R == num(CarDirection::ordered);
+    if (!left && !right) return;
+    Bron_AT = car.bron_car;
+    depth = depth_out;
+    cicl_car = num(CarSortie::boarding);
+    if (left) eff_L = num(CarDirection::moving);
+    if (right) eff_R = num(CarDirection::moving);
+    Akt_Car = 0;
+}
+
+void ob_Car_Osn::board() {
+    ob_osn_Un_pex* driver = vodila.get();
+    if (!driver || !driver->bbox().overlaps(bbox())) {
+        // Called off: the car stays unready and recharges from nothing.
+        cicl_car = num(CarSortie::home);
+        eff_L = eff_R = 0;
+        depth = depth_home;
+        vodila = {};
+        return;
+    }
+    rabota = driver->rabota;
+    x_contv = driver->x;
+    driver->Cik_Ak = soldier_state::in_car;
+    sistem(world()).Klass_1K = cues_of(tip_dvigt).start;
+    cicl_car = num(CarSortie::driving_out);
+}
+
+double ob_Car_Osn::dir_out() const {
+    return eff_L == num(CarDirection::moving) ? -1 : 1;
+}
+
+void ob_Car_Osn::move(double dir) {
+    x += skor * dir;
+}
+
+void ob_Car_Osn::drive_out() {
+    ob_sistem& s = sistem(world());
+    if (skor > 0 && heard_at(world(), x, y)) s.Klass_1K = cues_of(tip_dvigt).loop;
+    eff_dim = 1;
+    const double dir = dir_out();
+    engine::Instance* end = road_end(world(), dir);
+    if (!end) {
+        cicl_car = num(CarSortie::braking);  // the road ends here
+        return;
+    }
+    move(dir);
+    if (std::abs(end->x - x) <= brake_distance) {
+        cicl_car = num(CarSortie::braking);
+        return;
+    }
+    const double top = razvor < 0 ? car.skor_car / 5 : car.skor_car / 10;
+    const double gain = razvor < 0 ? car.skor_car / 250 : car.skor_car / 500;
+    if (skor < top) {
+        skor = std::min(skor + gain, top);
+    } else if (!(razvor > 0 && dir > 0)) {
+        eff_dim = 0;
+    }
+    if (skor >= top && !(razvor > 0 && dir > 0)) eff_dim = 0;
+}
+
+void ob_Car_Osn::brake() {
+    eff_dim = 1;
+    move(dir_out());
+    skor -= car.skor_car / 100;
+    if (skor < 0) {
+        skor = 0;
+        eff_dim = 0;
+        cicl_car = num(CarSortie::turning_back);
+    }
+}
+
+void ob_Car_Osn::turn_back() {
+    if (std::abs(x - x_str) < 5) {
+        arrive();
+        return;
+    }
+    if (x > x_str) {
+        cicl_car = num(CarSortie::returning_left);
+        eff_L = num(CarDirection::moving);
+        eff_R = 0;
+    } else {
+        cicl_car = num(CarSortie::returning_right);
+        eff_R = num(CarDirection::moving);
+        eff_L = 0;
+    }
+}
+
+void ob_Car_Osn::return_home(double dir) {
+    eff_dim = 1;
+    move(dir);
+    const double top = car.skor_car / 10;
+    const double gain = dir < 0 ? car.skor_car / 500 : car.skor_car / 1000;
+    skor = std::min(skor + gain, top);
+    if (skor >= top) eff_dim = 0;
+    const bool passed = dir < 0 ? x < x_str : x > x_str;
+    if (!passed) return;
+    stop_engine_sound();
+    cicl_car = num(CarSortie::braking);
+}
+
+void ob_Car_Osn::arrive() {
+    depth = depth_home;
+    eff_L = eff_R = 0;
+    cicl_car = num(CarSortie::home);
+    Akt_Car = 0;
+    stop_engine_sound();
+    if (ob_osn_Un_pex* driver = vodila.get()) {
+        driver->rabota = rabota;
+        driver->Cik_Ak = soldier_state::arrived;
+        driver->x = x_contv;
+    }
+    vodila = {};
+}
+
+void ob_Car_Osn::stop_engine_sound() {
+    ob_sistem& s = sistem(world());
+    if (s.blok_K1K == 0) return;
+    s.Klass_1K = VehicleCue::stop;
+    s.blok_K1K = 0;
+}
+
+void ob_Car_Osn::recharge() {
+    if (Akt_Car == 1 || cicl_car != num(CarSortie::home)) return;
+    tm_dop += sistem(world()).x_klass_speed;
+    if (tm_dop >= recharge_frames()) {
+        tm_dop = 0;
+        Akt_Car = 1;
+    }
+}
+
+void ob_Car_Osn::settle_tilt() {
+    if (dir_ydar > 0.5) {
+        dir_ydar -= 0.25;
+    } else if (dir_ydar < -0.5) {
+        dir_ydar += 0.25;
+    } else {
+        dir_ydar = 0;
+    }
+}
+
+void ob_Car_Osn::raise_dust() {
+    if (!out() || skor <= 2 || eff_dim != 1) return;
+    tm_dim += 1 + skor;
+    if (tm_dim <= 30) return;
+    tm_dim = 0;
+    std::vector<double> axles{car.x_col_a, car.x_col_b};
+    if (car.coles_x3 == 1) axles.push_back(car.x_col_c);
+    if (car.coles_x4 == 1) {
+        axles.push_back(car.x_col_c);
+        axles.push_back(car.x_col_d);
+    }
+    const int strength = static_cast<int>(std::ceil(10 + skor / 4));
+    for (double ax : axles) {
+        const int kind = world().particle_random().random(100) < 50 ? 7 : 8;
+        (void)kind;
+        (void)strength;
+        (void)ax;
+    }
+}
+
+void ob_Car_Osn::on_collision(engine::Instance& other) {
+    if (!other.is<ob_Vrag_A>()) return;
+    auto* m = static_cast<ob_Vrag_A*>(&other);
+    if (!out() || Bron_AT <= 0 || m->HP_V <= 0) return;
+    engine::World& w = world();
+    const engine::Camera& c = w.camera();
+    if (std::abs(x - (c.x + 800)) <= 900 && std::abs(y - (c.y + 450)) <= 500) sistem(w).Klass_5B = impact_cue;
+    const bool driving_out = cicl_car < num(CarSortie::braking);
+    const bool going_left = dir_out() < 0;
+    if (Bron_AT >= m->HP_V) {
+        const double pool = Bron_AT;
+        Bron_AT -= m->HP_V;
+        m->HP_V -= pool;
+        m->OTdcha += skor * 10;
+        const double throw_speed = skor / 2 + w.random().random(skor / 2);
+        if (razvor > 0) {
+            m->otletai_A += throw_speed;
+        } else {
+            m->otletai_B += throw_speed;
+        }
+        m->Dir_OTD = 1 + std::floor(w.random().random(360));
+        const double loss = car.skor_car / 100 * pool / car.bron_car;
+        if (skor < loss) {
+            skor = 0;
+        } else {
+            skor -= loss;
+            const double buck = 1 + std::floor(w.random().random(3));
+            if (driving_out && going_left && dir_ydar > -5) dir_ydar -= buck;
+            if (driving_out && !going_left && dir_ydar < 5) dir_ydar += buck;
+        }
+        return;
+    }
+    m->OTdcha += skor * 5;
+    m->HP_V -= Bron_AT;
+    Bron_AT = 0;
+    if (driving_out) {
+        cicl_car = num(CarSortie::braking);
+        if (skor > 5) {
+            dir_ydar = going_left ? 5 : -5;
+        } else {
+            dir_ydar = going_left ? 0.5 + skor : -(0.5 + skor);
+        }
+    }
+    skor = 0;
+}
+
+void ob_Car_Osn::draw(engine::Draw& d) {
+    if (car.ris_car == engine::SheetId::none) return;
+    const double f = razvor;
+    d.sprite(car.ris_car, car.n_car - 1, x, y, f, 1, dir_ydar * f);
+    if (Akt_Car != 1 && cicl_car == num(CarSortie::home)) {
+        const double left = x - x_tsb, top = y - y_tab - 6;
+        d.rect({left, top, left + tm_dop * 2 * x_tsb / recharge_frames(), y - y_tab}, bar_colour);
+        d.sprite(sheets::r_mach_bar, 0, x, top);
+    }
+}
+
+// ---------------------------------------------------------------------------- sortie buttons
+
+void ob_cont_car::create() {
+    depth = -9500;
+    box = engine::Rect{-50, -50, 50, 50};
+}
+
+void ob_cont_car::step() {
+    engine::World& w = world();
+    const ob_sistem& s = sistem(w);
+    x = w.camera().x + xto + (xto > 800 ? s.rs_W_in - 1600 : 0);
+    y = yto;
+    tm_osn += tm_A;
+    if (tm_osn > 99) tm_A = -1;
+    if (tm_osn < 50) tm_A = 1;
+    if (Aktiv_D == 2) {
+        destroy();
+        return;
+    }
+    if (Aktiv_Klik != 1) return;
+    Aktiv_Klik = 0;
+    if (!w.exists<ob_Vrag_A>()) return;  // nothing to drive at
+    ob_Car_Osn* target = car.get();
+    if (!target) return;
+    target->vodila = vodila;
+    if (razvor > 0) {
+        target->eff_R = num(CarDirection::ordered);
+    } else {
+        target->eff_L = num(CarDirection::ordered);
+    }
+    skr_del_kontcar(w);
+}
+
+void ob_cont_car::draw(engine::Draw& d) {
+    const double pulse = tm_osn / 100;
+    d.sprite(sheets::r_cont_car, 0, x, y, pulse, pulse, 0, engine::Color::white(), 0.4 + tm_osn / 200);
+    d.sprite(sheets::r_cont_car, 1, x, y, razvor, 1, 0, engine::Color::white(), 0.6);
+}
+
+void soz_contr_car(ob_osn_Un_pex& soldier) {
+    engine::World& w = soldier.world();
+    ob_Car_Osn* car = w.touching<ob_Car_Osn>(soldier);
+    if (!car || car->Akt_Car != 1) return;
+    const auto button = [&](double side, double xto) {
+        ob_cont_car& b = w.create<ob_cont_car>(soldier.x, soldier.y);
+        b.razvor = side;
+        b.xto = xto;
+        b.yto = soldier.y;
+        b.vodila = engine::Handle<ob_osn_Un_pex>(soldier);
+        b.car = engine::Handle<ob_Car_Osn>(*car);
+    };
+    if (w.exists<ob_kr_not_avto_L>()) button(-1, 150);
+    if (w.exists<ob_kr_not_avto_R>()) button(1, 1450);
+}
+
+void skr_del_kontcar(engine::World& world) {
+    for (ob_cont_car& b : world.each<ob_cont_car>()) b.Aktiv_D = 2;
+}
+
+}  // namespace holdout

@@ -1,0 +1,80 @@
+#pragma once
+// The backpack: twelve cards along the bottom right through which the player spends shelter
+// stock on the selected soldier (kits, bandages, medicines, rations, vitamins, a grenade,
+// explosive rounds, a combat drone). Card 1 is the legend of the vital icons and closes the
+// backpack; it also holds the storage-screen slow-down while the backpack is open.
+
+#include <string_view>
+
+#include "game/core/menu_card.h"
+#include "game/core/tap_layers.h"
+
+namespace holdout {
+
+class ob_osn_Un_pex;
+class ob_sistem;
+
+/// `knop_kntr` of the backpack cards.
+enum class BackpackCard : int {
+    legend = 1,
+    grenade = 2,
+    explosive_ammo = 3,
+    ration = 4,
+    vitamins = 5,
+    drone = 6,
+    bandage = 7,
+    analgesic = 8,
+    radiatin = 9,
+    small_kit = 10,
+    medium_kit = 11,
+    large_kit = 12
+};
+
+/// Explosive rounds for a magazine: ceil(magazine x damage / 100).
+double explosive_ammo_price(double max_RR3, double S3_AT);
+/// Drone type 1-3 (flying, gun, rocket) for a class line.
+double drone_type_for_line(double tip_upgor);
+/// Price of a drone type in droid batteries: 5, 10, 20.
+double drone_price(double type);
+/// Stimulant length at a vitamin research level, frames.
+double stimulant_frames(double med_vitm);
+
+/// A backpack card (tap layer 2).
+class ob_mn_ryczak : public MenuCard<ob_mn_ryczak, ob_knop_2> {
+public:
+    static constexpr std::string_view type_name = "ob_mn_ryczak";
+    static constexpr double half = 60;  ///< tap box half size
+
+    engine::Handle<ob_osn_Un_pex> soldier;  ///< `aktiv_id`: the selected soldier at its first step
+    double kont_vrem = 0;                   ///< remembered speed code (card 1 only)
+    double klick = 100;                     ///< use pulse, 120 after a use, back to 100 frame by frame
+    double blok = 0;                        ///< refusal mark, frames
+    double blok_ok = 0;                     ///< active mark, frames
+    double koll_osn = 0, koll_osn2 = 0;     ///< the number and the strength it shows
+    double tm_prov_rz = 0;                  ///< frames to the next check
+    double n_bot = 1;                       ///< drone type (card 6)
+    double tema[4] = {0, 0, 0, 0};          ///< theme icons under the picture (vital icon + 1, 0 none)
+
+    void create() override;
+    void step() override;
+    void draw(engine::Draw& d) override;
+    void cleanup() override;
+    bool set_field(std::string_view name, double value) override;
+    void hash_state(std::uint64_t& hash) const override;
+
+    /// Opens the twelve cards.
+    static void open(engine::World& world);
+
+protected:
+    CardStyle style() const override;
+    bool act() override;
+
+private:
+    void first_step();
+    void check();
+    void serve(ob_osn_Un_pex& u, ob_sistem& s);
+    void draw_legend(engine::Draw& d);
+    void refuse(ob_sistem& s);
+};
+
+}  // namespace holdout

@@ -1,0 +1,273 @@
+#include "game/worldmap/corner_button.h"
+
+#include <assets/sheet_ids.h>
+
+#include <cmath>
+
+#include "engine/world.h"
+#include "game/core/menu_card.h"
+#include "game/core/sistem.h"
+#include "game/core/sound_cues.h"
+#include "game/dialogue/dialogue_runner.h"
+#include "game/shelter/unique_buildings.h"
+#include "game/worldmap/map_camera.h"
+#include "game/worldmap/map_controller.h"
+#include "game/worldmap/squad_marker.h"
+
+// The outside pages are settings of the build (empty: no button).
+#ifndef HOLDOUT_COMMUNITY_PAGE
+#define HOLDOUT_COMMUNITY_PAGE ""
+#endif
+#ifndef HOLDOUT_COMMUNITY_PAGE_RU
+#define HOLDOUT_COMMUNITY_PAGE_RU ""
+#endif
+#ifndef HOLDOUT_STORE_PAGE
+#define HOLDOUT_STORE_PAGE ""
+#endif
+
+namespace holdout {
+
+namespace {
+
+constexpr engine::Rect button_box{-45, -45, 45, 45};
+constexpr double layout_w = 1600, layout_h = 900;
+constexpr double column_x = 1500, column_top = 140, column_step = 120;
+constexpr double extra_y = 660;
+constexpr double squad_dialogue = 5110;
+constexpr double russian = 1;
+// The bust sheet is drawn at this share of its size, so the column's pictures stay apart.
+constexpr double bust_scale = 0.42;
+constexpr double alice_frame = 6, naki_frame = 5;  // the story's voice and the SOS companion
+
+constexpr double glide_near = 20, glide_far = 500;
+constexpr double glide_cruise = 20, glide_top = 40;
+
+constexpr double glow_depth = -2100;
+
+engine::Point view_centre(const ob_map_koordnt& b) {
+    return {b.x_ekran + b.rs_W / 2, b.y_ekran + b.rs_H / 2};
+}
+
+void open_glide(engine::World& w, engine::Point from, double tx, double ty) {
+    auto& g = w.create<ob_map_gpkrd>(from.x, from.y);
+    g.x_cdnt = tx;
+    g.y_cdnt = ty;
+}
+
+void add_button(engine::World& w, double& y, CornerKind kind, double icon, double dialogue) {
+    auto& b = w.create<ob_map_koordnt>(-500, -500);
+    b.knop_kntr = static_cast<double>(kind);
+    b.xto = column_x;
+    b.yto = y;
+    b.n_rskrdn = icon;
+    b.Nmisng_a = dialogue;
+    y += column_step;
+}
+
+}  // namespace
+
+bool opens_as_web_page(std::string_view url) {
+    return url.starts_with("https://") || url.starts_with("http://");
+}
+
+std::string corner_page(CornerKind kind, double lang) {
+    std::string url;
+    if (kind == CornerKind::community_page) url = lang == russian ? HOLDOUT_COMMUNITY_PAGE_RU : HOLDOUT_COMMUNITY_PAGE;
+    if (kind == CornerKind::store_page) url = HOLDOUT_STORE_PAGE;
+    return opens_as_web_page(url) ? url : std::string{};
+}
+
+void build_corner_buttons(engine::World& w) {
+    ob_sistem& s = sistem(w);
+    const ob_load_map* map = w.first<ob_load_map>();
+    // The extra button: a pending reward offer, or one of the two outside pages at random.
+    CornerKind extra = CornerKind::reward;
+    if (s.blok_rekl <= 0) extra = w.random().random(100) > 50 ? CornerKind::community_page : CornerKind::store_page;
+    if (extra == CornerKind::reward || !corner_page(extra, s.Lang).empty()) {
+        auto& b = w.create<ob_map_koordnt>(-500, -500);
+        b.knop_kntr = static_cast<double>(extra);
+        b.xto = column_x;
+        b.yto = extra_y;
+    }
+    double y = column_top;
+    add_button(w, y, CornerKind::squad, s.N_otr, squad_dialogue);
+    if (!map) return;
+    if (map->story.icon > 0) add_button(w, y, CornerKind::story, map->story.icon, map->story_dlg);
+    if (map->site.icon > 0 && map->site.x != off_map_place)
+        add_button(w, y, CornerKind::shelter_site, map->site.icon, map->site_dlg);
+    if (map->sos.icon > 0) add_button(w, y, CornerKind::sos, map->sos.icon, map->sos_dlg);
+}
+
+void ob_map_koordnt::create() {
+    osn_knop::create();
+    box = button_box;
+    load_revers = 1;
+    tm_koff = 1;
+}
+
+void ob_map_koordnt::step() {
+    if (load_revers == 1) {
+        xto2 = layout_w - xto;
+        yto2 = knop_kntr > 100 ? layout_h - yto : yto;
+        load_revers = 0;
+    }
+    place();
+    pulse();
+    if (Aktiv_Klik == 1) take_tap();
+}
+
+void ob_map_koordnt::place() {
+    const engine::Point view = card_view_size(world());
+    rs_W = view.x;
+    rs_H = view.y;
+    x_ekran = world().camera().x;
+    y_ekran = world().camera().y;
+    x = x_ekran + rs_W - xto2;
+    y = knop_kntr > 100 ? y_ekran + rs_H - yto2 : y_ekran + yto2;
+}
+
+void ob_map_koordnt::pulse() {
+    if (tm_obrt_A == 0) {
+        tm_koff += 0.1;
+        if (tm_koff > 5) tm_obrt_A = 1;
+    } else {
+        tm_koff -= 0.1;
+        if (tm_koff < 1) tm_obrt_A = 0;
+    }
+}
+
+void ob_map_koordnt::glide_and_brief(double tx, double ty, double& briefed) {
+    open_glide(world(), view_centre(*this), tx, ty);
+    ob_sistem& s = sistem(world());
+    if (briefed == 0) {
+        auto& chat = world().create<ob_osn_chat>(900, 450);
+        chat.N_Syget = Nmisng_a;
+        chat.otrdoas2 = s.N_otr;
+    }
+    briefed = 1;
+}
+
+void ob_map_koordnt::take_tap() {
+    Aktiv_Klik = 0;
+    ob_sistem& s = sistem(world());
+    s.Klass_4 = InterfaceCue::tap;
+    const ob_load_map* map = world().first<ob_load_map>();
+    switch (kind()) {
+        case CornerKind::squad:
+            if (const ob_GPS_Otr* m = world().first<ob_GPS_Otr>()) open_glide(world(), view_centre(*this), m->x, m->y);
+            break;
+        case CornerKind::story:
+            if (map) glide_and_brief(map->story.x, map->story.y, s.bl_koord[1]);
+            break;
+        case CornerKind::shelter_site:
+            if (map) glide_and_brief(map->site.x, map->site.y, s.bl_koord[2]);
+            break;
+        case CornerKind::sos:
+            if (map) glide_and_brief(map->sos.x, map->sos.y, s.bl_koord[3]);
+            break;
+        case CornerKind::reward:
+            if (s.blok_rekl > 0 && world().types().find("obj_reklama")) {
+                if (engine::Instance* panel = world().create_named("obj_reklama", 800, 550))
+                    panel->set_field("n_pokypk", s.blok_rekl);
+            }
+            break;
+        case CornerKind::community_page:
+        case CornerKind::store_page: {
+            const std::string url = corner_page(kind(), s.Lang);
+            if (!url.empty()) world().open_page(url);
+            break;
+        }
+    }
+}
+
+void ob_map_koordnt::draw(engine::Draw& d) {
+    place();
+    const double s = 0.8 + tm_koff / 100, alpha = 0.9 - tm_koff / 50;
+    const ob_sistem* st = find_sistem(world());
+    if (kind() == CornerKind::reward && (!st || st->blok_rekl <= 0)) return;
+    const double r = 48 * s;
+    draw_card_plate(d, {x - r, y - r, x + r, y + r}, CardLook::ready, alpha);
+    switch (kind()) {
+        case CornerKind::squad:
+        case CornerKind::story:
+        case CornerKind::shelter_site:
+        case CornerKind::sos: {
+            const double frame = kind() == CornerKind::squad ? n_rskrdn - 1
+                                 : kind() == CornerKind::sos ? naki_frame
+                                                             : alice_frame;
+            d.sprite(sheets::ris_person, frame, x, y + r - 4, s * bust_scale, s * bust_scale, 0, engine::Color::white(),
+                     alpha);
+            if (kind() != CornerKind::squad) {
+                const double b = 0.5 + tm_koff / 100;
+                d.sprite(sheets::map_marks, 6, x - 30, y + 30, b * 1.6, b * 1.6, 0, engine::Color::white(), alpha);
+            }
+            break;
+        }
+        case CornerKind::reward:
+            d.sprite(sheets::corner_extra, 1, x, y, s, s, 0, engine::Color::white(), alpha);
+            break;
+        case CornerKind::community_page:
+            d.sprite(sheets::corner_extra, 2, x, y, s, s, 0, engine::Color::white(), alpha);
+            break;
+        case CornerKind::store_page:
+            d.sprite(sheets::corner_extra, 3, x, y, s, s, 0, engine::Color::white(), alpha);
+            break;
+    }
+}
+
+void ob_map_gpkrd::on_input(const engine::InputEvent& e) {
+    if (e.kind == engine::InputEvent::Kind::press || e.kind == engine::InputEvent::Kind::held) touched_ = true;
+}
+
+void ob_map_gpkrd::step() {
+    // The player's own drag takes over at once.
+    if (touched_) {
+        destroy();
+        return;
+    }
+    const double dx = x_cdnt - x, dy = y_cdnt - y;
+    const double d = std::hypot(dx, dy);
+    if (d <= glide_near) {
+        destroy();
+        return;
+    }
+    if (ob_sis_map* t = world().first<ob_sis_map>()) {
+        t->x = x;
+        t->y = y;
+    }
+    if (Skor < glide_cruise) Skor += 1;
+    if (d > glide_far) {
+        if (Skor < glide_top) Skor += 1;
+    } else if (Skor > glide_cruise) {
+        Skor -= 1;
+    }
+    if (d <= Skor) {
+        x = x_cdnt;
+        y = y_cdnt;
+    } else {
+        x += dx / d * Skor;
+        y += dy / d * Skor;
+    }
+}
+
+void ob_Psk_nch::create() {
+    depth = glow_depth;
+}
+
+void ob_Psk_nch::step() {
+    if (world().exists<str_sklad>()) destroy();
+}
+
+void ob_Psk_nch::draw(engine::Draw& d) {
+    if (zerk_b == 0) {
+        zerk_a += 0.75;
+        if (zerk_a > 50) zerk_b = 1;
+    } else {
+        zerk_a -= 0.75;
+        if (zerk_a < 20) zerk_b = 0;
+    }
+    d.sprite(sheets::search_glow, 0, x, y, 1.25 + zerk_a / 50, 1.5 + zerk_a / 50, 0, engine::Color::white(),
+             0.9 - zerk_a / 100);
+}
+
+}  // namespace holdout

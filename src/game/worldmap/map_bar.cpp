@@ -1,0 +1,285 @@
+#include "game/worldmap/map_bar.h"
+
+#include <assets/font_ids.h>
+#include <assets/sheet_ids.h>
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/geometry.h"
+#include "engine/world.h"
+#include "game/core/settings_menu.h"
+#include "game/core/sistem.h"
+#include "game/core/sound_cues.h"
+#include "game/worldmap/map_controller.h"
+#include "game/worldmap/squad_marker.h"
+#include "game/worldmap/supply_search.h"
+
+namespace holdout {
+
+namespace {
+
+// The action cards stand in front of the day card's backdrop, which covers the search panels.
+constexpr double bar_depth = -9100, backdrop_depth = -9050;
+constexpr engine::Rect card_box{-165, -55, 165, 55};
+constexpr double refusal_flash = 30;
+constexpr double hide_every = 32;
+constexpr double hide_beyond = 1000;
+constexpr double squad_offset = 600;  // the bar stands this far left of the squad
+constexpr double min_health = 5, min_energy = 15;
+constexpr double end_day_recovery = 5;
+constexpr std::array<double, 3> panel_slot_y{0, 300, 600};
+
+// The bar's icons, one frame per action card (frame = function code - 2), then the marks.
+constexpr double refused_mark = 5, unavailable_mark = 6;
+
+constexpr engine::Color text_colour = engine::Color::hex(0xF2EFE6);
+
+engine::TextStyle caption_style() {
+    engine::TextStyle st;
+    st.font = fonts::body_bold;
+    st.halign = engine::HAlign::center;
+    st.valign = engine::VAlign::top;
+    st.color = text_colour;
+    return st;
+}
+
+std::string whole(double v) {
+    return fmt::format("{}", static_cast<long long>(std::llround(v)));
+}
+
+double distance_to_box(const engine::Rect& b, double px, double py) {
+    const double cx = std::clamp(px, b.left, b.right), cy = std::clamp(py, b.top, b.bottom);
+    return std::hypot(px - cx, py - cy);
+}
+
+}  // namespace
+
+void open_map_bar(engine::World& world) {
+    for (int k = 1; k <= 6; ++k)
+        open_card<ob_bar_Map>(world, bar_card_x, bar_card_y[static_cast<std::size_t>(k - 1)], k);
+}
+
+void ob_bar_Map::create() {
+    MenuCard::create();
+    box = card_box;
+    depth = bar_depth;
+    s_opis_map_bar();
+}
+
+void ob_bar_Map::s_opis_map_bar() {
+    // TRANSLATORS: the map bar's day card: "DAY - 3"
+    text_den = trc("map bar", "DAY");
+    text_1 = trc("map bar", "time left");
+    text_2 = trc("map bar", "search supplies");
+    text_3 = trc("map bar", "continue path");
+    text_4 = trc("map bar", "search transport");
+    text_5 = trc("map bar", "game menu");
+    text_6 = trc("map bar", "end day");
+    text_tp = trc("map bar", "fuel");
+    text_enr = trc("map bar", "energy");
+    text_asd = trc("map bar", "killed monsters");
+    switch (code()) {
+        case BarCard::day:
+            text_a = text_1;
+            break;
+        case BarCard::search_supplies:
+            text_a = text_2;
+            break;
+        case BarCard::continue_path:
+            text_a = text_3;
+            break;
+        case BarCard::search_transport:
+            text_a = text_4;
+            break;
+        case BarCard::game_menu:
+            text_a = text_5;
+            break;
+        case BarCard::end_day:
+            text_a = text_6;
+            break;
+    }
+}
+
+void ob_bar_Map::step() {
+    if (start_mn == static_cast<double>(CardEntry::created)) {
+        if (code() == BarCard::day) depth = backdrop_depth;
+        s_opis_map_bar();
+    }
+    take_click();
+    MenuCard::step();
+    if (!alive()) return;
+    if (not_blok > 0) not_blok -= 1;
+    if (code() == BarCard::day) hide_test();
+    // A hidden card stands far off, so no tap finds it and the points under it stay in reach.
+    if (Nevidim == 1) {
+        x = -100000;
+        y = -100000;
+    }
+}
+
+void ob_bar_Map::take_click() {
+    if (Aktiv_Klik != 1) return;
+    Aktiv_Klik = 0;
+    if (Nevidim == 1) return;
+    close_settings_menu(world());
+    bool done = true;
+    if (Aktiv_D == 0) done = run_action();
+    request_interface_cue(world(), !done);
+}
+
+void ob_bar_Map::hide_test() {
+    tm_nivd += 1;
+    if (std::fmod(tm_nivd, hide_every) != 0) return;
+    const ob_GPS_Otr* marker = world().first<ob_GPS_Otr>();
+    if (!marker) return;
+    const engine::Point here = screen_place();
+    const engine::Rect b{here.x + card_box.left, here.y + card_box.top, here.x + card_box.right,
+                         here.y + card_box.bottom};
+    const double hide = distance_to_box(b, marker->x - squad_offset, marker->y) > hide_beyond ? 1 : 0;
+    for (ob_bar_Map& c : world().each<ob_bar_Map>()) c.Nevidim = hide;
+}
+
+bool ob_bar_Map::run_action() {
+    switch (code()) {
+        case BarCard::day:
+            return true;
+        case BarCard::search_supplies:
+            return search_supplies();
+        case BarCard::continue_path:
+            return continue_path();
+        case BarCard::search_transport:
+            return search_transport();
+        case BarCard::game_menu:
+            open_settings_menu(world());
+            return true;
+        case BarCard::end_day:
+            end_day();
+            return true;
+    }
+    return true;
+}
+
+bool ob_bar_Map::search_supplies() {
+    ob_sistem& s = sistem(world());
+    if (s.vremia < supply_search_hours) return false;
+    const int open = world().count<ob_poisk_map>();
+    if (open >= 3) return true;
+    auto& panel = world().create<ob_poisk_map>(x, y);
+    panel.yto = panel_slot_y[static_cast<std::size_t>(open)];
+    panel.dptpsk = open;
+    s.vremia -= supply_search_hours;
+    return true;
+}
+
+bool ob_bar_Map::continue_path() {
+    ob_sistem& s = sistem(world());
+    const ob_GPS_Otr* marker = world().first<ob_GPS_Otr>();
+    const double hours = marker ? marker->taim_car : 0, fuel = marker ? marker->topl_car : 0;
+    if (s.vremia < hours || s.rs_tp0 < fuel) {
+        not_blok = refusal_flash;
+        return false;
+    }
+    s.prdpyt = 0;
+    s.rs_tp0 -= fuel;
+    s.go_car = TravelMode::choose_next;
+    for (ob_bar_Map& c : world().each<ob_bar_Map>()) c.close();
+    return true;
+}
+
+bool ob_bar_Map::search_transport() {
+    ob_sistem& s = sistem(world());
+    if (s.psktrn != 1) {
+        not_blok = refusal_flash;
+        return false;
+    }
+    if (ob_load_map* map = world().first<ob_load_map>())
+        map->start_save = static_cast<double>(MapSaveMode::vehicle_search);
+    return true;
+}
+
+void ob_bar_Map::end_day() {
+    ob_sistem& s = sistem(world());
+    for (int n = 1; n <= 8; ++n) {
+        SoldierSlot& t = s.S[n];
+        if (t.HP < min_health) t.HP = min_health;
+        if (t.EN < min_energy) t.EN = min_energy;
+        t.aktiv = 1;
+        if (s.vremia > 0) t.EN += s.vremia;
+    }
+    for (int k = 1; k <= 3; ++k) s.bl_koord[k] = 0;
+    s.vostan += end_day_recovery;
+    s.vremia = 0;
+    if (ob_load_map* map = world().first<ob_load_map>()) map->start_save = static_cast<double>(MapSaveMode::end_of_day);
+}
+
+void ob_bar_Map::draw(engine::Draw& d) {
+    if (Nevidim == 1 || start_mn <= static_cast<double>(CardEntry::created)) return;
+    const double vx = world().camera().x, vy = world().camera().y;
+    if (code() == BarCard::day)
+        draw_day_card(d, vx, vy);
+    else
+        draw_action_card(d, vx, vy);
+}
+
+void ob_bar_Map::draw_day_card(engine::Draw& d, double vx, double vy) {
+    const ob_sistem& s = sistem(world());
+    const double alpha = std::clamp(0.9 - x_gran / 10, 0.0, 1.0);
+    const double left = vx - 8 - 15 * x_gran;
+    const double bottom = vy + std::max(900.0, s.rs_H_in) + 8;
+    draw_card_plate(d, {left, vy - 8, left + 368, bottom}, CardLook::normal, alpha);
+    engine::TextStyle st = caption_style();
+    st.font = fonts::title_bold;
+    const std::string lines = fmt::format("{} - {}#{}  {}:00", text_den, whole(s.day), text_1, whole(s.vremia));
+    d.text(vx + 185, vy + 62, lines, st);
+    d.text(vx + 185, vy + 920, fmt::format("{}#{}", text_asd, whole(s.dl_mon_stat)), st);
+}
+
+void ob_bar_Map::draw_action_card(engine::Draw& d, double vx, double vy) {
+    const ob_sistem& s = sistem(world());
+    const double alpha = std::clamp(0.9 - x_gran / 9, 0.0, 1.0);
+    const double cx = vx + bar_card_x - 25 * x_gran, cy = vy + yto;
+    const bool refused_look = not_blok > 0;
+    draw_card_plate(d, {cx - 165, cy - 55, cx + 165, cy + 55}, refused_look ? CardLook::refused : CardLook::normal,
+                    alpha);
+    const double icon_x = cx - 120;
+    d.sprite(sheets::map_bar_icons, knop_kntr - 2, icon_x, cy, 1, 1, 0, engine::Color::white(), alpha);
+    if (refused_look) d.sprite(sheets::map_bar_icons, refused_mark, icon_x, cy, 1, 1, 0, engine::Color::white(), 0.6);
+    if (!fully_in() || Aktiv_D != 0) return;
+    const ob_GPS_Otr* marker = world().first<ob_GPS_Otr>();
+    const double hours = marker ? marker->taim_car : 0, fuel = marker ? marker->topl_car : 0;
+    std::string caption = text_a;
+    bool unavailable = false;
+    switch (code()) {
+        case BarCard::search_supplies:
+            caption = fmt::format("{}#{}:00", text_2, whole(supply_search_hours));
+            break;
+        case BarCard::continue_path:
+            caption = fmt::format("{}#{}:00 / {}-{}L", text_3, whole(hours), text_tp, whole(fuel));
+            unavailable = s.vremia < hours && s.rs_tp0 < fuel;
+            break;
+        case BarCard::search_transport:
+            unavailable = s.psktrn == 0;
+            break;
+        case BarCard::end_day:
+            if (s.vremia > 0) caption = fmt::format("{}#{} +{}", text_6, text_enr, whole(s.vremia));
+            break;
+        default:
+            break;
+    }
+    if (unavailable) d.sprite(sheets::map_bar_icons, unavailable_mark, icon_x, cy);
+    const bool two_lines = caption.find('#') != std::string::npos;
+    d.text(cx + 35 + 25 * x_gran, cy - (two_lines ? 27 : 14), caption, caption_style());
+}
+
+bool ob_bar_Map::set_field(std::string_view name, double value) {
+    return set_listed(*this, own_fields(), name, value) || MenuCard::set_field(name, value);
+}
+
+void ob_bar_Map::hash_state(std::uint64_t& hash) const {
+    MenuCard::hash_state(hash);
+    hash_listed(*this, own_fields(), hash);
+}
+
+}  // namespace holdout

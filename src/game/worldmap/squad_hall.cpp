@@ -1,0 +1,174 @@
+#include "game/worldmap/squad_hall.h"
+
+#include <assets/font_ids.h>
+#include <assets/sheet_ids.h>
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cmath>
+
+#include "engine/world.h"
+#include "game/core/sistem.h"
+#include "game/worldmap/hall_figure.h"
+
+namespace holdout {
+
+namespace {
+
+// Leaders and their vehicles stand to the right of their slot (squad 5's to the left).
+constexpr double leader_offset = 400, car_offset = 800, floor_drop = 100;
+constexpr std::array<double, 5> leader_skins{46, 39, 38, 41, 44};
+
+constexpr double guard_weapon = 462, armed = 3;
+constexpr double chapter_open_icon = 1, narration_icon = 9;
+constexpr double claire_late_chapter = 7, hank_last_chapter = 10;
+
+struct Giver {
+    int slot;
+    double speaker;
+    double skin;
+    double icon;  // ALICE's depends on the chapter state
+};
+constexpr std::array<Giver, 7> givers{{{101, 7, 40, 0},
+                                       {102, 9, 43, 7},
+                                       {103, 6, 37, 5},
+                                       {104, 11, 47, 8},
+                                       {105, 10, 45, 9},
+                                       {106, 8, 42, 9},
+                                       {107, 12, 27, 4}}};
+
+}  // namespace
+
+double shown_strength(double rating) {
+    return std::ceil(rating / 10);
+}
+
+void ob_Kntr_Bar::create() {
+    nbar_kontr = 0;
+    start_load = 1;
+    opis_otr = 0;
+    sila_rsch = 0;
+    stx_bar_shel();
+    txt_statysB = tr("status");
+}
+
+void ob_Kntr_Bar::stx_bar_shel() {
+    // TRANSLATORS: the squad hall's second line under a squad: "strength - 7%"
+    text_s = trc("squad hall", "strength");
+    text_1 = trc("squad hall", "awaiting");
+    text_2 = trc("squad hall", "mission");
+    text_3 = trc("squad hall", "treatment");
+}
+
+void ob_Kntr_Bar::opred_stats_otr(double status) {
+    if (status == static_cast<double>(SquadStatus::awaiting))
+        txt_statysB = text_1;
+    else if (status == static_cast<double>(SquadStatus::on_quest))
+        txt_statysB = text_2;
+    else
+        txt_statysB = text_3;
+}
+
+void ob_Kntr_Bar::step() {
+    if (start_load != 1) return;
+    if (nbar_kontr >= 1 && nbar_kontr <= 5)
+        serve_squad(static_cast<int>(nbar_kontr));
+    else if (nbar_kontr >= 101 && nbar_kontr <= 107)
+        serve_giver();
+}
+
+void ob_Kntr_Bar::serve_squad(int k) {
+    const ob_sistem& s = sistem(world());
+    const SquadEntry& e = s.otr[k];
+    if (e.AkOtr != SquadAvailability::ready) return;
+    opis_otr = start_load = 100 + k;
+    opred_stats_otr(static_cast<double>(e.StatO));
+    if (e.StatO != SquadStatus::awaiting) return;
+    sila_rsch = e.sil_otr;
+    const double side = k == 5 ? -1 : 1;
+    auto& leader = world().create<ob_Miss_Un_Otr>(x + side * leader_offset, y + floor_drop);
+    leader.strt_x = leader.x;
+    leader.strt_y = leader.y;
+    leader.ftgo_x = leader.x;
+    leader.ftgo_y = leader.y;
+    leader.ris_unbr = leader_skins[static_cast<std::size_t>(k - 1)];
+    leader.otrdoas = k;
+    auto& car = world().create<ob_Ilyz_Car>(x + side * car_offset, y + floor_drop);
+    car.n_car = e.car;
+    car.ris_car = e.tip_car;
+}
+
+void ob_Kntr_Bar::serve_giver() {
+    const ob_sistem& s = sistem(world());
+    const int slot = static_cast<int>(nbar_kontr);
+    const int leaders = world().count<ob_Miss_Un_Otr>();
+    bool put_up = false;
+    switch (slot) {
+        case 101:
+        case 107:
+            put_up = true;
+            break;
+        case 102:
+        case 103:
+        case 104:
+            put_up = leaders >= 2 && s.pers[slot] == CompanionState::in_shelter;
+            break;
+        case 105:
+            put_up = s.pers[slot] == CompanionState::in_shelter && s.Osn_Miss < hank_last_chapter;
+            break;
+        case 106:
+            if (s.pers[slot] != CompanionState::in_shelter) return;
+            // CLAIR comes only with an open chapter or late in the story; either way the slot
+            // is done once her flag is up, so she does not walk in later in the same visit.
+            put_up = s.Aktv_Osn_Miss == ChapterState::chapter_map || s.Osn_Miss > claire_late_chapter;
+            if (!put_up) {
+                destroy();
+                return;
+            }
+            break;
+        default:
+            return;
+    }
+    if (!put_up) return;
+    for (const Giver& g : givers) {
+        if (g.slot != slot) continue;
+        const double gx = slot == 107 ? x - 50 : x;
+        auto& f = world().create<ob_Miss_Un_Zdn>(gx, y + floor_drop);
+        f.strt_x = f.ftgo_x = f.x;
+        f.strt_y = f.ftgo_y = f.y;
+        f.ris_unbr = g.skin;
+        f.otrdoas = g.speaker;
+        f.nmiss = g.icon;
+        if (slot == 101) f.nmiss = s.Aktv_Osn_Miss == ChapterState::approach ? narration_icon : chapter_open_icon;
+        if (slot == 107) {
+            f.ris_or = guard_weapon;
+            f.ak_org = armed;
+        }
+    }
+    destroy();
+}
+
+void ob_Kntr_Bar::draw(engine::Draw& d) {
+    if (opis_otr <= 100) return;
+    engine::TextStyle st;
+    st.font = fonts::body_bold;
+    st.halign = engine::HAlign::center;
+    st.valign = engine::VAlign::bottom;
+    st.color = engine::Color::white();
+    const std::string lines =
+        fmt::format("{}#{} - {}%", txt_statysB, text_s, static_cast<long long>(shown_strength(sila_rsch)));
+    d.text(x, y - 50, lines, st);
+}
+
+void ob_Kntr_Bar::hash_state(std::uint64_t& hash) const {
+    WithFields::hash_state(hash);
+    for (char c : txt_statysB) engine::hash_mix(hash, static_cast<double>(c));
+}
+
+void ob_Ilyz_Car::draw(engine::Draw& d) {
+    if (n_car < 1) return;
+    d.sprite(ris_car == 2 ? sheets::r_car_armoured : sheets::r_car_light, n_car - 1, x, y);
+}
+
+}  // namespace holdout

@@ -1,0 +1,260 @@
+#include "game/worldmap/squad_marker.h"
+
+#include <assets/sheet_ids.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/geometry.h"
+#include "engine/world.h"
+#include "game/core/codes.h"
+#include "game/core/sistem.h"
+#include "game/exploration/pile_keeper.h"
+#include "game/machines/vehicle_tables.h"
+#include "game/worldmap/map_bar.h"
+#include "game/worldmap/map_camera.h"
+#include "game/worldmap/map_controller.h"
+#include "game/worldmap/map_graph.h"
+#include "game/worldmap/map_node.h"
+
+namespace holdout {
+
+namespace {
+
+// The marker's box: smaller than a point's, so it never touches two (points stand 158 px apart).
+constexpr engine::Rect marker_box{-20, -20, 20, 20};
+constexpr double arrived_within = 5.5;
+constexpr double far_away = 500, braking_zone = 150;
+constexpr double slow_cap = 15, fast_cap = 30, crawl = 5;
+constexpr double ship_hours = 12, plane_hours = 6;
+constexpr double pin_scale = 0.75, bust_scale = 0.17, pin_head_bottom = 36;
+
+bool keeper_ready(const engine::World& w) {
+    const ob_BShkaf* k = w.first<ob_BShkaf>();
+    return !k || k->start_load == 0;
+}
+
+void request_map_save(engine::World& w, MapSaveMode mode) {
+    if (ob_load_map* map = w.first<ob_load_map>()) map->start_save = static_cast<double>(mode);
+}
+
+void move_view_target(engine::World& w, double x, double y) {
+    if (ob_sis_map* t = w.first<ob_sis_map>()) {
+        t->x = x;
+        t->y = y;
+    }
+}
+
+void clear_targets(engine::World& w) {
+    for (ob_osnmap_a& n : w.each<ob_osnmap_a>()) n.klik_GO = 0;
+}
+
+}  // namespace
+
+void ob_GPS_Otr::create() {
+    box = marker_box;
+    load_GPS = static_cast<double>(MarkerState::placing);
+    skor = crawl;
+    mxskmp = slow_cap;
+    load_cars = 1;
+    collide_with<ob_osnmap_a>();
+}
+
+void ob_GPS_Otr::step() {
+    if (load_cars == 1) load_vehicle();
+    if (state() == MarkerState::placing) {
+        const ob_sistem& s = sistem(world());
+        x = s.x_coor_car;
+        y = s.y_coor_car;
+        move_view_target(world(), x, y);
+        load_GPS = static_cast<double>(MarkerState::placed);
+    }
+    if (state() == MarkerState::driving) drive();
+    bob();
+    if (state() == MarkerState::idle) take_travel_order();
+}
+
+void ob_GPS_Otr::load_vehicle() {
+    // The map uses only the upgraded vehicle's hours and fuel per leg.
+    const VehicleFigures v = upgraded_vehicle(sistem(world()));
+    tip_car = v.tip_car;
+    n_car = v.n_car;
+    taim_car = v.taim_car;
+    topl_car = v.topl_car;
+    load_cars = 0;
+}
+
+void ob_GPS_Otr::drive() {
+    ob_sistem& s = sistem(world());
+    const double tx = s.x_coor_car, ty = s.y_coor_car;
+    const engine::Rect b = bbox();
+    const double cx = std::clamp(tx, b.left, b.right), cy = std::clamp(ty, b.top, b.bottom);
+    const double d = std::hypot(tx - cx, ty - cy);
+    if (d > arrived_within) {
+        move_view_target(world(), x, y);
+        mxskmp = d > far_away ? fast_cap : slow_cap;
+        if (d > braking_zone) {
+            skor += skor < mxskmp ? 0.25 : -0.25;
+        } else if (skor > crawl) {
+            skor -= 0.75;
+        }
+        const double left = std::hypot(tx - x, ty - y);
+        if (left <= skor) {
+            x = tx;
+            y = ty;
+        } else {
+            x += (tx - x) / left * skor;
+            y += (ty - y) / left * skor;
+        }
+        return;
+    }
+    if (rashodx != 0) {
+        s.vremia -= rashodx;
+        rashodx = 0;
+    } else {
+        s.vremia -= taim_car;
+    }
+    load_GPS = static_cast<double>(MarkerState::arrived);
+}
+
+void ob_GPS_Otr::bob() {
+    if (yto_obr == 0) {
+        yto += 0.25;
+        if (yto > 10) yto_obr = 1;
+    } else {
+        yto -= 0.25;
+        if (yto < 1) yto_obr = 0;
+    }
+}
+
+void ob_GPS_Otr::take_travel_order() {
+    ob_sistem& s = sistem(world());
+    auto mode = static_cast<TravelMode>(static_cast<int>(static_cast<double>(s.go_car)));
+    // Without a shelter there is nowhere to drive back to: the squad chooses its way instead
+    // of heading for the map's corner.
+    if (mode == TravelMode::return_to_shelter && s.shild_sv_x == 0 && s.shild_sv_y == 0) mode = TravelMode::choose_next;
+    if (mode == TravelMode::choose_next) {
+        s.go_car = TravelMode::none;
+        offer_neighbours();
+    } else if (mode == TravelMode::return_to_shelter) {
+        s.go_car = TravelMode::none;
+        s.x_coor_car = s.shild_sv_x;
+        s.y_coor_car = s.shild_sv_y;
+        load_GPS = static_cast<double>(MarkerState::driving);
+    } else if (mode == TravelMode::ship || mode == TravelMode::plane) {
+        s.go_car = TravelMode::none;
+        if (!offer_by_sea_or_air(mode == TravelMode::ship ? port_type : airport_type)) {
+            // No other opened port or airport: the squad goes on by road, paying the road's hours.
+            rashodx = 0;
+            offer_neighbours();
+        }
+    }
+}
+
+void ob_GPS_Otr::offer_neighbours() {
+    clear_targets(world());
+    for (ob_osnmap_a& n : world().each<ob_osnmap_a>())
+        for (int k = 1; k <= 4; ++k) n.naprav[k] = naprav[k];
+}
+
+bool ob_GPS_Otr::offer_by_sea_or_air(int type) {
+    bool any = false;
+    for (const ob_osnmap_a& n : world().each<ob_osnmap_a>())
+        if (n.ob_tip_st == type && n.aktiv == 1 && !n.bbox().contains(x, y)) any = true;
+    if (!any) return false;
+    rashodx = type == port_type ? ship_hours : plane_hours;
+    clear_targets(world());
+    for (ob_osnmap_a& n : world().each<ob_osnmap_a>())
+        if (n.ob_tip_st == type) n.aktport = 1;
+    return true;
+}
+
+void ob_GPS_Otr::on_collision(engine::Instance& other) {
+    if (!alive() || !other.is<ob_osnmap_a>()) return;
+    auto& node = static_cast<ob_osnmap_a&>(other);
+    if (node.klik_GO == 1) {
+        node.klik_GO = 0;
+        node.depth = 0;
+    }
+    if (!keeper_ready(world())) return;
+    if (state() == MarkerState::placed) {
+        hand_back(node);
+        request_map_save(world(), MapSaveMode::save);
+        load_GPS = static_cast<double>(MarkerState::arrived);
+    }
+    if (state() == MarkerState::arrived && node.yrovg > 0) apply_node(node);
+}
+
+void ob_GPS_Otr::hand_back(ob_osnmap_a& node) {
+    ob_sistem& s = sistem(world());
+    // After a relaunch the current location holds the defaults, not this point's values:
+    // only a location entered here in this run, or a resumed battle, is handed back.
+    const bool from_here = s.loc_toh == node.n_toh || s.akt_battle == BattleResume::restored;
+    if (!from_here) return;
+    if (s.izm_skf == 1) {
+        s.izm_skf = 0;
+        for (int k = 1; k <= 7; ++k) node.intr_m101_a[k] = s.intr[k];
+        if (ob_BShkaf* keeper = world().first<ob_BShkaf>()) keeper->start_save = 1;
+    }
+    node.aktiv = 1;
+    node.resyr = s.res_gor;
+    razn_Agress = s.agres - node.agresA;
+    if (razn_Agress > 0) node.agresB = razn_Agress;
+}
+
+void ob_GPS_Otr::apply_node(ob_osnmap_a& node) {
+    ob_sistem& s = sistem(world());
+    naprav[1] = node.naprA;
+    naprav[2] = node.naprB;
+    naprav[3] = node.naprC;
+    naprav[4] = node.naprD;
+    for (ob_osnmap_a& n : world().each<ob_osnmap_a>())
+        for (int k = 1; k <= 4; ++k) n.sign_akt[k] = naprav[k];
+    for (int k = 1; k <= 7; ++k) s.intr[k] = node.intr_m101_a[k];
+    s.KNVoln = 0;
+    s.agres = node.agresA + node.agresB;
+    s.yrovg = node.yrovg;
+    s.ob_tip_st = node.ob_tip_st;
+    s.res_gor = node.resyr;
+    s.rs_tmp = node.temp_map;
+    s.rs_tmp_osn =
+        outdoor_base(node.temp_map, s.razn_tm, [this](double n) { return std::ceil(world().random().random(n)); });
+    s.loc_toh = node.n_toh;
+    // The start point has no bar: its one road is offered at once, whatever the hours left.
+    if (node.n_toh == start_node && s.go_car == TravelMode::none) s.go_car = TravelMode::choose_next;
+    if (node.ob_tip_st == shelter_type && s.go_car == TravelMode::none) {
+        for (int k = 1; k <= 3; ++k) s.bl_koord[k] = 0;
+        s.shild_sv_x = node.x;
+        s.shild_sv_y = node.y;
+        if (s.Osn_Miss == 0) {
+            s.Osn_Miss = 1;
+            s.Sos_Miss = 1;
+        }
+        for (int p = 102; p <= 106; ++p)
+            if (s.pers[p] == CompanionState::away_on_quest) s.pers[p] = CompanionState::in_shelter;
+        request_map_save(world(), MapSaveMode::shelter_arrival);
+    } else if (node.ob_tip_st != shelter_type && !world().exists<ob_bar_Map>() && s.go_car == TravelMode::none) {
+        request_map_save(world(), MapSaveMode::save);
+        n_toh = node.n_toh;
+        open_map_bar(world());
+    }
+    load_GPS = static_cast<double>(MarkerState::idle);
+}
+
+void ob_GPS_Otr::draw(engine::Draw& d) {
+    const ob_sistem* s = find_sistem(world());
+    const double frame = s ? s->N_otr - 1 : 0;
+    const double alpha = std::min(1.0, 0.75 + yto / 50);
+    const double px = x - 20, py = y - 5 + yto;
+    d.sprite(sheets::squad_pin, 0, px, py, pin_scale, pin_scale, 0, engine::Color::white(), alpha);
+    // The leader's bust looks out of the pin's head.
+    d.sprite(sheets::ris_person, frame, px, py - pin_head_bottom * pin_scale, bust_scale, bust_scale, 0,
+             engine::Color::white(), alpha);
+}
+
+void ob_GPS_Otr::hash_state(std::uint64_t& hash) const {
+    WithFields::hash_state(hash);
+    for (double v : naprav) engine::hash_mix(hash, v);
+}
+
+}  // namespace holdout

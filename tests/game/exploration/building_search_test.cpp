@@ -1,0 +1,133 @@
+// The building search: its outcome rules, the resolution that charges the soldier and the
+// location, and the result card that brings him back with his loot.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/random.h"
+#include "engine/world.h"
+#include "game/battle/battle_controller.h"
+#include "game/core/sistem.h"
+#include "game/exploration/building_search.h"
+#include "game/exploration/search_outcome.h"
+#include "game/soldiers/soldier.h"
+#include "game/test_room.h"
+
+namespace holdout {
+namespace {
+
+TEST(SearchOutcome, RichnessBandsAndLootAmountsKeepTheirBounds) {
+    struct Band {
+        double richness, chtraff, chtr_osn;
+    };
+    for (const Band b : {Band{80, 0, 1}, Band{79, 25, 0.8}, Band{30, 50, 0.6}, Band{11, 75, 0.2}, Band{10, 90, 0.1}}) {
+        const RichnessBand got = richness_band(b.richness);
+        EXPECT_EQ(got.chtraff, b.chtraff) << b.richness;
+        EXPECT_EQ(got.chtr_osn, b.chtr_osn) << b.richness;
+    }
+    engine::Random r(5);
+    double low = 1e9, high = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const double full = skr_klrs(r, 25, 100, 0, 4, richness_band(100));
+        low = std::min(low, full);
+        high = std::max(high, full);
+        const double poor = skr_klrs(r, 25, 100, 0, 4, richness_band(5));
+        EXPECT_TRUE(poor >= 7 && poor <= 14) << poor;
+        const double flat = skr_klrs(r, 2, 100, 1, 4, richness_band(50));
+        EXPECT_TRUE(flat == 1 || flat == 2) << flat;
+        EXPECT_EQ(skr_klrs(r, 2, 100, 1, 4, richness_band(10)), 0) << "no flat lines at richness 10";
+        EXPECT_EQ(skr_klrs(r, 25, 0, 0, 4, richness_band(100)), 0) << "chance 0 never finds";
+    }
+    EXPECT_GE(low, 70);
+    EXPECT_LE(high, 140);
+    EXPECT_LT(low, 80);
+    EXPECT_GT(high, 130);
+}
+
+TEST(SearchOutcome, SitesFollowTheLocationTypeAndTheThreatHasNoCap) {
+    engine::Random r(9);
+    SearchInputs in;
+    in.location_type = 1;
+    int houses = 0;
+    constexpr int searches = 20000;
+    for (int i = 0; i < searches; ++i) houses += s_poisk_str(r, in).osn_str == 4;
+    EXPECT_NEAR(100.0 * houses / searches, 53.05, 1.5) << "its own roll or every roll failing";
+
+    in.location_type = 6;
+    std::map<std::string_view, int> captions;
+    for (int i = 0; i < 1000; ++i) ++captions[s_poisk_str(r, in).text_a];
+    EXPECT_EQ(captions.size(), 2u);
+    EXPECT_GT(captions["container"], captions["ship"]);
+
+    in.location_type = 1;
+    in.location_level = 10;
+    in.lvl_bron = 1;
+    in.lvl_orug = 1;
+    const SearchOutcome o = s_poisk_str(r, in);
+    EXPECT_EQ(o.ygroza, std::ceil(o.yrovg * 100 / 2));
+    EXPECT_GT(o.ygroza, 100);
+}
+
+struct SearchRoom {
+    testing::TestRoom room;
+    ob_sistem& s = room.w().create<ob_sistem>(0, 0);
+    ob_sis_boi& battle = room.w().create<ob_sis_boi>(0, 0);
+
+    ob_un_poisk& resolve(double level, double richness) {
+        s.yrovg = level;
+        s.res_gor = richness;
+        s.S[3].EN = 50;
+        auto& search = room.w().create<un_poisk_b>(1000, 700);
+        search.nom_un = 3;
+        search.SN_cor_x = 1000;
+        search.SN_cor_y = 700;
+        room.frames(1);
+        ob_un_poisk* card = room.w().first<ob_un_poisk>();
+        EXPECT_NE(card, nullptr);
+        EXPECT_EQ(room.w().count<un_poisk_b>(), 0) << "the resolution lives one frame";
+        return *card;
+    }
+};
+
+TEST(BuildingSearch, EachSearchCostsEnergyAndLowersTheRichnessToNoLessThanTen) {
+    struct Case {
+        double level, richness, after;
+    };
+    for (const Case c : {Case{8, 100, 90}, Case{1, 100, 85}, Case{1, 12, 10}, Case{5, 0, 10}}) {
+        SearchRoom r;
+        ob_un_poisk& card = r.resolve(c.level, c.richness);
+        EXPECT_EQ(r.s.res_gor, c.after) << c.level << " " << c.richness;
+        EXPECT_LT(r.s.S[3].EN, 50) << "the search costs energy";
+        EXPECT_EQ(card.Stop_psk, 3);
+        EXPECT_EQ(card.N_Unit, 3);
+    }
+}
+
+TEST(BuildingSearch, TheSoldierComesBackAfterNineHundredFramesWithTheLootDoubled) {
+    SearchRoom r;
+    ob_un_poisk& card = r.resolve(2, 100);
+    card.loot = {LootLine{1, 35}, LootLine{8, 9}, LootLine{}, LootLine{}, LootLine{}};
+    card.B_poisk = 100;
+    card.B_pkmed = 110;
+    card.Raund = 890;
+    const double scrap = r.s.rs_mt0, meds = r.s.rs_mk0;
+    r.room.frames(5);
+    EXPECT_EQ(r.room.w().count<ob_Unit_A>(), 0) << "not before 900";
+    r.room.frames(10);
+    ASSERT_EQ(r.room.w().count<ob_Unit_A>(), 1);
+    const ob_Unit_A& back = *r.room.w().first<ob_Unit_A>();
+    EXPECT_EQ(back.x, 1000 - 5) << "soldier 3 steps back in 5 px to the left";
+    EXPECT_EQ(back.poisk_sh, 11) << "he walks to the warehouse next";
+    EXPECT_EQ(back.sold_N, 3);
+    EXPECT_EQ(r.s.S[3].id_sold.get(), &back);
+    EXPECT_EQ(r.s.rs_mt0, scrap + 70);
+    EXPECT_EQ(r.s.rs_mk0, meds + 20) << "9 doubled to 18, and 110 % of that for the medicine finder";
+    EXPECT_EQ(r.battle.blok_poisk, 1) << "one card at a time";
+    r.room.frames(300);
+    EXPECT_EQ(r.battle.blok_poisk, 0);
+    EXPECT_EQ(r.room.w().count<ob_un_poisk>(), 0);
+}
+
+}  // namespace
+}  // namespace holdout

@@ -1,0 +1,137 @@
+#include "game/machines/turret.h"
+
+#include <gtest/gtest.h>
+
+#include "game/battle/battle_controller.h"
+#include "game/battle/battle_room.h"
+#include "game/battle/monster.h"
+#include "game/soldiers/soldier.h"
+
+namespace holdout {
+namespace {
+
+using testing::BattleRoom;
+
+constexpr double floor_y = 955;
+
+struct TurretRoom : BattleRoom {
+    ob_sis_boi* boi = nullptr;
+    TurretRoom() { boi = &w().create<ob_sis_boi>(0, 0); }
+
+    ob_TyrOsn& turret(double kit, double x = 1000) {
+        auto& t = w().create<ob_TyrOsn>(x, floor_y);
+        t.razvor = 1;
+        t.modif2 = kit;
+        frames(2);
+        return t;
+    }
+    ob_osn_Un_pex& gunner_at(ob_TyrOsn& t) {
+        auto& g = w().create<ob_osn_Un_pex>(t.x, t.y);
+        g.box = engine::Rect{-15, -90, 15, 0};
+        t.order_manning(g, true);
+        frames(2);
+        return g;
+    }
+    ob_Vrag_A& monster(double x) {
+        ob_Vrag_A& m = make_monster(w(), x, floor_y, 1, false);
+        m.HP_V = 1e6;
+        m.mytant = 1;
+        return m;
+    }
+};
+
+TEST(Turret, TurretsTakeTheSevenSlotsInCreationOrderAndReadTheirSavedTimers) {
+    TurretRoom r;
+    r.s->akt_battle = BattleResume::resume_requested;
+    r.s->Tyr[2].tm_dop = 1234;
+    for (int i = 0; i < 8; ++i) r.w().create<ob_TyrOsn>(100 * i, floor_y);
+    int k = 1;
+    for (ob_TyrOsn& t : r.w().each<ob_TyrOsn>()) {
+        EXPECT_EQ(t.start_ldid, k <= 7 ? k : 0);
+        ++k;
+    }
+    EXPECT_EQ(r.boi->n_tur_id, 777);
+    EXPECT_EQ(r.boi->tur_id[2].get()->x, 100);
+    EXPECT_EQ(static_cast<ob_TyrOsn*>(r.boi->tur_id[2].get())->tm_dop, 1234);
+}
+
+TEST(Turret, WithTheShotgunKitTheMachineGunWaitsUntilTheShotgunIsEmpty) {
+    TurretRoom r;
+    ob_TyrOsn& t = r.turret(2);
+    ASSERT_EQ(t.Akt_Car, 1);
+    ob_osn_Un_pex& g = r.gunner_at(t);
+    ASSERT_TRUE(t.manned());
+    EXPECT_TRUE(g.Cik_Ak >= 500 && g.Cik_Ak <= 509) << g.Cik_Ak;
+    r.monster(1300);
+    int frames = 0;
+    while (t.fire_b.magz > 0 && frames < 200) {
+        r.frames(1);
+        EXPECT_EQ(t.fire_a.magz, t.gun_a.bbk) << "the machine gun is silent while the shotgun has shots";
+        ++frames;
+    }
+    EXPECT_EQ(t.fire_b.magz, 0);
+    r.frames(10);
+    EXPECT_LT(t.fire_a.magz, t.gun_a.bbk);
+}
+
+TEST(Turret, WithNothingInReachTheCrossbowsShotsBecomeMachineGunShots) {
+    TurretRoom r;
+    ob_TyrOsn& t = r.turret(3);
+    r.gunner_at(t);
+    r.monster(100);  // a monster in the scene, but behind the turret
+    t.fire_a.magz = 0;
+    t.fire_b.magz = 4;
+    r.frames(40);
+    EXPECT_EQ(t.fire_b.magz, 0);
+    EXPECT_EQ(t.fire_a.magz, std::ceil(t.gun_a.bbk * 4 / t.gun_b.bbk / 2));
+}
+
+TEST(Turret, OrderedAwayTheGunnerEndsTheMannningAndTheTurretRecharges140s) {
+    TurretRoom r;
+    ob_TyrOsn& t = r.turret(1);
+    ob_osn_Un_pex& g = r.gunner_at(t);
+    r.frames(50);
+    EXPECT_TRUE(t.manned()) << "with no monster the gunner keeps his seat and his shots";
+    EXPECT_EQ(t.fire_a.magz, t.gun_a.bbk);
+    g.Cik_Ak = 20;  // an order moves him on
+    r.frames(1);
+    EXPECT_FALSE(t.manned());
+    EXPECT_EQ(t.Akt_Car, 0);
+    r.frames(4198);
+    EXPECT_EQ(t.Akt_Car, 0);
+    r.frames(2);
+    EXPECT_EQ(t.Akt_Car, 1);
+}
+
+TEST(Turret, ASortieButtonForASoldierWhoWalkedAwayCallsTheManningOff) {
+    TurretRoom r;
+    ob_TyrOsn& t = r.turret(1);
+    auto& g = r.w().create<ob_osn_Un_pex>(2000, floor_y);
+    g.box = engine::Rect{-15, -90, 15, 0};
+    t.order_manning(g, false);
+    r.frames(2);
+    EXPECT_FALSE(t.manned());
+    EXPECT_EQ(t.Akt_Car, 0);
+    EXPECT_LT(t.tm_dop, 10) << "it recharges from 0";
+}
+
+TEST(Turret, TheSortieButtonIsOfferedOnlyAtAReadyTurretOnItsOwnSide) {
+    TurretRoom r;
+    ob_TyrOsn& t = r.turret(1);
+    t.razvor = -1;
+    auto& g = r.w().create<ob_osn_Un_pex>(1000, floor_y);
+    offer_turret_sortie(r.w(), g);
+    ob_cont_tyr* b = r.w().first<ob_cont_tyr>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->right, 0);
+    EXPECT_EQ(b->xto, 150);
+    close_turret_sorties(r.w());
+    r.frames(12);
+    EXPECT_FALSE(r.w().exists<ob_cont_tyr>());
+    t.Akt_Car = 0;
+    offer_turret_sortie(r.w(), g);
+    EXPECT_FALSE(r.w().exists<ob_cont_tyr>()) << "no button at a turret still recharging";
+}
+
+}  // namespace
+}  // namespace holdout

@@ -1,0 +1,149 @@
+#include "game/machines/wall.h"
+
+#include <gtest/gtest.h>
+
+#include "game/battle/battle_controller.h"
+#include "game/battle/battle_room.h"
+#include "game/machines/turret.h"
+#include "game/machines/wall_site.h"
+
+namespace holdout {
+namespace {
+
+using testing::BattleRoom;
+
+constexpr double floor_y = 955;
+
+struct WallRoom : BattleRoom {
+    ob_sis_boi* boi = nullptr;
+    WallRoom() { boi = &w().create<ob_sis_boi>(0, 0); }
+
+    str_stena_R& built_site() {
+        auto& site = w().create<str_stena_R>(1000, floor_y);
+        finish(site);
+        return site;
+    }
+    void finish(ob_osn_obr& site) {
+        site.prc_str = site.tm_str;
+        frames(1);
+    }
+    double code() const { return boi->str[1].tp_str; }
+};
+
+TEST(Wall, ArmourStopsItsShareOfEveryBlowTakenTogether) {
+    EXPECT_DOUBLE_EQ(wall_damage(50, 30), 35);
+    WallRoom r;
+    str_Ten_stena& wall = *r.built_site().wall();
+    wall.bron_sten = 30;
+    wall.yron_sis = 20;
+    wall.yron_sis += 30;  // two blows in one frame
+    r.frames(1);
+    EXPECT_DOUBLE_EQ(wall.hp_stena, 100 - 35);
+}
+
+TEST(Wall, MendsFromThe300thFrameAfterAHitAndIsWholeWithin50) {
+    WallRoom r;
+    str_Ten_stena& wall = *r.built_site().wall();
+    wall.yron_sis = 60;
+    r.frames(1);
+    r.frames(299);
+    EXPECT_DOUBLE_EQ(wall.hp_stena, 40) << "no mending during the wait";
+    r.frames(1);
+    EXPECT_GT(wall.hp_stena, 40);
+    wall.yron_sis = 1;  // a hit while mending starts the wait again
+    r.frames(1);
+    const double after = wall.hp_stena;
+    r.frames(100);
+    EXPECT_DOUBLE_EQ(wall.hp_stena, after);
+    r.frames(260);
+    EXPECT_DOUBLE_EQ(wall.hp_stena, wall.max_hp_st);
+}
+
+TEST(Wall, AtZeroItStandsBelowItFallsIntoARuinAndARepairSite) {
+    WallRoom r;
+    r.s->zsr_drdv = 5;
+    str_stena_R& site = r.built_site();
+    site.apgr_sbron = 1;
+    site.start_upgrade(WallUpgrade::reinforcement);
+    r.finish(site);
+    str_Ten_stena* wall = site.wall();
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->bron_sten, 20);
+    wall->bron_sten = 0;
+    wall->hp_stena = 0;
+    r.frames(1);
+    EXPECT_NE(site.wall(), nullptr) << "a wall at exactly 0 still stands";
+    wall->tm_stop = 400;
+    wall->bron_sten = 20;
+    wall->hp_stena = -1;
+    r.frames(1);
+    EXPECT_EQ(site.wall(), nullptr);
+    EXPECT_TRUE(r.w().exists<str_Not_Zabor>());
+    EXPECT_EQ(site.remont, 1);
+    EXPECT_TRUE(site.site());
+    EXPECT_EQ(site.tm_str, 20);
+    EXPECT_EQ(r.s->Klass_4, 5145);
+    r.finish(site);
+    ASSERT_NE(site.wall(), nullptr);
+    EXPECT_EQ(site.wall()->hp_stena, 100) << "the repair gives the fallen wall's maximum, whole";
+    EXPECT_EQ(site.wall()->bron_sten, 20) << "and its armour";
+    EXPECT_EQ(site.wall()->n_stena, 1);
+    r.frames(2);
+    EXPECT_FALSE(r.w().exists<str_Not_Zabor>());
+}
+
+TEST(Wall, AnUpgradeCutShortByAFallIsBuiltAgainAfterTheRepair) {
+    WallRoom r;
+    r.s->zsr_mtyk = 2;
+    str_stena_R& site = r.built_site();
+    site.apgr_stena = 2;
+    site.start_upgrade(WallUpgrade::metal);
+    site.prc_str = 10;  // half way when the wall comes down
+    site.wall()->hp_stena = -5;
+    r.frames(1);
+    ASSERT_EQ(site.remont, 1);
+    r.finish(site);
+    ASSERT_NE(site.wall(), nullptr);
+    EXPECT_EQ(site.wall()->max_hp_st, 100) << "the repair puts the wall back as it was";
+    EXPECT_TRUE(site.site()) << "then the paid metal wall is built again";
+    EXPECT_EQ(site.apgr_krstr, 42);
+    EXPECT_EQ(site.tm_str, 30);
+    r.finish(site);
+    EXPECT_EQ(site.wall()->max_hp_st, 100 + 150 + 100);
+    EXPECT_EQ(site.wall()->hp_stena, 350);
+    EXPECT_EQ(site.n_stena, 1);
+}
+
+TEST(Wall, EveryCompletionAddsItsPartToTheRegistryCode) {
+    WallRoom r;
+    r.s->zsr_pltr = 1;
+    str_stena_R& site = r.built_site();
+    r.frames(1);
+    EXPECT_EQ(r.code(), 1031);
+    for (WallUpgrade u : {WallUpgrade::reinforcement, WallUpgrade::metal, WallUpgrade::armour, WallUpgrade::pike_heads,
+                          WallUpgrade::machine_gun, WallUpgrade::flamethrower}) {
+        site.start_upgrade(u);
+        r.finish(site);
+    }
+    EXPECT_EQ(r.code(), 1031 + 200 + 100 + 100 + 1 + 10000 + 30000);
+    EXPECT_EQ(r.boi->golovi, 1);
+    ASSERT_NE(site.turret(), nullptr);
+    EXPECT_EQ(site.turret()->modif2, 4);
+    EXPECT_EQ(site.n_stena, 3);
+
+    // Its re-creation from that code restores the same parts on a fresh slot.
+    WallRoom again;
+    again.s->zsr_pltr = 1;
+    auto& fresh = again.w().create<str_stena_R>(1000, floor_y);
+    fresh.Dop_apgreid = 4;
+    fresh.apg_tip3 = 1;
+    fresh.Ultr_apgreid = 4;
+    again.frames(1);
+    again.finish(fresh);
+    EXPECT_EQ(again.code(), 1031 + 400 + 1 + 40000);
+    EXPECT_EQ(fresh.n_stena, 3);
+    EXPECT_EQ(fresh.wall()->gol_pik, 1);
+}
+
+}  // namespace
+}  // namespace holdout

@@ -1,0 +1,339 @@
+// The soldier's screens and bars in a small room: the backpack's uses and refusals, the
+// storage screens' slow-down, the cancel buttons, the soldier bar's context button and combat
+// actions, and the rules the panels show.
+
+#include <gtest/gtest.h>
+
+#include "engine/world.h"
+#include "game/battle/battle_bar.h"
+#include "game/battle/battle_controller.h"
+#include "game/core/codes.h"
+#include "game/core/sistem.h"
+#include "game/shelter/cycle_building.h"
+#include "game/shelter/unique_buildings.h"
+#include "game/shelter/workshops.h"
+#include "game/soldiers/attribute_screen.h"
+#include "game/soldiers/backpack.h"
+#include "game/soldiers/cancel_buttons.h"
+#include "game/soldiers/soldier.h"
+#include "game/soldiers/soldier_bar.h"
+#include "game/soldiers/soldier_menu.h"
+#include "game/soldiers/soldier_work.h"
+#include "game/soldiers/storage_slowdown.h"
+#include "game/soldiers/warehouse_screen.h"
+#include "game/test_room.h"
+
+namespace holdout {
+namespace {
+
+constexpr double floor_y = 955;
+
+struct Screens {
+    testing::TestRoom room;
+    ob_sistem& s = room.w().create<ob_sistem>(0, 0);
+    ob_sis_boi& boi = room.w().create<ob_sis_boi>(0, 0);
+    ob_Unit_A& u = room.w().create<ob_Unit_A>(1000, floor_y);
+
+    Screens() {
+        u.sold_N = 1;
+        room.frames(2);  // his first step loads his kit
+        boi.aktiv_id = engine::Handle<ob_osn_Un_pex>(&u);
+        boi.aktiv_A = BarState::soldier_shown;
+    }
+    engine::World& w() { return room.w(); }
+    template <class Card>
+    Card* card(double code) {
+        for (Card& c : w().each<Card>())
+            if (c.knop_kntr == code) return &c;
+        return nullptr;
+    }
+    /// A tap on a card, served once it is in.
+    template <class Card>
+    void tap(Card& c) {
+        s.Klass_4 = 0;
+        c.Aktiv_Klik = 1;
+        room.frames(1);
+    }
+};
+
+TEST(SoldierScreens, BackpackKitsHealAndRefuseWhereNothingIsWrong) {
+    Screens t;
+    ob_mn_ryczak::open(t.w());
+    t.room.frames(4);
+    auto* large = t.card<ob_mn_ryczak>(num(BackpackCard::large_kit));
+    auto* small = t.card<ob_mn_ryczak>(num(BackpackCard::small_kit));
+    ASSERT_NE(large, nullptr);
+    ASSERT_TRUE(large->fully_in());
+
+    // Healthy: every kit refuses and keeps its stock.
+    t.u.HP = 100, t.u.ZD = 0, t.u.KT = 0, t.u.RD = 0;
+    t.s.rz_bap = 2, t.s.rz_map = 2;
+    t.tap(*large);
+    EXPECT_EQ(t.s.Klass_4, 5099);
+    EXPECT_EQ(t.s.rz_bap, 2);
+    t.tap(*small);
+    EXPECT_EQ(t.s.rz_map, 2);
+
+    // Hurt: the large kit works all four vitals by 50 at once, before his vitals step clamps.
+    t.u.HP = 80, t.u.ZD = 30;
+    t.s.Klass_4 = 0;
+    large->Aktiv_Klik = 1;
+    large->step();
+    EXPECT_EQ(t.s.Klass_4, 5121);
+    EXPECT_EQ(t.u.HP, 130);
+    EXPECT_EQ(t.u.ZD, -20);
+    EXPECT_EQ(t.u.KT, -50);
+    EXPECT_EQ(t.u.RD, -50);
+    EXPECT_EQ(t.s.rz_bap, 1);
+    EXPECT_EQ(large->klick, 120) << "the use pulse";
+}
+
+TEST(SoldierScreens, BackpackStimulantGrenadeAndExplosiveRounds) {
+    Screens t;
+    ob_mn_ryczak::open(t.w());
+    t.room.frames(4);
+    auto& vit = *t.card<ob_mn_ryczak>(num(BackpackCard::vitamins));
+    auto& grenade = *t.card<ob_mn_ryczak>(num(BackpackCard::grenade));
+    auto& ammo = *t.card<ob_mn_ryczak>(num(BackpackCard::explosive_ammo));
+
+    // A running stimulant: no cue and no stock taken; with none in stock the refusal plays anyway.
+    t.u.tm_VTM = 50;
+    t.s.rz_vtm = 1;
+    t.tap(vit);
+    EXPECT_EQ(t.s.Klass_4, 0);
+    EXPECT_EQ(t.s.rz_vtm, 1);
+    t.s.rz_vtm = 0;
+    t.tap(vit);
+    EXPECT_EQ(t.s.Klass_4, 5099);
+    EXPECT_EQ(t.s.kntr_rkz, QuickSlot::stimulant);
+
+    // A refused grenade still becomes the quick slot's choice.
+    t.s.grn_A1 = 0;
+    t.u.Aktiv_RGA = 0;
+    t.tap(grenade);
+    EXPECT_EQ(t.s.Klass_4, 5099);
+    EXPECT_EQ(t.s.kntr_rkz, QuickSlot::grenade);
+
+    // Explosive rounds for 30 rounds of 45 damage cost ceil(13.5) = 14.
+    t.u.max_RR3 = 30, t.u.S3_AT = 45, t.u.razrvn = 0, t.u.S3_RR = 3;
+    t.s.rz_pat = 13;
+    t.tap(ammo);
+    EXPECT_EQ(t.s.Klass_4, 5099);
+    EXPECT_EQ(t.u.razrvn, 0);
+    t.s.rz_pat = 20;
+    t.tap(ammo);
+    EXPECT_EQ(t.s.Klass_4, 5112);
+    EXPECT_EQ(t.u.razrvn, 1);
+    EXPECT_EQ(t.u.S3_RR, 30);
+    EXPECT_EQ(t.s.rz_pat, 6);
+}
+
+TEST(SoldierScreens, TheBackpackWaitsForItsFirstTapAndGoesWhenTheSelectionEnds) {
+    Screens t;
+    ob_mn_ryczak::open(t.w());
+    t.s.rz_pak = 1;
+    t.u.ED = 50;
+    auto& ration = *t.card<ob_mn_ryczak>(num(BackpackCard::ration));
+    ration.Aktiv_Klik = 1;  // in its first frame
+    t.room.frames(4);
+    EXPECT_EQ(t.u.ED, 70) << "the early tap was served once the card was in";
+
+    t.boi.aktiv_id = {};
+    t.room.frames(6);
+    EXPECT_EQ(t.w().count<ob_mn_ryczak>(), 0);
+}
+
+TEST(SoldierScreens, StorageScreensGiveBackTheRateOfTheSpeedChosenNow) {
+    Screens t;
+    t.s.kont_vrem = 2;
+    t.w().set_frame_rate(60);
+    ob_mn_ryczak::open(t.w());
+    t.room.frames(2);
+    EXPECT_EQ(t.w().frame_rate(), storage_frame_rate);
+    // A warehouse list opened meanwhile remembers nothing.
+    obosn_sklad& list = obosn_sklad::open(t.w());
+    t.room.frames(1);
+    EXPECT_EQ(list.kont_vrem, 0);
+    // The speed changes while the backpack is open; closing it sets that speed's rate.
+    t.s.kont_vrem = 3;
+    close_layer_2(t.w());
+    t.room.frames(1);
+    EXPECT_EQ(t.w().frame_rate(), 90);
+}
+
+TEST(SoldierScreens, TheWarehouseListClosesOnTheFirstReleaseOnceIn) {
+    Screens t;
+    obosn_sklad& list = obosn_sklad::open(t.w());
+    engine::InputEvent release;
+    release.kind = engine::InputEvent::Kind::release;
+    t.room.frames(2);
+    list.on_input(release);
+    EXPECT_EQ(list.Aktiv_D, 0) << "a release while it slides in";
+    t.room.frames(10);
+    ASSERT_TRUE(list.fully_in());
+    list.on_input(release);
+    EXPECT_EQ(list.Aktiv_D, 2);
+    t.room.frames(4);
+    EXPECT_EQ(t.w().count<obosn_sklad>(), 0);
+}
+
+TEST(SoldierScreens, ASecondTapOnAClosingCancelButtonDoesNothing) {
+    Screens t;
+    ob_otmen_k2& cancel = open_cancel_k2(t.w(), 1500, 835, true);
+    t.room.frames(12);
+    ASSERT_TRUE(cancel.fully_in());
+    t.tap(cancel);
+    EXPECT_EQ(t.s.Klass_4, 5050);
+    EXPECT_EQ(cancel.Aktiv_D, 2);
+    t.tap(cancel);
+    EXPECT_EQ(t.s.Klass_4, 0) << "no cue from a closing button";
+    EXPECT_EQ(cancel.kontr_kostr, 0);
+}
+
+TEST(SoldierScreens, TheContextButtonLeavesALadderAndAFightOnTheWayAlone) {
+    Screens t;
+    auto& bed = t.w().create<str_krovat>(1000, floor_y);
+    bed.Aktiv_A = 1;
+    ob_menu_un& context = open_card<ob_menu_un>(t.w(), 1360, 835, num(SoldierCard::context));
+    t.room.frames(7);
+    ASSERT_TRUE(context.fully_in());
+
+    // On a ladder at a work place: the work toggle would strand him.
+    t.u.Cik_Ak = 15;
+    t.u.rabota = 0;
+    t.tap(context);
+    EXPECT_EQ(t.u.Cik_Ak, 15);
+    EXPECT_EQ(t.u.rabota, 0);
+
+    // Standing at it: the toggle sends him to work, and a waiting flag 2 becomes 1.
+    t.u.Cik_Ak = 20;
+    t.u.rabota = 2;
+    context.Aktiv_Klik = 1;
+    context.step();
+    EXPECT_EQ(t.u.rabota, 1);
+
+    // Fighting on his way to a wall spot: nothing is built where he stands.
+    bed.destroy();
+    t.u.x = 2000;
+    t.u.Cik_Ak = 30;
+    t.u.aktiv_go = num(ControlPointKind::wall_spot_left);
+    t.u.aktiv_dopgo = 1;
+    context.Aktiv_Klik = 1;
+    context.step();
+    EXPECT_EQ(context.blok_k, num(ContextAction::nothing));
+    EXPECT_EQ(t.u.rabota, 1);
+    EXPECT_EQ(t.u.Cik_Ak, 30);
+}
+
+TEST(SoldierScreens, CombatActionsPayAndRefuse) {
+    Screens t;
+    ob_menu_un& rapid = open_card<ob_menu_un>(t.w(), 395, 835, num(SoldierCard::rapid_reload));
+    ob_menu_un& special = open_card<ob_menu_un>(t.w(), 675, 835, num(SoldierCard::special_attack));
+    t.room.frames(7);
+    t.u.S3_os_KL = 3;  // a submachine gun: 60 of charge for 3 banked reloads
+    t.u.gotov_rr = 70;
+    t.u.dop_bkrr = 0;
+    t.tap(rapid);
+    EXPECT_EQ(t.s.Klass_4, 5122);
+    EXPECT_EQ(t.u.gotov_rr, 10);
+    EXPECT_EQ(t.u.dop_bkrr, 3);
+    t.tap(rapid);
+    EXPECT_EQ(t.s.Klass_4, 5099);
+    EXPECT_GT(rapid.blok_drz, 0) << "the refusal mark";
+
+    t.u.osob_atak = 1, t.u.osob_pyl = 0, t.u.S3_RR = 5;
+    t.u.Cik_Ak = 52;  // firing the pistol: the main weapon comes to hand
+    special.Aktiv_Klik = 1;
+    special.step();  // before his own step moves him on
+    EXPECT_EQ(t.u.Cik_Ak, 64);
+    EXPECT_EQ(t.u.osob_atak, 0);
+    EXPECT_EQ(t.u.osob_pyl, 1);
+    EXPECT_EQ(t.u.S3_RR, 6);
+    t.tap(special);
+    EXPECT_EQ(t.s.Klass_4, 5099);
+}
+
+TEST(SoldierScreens, BarTables) {
+    // The quick slot by the backpack's choice; drones by class line, none without research.
+    EXPECT_EQ(quick_slot_code(2, 0, 0), 28);
+    EXPECT_EQ(quick_slot_code(3, 0, 0), 29);
+    EXPECT_EQ(quick_slot_code(4, 0, 0), 30);
+    EXPECT_EQ(quick_slot_code(1, 0, 4), 0);
+    EXPECT_EQ(quick_slot_code(1, 1, 2), 31);
+    EXPECT_EQ(quick_slot_code(1, 1, 4), 32);
+    EXPECT_EQ(quick_slot_code(1, 1, 7), 33);
+    EXPECT_EQ(quick_slot_code(0, 1, 7), 0);
+    // Rapid reload: a pistol as main weapon costs 500.
+    EXPECT_EQ(rapid_reload_for(2).cost, 500);
+    EXPECT_EQ(rapid_reload_for(7).cost, 80);
+    EXPECT_EQ(rapid_reload_for(10).multiplier, 1);
+    // The context button by order kind.
+    EXPECT_EQ(context_for_order(1).action, ContextAction::build_panel);
+    EXPECT_EQ(context_for_order(8).action, ContextAction::right_garage);
+    EXPECT_EQ(context_for_order(10).action, ContextAction::goal_element);
+    EXPECT_EQ(context_for_order(7).icon, 12);
+    // The speed button cycles 1, 2, 3.
+    EXPECT_EQ(next_speed(1), 2);
+    EXPECT_EQ(next_speed(3), 1);
+    EXPECT_EQ(next_speed(0), 0);
+    EXPECT_EQ(drone_price(drone_type_for_line(4)), 10);
+}
+
+TEST(SoldierScreens, PanelFigures) {
+    // 10 damage, 8 rounds, 0.5 s a shot, 2 s reload: 800 a minute.
+    SlotFigures f;
+    f.AT = 10, f.KL_pyl = 1, f.RR = 8, f.SA = 0.5, f.RA = 2;
+    EXPECT_EQ(damage_per_minute(f), 800);
+    f.RA = 0, f.SA = 0;
+    EXPECT_EQ(damage_per_minute(f), 0) << "no cycle, no figure";
+    SlotFigures melee;
+    melee.AT = 6, melee.krit = 100;
+    EXPECT_EQ(damage_range(melee, true), "12-36");
+    SlotFigures main;
+    main.AT = 23, main.krit = 110;
+    EXPECT_EQ(damage_range(main, false), "23-49");
+    EXPECT_EQ(panel_number(0.4), "0.40");
+    EXPECT_EQ(panel_number(66), "66");
+    const ExperienceLine e = experience_line(125, 1);
+    EXPECT_EQ(e.shown, 13);
+    EXPECT_EQ(e.needed, 35);
+}
+
+TEST(SoldierScreens, WorkRates) {
+    EXPECT_EQ(clearing_gain(100, 0, 12, 1), 120);
+    EXPECT_EQ(clearing_gain(100, 0, 12, 2), 240);
+    EXPECT_EQ(clearing_gain(100, 0, 15, 1) + clearing_gain(100, 0, 10, 1), 250);
+    EXPECT_EQ(bed_frames(0), 6000);
+    EXPECT_EQ(bed_frames(10), 4500);
+    EXPECT_DOUBLE_EQ(build_gain(100, 0, 0, 1), 1);
+    EXPECT_DOUBLE_EQ(build_gain(150, 2, 1, 2), 3.6);
+}
+
+TEST(SoldierScreens, AtABenchWithAJobHeWorksWithoutAPanelAndARestedSleeperGetsUpAtOnce) {
+    Screens t;
+    auto& bench = t.w().create<str_verstak>(1000, floor_y);
+    bench.Aktiv_A = 1;
+    bench.nnauki = 1;
+    bench.max_lstr = 500;
+    t.u.rabota = 1;
+    t.u.Cik_Ak = 71;
+    t.room.frames(1);
+    EXPECT_EQ(t.u.Cik_Ak, 290);
+    bench.destroy();
+
+    auto& bed = t.w().create<str_krovat>(1000, floor_y);
+    bed.Aktiv_A = 1;
+    t.u.EN = 100;
+    t.u.Cik_Ak = 71;
+    t.u.rabota = 1;
+    t.room.frames(1);
+    EXPECT_EQ(t.u.Cik_Ak, 240);
+    EXPECT_EQ(bed.nnauki, 1);
+    for (int i = 0; i < 300 && t.u.Cik_Ak < 243; ++i) t.room.frames(1);
+    EXPECT_EQ(t.u.Cik_Ak, 243) << "energy above 99 ends the sleep at once";
+    EXPECT_EQ(bed.nnauki, 0);
+    EXPECT_FALSE(t.boi.aktiv_id.get()) << "lying down ended his selection";
+}
+
+}  // namespace
+}  // namespace holdout
