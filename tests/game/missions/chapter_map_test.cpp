@@ -111,8 +111,14 @@ TEST(MissionsChapterMap, FirstVisitPlacesTheSquadAndShowsTheGoalsOnceItIsChosen)
     EXPECT_EQ(stored.agress[3], 550);
     EXPECT_NE(stored.x_to[1], 0);
     EXPECT_EQ(stored.x_to[1], map->p.x_to[1]);
-    // The token's tap used the free heal.
+    // The token's tap used the free heal: the next switch to the squad heals nobody.
     EXPECT_EQ(stored.med_otrd[1], 0);
+    ob_sistem& s = sistem(g.w());
+    EXPECT_EQ(s.S[1].HP, 100);
+    s.S[1].HP = 40;
+    s_save_otr(g.w().storage(), "otr1.vrk", s);
+    tap_token(g, 200);
+    EXPECT_EQ(s.S[1].HP, 40);
 }
 
 TEST(MissionsChapterMap, WinningGoalTwoWithTheOnlySquadTurnsTheDayAndSurvivesARelaunch) {
