@@ -15,6 +15,7 @@
 #include "game/core/location_end.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
+#include "game/missions/briefing_controller.h"
 #include "game/shelter/unique_buildings.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/warehouse_screen.h"
@@ -163,10 +164,10 @@ void ob_menu_osn::leave() {
     engine::World& w = world();
     ob_sistem& s = sistem(w);
     if (s.aktv_exit_map != 1 || !w.exists<ob_Unit_A>() || w.exists<ob_kntr_save_boi>()) return;
-    if (named_type_exists(w, "ob_osn_Brif")) {
-        // A briefing battle allows leaving only once its controller says so; it then opens
-        // its own exit dialogue.
-        set_on_named_type(w, "ob_osn_Brif", "Statys", 5);
+    // In a briefing battle whose controller allows leaving, the controller opens its own
+    // exit dialogue.
+    if (ob_osn_Brif* briefing = w.first<ob_osn_Brif>(); briefing && briefing->Statys == 4) {
+        briefing->Statys = 5;
         return;
     }
     skr_stop_sncar(s);

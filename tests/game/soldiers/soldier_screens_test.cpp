@@ -256,6 +256,24 @@ TEST(SoldierScreens, CombatActionsPayAndRefuse) {
     EXPECT_EQ(t.s.Klass_4, 5099);
 }
 
+TEST(SoldierScreens, TheSpeedButtonCyclesTheChosenSpeedAndItsFrameRate) {
+    Screens t;
+    ob_menu_osn& speed = open_card<ob_menu_osn>(t.w(), 1100, 835, num(GeneralCard::speed));
+    ob_menu_osn& research = open_card<ob_menu_osn>(t.w(), 1300, 835, num(GeneralCard::research));
+    t.room.frames(3);
+    ASSERT_TRUE(speed.fully_in());
+    const int rates[] = {60, 90, 30};
+    for (int k = 0; k < 3; ++k) {
+        t.tap(speed);
+        EXPECT_EQ(t.s.Klass_4, 5050);
+        EXPECT_EQ(t.s.kont_vrem, k == 2 ? 1 : k + 2);
+        EXPECT_EQ(t.w().frame_rate(), rates[k]);
+    }
+    // Without a command centre the research button stands off the screen.
+    EXPECT_EQ(research.prozr_isl, 1);
+    EXPECT_EQ(research.x, -500);
+}
+
 TEST(SoldierScreens, BarTables) {
     // The quick slot by the backpack's choice; drones by class line, none without research.
     EXPECT_EQ(quick_slot_code(2, 0, 0), 28);
