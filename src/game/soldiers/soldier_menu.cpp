@@ -18,6 +18,7 @@
 #include "game/soldiers/attribute_screen.h"
 #include "game/soldiers/cancel_buttons.h"
 #include "game/soldiers/soldier.h"
+#include "game/weapons/weapon_record.h"
 
 namespace holdout {
 
@@ -77,9 +78,10 @@ std::string_view class_caption(double os_KL) {
 // --- the rules -------------------------------------------------------------------------------
 
 double damage_per_minute(const SlotFigures& f) {
+    // A slot whose cycle takes no time (an empty slot) has no figure rather than a division by 0.
     const double cycle = f.RR * (f.SA + cock_seconds * f.st_DR) + f.RA;
     if (!(cycle > 0)) return 0;
-    return std::ceil(60 / cycle * (f.AT * f.KL_pyl * f.RR));
+    return damage_per_minute(f.AT, f.KL_pyl, f.RR, f.SA, f.st_DR, f.RA);
 }
 
 std::string panel_number(double v) {
