@@ -10,6 +10,7 @@
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
 #include "game/machines/wall_site.h"
+#include "game/missions/goal_element.h"
 #include "game/research/production.h"
 #include "game/shelter/construction_card.h"
 #include "game/shelter/cycle_building.h"
@@ -372,6 +373,26 @@ TEST(SoldierScreens, AtAGeneratorHeStandsByItsOrdersPanelUntilItCloses) {
     close_layer_2(t.w());
     for (int i = 0; i < 600 && t.u.rabota == 1; ++i) t.room.frames(1);
     EXPECT_EQ(t.u.rabota, 0) << "with the panel gone he stops";
+}
+
+TEST(SoldierScreens, AGoalElementGainsBySpeedWhileHeWorksAndHeStopsWhenItIsGone) {
+    Screens t;
+    auto& goal = t.w().create<ob_osn_miss_el>(1000, floor_y);
+    goal.Miss_str = 1;
+    goal.Aktiv_A = 0;
+    goal.tm_str = 100000;
+    t.s.x_klass_speed = 2;
+    t.u.rabota = 1;
+    t.u.Cik_Ak = 71;
+    t.room.frames(1);
+    ASSERT_GE(t.u.Cik_Ak, 225);
+    ASSERT_LE(t.u.Cik_Ak, 227);
+    const double before = goal.prc_str;
+    t.room.frames(10);
+    EXPECT_DOUBLE_EQ(goal.prc_str - before, 20) << "one a frame, times the speed factor";
+    goal.destroy();
+    t.room.frames(1);
+    EXPECT_EQ(t.u.rabota, 0);
 }
 
 TEST(SoldierScreens, ABuiltWallSpotOffersTheCardsItsStagesAndResearchAllow) {
