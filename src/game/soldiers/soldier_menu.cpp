@@ -325,8 +325,9 @@ void ob_opis_or2::draw(engine::Draw& d) {
     if (start_mn <= num(CardEntry::created)) return;
     engine::World& w = world();
     const double x = this->x + 5 * x_gran, y = this->y, alpha = 0.9 - x_gran / 9;
-    draw_card_plate(d, {x - half_w, y - half_h, x + half_w, y + half_h}, CardLook::normal, alpha);
+    // A modal card (a promotion card, the attribute screen) hides the whole panel.
     if (w.exists<ob_knop_1>()) return;
+    draw_card_plate(d, {x - half_w, y - half_h, x + half_w, y + half_h}, CardLook::normal, alpha);
     const int code = static_cast<int>(knop_kntr);
     const bool melee = code == 1 || code == 4;
     engine::TextStyle title;
