@@ -10,6 +10,7 @@
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
 #include "game/exploration/debris.h"
+#include "game/machines/garage.h"
 #include "game/machines/wall_site.h"
 #include "game/research/production.h"
 #include "game/research/research_screen.h"
@@ -34,12 +35,6 @@ constexpr double voice_built = 156;
 constexpr double work_place_reach = 50, work_place_floor = 20;
 constexpr double sound_hammer = 40;
 
-/// A construction card at a layout place, maybe a hint that cannot be tapped.
-void card(engine::World& w, double code, double xto, double yto, bool hint = false) {
-    ob_k_str& c = open_card<ob_k_str>(w, xto, yto, code);
-    if (hint) c.blokklika = num(CardLock::hint);
-}
-
 /// The stage of a trap site, 0 for anything else.
 double trap_stage(const ob_osn_str& b) {
     if (b.is<ob_str_Kolia>()) return static_cast<const ob_str_Kolia&>(b).lvl_lov;
@@ -55,20 +50,6 @@ ob_osn_str* of_kind(engine::World& w, double kind) {
     for (ob_osn_str& b : w.each<ob_osn_str>())
         if (b.nom_str == kind && b.Miss_str == 0) return &b;
     return nullptr;
-}
-
-void open_garage_cards(engine::World& w) {
-    const ob_sistem& s = sistem(w);
-    const double xs[4] = {300, 600, 900, 1200};
-    for (int k = 1; k <= 4; ++k) {
-        if (s.apg_A[k] == 0) card(w, 69 + 2 * k, xs[k - 1], 260);
-        if (s.apg_A[k] == 1) card(w, 70 + 2 * k, xs[k - 1], 260);
-    }
-    if (s.zsr_pltr > 0 && s.apg_A[5] == 0) card(w, 80, 300, 560);
-    if (s.zsr_pltr > 0 && s.apg_A[5] == 1)
-        for (int k = 0; k < 4; ++k) card(w, 81 + k, xs[k], 560);
-    if (s.zsr_pltr == 0) card(w, 533, 800, 560, true);
-    open_cancel_k2(w, 1500, 835, true);
 }
 
 /// The building's orders panel with its cancel button (a running filter or greenhouse
@@ -278,12 +259,20 @@ void at_building(ob_osn_Un_pex& u, ob_osn_str& b) {
         stop_work(u);
         return;
     }
+    if (b.is<ob_osn_obr>()) {
+        // A finished wall offers its upgrades; a wall under repair is built like any site.
+        const auto& site = static_cast<const ob_osn_obr&>(b);
+        if (site.remont == 0)
+            open_wall_upgrade_offer(w, site.apgr_sbron, site.apgr_stena, site.apgr_golov, site.apgr_pylem);
+        stop_work(u);
+        return;
+    }
     if (b.nom_str == num(StructureType::garage_left) || b.nom_str == num(StructureType::garage_right)) {
         ob_osn_str* left = of_kind(w, num(StructureType::garage_left));
         ob_osn_str* right = of_kind(w, num(StructureType::garage_right));
         if (!left || !right || !left->active() || !right->active()) return;  // waits for both garages
         if (left->nnauki == 0 && right->nnauki == 0) {
-            open_garage_cards(w);
+            open_garage_menu(w, u);
             stop_work(u);
             return;
         }
