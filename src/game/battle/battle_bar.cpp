@@ -15,6 +15,7 @@
 #include "game/core/location_end.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
+#include "game/exploration/exit_menu.h"
 #include "game/missions/briefing_controller.h"
 #include "game/shelter/unique_buildings.h"
 #include "game/soldiers/soldier.h"
@@ -168,7 +169,7 @@ void ob_menu_osn::leave() {
     // rescue (or before any briefing holds the exit) the tap opens the leave menu as anywhere.
     if (take_exit_tap(w)) return;
     skr_stop_sncar(s);
-    if (engine::Instance* menu = create_named_type(w, "ob_osn_poisk", 0, 0)) menu->set_field("knop_kntr", 1);
+    w.create<ob_osn_poisk>(0, 0).knop_kntr = 1;
 }
 
 void ob_menu_osn::pause_game() {
