@@ -35,12 +35,6 @@ constexpr double voice_built = 156;
 constexpr double work_place_reach = 50, work_place_floor = 20;
 constexpr double sound_hammer = 40;
 
-/// A construction card at a layout place, maybe a hint that cannot be tapped.
-void card(engine::World& w, double code, double xto, double yto, bool hint = false) {
-    ob_k_str& c = open_card<ob_k_str>(w, xto, yto, code);
-    if (hint) c.blokklika = num(CardLock::hint);
-}
-
 /// The stage of a trap site, 0 for anything else.
 double trap_stage(const ob_osn_str& b) {
     if (b.is<ob_str_Kolia>()) return static_cast<const ob_str_Kolia&>(b).lvl_lov;
@@ -288,13 +282,6 @@ void at_building(ob_osn_Un_pex& u, ob_osn_str& b) {
         work_pose(u, WorkPose::skr_fort_osn);
         u.rabota = 1;
         u.Cik_Ak = 280;
-        return;
-    }
-    if (b.is<ob_osn_obr>()) {
-        const auto& spot = static_cast<const ob_osn_obr&>(b);
-        if (spot.remont == 0)
-            open_wall_upgrade_offer(w, spot.apgr_sbron, spot.apgr_stena, spot.apgr_golov, spot.apgr_pylem);
-        stop_work(u);
         return;
     }
     at_active_building(u, b);
