@@ -31,6 +31,7 @@
 #include "game/missions/goal_controller.h"
 #include "game/missions/goal_element.h"
 #include "game/research/register_research.h"
+#include "game/missions/register_missions.h"
 #include "game/shelter/building.h"
 #include "game/shelter/light.h"
 #include "game/shelter/register_buildings.h"
@@ -219,6 +220,7 @@ void register_game_types(engine::TypeRegistry& types) {
     register_vehicle_types(types);
     register_soldier_screens(types);
     register_combat_types(types);
+    register_mission_types(types);
 }
 
 }  // namespace holdout

@@ -105,7 +105,9 @@ TASK = [
     f'<rect x="10" y="24" width="44" height="28" rx="3" fill="{RUST}" {O2}/>'
     f'<path d="M24,24 v-8 h16 v8" fill="none" stroke="{NIGHT}" stroke-width="4"/><path d="M10,34 h44" stroke="{NIGHT}" stroke-width="2"/>',
     # 3 a wrench
-    f'<path d="M16,50 l22,-22 a10,10 0 1 1 6,-6 l-22,22 z" fill="{HAZE}" {O2}/>',
+    f'<g transform="rotate(45 32 32)"><rect x="28" y="22" width="8" height="36" rx="3" fill="{HAZE}" {O2}/>'
+    f'<path d="M20,8 a13,13 0 0 0 24,0 l0,0 a13,13 0 0 1 -4,20 h-16 a13,13 0 0 1 -4,-20 z" fill="{HAZE}" {O2}/>'
+    f'<path d="M26,6 v8 h12 v-8" fill="{SLAB}" stroke="{NIGHT}" stroke-width="2"/></g>',
     # 4 the way out: a door with an arrow
     f'<rect x="12" y="8" width="26" height="48" fill="{STEEL}" {O2}/><circle cx="32" cy="34" r="2.5" fill="{LAMP}"/>'
     f'<path d="M36,32 h16 l-6,-6 M52,32 l-6,6" fill="none" stroke="{NIGHT}" stroke-width="7"/>'

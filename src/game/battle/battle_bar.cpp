@@ -1,5 +1,8 @@
 #include "game/battle/battle_bar.h"
 
+#include "game/research/knowledge_base.h"
+#include "game/research/research_screen.h"
+
 #include <assets/font_ids.h>
 #include <assets/sheet_ids.h>
 
@@ -11,6 +14,7 @@
 #include "game/core/codes.h"
 #include "game/core/location_end.h"
 #include "game/core/sistem.h"
+#include "game/core/sound_cues.h"
 #include "game/shelter/unique_buildings.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/warehouse_screen.h"
@@ -26,7 +30,6 @@ constexpr double next_wave_window = 360;  ///< more countdown than this: the wav
 constexpr double called_wave_frames = 10;
 constexpr double battle_menu_step = 601;
 constexpr double tutorial_pause_stage = 70, tutorial_paused_stage = 700;
-constexpr double vehicle_sound_stop = 555;
 // Icons of the interface sheet.
 constexpr double icon_leave = 9, icon_pause = 10, icon_unavailable = 12, icon_speed_x1 = 18, icon_warehouse = 24,
                  icon_battle_menu = 33, icon_research = 34, icon_next_wave = 35;
@@ -38,11 +41,6 @@ bool is_code(double code, GeneralCard c) {
 
 const ob_osn_Gener* generator(const engine::World& w) {
     return w.first<ob_osn_Gener>();
-}
-
-/// The vehicle's engine loop stops.
-void stop_vehicle_sound(ob_sistem& s) {
-    s.Klass_1K = vehicle_sound_stop;
 }
 
 }  // namespace
@@ -68,9 +66,7 @@ CardStyle ob_menu_osn::style() const {
 }
 
 bool ob_menu_osn::research_open() const {
-    for (const str_komand& c : world().each<str_komand>())
-        if (c.Aktiv_A == 1 && c.nnauki == 0) return true;
-    return false;
+    return research_screen_available(world());
 }
 
 engine::Point ob_menu_osn::bar_place() const {
@@ -140,14 +136,7 @@ bool ob_menu_osn::act() {
             break;
         }
         case GeneralCard::research:
-            if (research_open())
-                for (int k = 1; k <= 6; ++k) {
-                    if (engine::Instance* card = create_named_type(w, "obosn_nk1_k2", -500, -500)) {
-                        card->set_field("xto", 180);
-                        card->set_field("yto", 120.0 * k);
-                        card->set_field("knop_kntr", k);
-                    }
-                }
+            open_research_screen(w);
             break;
     }
     return true;
@@ -181,37 +170,14 @@ void ob_menu_osn::leave() {
         set_on_named_type(w, "ob_osn_Brif", "Statys", 5);
         return;
     }
-    stop_vehicle_sound(s);
+    skr_stop_sncar(s);
     if (engine::Instance* menu = create_named_type(w, "ob_osn_poisk", 0, 0)) menu->set_field("knop_kntr", 1);
 }
 
 void ob_menu_osn::pause_game() {
-    engine::World& w = world();
-    ob_sistem& s = sistem(w);
-    if (w.exists<ob_trng>() && s.trng_1 == tutorial_pause_stage) {
-        s.trng_1 = tutorial_paused_stage;
-        s.str_save = StageSaveRequest::asked;
-    }
-    stop_vehicle_sound(s);
-    s.kont_vrem = 1;
-    s.x_klass_speed = 1;
-    w.set_frame_rate(30);
-    w.deactivate_all_except({this, &s});
+    // The knowledge base pauses the world around this button, which stays to resume it.
+    open_knowledge_base(world(), *this);
     Pauza = 1;
-    // The knowledge base: its tap router, its tips page and its seven branch cards.
-    create_named_type(w, "ob_klik_trng", 0, 0);
-    if (engine::Instance* tips = create_named_type(w, "obsn_trng_nk4", -500, -500)) {
-        tips->set_field("xto", 950);
-        tips->set_field("yto", 550);
-    }
-    constexpr double branch_codes[] = {7, 1, 2, 3, 4, 5, 6};
-    for (int k = 0; k < 7; ++k) {
-        if (engine::Instance* card = create_named_type(w, "obsn_trng_nk", -500, -500)) {
-            card->set_field("xto", 180);
-            card->set_field("yto", 115 + 115.0 * k);
-            card->set_field("knop_kntr", branch_codes[k]);
-        }
-    }
 }
 
 void ob_menu_osn::resume_game() {

@@ -9,6 +9,7 @@
 #include "game/core/camera_target.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
+#include "game/missions/chapter_map.h"
 #include "game/save/save.h"
 #include "game/soldiers/soldier.h"
 #include "game/worldmap/squad_marker.h"
@@ -139,9 +140,12 @@ void serve_squad_switch(ob_sistem& s) {
         if (t.EN < switch_least_energy) t.EN = switch_least_energy;
         t.aktiv = 1;
     }
-    // Outside the chapter map a squad that comes back is always made whole.
-    for (int n = 1; n <= 8; ++n) full_heal(s, n);
-    s.g_save = 1;
+    // Outside the chapter map a squad that comes back is always made whole; on the chapter
+    // map only its first switch of the chapter heals it.
+    if (take_free_heal(s.world(), s.N_otr)) {
+        for (int n = 1; n <= 8; ++n) full_heal(s, n);
+        s.g_save = 1;
+    }
     s.Bar_otr_Shl = 0;
     s.g_load_otr = 0;
 }

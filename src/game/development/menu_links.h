@@ -25,10 +25,8 @@ inline constexpr double melee_panel = 4, secondary_panel = 2, main_panel = 3;
 
 /// Whether any active instance of the named type (or a descendant) exists.
 bool exists(const engine::World& world, std::string_view type);
-/// Sets a field on every active instance of the named type; false when none took it.
-bool set_all(engine::World& world, std::string_view type, std::string_view field, double value);
-/// The first active instance of the named type, or null.
-engine::Instance* first(const engine::World& world, std::string_view type);
+/// Sets a field on every active instance of the named type.
+void set_all(engine::World& world, std::string_view type, std::string_view field, double value);
 /// Makes an instance of the named type and sets its fields; null when the game has no such type.
 engine::Instance* create(engine::World& world, std::string_view type,
                          std::initializer_list<std::pair<std::string_view, double>> fields);

@@ -102,13 +102,17 @@ void ob_osapg_un::set_up() {
 
 bool ob_osapg_un::act() {
     ob_osn_Un_pex* u = soldier.get();
+    ob_sistem& s = sistem(world());
     if (!u) {
         // he died or left while the screen was open: nothing is charged and the screen goes
         for (ob_knop_1& b : world().each<ob_knop_1>()) b.close();
+        s.Klass_4 = InterfaceCue::refused;
         return false;
     }
-    ob_sistem& s = sistem(world());
-    if (s.rs_mt1 < res_1 || s.rs_mt2 < res_2 || s.rs_mt3 < res_3) return false;
+    if (s.rs_mt1 < res_1 || s.rs_mt2 < res_2 || s.rs_mt3 < res_3) {
+        s.Klass_4 = InterfaceCue::refused;
+        return false;
+    }
     promote(*u);
     return true;
 }
@@ -160,9 +164,14 @@ void ob_osapg_un::draw_card(engine::Draw& d, double x, double y, double alpha) {
         d.rect({cam.x, cam.y, cam.x + shut, cam.y + h}, night, veil);
         d.rect({cam.x + w - shut, cam.y, cam.x + w, cam.y + h}, night, veil);
     }
-    const double apart = 6 * x_gran;
-    draw_card_plate(d, {x - half_w - apart, y - half_h, x + apart, y + half_h}, CardLook::normal, a);
-    draw_card_plate(d, {x - apart, y - half_h, x + half_w + apart, y + half_h}, CardLook::normal, a);
+    // the frame comes in as two mirrored halves that close on the card's middle
+    if (fully_in()) {
+        draw_card_plate(d, {x - half_w, y - half_h, x + half_w, y + half_h}, CardLook::normal, a);
+    } else {
+        const double apart = 6 * x_gran;
+        draw_card_plate(d, {x - half_w - apart, y - half_h, x - apart, y + half_h}, CardLook::normal, a);
+        draw_card_plate(d, {x + apart, y - half_h, x + half_w + apart, y + half_h}, CardLook::normal, a);
+    }
     draw_line_emblem(d, line_of(apg_BRON), x, y + 40, 1.3, a * 0.55);
     if (!fully_in() || Aktiv_D != 0) return;
     engine::TextStyle st;

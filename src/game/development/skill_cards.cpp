@@ -79,6 +79,7 @@ void open_skill_cards(engine::World& world, const SkillScreenTexts& screen) {
         const engine::Point at = card_places[static_cast<std::size_t>(k - 1)];
         ob_apg_nav& card = open_card<ob_apg_nav>(world, at.x, at.y, k);
         card.text = screen.slot[k];
+        card.text_given = true;
     }
     open_card<ob_apgr_apdw>(world, toggle_place.x, toggle_place.y, 1);
 }
@@ -94,6 +95,14 @@ void ob_apg_nav::step() {
     if (start_mn == num(CardEntry::created)) {
         depth = card_depth;
         box = engine::Rect{-half_w, -half_h, half_w, half_h};
+        // A card opened by a screen that did not fill its texts takes its own slot's.
+        if (!text_given) {
+            const ob_sis_boi* b = battle(world());
+            SkillScreenTexts screen;
+            fill_skill_screen(screen, b ? b->aktiv_id.get() : nullptr, *this);
+            text = screen.slot[knop_kntr];
+            text_given = true;
+        }
     }
     if (eff_k > rest) eff_k -= pulse_fall;
     if (eff_k < rest) eff_k = rest;

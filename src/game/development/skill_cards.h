@@ -54,6 +54,7 @@ public:
     static constexpr double half_w = 240, half_h = 75;  ///< the card's plate around its place
 
     SkillSlotText text;                     ///< copied from the screen on creation
+    bool text_given = false;                ///< false: the card reads its slot's texts itself
     engine::Handle<ob_osn_Un_pex> soldier;  ///< taken at each recomputation
     double lvl_ap = 0;                      ///< the slot's level
     double max_lvl = 0;                     ///< level cap: class tier + 2, at most 10

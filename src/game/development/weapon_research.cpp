@@ -25,7 +25,6 @@ constexpr double button_depth = -9050;
 constexpr double researched_cue = 5128, equipped_cue = 5140;
 constexpr double no_sheet = static_cast<double>(static_cast<int>(engine::SheetId::none));
 constexpr double row_y = 760;
-constexpr double panel_x = 570, panel_y = 425;
 constexpr double tilt = 25;         ///< the picture's tilt once the button is in
 constexpr double silhouette = 0.6;  ///< an unresearched weapon's size
 constexpr engine::Color black = engine::Color::hex(0x0e141b);
@@ -140,8 +139,9 @@ void open_weapon_grid(engine::World& world, const ob_osn_Un_pex& soldier) {
     open_buttons(world, soldier, CatalogueLayout::grid);
 }
 
-void skr_dop_modpnl(engine::World& world, double panel_code, const ob_osn_Un_pex& soldier) {
-    menu_links::open_weapon_panel(world, panel_code, panel_x, panel_y, false);
+void skr_dop_modpnl(engine::World& world, double panel_code, double xapgrm, double yapgrm,
+                    const ob_osn_Un_pex& soldier) {
+    menu_links::open_weapon_panel(world, panel_code, xapgrm, yapgrm, false);
     // A row the tab has just closed stays where it is; a grid closing beside it goes on going.
     bool row = false;
     for (ob_osnor_upg& b : world.each<ob_osnor_upg>()) {
@@ -284,8 +284,8 @@ void ob_osnor_upg::show_slot_panel() {
                                     : menu_links::main_panel;
     bool cards_open = false;
     for (ob_osapg_or& c : world().each<ob_osapg_or>()) {
+        cards_open = cards_open || c.Aktiv_D == 0;
         c.close();
-        cards_open = true;
     }
     const bool panel_open = menu_links::exists(world(), menu_links::weapon_panel);
     menu_links::close_all(world(), menu_links::weapon_panel);

@@ -89,9 +89,10 @@ private:
 void skr_sozd_oryg(engine::World& world, const ob_osn_Un_pex& soldier);
 /// The catalogue grid of the WEAPONS tab, beside its three weapon panels.
 void open_weapon_grid(engine::World& world, const ob_osn_Un_pex& soldier);
-/// `skr_dop_modpnl`: the weapon panel of an UPGRADE tab and the row under it; a row the tab
-/// has just closed stays where it is.
-void skr_dop_modpnl(engine::World& world, double panel_code, const ob_osn_Un_pex& soldier);
+/// `skr_dop_modpnl`: the weapon panel of an UPGRADE tab at the tab's panel place (`xapgrm`,
+/// `yapgrm`) and the row under it; a row the tab has just closed stays where it is.
+void skr_dop_modpnl(engine::World& world, double panel_code, double xapgrm, double yapgrm,
+                    const ob_osn_Un_pex& soldier);
 /// `skr_del_mnor`: closes the weapon windows (weapon panels, catalogue buttons, modification
 /// cards and the first layer's cancel buttons).
 void skr_del_mnor(engine::World& world);

@@ -10,7 +10,9 @@
 #include "game/battle/defeat_dialogues.h"
 #include "game/core/restart_dialogue.h"
 #include "game/dialogue/dialogue_content.h"
+#include "game/dialogue/guard_dialogue.h"
 #include "game/dialogue/prologue.h"
+#include "game/missions/mission_dialogues.h"
 
 namespace holdout {
 
@@ -20,10 +22,9 @@ void add_restart_dialogue(DialogueTable& t) {
     t.add(static_cast<int>(RestartDialogue::step), &mn_Rest_Gms<ob_osn_chat>);
 }
 
-constexpr std::array<ContentSource, 3> sources{
-    &add_restart_dialogue,
-    &add_prologue_dialogues,
-    &add_battle_dialogues,
+constexpr std::array<ContentSource, 7> sources{
+    &add_restart_dialogue,      &add_prologue_dialogues, &add_battle_dialogues,     &add_guard_dialogues,
+    &add_goal_result_dialogues, &add_rescue_dialogues,   &add_map_signal_dialogues,
 };
 
 }  // namespace

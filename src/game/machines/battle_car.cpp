@@ -10,6 +10,7 @@
 #include "game/battle/scene_markers.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
+#include "game/machines/turret.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_states.h"
 #include "game/weapons/particle_bursts.h"
@@ -397,7 +398,7 @@ void ob_cont_car::step() {
     } else {
         target->eff_L = num(CarDirection::ordered);
     }
-    skr_del_kontcar(w);
+    close_car_sorties(w);
 }
 
 void ob_cont_car::draw(engine::Draw& d) {
@@ -408,6 +409,7 @@ void ob_cont_car::draw(engine::Draw& d) {
 
 void soz_contr_car(ob_osn_Un_pex& soldier) {
     engine::World& w = soldier.world();
+    offer_turret_sortie(w, soldier);
     ob_Car_Osn* car = w.touching<ob_Car_Osn>(soldier);
     if (!car || car->Akt_Car != 1) return;
     const auto button = [&](double side, double xto) {
@@ -422,8 +424,13 @@ void soz_contr_car(ob_osn_Un_pex& soldier) {
     if (w.exists<ob_kr_not_avto_R>()) button(1, 1450);
 }
 
-void skr_del_kontcar(engine::World& world) {
+void close_car_sorties(engine::World& world) {
     for (ob_cont_car& b : world.each<ob_cont_car>()) b.Aktiv_D = 2;
+}
+
+void skr_del_kontcar(engine::World& world) {
+    close_car_sorties(world);
+    close_turret_sorties(world);
 }
 
 }  // namespace holdout

@@ -41,6 +41,7 @@ public:
 
 protected:
     CardStyle style() const override;
+    bool act() override;
     void draw_card(engine::Draw& d, double x, double y, double alpha) override;
 
 private:
@@ -55,6 +56,8 @@ public:
     static constexpr double half_w = 52, half_h = 40;
 
     engine::Handle<ob_pp_Delo> panel;
+
+    void create() override;
 
 protected:
     CardStyle style() const override;
@@ -96,8 +99,11 @@ public:
     double xKrat = 1;                        ///< quantity multiplier
     RecipeCard card;                         ///< what the card asks and gives at its multiplier
     double eff_k = 100;                      ///< pulse scale, percent
-    double set_up_at_ = 0;                   ///< the entry state the last set-up ran in
+    std::string title;                       ///< from the panel's name list
+    std::string lock_text;                   ///< the first lock line's label
+    std::string help;                        ///< the building's help text, on its first card
 
+    void create() override;
     void step() override;
     void hash_state(std::uint64_t& hash) const override;
 
@@ -112,9 +118,13 @@ private:
     bool place_order();
 };
 
-/// Opens the production panel of a building and the cancel button beside it. Does nothing
-/// for a building that takes no orders, or while a panel for it is open.
-void open_production_panel(engine::World& world, ob_osn_str& building);
+/// What a soldier finds at a producing building: opens its production panel and the cancel
+/// button beside it, and says whether it did. The workbench, kitchen, medical room and armoury
+/// open one only while they run no job (the soldier joins a running job instead); the generator
+/// and the stove always do; a running filter or greenhouse cycle is stopped, its input
+/// refunded, before the panel opens. Nothing opens for a building that takes no orders, one not
+/// yet built, or while a panel for it is open.
+bool open_production_panel(engine::World& world, ob_osn_str& building);
 /// Whether a production panel is open.
 bool production_panel_open(const engine::World& world);
 

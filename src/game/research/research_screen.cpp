@@ -24,6 +24,8 @@ constexpr double root_card_depth = -5540;  ///< a branch's root card, which draw
 constexpr double tab_x = 180, tab_first_y = 120, tab_spacing = 120;
 constexpr double dialog_x = 800, dialog_y = 550, cancel_dx = 130;
 constexpr double research_start_cue = 5144;
+// The confirm dialog's panel around its mark.
+constexpr double panel_half_w = 340, panel_rise = 360, panel_drop = 70;
 constexpr double icon_scale = 1.05;  ///< the 96 px item icons on a card
 constexpr std::string_view soldier_buttons = "ob_menu_un";
 
@@ -50,11 +52,12 @@ void draw_icon(engine::Draw& d, const ResearchIcon& icon, double x, double y, do
 }
 
 /// The costs of a card or dialog, from a point downwards (card) or rightwards (dialog).
-void draw_costs(engine::Draw& d, const CostSlots& slots, double x, double y, double dx, double dy, double alpha) {
+void draw_costs(engine::Draw& d, const CostSlots& slots, double x, double y, double dx, double dy, double alpha,
+                double scale = 0.55, engine::FontId font = fonts::small_bold) {
     for (const CostSlot& s : slots) {
         if (!(s.amount > 0)) continue;
-        draw_stock_icon(d, s.icon, x, y, 0.55, alpha);
-        draw_figure(d, x + 16, y, whole_text(s.amount), fonts::small_bold, engine::HAlign::left, alpha);
+        draw_stock_icon(d, s.icon, x, y, scale, alpha);
+        draw_figure(d, x + 30 * scale, y, whole_text(s.amount), font, engine::HAlign::left, alpha);
         x += dx;
         y += dy;
     }
@@ -283,28 +286,31 @@ bool obosn_nk3_k1::act() {
 }
 
 void obosn_nk3_k1::draw_card(engine::Draw& d, double x, double y, double alpha) {
-    // The two mirrored halves close in from the sides while the dialog slides in.
+    // The panel stands above the confirm mark, which is the dialog's own place; the cancel card
+    // sits beside the mark. Its two mirrored halves close in from the sides while it slides in.
     const double spread = x_gran * 30;
-    draw_card_plate(d, {x - half_w - spread, y - half_h, x + 2 - spread, y + half_h}, CardLook::normal, alpha);
-    draw_card_plate(d, {x - 2 + spread, y - half_h, x + half_w + spread, y + half_h}, CardLook::normal, alpha);
+    const double top = y - panel_rise, bottom = y + panel_drop;
+    // A solid back, so the branch's lines do not show through.
+    d.rect({x - panel_half_w - spread + 6, top + 6, x + panel_half_w + spread - 6, bottom - 6}, palette::slab, alpha);
+    draw_card_plate(d, {x - panel_half_w - spread, top, x + 2 - spread, bottom}, CardLook::normal, alpha);
+    draw_card_plate(d, {x - 2 + spread, top, x + panel_half_w + spread, bottom}, CardLook::normal, alpha);
     if (!fully_in() || Aktiv_D != 0) return;
-    draw_icon(d, texts.icon, x - half_w + 90, y - 70, 1.3, alpha);
+    const double left = x - panel_half_w;
+    draw_icon(d, texts.icon, left + 85, top + 95, 1.3, alpha);
     engine::TextStyle body = text_style(fonts::body, engine::HAlign::left, engine::VAlign::top, palette::text, alpha);
-    body.box_width = 420;
-    body.box_height = 190;
-    d.text(x - 130, y - half_h + 24, texts.detail(), body);
-    d.text(x - half_w + 30, y + 40, text_v1,
+    body.box_width = 440;
+    body.box_height = 180;
+    d.text(left + 180, top + 30, texts.detail(), body);
+    d.text(left + 40, top + 230, text_v1,
            text_style(fonts::small, engine::HAlign::left, engine::VAlign::middle, palette::text, alpha));
-    draw_stock_icon(d, 14, x - half_w + 50, y + 80, 0.7, alpha);
-    draw_figure(d, x - half_w + 80, y + 80,
-                fmt::format("{} : {:02}", whole_text(tm_nayk_b), static_cast<int>(tm_nayk_a)), fonts::body_bold,
-                engine::HAlign::left, alpha);
-    draw_costs(d, shown, x - 60, y + 130, 110, 0, alpha);
+    draw_stock_icon(d, 14, left + 60, top + 275, 0.7, alpha);
+    draw_figure(d, left + 90, top + 275, fmt::format("{} : {:02}", whole_text(tm_nayk_b), static_cast<int>(tm_nayk_a)),
+                fonts::body_bold, engine::HAlign::left, alpha);
+    draw_costs(d, shown, left + 250, top + 275, 105, 0, alpha, 0.75, fonts::body_bold);
     if (Aktiv_pkp == 1) {
-        const double cx = x + half_w - 70, cy = y + 110;
-        draw_card_plate(d, {cx - 45, cy - 40, cx + 45, cy + 40}, CardLook::ready, alpha);
-        d.line(cx - 22, cy, cx - 6, cy + 18, 9, palette::night, palette::night, alpha);
-        d.line(cx - 6, cy + 18, cx + 24, cy - 20, 9, palette::night, palette::night, alpha);
+        draw_card_plate(d, {x - half_w, y - half_h, x + half_w, y + half_h}, CardLook::ready, alpha);
+        d.line(x - 22, y, x - 6, y + 18, 9, palette::night, palette::night, alpha);
+        d.line(x - 6, y + 18, x + 24, y - 20, 9, palette::night, palette::night, alpha);
     }
 }
 

@@ -70,7 +70,7 @@ private:
 class obosn_nk3_k1 : public MenuCard<obosn_nk3_k1, ob_knop_1> {
 public:
     static constexpr std::string_view type_name = "obosn_nk3_k1";
-    static constexpr double half_w = 330, half_h = 190;
+    static constexpr double half_w = 48, half_h = 48;  ///< the confirm mark, its tap box
 
     double nnauki = 0, lvl_str = 0;
     NodeText texts;        ///< `tx_apg_1a`, the picture and the value tag

@@ -70,6 +70,7 @@ double level_frame(double level) {
 
 void ob_osn_str::create() {
     tm_str = default_build_time;
+    depth = building_depth;
     if (ob_sistem* s = find_sistem(world())) s->Klass_4 = placement_cue;
 }
 

@@ -61,6 +61,8 @@ struct OrderTemplate {
 class ob_osn_str : public engine::Object<ob_osn_str, ob_osn_rabot> {
 public:
     static constexpr std::string_view type_name = "ob_osn_str";
+    /// Behind the darkness of unlit rooms (the light's overlay at 1000), which covers them.
+    static constexpr double building_depth = 1100;
 
     double Aktiv_A = 0;               ///< 0 a site under construction, 1 finished
     double Miss_str = 0;              ///< 1 for a goal element

@@ -449,17 +449,6 @@ void open_trap_panel(engine::World& w) {
     open_cancel(w);
 }
 
-void open_trap_upgrade_offer(engine::World& w, double trap_type, double stage) {
-    if (w.exists<ob_knop_2>()) return;
-    if (stage == 2)
-        open_card<ob_k_str>(w, 400, 260, trap_type + 20);
-    else if (stage == 3)
-        open_card<ob_k_str>(w, 400, 260, trap_type + 30);
-    else
-        return;
-    open_cancel(w);
-}
-
 void open_wall_upgrade_offer(engine::World& w, double apgr_sbron, double apgr_stena, double apgr_golov,
                              double apgr_pylem) {
     if (w.exists<ob_knop_2>()) return;

@@ -203,7 +203,7 @@ bool obosn_or1_k2::act() {
             const int slot = static_cast<int>(knop_kntr) - 3;
             open_modification_cards(w, slot);
             // The melee slot beside the modification cards has a panel of its own code.
-            skr_dop_modpnl(w, slot == 1 ? 4 : slot, *u);
+            skr_dop_modpnl(w, slot == 1 ? 4 : slot, xapgrm, yapgrm, *u);
             break;
         }
         case MenuTab::cancel:

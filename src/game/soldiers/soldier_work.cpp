@@ -12,6 +12,7 @@
 #include "game/core/sistem.h"
 #include "game/exploration/debris.h"
 #include "game/machines/garage.h"
+#include "game/machines/wall_site.h"
 #include "game/shelter/building.h"
 #include "game/shelter/construction_card.h"
 #include "game/shelter/light.h"
@@ -280,6 +281,14 @@ void at_building(ob_osn_Un_pex& u, ob_osn_str& b) {
             card(w, (stage == 2 ? 110 : 120) + trap, 400, 260);
             open_cancel_k2(w, 1500, 835, true);
         }
+        stop_work(u);
+        return;
+    }
+    if (b.is<ob_osn_obr>()) {
+        // A finished wall offers its upgrades; a wall under repair is built like any site.
+        const auto& site = static_cast<const ob_osn_obr&>(b);
+        if (site.remont == 0)
+            open_wall_upgrade_offer(w, site.apgr_sbron, site.apgr_stena, site.apgr_golov, site.apgr_pylem);
         stop_work(u);
         return;
     }

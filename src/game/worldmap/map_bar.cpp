@@ -20,7 +20,8 @@ namespace holdout {
 
 namespace {
 
-constexpr double bar_depth = -9100;  // over the supply search panels
+// The action cards stand in front of the day card's backdrop, which covers the search panels.
+constexpr double bar_depth = -9100, backdrop_depth = -9050;
 constexpr engine::Rect card_box{-165, -55, 165, 55};
 constexpr double refusal_flash = 30;
 constexpr double hide_every = 32;
@@ -103,7 +104,7 @@ void ob_bar_Map::s_opis_map_bar() {
 
 void ob_bar_Map::step() {
     if (start_mn == static_cast<double>(CardEntry::created)) {
-        if (code() == BarCard::day) depth = bar_depth - 1;
+        if (code() == BarCard::day) depth = backdrop_depth;
         s_opis_map_bar();
     }
     take_click();
@@ -273,17 +274,12 @@ void ob_bar_Map::draw_action_card(engine::Draw& d, double vx, double vy) {
 }
 
 bool ob_bar_Map::set_field(std::string_view name, double value) {
-    if (name == "Nevidim") return (Nevidim = value, true);
-    if (name == "tm_nivd") return (tm_nivd = value, true);
-    if (name == "not_blok") return (not_blok = value, true);
-    return MenuCard::set_field(name, value);
+    return set_listed(*this, own_fields(), name, value) || MenuCard::set_field(name, value);
 }
 
 void ob_bar_Map::hash_state(std::uint64_t& hash) const {
     MenuCard::hash_state(hash);
-    engine::hash_mix(hash, Nevidim);
-    engine::hash_mix(hash, tm_nivd);
-    engine::hash_mix(hash, not_blok);
+    hash_listed(*this, own_fields(), hash);
 }
 
 }  // namespace holdout

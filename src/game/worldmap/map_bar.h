@@ -57,6 +57,12 @@ private:
     void end_day();
     void draw_day_card(engine::Draw& d, double vx, double vy);
     void draw_action_card(engine::Draw& d, double vx, double vy);
+
+    static constexpr auto own_fields() {
+        return std::to_array<FieldRef<ob_bar_Map>>({{"Nevidim", &ob_bar_Map::Nevidim},
+                                                    {"tm_nivd", &ob_bar_Map::tm_nivd},
+                                                    {"not_blok", &ob_bar_Map::not_blok}});
+    }
 };
 
 /// The layout heights of the six cards, top to bottom.

@@ -1,6 +1,7 @@
 #include "game/worldmap/squad_hall.h"
 
 #include <assets/font_ids.h>
+#include <assets/sheet_ids.h>
 
 #include <fmt/format.h>
 
@@ -18,9 +19,6 @@ namespace {
 // Leaders and their vehicles stand to the right of their slot (squad 5's to the left).
 constexpr double leader_offset = 400, car_offset = 800, floor_drop = 100;
 constexpr std::array<double, 5> leader_skins{46, 39, 38, 41, 44};
-
-// The vehicle pictures of the vehicle tables, by vehicle type; a sheet not baked yet is not drawn.
-constexpr std::string_view car_sheet = "ris_car", armoured_sheet = "ris_car_bron";
 
 constexpr double guard_weapon = 462, armed = 3;
 constexpr double chapter_open_icon = 1, narration_icon = 9;
@@ -169,10 +167,8 @@ void ob_Kntr_Bar::hash_state(std::uint64_t& hash) const {
 }
 
 void ob_Ilyz_Car::draw(engine::Draw& d) {
-    const std::string_view name = ris_car == 2 ? armoured_sheet : car_sheet;
-    const engine::SheetId sheet = world().sheets().id_of(name);
-    if (sheet == engine::SheetId::none || n_car < 1) return;
-    d.sprite(sheet, n_car - 1, x, y);
+    if (n_car < 1) return;
+    d.sprite(ris_car == 2 ? sheets::r_car_armoured : sheets::r_car_light, n_car - 1, x, y);
 }
 
 }  // namespace holdout

@@ -9,8 +9,8 @@
 #include "engine/world.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
-#include "game/exploration/debris_keeper.h"
-#include "game/worldmap/leg_cost.h"
+#include "game/exploration/pile_keeper.h"
+#include "game/machines/vehicle_tables.h"
 #include "game/worldmap/map_bar.h"
 #include "game/worldmap/map_camera.h"
 #include "game/worldmap/map_controller.h"
@@ -75,12 +75,12 @@ void ob_GPS_Otr::step() {
 }
 
 void ob_GPS_Otr::load_vehicle() {
-    const ob_sistem& s = sistem(world());
-    tip_car = static_cast<double>(s.tip_car);
-    n_car = s.n_car;
-    const LegCost c = vehicle_leg_cost(tip_car, n_car, s.apg_A[1], s.apg_A[3], s.apg_A[4]);
-    taim_car = c.hours;
-    topl_car = c.fuel;
+    // The map uses only the upgraded vehicle's hours and fuel per leg.
+    const VehicleFigures v = upgraded_vehicle(sistem(world()));
+    tip_car = v.tip_car;
+    n_car = v.n_car;
+    taim_car = v.taim_car;
+    topl_car = v.topl_car;
     load_cars = 0;
 }
 

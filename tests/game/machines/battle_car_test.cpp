@@ -2,6 +2,7 @@
 // sortie buttons.
 
 #include "game/machines/battle_car.h"
+#include "game/core/sound_cues.h"
 
 #include <gtest/gtest.h>
 
@@ -218,6 +219,14 @@ TEST(BattleCar, ItsGunsFireOnlyWhileOutAndOnlyAsTheGarageFittedThem) {
     EXPECT_EQ(shots_on_a_sortie(0, rockets), 0);
     EXPECT_GT(shots_on_a_sortie(5, rockets), 0);
     EXPECT_GT(rockets, 0);
+}
+
+TEST(BattleCar, StoppingTheVehicleSoundClearsTheLatch) {
+    testing::MachineRoom r;
+    r.s.blok_K1K = 1;
+    skr_stop_sncar(r.s);
+    EXPECT_EQ(r.s.blok_K1K, 0);
+    EXPECT_EQ(r.s.Klass_1K, 555);
 }
 
 }  // namespace

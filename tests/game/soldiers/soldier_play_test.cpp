@@ -38,7 +38,9 @@ TEST(SoldierPlay, ARecruitSentUpstairsWalksClimbsAndArrivesAtEverySpeed) {
         EXPECT_EQ(u->Cik_Ak, soldier_state::standby);
         const double start_y = u->y;
 
-        loc.tap_room(u->x, u->y - 45);
+        // On his chest, clear of the bar's pause card below him, which a tap nearer the floor
+        // would reach first.
+        loc.tap_room(u->x, u->y - 90);
         loc.run("wait 30");
         ASSERT_EQ(u->Aktiv_Klik, 2) << "the tap did not select him";
         ASSERT_TRUE(w.in_circle<ob_tock_kk>(post_x, post_y, 1)) << "no marker at the post";

@@ -1,0 +1,102 @@
+// The world map's signal briefings: the operator points to the chapter's main goal, calls the
+// squad home while a chapter is open, and names each site where a new shelter could be made.
+// Answering a main-goal briefing ends the tutorial, wherever it stands.
+
+#include <array>
+
+#include "engine/world.h"
+#include "game/core/sistem.h"
+#include "game/dialogue/dialogue_content.h"
+#include "game/dialogue/dialogue_runner.h"
+#include "game/dialogue/dialogue_script.h"
+#include "game/dialogue/speakers.h"
+#include "game/missions/mission_dialogues.h"
+
+namespace holdout {
+
+namespace {
+
+constexpr double final_answer = static_cast<double>(static_cast<int>(PageState::final_action));
+constexpr double tutorial_finished = 777;
+
+ScriptSpeakers alice_and_squad(const ob_osn_chat& c) {
+    return {static_cast<double>(static_cast<int>(Speaker::alice)), 1, c.otrdoas2, 1};
+}
+
+void finish_tutorial(ob_osn_chat& c, double code) {
+    if (code != final_answer) return;
+    ob_sistem& s = sistem(c.world());
+    s.trng_1 = tutorial_finished;
+    s.str_save = StageSaveRequest::asked;
+    close_dialogue(c.world());
+}
+
+void close_only(ob_osn_chat& c, double) {
+    close_dialogue(c.world());
+}
+
+void one_page(ob_osn_chat& c, std::string text, std::string answer, ScriptFinal final) {
+    const std::array pages{ScriptPage{1, 3, std::move(text), {final_answer, std::move(answer)}}};
+    play_script(c, alice_and_squad(c), pages, final);
+}
+
+}  // namespace
+
+void mn_sos_Msng_5101(ob_osn_chat& c) {
+    if (c.N_Syget != 5101) return;
+    one_page(c,
+             c.tr("I'm sending you the coordinates of the main goal. Plan your route before you set off, and keep "
+                  "the seaports and airports in mind: they can save you days on the road."),
+             c.tr("Coordinates received"), &finish_tutorial);
+}
+
+void mn_sos_Msng_5102(ob_osn_chat& c) {
+    if (c.N_Syget != 5102) return;
+    one_page(c,
+             c.tr("Come back to the shelter as soon as you can. A new task is waiting for you here, and it won't "
+                  "wait for long."),
+             c.tr("We'll be back soon"), &finish_tutorial);
+}
+
+void mn_sos_Msng_5111(ob_osn_chat& c) {
+    if (c.N_Syget != 5111) return;
+    one_page(c,
+             c.tr("Shelter N107 is marked on your map. It could become our new base, if only your squad can "
+                  "reach it in one piece."),
+             c.tr("We'll do our best to get there"), &close_only);
+}
+
+void mn_sos_Msng_5112(ob_osn_chat& c) {
+    if (c.N_Syget != 5112) return;
+    one_page(c,
+             c.tr("There's another shelter on the map now: N187. Sealed, but the structure looks sound. Get "
+                  "there and it's ours, a new base deeper into the region."),
+             c.tr("We'll find a way through"), &close_only);
+}
+
+void mn_sos_Msng_5113(ob_osn_chat& c) {
+    if (c.N_Syget != 5113) return;
+    one_page(c,
+             c.tr("I've found shelter N301 in the old records. If it's still standing, we could move the base "
+                  "there. The road is long, so plan it well."),
+             c.tr("We're heading out"), &close_only);
+}
+
+void mn_sos_Msng_5114(ob_osn_chat& c) {
+    if (c.N_Syget != 5114) return;
+    one_page(c,
+             c.tr("The last site on my list: shelter N401. Reach it and we can set up the new base there. It's a "
+                  "hard road, so take care on the way."),
+             c.tr("Count on us"), &close_only);
+}
+
+void add_map_signal_dialogues(DialogueTable& t) {
+    t.add(5101, &mn_sos_Msng_5101);
+    t.add(5102, &mn_sos_Msng_5102);
+    t.add(5111, &mn_sos_Msng_5111);
+    t.add(5112, &mn_sos_Msng_5112);
+    t.add(5113, &mn_sos_Msng_5113);
+    t.add(5114, &mn_sos_Msng_5114);
+}
+
+}  // namespace holdout

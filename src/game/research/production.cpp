@@ -1,0 +1,508 @@
+#include "game/research/production.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include <assets/font_ids.h>
+
+#include "engine/world.h"
+#include "game/battle/battle_controller.h"
+#include "game/core/cancel_cards.h"
+#include "game/core/sistem.h"
+#include "game/research/card_drawing.h"
+#include "game/shelter/building.h"
+#include "game/shelter/light.h"
+#include "game/soldiers/soldier.h"
+
+namespace holdout {
+
+namespace {
+
+constexpr double card_depth = -9000;
+constexpr double panel_depth = -8900;  ///< the backdrop, under the cards
+constexpr double bottom_row = 835;
+constexpr double cancel_x = 1500;
+constexpr double multiplier_x[] = {1020, 1140, 1260, 1380};
+constexpr double multiplier_factor[] = {10, 5, 2, 1};
+constexpr double demolish_code = 600;
+constexpr double hold_start = 15, hold_gain = 2, hold_done = 100, hold_label_limit = 120;
+constexpr double pulse_peak = 120, pulse_fall = 2;
+
+StructureType job_of(double code) {
+    return static_cast<StructureType>(static_cast<int>(code));
+}
+
+ob_osn_Un_pex* selected_soldier(engine::World& w) {
+    const ob_sis_boi* battle = w.first<ob_sis_boi>();
+    return battle ? battle->aktiv_id.get() : nullptr;
+}
+
+bool shelter_lit(const engine::World& w) {
+    const ob_sis_Svet* light = w.first<ob_sis_Svet>();
+    return light && light->lit();
+}
+
+/// Copies the order record into the building's template for the next cycle.
+void hand_cycle(ob_osn_str& b, const OrderRecord& o, double frames, int first_slot, int last_slot, bool prices) {
+    b.cena_sis_1 = o.pt_rs1;
+    b.cena_sis_2 = o.pt_rs2;
+    for (int i = first_slot; i <= last_slot; ++i) {
+        b.ckl.items[i].rz_rs = o.rz_rs[i];
+        b.ckl.items[i].max_rzrs = o.rz_rs[i];
+        if (prices && i <= 5) b.ckl.items[i].dr_cena_rz = o.dr_cena_rz[i];
+    }
+    b.ckl.max_lstr = frames;
+    b.ckl.ultra_tm = frames;
+    b.start_cikl = 1;
+    b.nnauki = 1;
+}
+
+/// Buys running or burning time, paid at once.
+void add_time(ob_osn_str& b, double frames) {
+    b.max_lstr += frames;
+    if (b.nnauki == 0) b.nnauki = 1;
+}
+
+std::string clock_text(double minutes, double seconds) {
+    return fmt::format("{}{}{}", whole_text(minutes), seconds <= 9 ? " : 0" : " : ", whole_text(seconds));
+}
+
+}  // namespace
+
+// --- opening -----------------------------------------------------------------------------
+
+bool production_panel_open(const engine::World& world) {
+    return world.exists<ob_pp_Delo>();
+}
+
+bool open_production_panel(engine::World& world, ob_osn_str& building) {
+    if (!building.active() || panel_layout(building.nom_str).cards.empty()) return false;
+    for (const ob_pp_Delo& p : world.each<ob_pp_Delo>())
+        if (p.building.get() == &building && p.Aktiv_D == 0) return false;
+    switch (job_of(building.nom_str)) {
+        case StructureType::workbench:
+        case StructureType::kitchen:
+        case StructureType::medical_room:
+        case StructureType::armoury:
+            if (building.nnauki > 0) return false;
+            break;
+        case StructureType::water_filters:
+        case StructureType::greenhouse:
+            if (building.nnauki > 0) building.maps_exit = 1;
+            break;
+        default:
+            break;
+    }
+    ob_pp_Delo& panel = open_card<ob_pp_Delo>(world, 0, 0, building.nom_str);
+    panel.building = building;
+    open_card<ob_otmen_k2>(world, cancel_x, bottom_row);
+    return true;
+}
+
+// --- panel -------------------------------------------------------------------------------
+
+CardStyle ob_pp_Delo::style() const {
+    CardStyle s;
+    s.anchor = CardAnchor::bottom_right;
+    s.tap_cue = false;
+    return s;
+}
+
+void ob_pp_Delo::step() {
+    if (str_aktv == 1) lay_out();
+    MenuCard::step();
+    if (!alive()) return;
+    if (Aktiv_Klik == 1) Aktiv_Klik = 0;  // a card's order that came while closing or sliding
+    // The panel stands off screen, so no tap ever reaches it; its cards raise its flag.
+    x = -1000;
+    y = -1000;
+}
+
+void ob_pp_Delo::lay_out() {
+    str_aktv = 0;
+    depth = panel_depth;
+    engine::World& w = world();
+    const ob_sistem& s = sistem(w);
+    const PanelLayout layout = panel_layout(knop_kntr);
+    const std::vector<std::string> names = name_list(w.texts(), knop_kntr);
+    if (layout.multipliers)
+        for (int i = 0; i < 4; ++i) {
+            ob_pp_XDelo2& b = open_card<ob_pp_XDelo2>(w, multiplier_x[i], bottom_row, multiplier_factor[i]);
+            b.panel = *this;
+        }
+    if (layout.demolish_x > 0) {
+        ob_pp_XDelo3& b = open_card<ob_pp_XDelo3>(w, layout.demolish_x, bottom_row, demolish_code);
+        b.building = building;
+    }
+    for (const PanelCard& c : layout.cards) {
+        ob_pp_plan& card = open_card<ob_pp_plan>(w, c.xto, c.yto, c.code);
+        card.panel = *this;
+        card.blok_przv = recipe_lock(c.code, s);
+        card.title = recipe_title(names, c.code);
+    }
+}
+
+bool ob_pp_Delo::act() {
+    take_order();
+    return true;
+}
+
+void ob_pp_Delo::take_order() {
+    const OrderRecord o = order;
+    if (!(o.pt_rs1 > 0 || o.pt_rs2 > 0 || o.notztr_res == 1)) return;
+    engine::World& w = world();
+    ob_sistem& s = sistem(w);
+    request_interface_cue(w, false);
+    ob_osn_str* b = building.get();
+    if (!b) return;
+    const double frames = o.vrem_a * 30;
+    switch (job_of(knop_kntr)) {
+        case StructureType::workbench:
+            if (!(s.rs_mt0 >= o.pt_rs1 && s.rs_xl0 >= o.pt_rs2)) return;
+            hand_cycle(*b, o, frames, 1, 7, true);
+            close_layer<ob_knop_2>(w);
+            return;
+        case StructureType::kitchen:
+            if (!(s.rs_ed0 >= o.pt_rs1)) return;
+            hand_cycle(*b, o, frames, 1, 2, false);
+            close_layer<ob_knop_2>(w);
+            return;
+        case StructureType::water_filters:
+            if (!(s.rs_vd0 >= o.pt_rs1)) return;
+            hand_cycle(*b, o, frames, 1, 1, false);
+            close_layer<ob_knop_2>(w);
+            return;
+        case StructureType::greenhouse:
+            if (!(s.rs_sm0 >= o.pt_rs1)) return;
+            hand_cycle(*b, o, frames, 1, 2, false);
+            close_layer<ob_knop_2>(w);
+            return;
+        case StructureType::generator:
+            if (!(s.rs_tp0 >= o.pt_rs1)) return;
+            s.rs_tp0 -= o.pt_rs1;
+            add_time(*b, frames);
+            return;
+        case StructureType::stove:
+            if (!(s.rs_xl0 >= o.pt_rs1 && s.rs_xl1 >= o.pt_rs2)) return;
+            s.rs_xl0 -= o.pt_rs1;
+            s.rs_xl1 -= o.pt_rs2;
+            add_time(*b, frames);
+            return;
+        default:
+            return;
+    }
+}
+
+void ob_pp_Delo::draw_card(engine::Draw& d, double, double, double alpha) {
+    const engine::Rect view = world().camera().view();
+    const double from = panel_layout(knop_kntr).wide ? 700 : 1150;
+    const double left = view.left + from + (view.width() - 1600) + x_gran * 40;
+    d.rect({left, view.top, view.right, view.bottom}, palette::night, std::max(0.0, alpha) * 0.6);
+}
+
+void ob_pp_Delo::hash_state(std::uint64_t& hash) const {
+    MenuCard::hash_state(hash);
+    engine::hash_mix(hash, str_aktv);
+    engine::hash_mix(hash, order.pt_rs1);
+    engine::hash_mix(hash, order.pt_rs2);
+    engine::hash_mix(hash, order.vrem_a);
+}
+
+// --- multiplier --------------------------------------------------------------------------
+
+void ob_pp_XDelo2::create() {
+    osn_knop::create();
+    depth = card_depth;
+    box = engine::Rect{-half_w, -half_h, half_w, half_h};
+}
+
+CardStyle ob_pp_XDelo2::style() const {
+    CardStyle s;
+    s.anchor = CardAnchor::bottom_right;
+    s.tap_cue = false;
+    return s;
+}
+
+bool ob_pp_XDelo2::act() {
+    for (ob_pp_plan& card : world().each<ob_pp_plan>()) {
+        if (card.panel.get() != panel.get()) continue;
+        card.card.vrem_a = 0;
+        card.card.vrem_b = 0;
+        card.xKrat = knop_kntr;
+        card.start_mn = num(CardEntry::created);
+    }
+    return true;
+}
+
+void ob_pp_XDelo2::draw_card(engine::Draw& d, double x, double y, double alpha) {
+    draw_card_plate(d, {x - half_w, y - half_h, x + half_w, y + half_h}, CardLook::normal, alpha);
+    d.text(x, y, "X" + whole_text(knop_kntr),
+           text_style(fonts::title_bold, engine::HAlign::center, engine::VAlign::middle, palette::lamp, alpha));
+}
+
+// --- demolish button ---------------------------------------------------------------------
+
+void ob_pp_XDelo3::create() {
+    osn_knop::create();
+    depth = card_depth;
+    box = engine::Rect{-half_w, -half_h, half_w, half_h};
+}
+
+CardStyle ob_pp_XDelo3::style() const {
+    CardStyle s;
+    s.anchor = CardAnchor::bottom_right;
+    s.tap_cue = false;
+    return s;
+}
+
+void ob_pp_XDelo3::on_input(const engine::InputEvent& e) {
+    if (e.kind != engine::InputEvent::Kind::held || !e.over || Aktiv_D != 0) return;
+    if (taimDL == 0) taimDL = hold_start;
+    taimDL += hold_gain;
+}
+
+void ob_pp_XDelo3::step() {
+    if (!set_up_) {
+        set_up_ = true;
+        if (ob_osn_Un_pex* u = selected_soldier(world())) aktiv_idun = *u;
+    }
+    MenuCard::step();
+    if (!alive()) return;
+    if (taimDL > 0) taimDL -= 1;
+    if (!(taimDL > hold_done)) return;
+    taimDL = 0;
+    if (ob_osn_Un_pex* worker = aktiv_idun.get()) {
+        worker->Cik_Ak = num(SoldierAction::idle);
+        worker->rabota = 0;
+        if (ob_osn_str* b = building.get()) b->Destroi_bilding = 2;
+    }
+    close_layer<ob_knop_2>(world());
+}
+
+void ob_pp_XDelo3::draw_card(engine::Draw& d, double x, double y, double alpha) {
+    draw_card_plate(d, {x - half_w, y - half_h, x + half_w, y + half_h}, CardLook::refused, alpha);
+    // A hammer knocking a wall down.
+    d.rect({x - 30, y - 6, x + 8, y + 26}, palette::slab, alpha);
+    d.line(x - 30, y + 10, x + 8, y + 10, 2, palette::night, palette::night, alpha);
+    d.line(x - 11, y - 6, x - 11, y + 26, 2, palette::night, palette::night, alpha);
+    d.line(x + 2, y + 22, x + 26, y - 18, 7, palette::night, palette::night, alpha);
+    d.line(x + 2, y + 22, x + 26, y - 18, 4, engine::Color::hex(0xb07a45), engine::Color::hex(0xb07a45), alpha);
+    d.line(x + 14, y - 26, x + 34, y - 12, 10, palette::night, palette::night, alpha);
+    d.line(x + 14, y - 26, x + 34, y - 12, 7, engine::Color::hex(0x8d99a3), engine::Color::hex(0x8d99a3), alpha);
+    if (Aktiv_D == 0 && taimDL > 0 && taimDL < hold_label_limit)
+        draw_figure(d, x, y - half_h - 20, "destroy " + whole_text(std::ceil(taimDL)) + "%", fonts::body_bold,
+                    engine::HAlign::center, alpha, palette::danger);
+}
+
+void ob_pp_XDelo3::hash_state(std::uint64_t& hash) const {
+    MenuCard::hash_state(hash);
+    engine::hash_mix(hash, taimDL);
+}
+
+// --- recipe card -------------------------------------------------------------------------
+
+CardStyle ob_pp_plan::style() const {
+    CardStyle s;
+    s.anchor = CardAnchor::bottom_right;
+    s.offset = 15;
+    s.tap_cue = false;
+    return s;
+}
+
+void ob_pp_plan::create() {
+    osn_knop::create();
+    depth = card_depth;
+    box = engine::Rect{-half_w, -half_h, half_w, half_h};
+}
+
+void ob_pp_plan::step() {
+    if (start_mn == num(CardEntry::created) && Aktiv_D == 0) set_up();
+    if (eff_k > 100) eff_k = std::max(100.0, eff_k - pulse_fall);
+    MenuCard::step();
+}
+
+void ob_pp_plan::set_up() {
+    engine::World& w = world();
+    card = recipe_card(knop_kntr, xKrat, sistem(w));
+    if (ob_osn_Un_pex* u = selected_soldier(w))
+        aktiv_id = *u;
+    else
+        aktiv_id = {};
+    lock_text = lock_label(w.texts(), knop_kntr, title);
+    help = recipe_help(w.texts(), knop_kntr);
+}
+
+bool ob_pp_plan::act() {
+    if (!(card.res_1 > 0 || card.res_2 > 0 || card.notztr_res == 1)) return true;
+    engine::World& w = world();
+    if (!aktiv_id.get()) return true;
+    request_interface_cue(w, false);
+    if (blok_przv > 0) return true;
+    const bool done = recipe_kind(knop_kntr) == RecipeKind::instant ? craft() : place_order();
+    if (done)
+        eff_k = pulse_peak;
+    else
+        request_interface_cue(w, true);
+    return true;
+}
+
+bool ob_pp_plan::craft() {
+    engine::World& w = world();
+    ob_sistem& s = sistem(w);
+    ob_osn_Un_pex* soldier = aktiv_id.get();
+    double ob_sistem::*input = recipe_input_stock(knop_kntr);
+    double ob_sistem::*output = recipe_output_stock(knop_kntr);
+    if (!soldier || !input || !output) return false;
+    if (!(s.*input >= card.res_1) || !(soldier->EN >= card.vrem_a) || !shelter_lit(w)) return false;
+    s.*input -= card.res_1;
+    soldier->EN -= card.vrem_a;
+    s.*output += card.kol_res;
+    return true;
+}
+
+bool ob_pp_plan::place_order() {
+    const ob_sistem& s = sistem(world());
+    ob_pp_Delo* p = panel.get();
+    if (!p) return false;
+    const int c = static_cast<int>(knop_kntr);
+    bool covered = false;
+    if (c >= 101 && c <= 109) covered = s.rs_mt0 >= card.res_1;
+    if (c >= 131 && c <= 139) covered = s.rs_xl0 >= card.res_2;
+    if (c >= 111 && c <= 119) covered = s.rs_ed0 >= card.res_1;
+    if (c >= 141 && c <= 149) covered = s.rs_xl0 >= card.res_1 && s.rs_xl1 >= card.res_2;
+    if (c >= 151 && c <= 154) covered = s.rs_tp0 >= card.res_1;
+    if (c >= 171 && c <= 179) covered = s.rs_vd0 >= card.res_1;
+    if (c >= 181 && c <= 189) covered = s.rs_sm0 >= card.res_1;
+    if (!covered) return false;
+    // A fresh record for every order: what an earlier card left there must not be made again.
+    OrderRecord& o = p->order;
+    o = OrderRecord{};
+    o.vrem_a = card.seconds();
+    const double k = card.kol_res;
+    switch (c) {
+        case 101:
+            o.rz_rs[6] = k;
+            o.notztr_res = 1;
+            break;
+        case 102:
+        case 103:
+        case 104:
+            o.pt_rs1 = card.res_1;
+            o.rz_rs[c - 101] = k;
+            o.dr_cena_rz[c - 101] = std::ceil(card.res_1 / k);
+            break;
+        case 131:
+            o.rz_rs[7] = k;
+            o.notztr_res = 1;
+            break;
+        case 132:
+        case 133:
+            o.pt_rs2 = card.res_2;
+            o.rz_rs[c - 128] = k;
+            o.dr_cena_rz[c - 128] = std::ceil(card.res_2 / k);
+            break;
+        case 111:
+            o.pt_rs1 = card.res_1;
+            o.rz_rs[1] = k;
+            break;
+        case 115:
+            o.pt_rs1 = card.res_1;
+            o.rz_rs[2] = k;
+            break;
+        case 141:
+        case 145:
+            o.pt_rs1 = card.res_1;
+            o.pt_rs2 = card.res_2;
+            break;
+        case 151:
+            o.pt_rs1 = card.res_1;
+            break;
+        case 171:
+        case 175:
+        case 181:
+        case 185:
+            o.pt_rs1 = card.res_1;
+            o.rz_rs[1] = k;
+            break;
+        case 182:
+        case 186:
+            o.pt_rs1 = card.res_1;
+            o.rz_rs[2] = k;
+            break;
+        default:
+            return false;
+    }
+    p->Aktiv_Klik = 1;
+    return true;
+}
+
+void ob_pp_plan::draw_card(engine::Draw& d, double x, double y, double alpha) {
+    const double k = eff_k / 100;
+    const engine::Rect r{x - half_w * k, y - half_h * k, x + half_w * k, y + half_h * k};
+    const bool locked = blok_przv > 0;
+    draw_card_plate(d, r, locked ? CardLook::locked : CardLook::normal, alpha);
+    if (!fully_in() || world().exists<ob_knop_1>()) return;
+    const engine::TextStyle title_style =
+        text_style(fonts::body_bold, engine::HAlign::left, engine::VAlign::middle, palette::lamp, alpha);
+    if (locked) {
+        draw_stock_icon(d, card.n_ress, x + 120, y + 5, 2, alpha * 0.25);
+        const engine::TextStyle st =
+            text_style(fonts::body, engine::HAlign::left, engine::VAlign::middle, palette::text, alpha * 0.8);
+        d.text(r.left + 24, y - 38, lock_text + " " + whole_text(blok_przv), title_style);
+        d.text(r.left + 24, y - 4, tr("explore in the"), st);
+        d.text(r.left + 24, y + 28, tr("command center"), st);
+        return;
+    }
+    d.text(r.left + 24, y - 46, title, title_style);
+    // What it makes.
+    draw_stock_icon(d, card.n_ress, r.right - 60, y - 10, 1.2, alpha);
+    draw_figure(d, r.right - 60, y + 40, whole_text(card.kol_res), fonts::body_bold, engine::HAlign::center, alpha);
+    // Time, or the soldier's energy for a recipe made at once.
+    const double row = y - 6;
+    if (card.rasxod_en == 1) {
+        const ob_osn_Un_pex* soldier = aktiv_id.get();
+        if (soldier && shelter_lit(world())) {
+            draw_stock_icon(d, 25, r.left + 44, row, 0.7, alpha);
+            draw_figure(d, r.left + 72, row, " -" + whole_text(card.vrem_a) + " (" + whole_text(soldier->EN) + ")",
+                        fonts::body_bold, engine::HAlign::left, alpha);
+        } else if (soldier) {
+            draw_stock_icon(d, 24, r.left + 44, row, 0.7, alpha);
+        }
+    } else {
+        draw_stock_icon(d, 14, r.left + 44, row, 0.7, alpha);
+        draw_figure(d, r.left + 72, row, clock_text(card.vrem_b, card.vrem_a), fonts::body_bold, engine::HAlign::left,
+                    alpha);
+    }
+    // What it takes, with what is in stock.
+    const double amount = card.res_1 > 0 ? card.res_1 : card.res_2;
+    if (card.notztr_res != 1) {
+        double stock = 0;
+        if (double ob_sistem::*input = recipe_input_stock(knop_kntr)) stock = sistem(world()).*input;
+        draw_stock_icon(d, card.nr_dp1, r.left + 44, y + 40, 0.7, alpha);
+        draw_figure(d, r.left + 72, y + 40, whole_text(amount) + "  (" + whole_text(stock) + ")", fonts::body_bold,
+                    engine::HAlign::left, alpha);
+    }
+    if (!help.empty() && Aktiv_D == 0) {
+        const engine::Rect view = world().camera().view();
+        engine::TextStyle st =
+            text_style(fonts::small, engine::HAlign::left, engine::VAlign::top, palette::text, alpha);
+        const double hx = view.left + 20, hy = view.top + 110;
+        d.rect({hx, hy, hx + 420, hy + 170}, palette::night, alpha * 0.7);
+        st.box_width = 400;
+        st.box_height = 160;
+        d.text(hx + 10, hy, help, st);
+    }
+}
+
+void ob_pp_plan::hash_state(std::uint64_t& hash) const {
+    MenuCard::hash_state(hash);
+    engine::hash_mix(hash, blok_przv);
+    engine::hash_mix(hash, xKrat);
+    engine::hash_mix(hash, card.res_1);
+    engine::hash_mix(hash, card.res_2);
+    engine::hash_mix(hash, card.vrem_a);
+    engine::hash_mix(hash, eff_k);
+}
+
+}  // namespace holdout

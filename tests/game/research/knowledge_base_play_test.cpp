@@ -1,0 +1,104 @@
+// The knowledge base from the battle bar's pause card in the real night location.
+
+#include <gtest/gtest.h>
+
+#include "engine/world.h"
+#include "game/battle/battle_bar.h"
+#include "game/core/sistem.h"
+#include "game/real_game.h"
+#include "game/research/knowledge_base.h"
+#include "game/soldiers/soldier.h"
+
+namespace holdout {
+namespace {
+
+struct Location : testing::RealGame {
+    Location() : RealGame("knowledge-base") {
+        enter("rm_maps_102");
+        run("wait 60");
+    }
+    ob_menu_osn* pause() {
+        for (ob_menu_osn& c : w().each<ob_menu_osn>())
+            if (c.knop_kntr == 11) return &c;
+        return nullptr;
+    }
+    template <class T>
+    T* card(double code) {
+        for (T& c : w().each<T>())
+            if (c.knop_kntr == code) return &c;
+        return nullptr;
+    }
+    void tap(const engine::Instance* i, double dy = 0) {
+        ASSERT_NE(i, nullptr);
+        tap_room(i->x, i->y + dy);
+        run("wait 12");
+    }
+};
+
+TEST(KnowledgeBase, PausesTheWorldBrowsesAndResumes) {
+    Location loc;
+    engine::World& w = loc.w();
+    ob_sistem& s = sistem(w);
+    s.kont_vrem = 3;
+    s.vig_drod = 10;
+    const ob_osn_Un_pex* soldier = s.S[1].id_sold.get();
+    ASSERT_NE(soldier, nullptr);
+    loc.tap(loc.pause());
+    ASSERT_TRUE(knowledge_base_open(w));
+    EXPECT_FALSE(soldier->active()) << "the world is paused";
+    EXPECT_EQ(s.kont_vrem, 1);
+    EXPECT_EQ(w.frame_rate(), 30);
+    EXPECT_EQ(w.count<obsn_trng_nk>(), 7);
+
+    // A press right of the pager turns it forward; on page 8 it wraps to 1.
+    obsn_trng_nk4* pager = w.first<obsn_trng_nk4>();
+    ASSERT_NE(pager, nullptr);
+    loc.tap_room(pager->x + 200, pager->y);
+    loc.run("wait 2");
+    EXPECT_EQ(pager->N_bznan, 2);
+    loc.tap_room(pager->x - 200, pager->y);
+    loc.tap_room(pager->x - 200, pager->y);
+    loc.run("wait 2");
+    EXPECT_EQ(pager->N_bznan, 8);
+
+    loc.tap(loc.card<obsn_trng_nk>(3));
+    EXPECT_EQ(w.count<obsn_trng_nk2>(), 14);
+    loc.tap(loc.card<obsn_trng_nk2>(15));  // level 10: refused, nothing opens
+    EXPECT_FALSE(w.exists<obsn_trng_nk3>());
+    loc.tap(loc.card<obsn_trng_nk2>(12));  // locked on the research screen, open here
+    ASSERT_TRUE(w.exists<obsn_trng_nk3>());
+    EXPECT_EQ(w.first<obsn_trng_nk3>()->texts.tag(), "(0%)");
+    loc.tap(loc.card<obsn_trng_nk>(7));  // far from the popup: dropped
+    EXPECT_TRUE(w.exists<obsn_trng_nk3>());
+    EXPECT_EQ(w.count<obsn_trng_nk2>(), 14);
+    loc.tap(w.first<obsn_trng_nk3>());
+    EXPECT_FALSE(w.exists<obsn_trng_nk3>());
+    loc.tap(loc.card<obsn_trng_nk>(7));
+    EXPECT_EQ(w.count<obsn_trng_nk2>(), 15);
+
+    loc.tap(loc.card<obsn_trng_nk>(6));
+    loc.run("wait 3");
+    EXPECT_FALSE(knowledge_base_open(w));
+    EXPECT_FALSE(w.exists<obsn_trng_nk>());
+    EXPECT_FALSE(w.exists<obsn_trng_nk2>());
+    EXPECT_TRUE(soldier->active());
+    EXPECT_EQ(loc.pause()->Pauza, 0);
+}
+
+TEST(KnowledgeBase, CancelStaysOnScreenInAViewZoomedTo800) {
+    Location loc;
+    engine::World& w = loc.w();
+    for (int i = 0; i < 12; ++i) loc.run("wheel 1");
+    loc.run("wait 5");
+    ASSERT_EQ(sistem(w).rs_H_in, 800);
+    loc.tap(loc.pause());
+    const obsn_trng_nk* cancel = loc.card<obsn_trng_nk>(6);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_LT(cancel->bbox().bottom, w.camera().view().bottom);
+    loc.tap(cancel);
+    loc.run("wait 3");
+    EXPECT_FALSE(knowledge_base_open(w));
+}
+
+}  // namespace
+}  // namespace holdout

@@ -1,0 +1,92 @@
+// The market in the real shelter and the reward offer panel, through taps.
+
+#include <gtest/gtest.h>
+
+#include "engine/world.h"
+#include "game/core/codes.h"
+#include "game/core/market_button.h"
+#include "game/core/sistem.h"
+#include "game/real_game.h"
+#include "game/research/market.h"
+#include "game/research/reward_offer.h"
+
+namespace holdout {
+namespace {
+
+ob_rinok* tile(engine::World& w, double code) {
+    for (ob_rinok& c : w.each<ob_rinok>())
+        if (c.osn_priz == code) return &c;
+    return nullptr;
+}
+
+TEST(MarketPlay, TwoFuelPurchasesThenARefusal) {
+    testing::RealGame g("market-play");
+    g.run("wait 300");
+    engine::World& w = g.w();
+    ob_sistem& s = sistem(w);
+    s.Osn_Miss = 2;
+    g.run("scene rm_Sheld_Osn");
+    g.run("wait 30");
+    const ob_menu_sheld* button = w.first<ob_menu_sheld>();
+    ASSERT_NE(button, nullptr) << "the market button from the second chapter";
+    s.rs_mt1 = 120;
+    s.rs_tp0 = 0;
+    g.tap_room(button->x, button->y);
+    g.run("wait 5");
+    ASSERT_EQ(w.count<ob_rinok>(), 25);
+    ob_rinok* fuel = tile(w, 7);
+    ASSERT_NE(fuel, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        g.tap_room(fuel->x, fuel->y);
+        g.run("wait 5");
+    }
+    EXPECT_EQ(s.rs_tp0, 20);
+    EXPECT_EQ(s.rs_mt1, 20);
+
+    // The close card takes every card away after its eleven steps; a tap meanwhile trades nothing.
+    g.tap_room(tile(w, market_close_code)->x, tile(w, market_close_code)->y);
+    s.rs_mt1 = 500;
+    g.tap_room(fuel->x, fuel->y);
+    EXPECT_EQ(s.rs_tp0, 20);
+    g.run("wait 12");
+    EXPECT_FALSE(w.exists<ob_rinok>());
+}
+
+TEST(RewardPlay, AnOfferIsGrantedOnceAndATouchAwayLeavesItPending) {
+    testing::RealGame g("reward-play");
+    g.enter("rm_map_Osn");
+    g.run("wait 30");
+    engine::World& w = g.w();
+    ob_sistem& s = sistem(w);
+    s.blok_rekl = 3;
+    s.drd_A1 = 4;
+
+    // A touch far from the offer closes it and leaves it pending.
+    open_reward_offer(w);
+    g.run("wait 10");
+    ASSERT_TRUE(w.exists<obj_reklama>());
+    const obj_reklama* panel = w.first<obj_reklama>();
+    g.tap_room(panel->x, panel->y - 300);
+    g.run("wait 2");
+    EXPECT_FALSE(w.exists<obj_reklama>());
+    EXPECT_EQ(s.blok_rekl, 3);
+    EXPECT_EQ(s.drd_A1, 4);
+
+    open_reward_offer(w);
+    g.run("wait 10");
+    panel = w.first<obj_reklama>();
+    g.tap_room(panel->x, panel->y);
+    g.run("wait 3");
+    EXPECT_FALSE(w.exists<obj_reklama>());
+    EXPECT_EQ(s.blok_rekl, 0);
+    EXPECT_EQ(s.drd_A1, 9);
+    EXPECT_EQ(s.rs_tp0, 20);
+
+    open_reward_offer(w);  // nothing pending: nothing opens, nothing more is granted
+    g.run("wait 3");
+    EXPECT_FALSE(w.exists<obj_reklama>());
+    EXPECT_EQ(s.drd_A1, 9);
+}
+
+}  // namespace
+}  // namespace holdout

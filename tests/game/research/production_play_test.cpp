@@ -1,0 +1,265 @@
+// Production in the real night location: each building's panel lays out its cards, and every
+// recipe of every building makes its goods, through taps on the cards.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/world.h"
+#include "game/battle/battle_controller.h"
+#include "game/core/cancel_cards.h"
+#include "game/core/research_levels.h"
+#include "game/core/sistem.h"
+#include "game/real_game.h"
+#include "game/research/production.h"
+#include "game/shelter/cycle_building.h"
+#include "game/shelter/light.h"
+#include "game/shelter/stove.h"
+#include "game/shelter/unique_buildings.h"
+#include "game/shelter/workshops.h"
+#include "game/soldiers/soldier.h"
+
+namespace holdout {
+namespace {
+
+struct Camp : testing::RealGame {
+    Camp() : RealGame("production-play") {
+        enter("rm_maps_102");
+        run("wait 120");
+        ob_sistem& s = sistem(w());
+        // Every lock open, every input plentiful.
+        for (const ResearchItem& r : research_table) s.*r.level = 2;
+        for (double ob_sistem::*stock :
+             {&ob_sistem::rs_mt0, &ob_sistem::rs_mt1, &ob_sistem::rs_xl0, &ob_sistem::rs_xl1, &ob_sistem::rs_mk0,
+              &ob_sistem::rs_tp0, &ob_sistem::rs_sm0, &ob_sistem::rs_ed0, &ob_sistem::rs_vd0})
+            s.*stock = 5000;
+        soldier = s.S[1].id_sold.get();
+        w().first<ob_sis_boi>()->aktiv_id = soldier;
+    }
+    template <class B>
+    B& build() {
+        B& b = w().create<B>(1300, 955);
+        b.Aktiv_A = 1;
+        run("wait 2");
+        return b;
+    }
+    ob_pp_plan* recipe(double code) {
+        for (ob_pp_plan& c : w().each<ob_pp_plan>())
+            if (c.knop_kntr == code && c.Aktiv_D == 0) return &c;
+        return nullptr;
+    }
+    /// Opens the building's panel and taps one recipe card; a worker stands by meanwhile.
+    void order(ob_osn_str& b, double code, bool worker = false) {
+        ASSERT_TRUE(open_production_panel(w(), b)) << code;
+        run("wait 15");
+        ob_pp_plan* card = recipe(code);
+        ASSERT_NE(card, nullptr) << code;
+        tap_room(card->x, card->y);
+        work(b, worker, 3);
+    }
+    /// Runs frames, standing in for a soldier at work where the building needs one.
+    void work(ob_osn_str& b, bool worker, int frames) {
+        for (int f = 0; f < frames; ++f) {
+            // The squad is kept fed, watered and rested meanwhile: long orders would otherwise
+            // outlast them in the cold.
+            if (f % 100 == 0) {
+                for (ob_osn_Un_pex& u : w().each<ob_osn_Un_pex>()) u.HP = u.EN = u.ED = u.VD = 100;
+                for (SoldierSlot& slot : sistem(w()).S) {
+                    slot.HP = slot.EN = slot.ED = slot.VD = 100;
+                    slot.ZD = slot.KT = slot.RD = 0;
+                }
+            }
+            if (worker && b.nnauki > 0) {
+                b.max_lstr -= b.dop_spd;
+                b.stop_proizv = 1;
+            }
+            this->frames(1);
+        }
+    }
+    ob_osn_Un_pex* soldier = nullptr;
+};
+
+struct Made {
+    double code;
+    double ob_sistem::*stock;
+};
+
+void cyclic(Camp& camp, ob_osn_str& b, bool worker, std::initializer_list<Made> recipes) {
+    ob_sistem& s = sistem(camp.w());
+    for (const Made& m : recipes) {
+        SCOPED_TRACE(m.code);
+        const double before = s.*m.stock;
+        camp.order(b, m.code, worker);
+        EXPECT_EQ(b.nnauki, 1) << "the order reached the building";
+        camp.work(b, worker, 12);
+        EXPECT_FALSE(production_panel_open(camp.w())) << "a cyclic order closes the panel";
+        camp.work(b, worker, 3000);
+        EXPECT_GT(s.*m.stock, before);
+        b.maps_exit = 1;  // end the repeating cycle before the next recipe
+        camp.work(b, false, 2);
+        EXPECT_EQ(b.nnauki, 0);
+    }
+}
+
+TEST(ProductionPlay, EveryCyclicRecipeMakesItsGoods) {
+    Camp camp;
+    ASSERT_NE(camp.soldier, nullptr);
+    cyclic(camp, camp.build<str_verstak>(), true,
+           {{101, &ob_sistem::rs_mt0},
+            {102, &ob_sistem::rs_mt1},
+            {103, &ob_sistem::rs_mt2},
+            {104, &ob_sistem::rs_mt3},
+            {131, &ob_sistem::rs_xl0},
+            {132, &ob_sistem::rs_xl1},
+            {133, &ob_sistem::rs_xl2}});
+}
+
+TEST(ProductionPlay, KitchenFiltersAndGreenhouseMakeTheirGoods) {
+    Camp camp;
+    cyclic(camp, camp.build<str_kyhnia>(), true, {{111, &ob_sistem::rs_ed1}, {115, &ob_sistem::rz_pak}});
+    cyclic(camp, camp.build<str_filtri>(), false, {{171, &ob_sistem::rs_vd1}, {175, &ob_sistem::rs_vd1}});
+    cyclic(
+        camp, camp.build<str_teplic>(), false,
+        {{181, &ob_sistem::rs_ed0}, {185, &ob_sistem::rs_ed0}, {182, &ob_sistem::rs_mk0}, {186, &ob_sistem::rs_mk0}});
+}
+
+TEST(ProductionPlay, InstantRecipesCraftForStockAndEnergyInALitShelter) {
+    Camp camp;
+    engine::World& w = camp.w();
+    ob_sistem& s = sistem(w);
+    ASSERT_TRUE(w.first<ob_sis_Svet>()->lit());
+    const Made medical[] = {{121, &ob_sistem::rz_bin}, {122, &ob_sistem::rz_tab}, {123, &ob_sistem::rz_map},
+                            {124, &ob_sistem::rz_rad}, {125, &ob_sistem::rz_sap}, {126, &ob_sistem::rz_vtm},
+                            {127, &ob_sistem::rz_bap}};
+    const Made armoury[] = {{155, &ob_sistem::rz_pat}, {156, &ob_sistem::grn_A1}, {157, &ob_sistem::drd_A1}};
+    const auto craft_all = [&](ob_osn_str& b, std::span<const Made> recipes) {
+        ASSERT_TRUE(open_production_panel(w, b));
+        camp.run("wait 15");
+        for (const Made& m : recipes) {
+            SCOPED_TRACE(m.code);
+            camp.soldier->EN = 100;
+            const double before = s.*m.stock;
+            ob_pp_plan* card = camp.recipe(m.code);
+            ASSERT_NE(card, nullptr);
+            camp.tap_room(card->x, card->y);
+            camp.run("wait 3");
+            EXPECT_GT(s.*m.stock, before);
+            EXPECT_LT(camp.soldier->EN, 100);
+        }
+        EXPECT_TRUE(production_panel_open(w)) << "the panel stays for more";
+        camp.tap_room(w.first<ob_otmen_k2>()->x, w.first<ob_otmen_k2>()->y);
+        camp.run("wait 15");
+        EXPECT_FALSE(production_panel_open(w));
+    };
+    craft_all(camp.build<str_medic>(), medical);
+    craft_all(camp.build<str_orugen>(), armoury);
+    EXPECT_EQ(s.rz_pat, 10);
+    EXPECT_EQ(s.drd_A1, 5);
+
+    // In the dark the same card refuses and nothing changes.
+    w.first<ob_sis_Svet>()->svet_a = 40;
+    ASSERT_TRUE(open_production_panel(w, *w.first<str_orugen>()));
+    camp.run("wait 15");
+    const double ammo = s.rz_pat;
+    ob_pp_plan* card = camp.recipe(155);
+    camp.tap_room(card->x, card->y);
+    camp.run("wait 2");
+    EXPECT_EQ(s.rz_pat, ammo);
+    EXPECT_EQ(card->eff_k, 100) << "no pulse: refused";
+}
+
+TEST(ProductionPlay, GeneratorAndStoveBuyTimeAndTheirPanelsStayOpen) {
+    Camp camp;
+    engine::World& w = camp.w();
+    ob_sistem& s = sistem(w);
+    str_energ& generator = camp.build<str_energ>();
+    const double fuel = s.rs_tp0, time = generator.time_left();
+    camp.order(generator, 151);
+    camp.run("wait 2");
+    ob_pp_plan* card = camp.recipe(151);
+    ASSERT_NE(card, nullptr) << "the generator's panel stays open";
+    camp.tap_room(card->x, card->y);
+    camp.run("wait 3");
+    EXPECT_EQ(s.rs_tp0, fuel - 2);
+    // 2 x (300 + 30 x 2) seconds, less the few frames it has run since.
+    EXPECT_NEAR(generator.time_left() - time, 2 * 360 * 30, 40);
+    camp.tap_room(w.first<ob_otmen_k2>()->x, w.first<ob_otmen_k2>()->y);
+    camp.run("wait 15");
+
+    str_pechk& stove = camp.build<str_pechk>();
+    const double materials = s.rs_xl1, rubbish = s.rs_xl0;
+    ASSERT_TRUE(open_production_panel(w, stove));
+    camp.run("wait 15");
+    for (ob_pp_XDelo2& x : w.each<ob_pp_XDelo2>())
+        if (x.knop_kntr == 2) camp.tap_room(x.x, x.y);
+    camp.run("wait 15");
+    card = camp.recipe(145);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->xKrat, 2);
+    camp.tap_room(card->x, card->y);
+    camp.run("wait 3");
+    EXPECT_EQ(s.rs_xl1, materials - 40);
+    EXPECT_EQ(s.rs_xl0, rubbish);
+    EXPECT_GT(stove.time_left(), 1000 * 30);
+    card = camp.recipe(141);
+    camp.tap_room(card->x, card->y);
+    camp.run("wait 3");
+    EXPECT_EQ(s.rs_xl0, rubbish - 200);
+}
+
+TEST(ProductionPlay, AnOrderTheBuildingCannotPayLeavesNothingForTheNextCard) {
+    Camp camp;
+    engine::World& w = camp.w();
+    ob_sistem& s = sistem(w);
+    str_verstak& bench = camp.build<str_verstak>();
+    ASSERT_TRUE(open_production_panel(w, bench));
+    camp.run("wait 15");
+    // The card's test passes; the stock falls before the panel's own test.
+    s.rs_mt0 = 100;
+    ob_pp_plan* micro = camp.recipe(104);
+    camp.tap_room(micro->x, micro->y);
+    s.rs_mt0 = 0;
+    camp.run("wait 3");
+    EXPECT_EQ(bench.nnauki, 0) << "nothing was written";
+    EXPECT_TRUE(production_panel_open(w));
+    // A free scrap order now makes scrap, and no microprocessor rides along with it.
+    const double chips = s.rs_mt3;
+    ob_pp_plan* scrap = camp.recipe(101);
+    camp.tap_room(scrap->x, scrap->y);
+    camp.run("wait 3");
+    ASSERT_EQ(bench.nnauki, 1);
+    camp.work(bench, true, 300);
+    EXPECT_EQ(s.rs_mt3, chips);
+    EXPECT_GT(s.rs_mt0, 0);
+}
+
+TEST(ProductionPlay, AHeldDemolishButtonTakesTheBuildingDown) {
+    Camp camp;
+    engine::World& w = camp.w();
+    str_kyhnia& kitchen = camp.build<str_kyhnia>();
+    ASSERT_TRUE(open_production_panel(w, kitchen));
+    camp.run("wait 15");
+    const ob_pp_XDelo3* button = w.first<ob_pp_XDelo3>();
+    ASSERT_NE(button, nullptr);
+    const engine::Point p = w.room_to_window(button->x, button->y);
+    const std::string at = std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y));
+    // Let go after 80 frames: the counter falls back and nothing happens.
+    camp.run("press " + at);
+    camp.run("wait 80");
+    camp.run("release");
+    EXPECT_GT(w.first<ob_pp_XDelo3>()->taimDL, 90);
+    camp.run("wait 100");
+    EXPECT_EQ(w.first<ob_pp_XDelo3>()->taimDL, 0);
+    EXPECT_TRUE(w.exists<str_kyhnia>());
+    // An unbroken hold: down in the 86th frame.
+    camp.run("press " + at);
+    camp.run("wait 90");
+    camp.run("release");
+    camp.run("wait 15");
+    EXPECT_FALSE(w.exists<str_kyhnia>());
+    EXPECT_FALSE(production_panel_open(w));
+}
+
+}  // namespace
+}  // namespace holdout

@@ -1,0 +1,112 @@
+// The research screen in the real night location: the battle bar's research card opens it,
+// a branch tab shows its items, and a confirmed research runs in the command centre.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "engine/world.h"
+#include "game/battle/battle_bar.h"
+#include "game/core/cancel_cards.h"
+#include "game/core/sistem.h"
+#include "game/real_game.h"
+#include "game/research/research_screen.h"
+#include "game/shelter/light.h"
+#include "game/shelter/unique_buildings.h"
+
+namespace holdout {
+namespace {
+
+struct Location : testing::RealGame {
+    Location() : RealGame("research-play") {
+        enter("rm_maps_102");
+        run("wait 120");  // the light comes on
+    }
+    /// Every text drawn in the last frame, one a line.
+    std::string drawn_texts() {
+        std::ostringstream out;
+        std::string error;
+        driver().run_line("texts", out, error);
+        return out.str();
+    }
+    template <class T>
+    T* card(double code) {
+        for (T& c : w().each<T>())
+            if (c.knop_kntr == code && c.Aktiv_D == 0) return &c;
+        return nullptr;
+    }
+    void tap(const engine::Instance* i) {
+        ASSERT_NE(i, nullptr);
+        tap_room(i->x, i->y);
+        run("wait 15");
+    }
+};
+
+TEST(ResearchPlay, TheShelterRootIsResearchedForItsFiveMaterials) {
+    Location loc;
+    engine::World& w = loc.w();
+    ob_sistem& s = sistem(w);
+    ASSERT_TRUE(w.first<ob_sis_Svet>()->lit());
+    EXPECT_EQ(loc.card<ob_menu_osn>(50)->x, -500) << "no command centre: the research card is away";
+
+    str_komand& centre = w.create<str_komand>(1300, 955);
+    centre.Aktiv_A = 1;
+    s.rs_xl1 = 5;
+    loc.run("wait 2");
+    loc.tap(loc.card<ob_menu_osn>(50));
+    EXPECT_EQ(w.count<obosn_nk1_k2>(), 6);
+    loc.tap(loc.card<obosn_nk1_k2>(1));
+    EXPECT_EQ(w.count<obosn_nk2_k2>(), 13);
+    loc.tap(loc.card<obosn_nk2_k2>(1));
+
+    obosn_nk3_k1* dialog = loc.card<obosn_nk3_k1>(1);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(loc.drawn_texts().find("0 : 30"), std::string::npos);
+    loc.tap(dialog);
+    EXPECT_EQ(s.rs_xl1, 0);
+    EXPECT_EQ(centre.nnauki, 1);
+    EXPECT_EQ(centre.knop_kntr, 1);
+    EXPECT_FALSE(research_screen_open(w)) << "confirming closes the screen";
+    EXPECT_FALSE(research_screen_available(w));
+
+    for (int f = 0; f < 1000 && centre.nnauki > 0; ++f) loc.frames(1);
+    EXPECT_EQ(centre.nnauki, 0);
+    EXPECT_EQ(s.kons_str, 1);
+
+    loc.run("wait 2");  // the research card comes back once the centre is idle
+    loc.tap(loc.card<ob_menu_osn>(50));
+    loc.tap(loc.card<obosn_nk1_k2>(1));
+    const obosn_nk2_k2* root = loc.card<obosn_nk2_k2>(1);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->lvl_str, 1);
+    EXPECT_EQ(root->ress[3], 11);
+    EXPECT_NE(loc.drawn_texts().find("1/10"), std::string::npos);
+}
+
+TEST(ResearchPlay, ShortStockIsRefusedAndTheDialogStays) {
+    Location loc;
+    engine::World& w = loc.w();
+    ob_sistem& s = sistem(w);
+    str_komand& centre = w.create<str_komand>(1300, 955);
+    centre.Aktiv_A = 1;
+    s.rs_xl1 = 4;
+    loc.run("wait 2");
+    loc.tap(loc.card<ob_menu_osn>(50));
+    loc.tap(loc.card<obosn_nk1_k2>(1));
+    loc.tap(loc.card<obosn_nk2_k2>(1));
+    loc.tap(loc.card<obosn_nk3_k1>(1));
+    EXPECT_EQ(s.rs_xl1, 4);
+    EXPECT_EQ(centre.nnauki, 0);
+    EXPECT_NE(loc.card<obosn_nk3_k1>(1), nullptr);
+
+    // The cancel card goes back to the branch; the other tab swaps the items.
+    loc.tap(w.first<ob_otmen_k1>());
+    EXPECT_FALSE(w.exists<obosn_nk3_k1>());
+    loc.tap(loc.card<obosn_nk1_k2>(2));
+    loc.run("wait 15");
+    EXPECT_EQ(w.count<obosn_nk2_k2>(), 10);
+}
+
+}  // namespace
+}  // namespace holdout

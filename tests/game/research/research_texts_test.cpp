@@ -1,0 +1,64 @@
+// What the cards say about an item at a level: its value tag, its lines and its icon.
+
+#include <gtest/gtest.h>
+
+#include <assets/sheet_ids.h>
+
+#include "engine/texts.h"
+#include "game/research/research_texts.h"
+#include "game/research/research_tree.h"
+
+namespace holdout {
+namespace {
+
+struct TagCase {
+    int branch, code;
+    double level;
+    const char* tag;
+};
+
+TEST(ResearchTexts, ValueTagsReadAsTheCardsShowThem) {
+    engine::Texts t;
+    // clang-format off
+    const TagCase cases[] = {
+        {1, 1, 0, "(+0%)"}, {1, 2, 0, "(100%)"}, {1, 9, 0, "(100%)"}, {2, 1, 0, "(10%)"},
+        {4, 9, 0, "(-0%)"}, {5, 4, 0, "(0dmg)"}, {3, 14, 0, "(400dmg)"},
+        {2, 9, 0, "(1min)"}, {2, 9, 1, "(1min)"}, {2, 9, 2, "(2min)"},
+        {5, 3, 1, "(5%)"}, {5, 3, 2, "(9%)"},
+        {3, 10, 1, "(+2mod)"}, {4, 8, 1, "(+1 mod)"}, {5, 5, 1, "(3sk)"}, {4, 4, 1, "(125)"}, {4, 7, 1, "(+200)"},
+        {1, 1, 2, "(+20%)"}, {1, 2, 4, "(80%)"},
+        {7, 1, 0, "(+0%)"}, {7, 2, 0, "(100%)"}, {7, 17, 0, "(100%)"},
+    };
+    // clang-format on
+    for (const TagCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.branch << "." << c.code << " at " << c.level);
+        EXPECT_EQ(node_text(t, c.branch, c.code, c.level).tag(), c.tag);
+    }
+}
+
+TEST(ResearchTexts, LinesIconsAndCaptions) {
+    engine::Texts t;
+    t.set_language(7);  // falls back to English
+    const NodeText shelter = node_text(t, 1, 1, 2);
+    EXPECT_EQ(shelter.detail(), "(+20%) shelter structure\r\n+10% construction speed");
+    EXPECT_EQ(shelter.icon.sheet, sheets::ui_research_general);
+    // Later branches indent the effect lines.
+    EXPECT_EQ(node_text(t, 3, 2, 0).text,
+              "physical training\r\n\t+4% stamina\r\n\treduces soldiers\u2019\r\n\tenergy consumption");
+    EXPECT_EQ(node_text(t, 2, 5, 0).icon.sheet, sheets::ui_research_general);
+    EXPECT_EQ(node_text(t, 2, 6, 0).icon.frame, 4);
+    EXPECT_EQ(node_text(t, 7, 14, 0).icon.sheet, sheets::ui_research_survival);
+    EXPECT_EQ(node_text(t, 7, 14, 0).icon.frame, 13);
+    EXPECT_EQ(node_text(t, 7, 3, 0).text.rfind("COMMAND#CENTER", 0), 0u);
+    EXPECT_EQ(tab_caption(t, 5), "TRAP");
+    EXPECT_EQ(tab_caption(t, 7), "CONSTRUCTION");
+    // Every item of the tree has a name and an icon.
+    for (const ResearchNode& n : research_nodes()) {
+        const NodeText nt = node_text(t, static_cast<int>(n.branch), n.code, 0);
+        EXPECT_FALSE(nt.text.empty()) << static_cast<int>(n.branch) << "." << n.code;
+        EXPECT_NE(nt.icon.sheet, engine::SheetId::none) << static_cast<int>(n.branch) << "." << n.code;
+    }
+}
+
+}  // namespace
+}  // namespace holdout

@@ -1,0 +1,200 @@
+// The map bar's day actions and the supply search's loot.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "game/core/settings_menu.h"
+#include "game/core/sistem.h"
+#include "game/test_room.h"
+#include "game/worldmap/map_bar.h"
+#include "game/worldmap/night_entry.h"
+#include "game/worldmap/squad_marker.h"
+#include "game/worldmap/supply_search.h"
+
+namespace holdout {
+namespace {
+
+/// The six cards, slid in, beside a squad marker whose car costs 12 hours and 16 fuel a leg.
+struct BarRoom {
+    testing::TestRoom room{16.0 / 9.0, 6400, 3400};
+    ob_sistem& s = room.w().create<ob_sistem>(0, 0);
+    ob_GPS_Otr& marker = room.w().create<ob_GPS_Otr>(0, 0);
+
+    BarRoom() {
+        s.vremia = 24;
+        s.rs_tp0 = 40;
+        marker.load_GPS = static_cast<double>(MarkerState::idle);
+        marker.load_cars = 0;
+        marker.taim_car = 12;
+        marker.topl_car = 16;
+        open_map_bar(room.w());
+        room.frames(12);
+    }
+    ob_bar_Map& card(BarCard c) {
+        for (ob_bar_Map& b : room.w().each<ob_bar_Map>())
+            if (b.code() == c) return b;
+        throw std::logic_error("no such card");
+    }
+    void tap(BarCard c) {
+        card(c).Aktiv_Klik = 1;
+        room.frames(1);
+    }
+};
+
+TEST(MapBar, SupplySearchesFillThreeSlotsAndCostSixHoursEach) {
+    BarRoom r;
+    r.tap(BarCard::search_supplies);
+    r.tap(BarCard::search_supplies);
+    r.tap(BarCard::search_supplies);
+    EXPECT_EQ(r.s.vremia, 6);
+    std::map<double, double> slots;
+    for (const ob_poisk_map& p : r.room.w().each<ob_poisk_map>()) slots[p.dptpsk] = p.yto;
+    EXPECT_EQ(slots, (std::map<double, double>{{0, 0}, {1, 300}, {2, 600}}));
+    r.tap(BarCard::search_supplies);
+    EXPECT_EQ(r.s.vremia, 6) << "a fourth search while three are open costs nothing";
+    EXPECT_EQ(r.room.w().count<ob_poisk_map>(), 3);
+}
+
+TEST(MapBar, ASearchNeedsSixHours) {
+    for (double hours : {6.0, 5.0}) {
+        SCOPED_TRACE(hours);
+        BarRoom r;
+        r.s.vremia = hours;
+        r.tap(BarCard::search_supplies);
+        EXPECT_EQ(r.s.vremia, hours == 6 ? 0 : 5);
+        EXPECT_EQ(r.room.w().count<ob_poisk_map>(), hours == 6 ? 1 : 0);
+        EXPECT_EQ(r.s.Klass_4, hours == 6 ? InterfaceCue::tap : InterfaceCue::refused);
+    }
+}
+
+TEST(MapBar, ContinuePathPaysFuelNowAndIsRefusedShortOfEither) {
+    struct Case {
+        double hours, fuel;
+        bool goes;
+    };
+    const Case cases[] = {{12, 16, true}, {11, 40, false}, {24, 15, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hours * 100 + c.fuel);
+        BarRoom r;
+        r.s.vremia = c.hours;
+        r.s.rs_tp0 = c.fuel;
+        r.tap(BarCard::continue_path);
+        EXPECT_EQ(r.s.vremia, c.hours) << "the hours are paid on arrival";
+        EXPECT_EQ(r.s.rs_tp0, c.goes ? c.fuel - 16 : c.fuel);
+        EXPECT_EQ(r.s.go_car, c.goes ? TravelMode::choose_next : TravelMode::none);
+        // The 30 frames of the refusal flash have begun to run down.
+        EXPECT_EQ(r.card(BarCard::continue_path).not_blok, c.goes ? 0 : 29);
+        EXPECT_EQ(r.card(BarCard::continue_path).Aktiv_D, c.goes ? 2 : 0);
+    }
+}
+
+TEST(MapBar, SearchTransportOnceADay) {
+    BarRoom r;
+    r.s.psktrn = 0;
+    r.tap(BarCard::search_transport);
+    EXPECT_EQ(r.s.Klass_4, InterfaceCue::refused);
+    EXPECT_EQ(r.card(BarCard::search_transport).not_blok, 29);
+}
+
+TEST(MapBar, EndDayRestsTheSquad) {
+    BarRoom r;
+    r.s.vremia = 7;
+    r.s.vostan = 3;
+    r.s.S[1].EN = 10;
+    r.s.S[2].EN = 98;
+    r.s.S[3].HP = 3;
+    r.s.S[4].aktiv = 0;
+    r.s.bl_koord[3] = 1;
+    r.tap(BarCard::end_day);
+    EXPECT_EQ(r.s.S[1].EN, 22);
+    EXPECT_EQ(r.s.S[2].EN, 105);
+    EXPECT_EQ(r.s.S[3].HP, 5);
+    EXPECT_EQ(r.s.S[4].aktiv, 1);
+    EXPECT_EQ(r.s.vremia, 0);
+    EXPECT_EQ(r.s.vostan, 8);
+    EXPECT_EQ(r.s.bl_koord[3], 0);
+
+    BarRoom none_left;
+    none_left.s.vremia = 0;
+    none_left.s.S[1].EN = 50;
+    none_left.tap(BarCard::end_day);
+    EXPECT_EQ(none_left.s.S[1].EN, 50);
+}
+
+TEST(MapBar, AnyTapClosesTheGameMenu) {
+    BarRoom r;
+    r.tap(BarCard::game_menu);
+    r.room.frames(12);
+    EXPECT_TRUE(r.room.w().exists<ob_mn_str_mn>());
+    // The menu shows each toggle as its own setting stands.
+    bool music = false;
+    for (const ob_mn_str_mn& b : r.room.w().each<ob_mn_str_mn>())
+        music |= b.knop_kntr == static_cast<double>(music_button(r.s.music));
+    EXPECT_TRUE(music);
+    r.tap(BarCard::day);
+    EXPECT_FALSE(r.room.w().exists<ob_mn_str_mn>());
+}
+
+TEST(MapBar, HidesFarFromTheSquadAndTakesNoTapsThen) {
+    BarRoom r;
+    r.marker.x = 6000;
+    r.marker.y = 3000;
+    r.room.frames(40);
+    ob_bar_Map& c = r.card(BarCard::search_supplies);
+    EXPECT_EQ(c.Nevidim, 1);
+    c.Aktiv_Klik = 1;
+    r.room.frames(1);
+    EXPECT_EQ(r.s.vremia, 24);
+    EXPECT_FALSE(r.room.w().exists<ob_poisk_map>());
+}
+
+TEST(SupplySearch, LootGroupsAndTheUsualFinds) {
+    const std::pair<double, int> groups[] = {{1, 1}, {2, 1}, {6, 1}, {3, 2},  {4, 2}, {7, 2},
+                                             {5, 3}, {8, 3}, {9, 3}, {10, 3}, {0, 0}, {11, 0}};
+    for (const auto& [type, group] : groups) EXPECT_EQ(loot_group(type), group) << type;
+
+    // Every chance missed: scrap, rubbish and fuel, within their ranges.
+    struct Case {
+        int group, slot, stock, low, high;
+    };
+    const Case usual[] = {{1, 1, 0, 6, 20}, {1, 2, 4, 6, 20},  {1, 3, 8, 1, 4},
+                          {2, 3, 8, 1, 6},  {3, 1, 0, 21, 50}, {3, 3, 8, 1, 10}};
+    for (const Case& c : usual) {
+        SCOPED_TRACE(c.group * 10 + c.slot);
+        const Find lowest = roll_find(c.group, c.slot, [](double) { return 0.0; });
+        EXPECT_EQ(lowest.stock, c.stock);
+        EXPECT_EQ(lowest.amount, c.low);
+        const Find highest =
+            roll_find(c.group, c.slot, [](double n) { return n == 1000 ? 0.0 : std::nextafter(n, 0.0); });
+        EXPECT_EQ(highest.amount, c.high);
+    }
+    // The first chance taken: group 1's first slot finds products.
+    const Find first = roll_find(1, 1, [](double n) { return n == 1000 ? 999.0 : 0.0; });
+    EXPECT_EQ(first.stock, 10);
+    EXPECT_EQ(first.amount, 1);
+}
+
+TEST(SupplySearch, APanelPaysItsThreeFindsOnceAndGoes) {
+    testing::TestRoom room;
+    ob_sistem& s = room.w().create<ob_sistem>(0, 0);
+    s.ob_tip_st = 5;
+    auto& p = room.w().create<ob_poisk_map>(0, 0);
+    room.frames(1);
+    double paid = 0;
+    for (int k = 1; k <= 3; ++k) paid += p.kres[k];
+    EXPECT_EQ(s.rs_mt0 + s.rs_mt1 + s.rs_mt2 + s.rs_mt3 + s.rs_xl0 + s.rs_xl1 + s.rs_xl2 + s.rs_mk0 + s.rs_tp0 +
+                  s.rs_sm0 + s.rs_ed0 + s.rs_vd0 + s.rs_vd1 + s.rz_pak + s.rz_bin + s.rz_tab + s.rz_map + s.rz_vtm +
+                  s.rz_pat + s.grn_A1 + s.drd_A1,
+              paid);
+    room.frames(20 + 151 + 21);
+    EXPECT_FALSE(room.w().exists<ob_poisk_map>());
+}
+
+TEST(NightEntry, WhichPointsHaveANightLocation) {
+    for (double id : {102.0, 111.0, 315.0, 512.0, 604.0, 811.0}) EXPECT_TRUE(has_night_location(id)) << id;
+    for (double id : {0.0, 101.0, 177.0, 314.0, 410.0, 112.0, 605.0, 102.5}) EXPECT_FALSE(has_night_location(id)) << id;
+}
+
+}  // namespace
+}  // namespace holdout

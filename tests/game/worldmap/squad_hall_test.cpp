@@ -1,0 +1,226 @@
+// The squad hall: its slots, its people and their taps, and the squads the story grants.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/core/sistem.h"
+#include "game/dialogue/dialogue_runner.h"
+#include "game/dialogue/story_trigger.h"
+#include "game/save/save.h"
+#include "game/test_room.h"
+#include "game/worldmap/hall_figure.h"
+#include "game/worldmap/new_squad.h"
+#include "game/worldmap/squad_hall.h"
+
+namespace holdout {
+namespace {
+
+/// A hall with its twelve slots, squad 1 owned and awaiting orders at rating 70.
+struct Hall {
+    testing::TestRoom room{16.0 / 9.0, 3200, 1350};
+    ob_sistem& s = room.w().create<ob_sistem>(0, 0);
+
+    Hall() {
+        for (int k = 1; k <= 5; ++k) s.otr[k].AkOtr = SquadAvailability::not_owned;
+        s.otr[1].AkOtr = SquadAvailability::ready;
+        s.otr[1].sil_otr = 70;
+        s.otr[1].car = 3;
+    }
+    void place() {
+        engine::World& w = room.w();
+        w.create<ob_knbar_ot107>(866, 625);
+        w.create<ob_knbar_ot1>(1000, 625);
+        w.create<ob_knbar_ot2>(1133, 625);
+        w.create<ob_knbar_ot3>(1266, 625);
+        w.create<ob_knbar_ot4>(1400, 625);
+        w.create<ob_knbar_ot5>(1533, 625);
+        w.create<ob_knbar_ot102>(1666, 625);
+        w.create<ob_knbar_ot103>(1800, 625);
+        w.create<ob_knbar_ot104>(1933, 625);
+        w.create<ob_knbar_ot105>(2066, 625);
+        w.create<ob_knbar_ot106>(2200, 625);
+        w.create<ob_knbar_ot101>(2333, 625);
+        room.frames(1);
+    }
+    ob_Kntr_Bar& slot(double n) {
+        for (ob_Kntr_Bar& b : room.w().each<ob_Kntr_Bar>())
+            if (b.nbar_kontr == n) return b;
+        throw std::logic_error("no slot");
+    }
+    ob_Miss_Un_Zdn* giver(GiverSkin skin) {
+        for (ob_Miss_Un_Zdn& g : room.w().each<ob_Miss_Un_Zdn>())
+            if (g.ris_unbr == static_cast<double>(skin)) return &g;
+        return nullptr;
+    }
+};
+
+TEST(SquadHall, OneSquadAwaitingWithAliceAndTheGuard) {
+    Hall h;
+    h.place();
+    ob_Kntr_Bar& one = h.slot(1);
+    EXPECT_EQ(one.opis_otr, 101);
+    EXPECT_EQ(one.txt_statysB, "awaiting");
+    EXPECT_EQ(shown_strength(one.sila_rsch), 7);
+    ASSERT_EQ(h.room.w().count<ob_Miss_Un_Otr>(), 1);
+    const ob_Miss_Un_Otr& leader = *h.room.w().first<ob_Miss_Un_Otr>();
+    EXPECT_EQ(leader.x, 1400);
+    EXPECT_EQ(leader.y, 725);
+    EXPECT_EQ(leader.otrdoas, 1);
+    EXPECT_EQ(leader.ris_unbr, 46);
+    ASSERT_EQ(h.room.w().count<ob_Ilyz_Car>(), 1);
+    EXPECT_EQ(h.room.w().first<ob_Ilyz_Car>()->x, 1800);
+    EXPECT_EQ(h.room.w().first<ob_Ilyz_Car>()->n_car, 3);
+    for (double k : {2.0, 3.0, 4.0, 5.0}) EXPECT_EQ(h.slot(k).opis_otr, 0) << k;
+
+    ASSERT_NE(h.giver(GiverSkin::alice), nullptr);
+    EXPECT_EQ(h.giver(GiverSkin::alice)->nmiss, 9) << "no chapter open: the narration";
+    ob_Miss_Un_Zdn* guard = h.giver(GiverSkin::guard);
+    ASSERT_NE(guard, nullptr);
+    EXPECT_EQ(guard->x, 816);
+    EXPECT_EQ(guard->ak_org, 3);
+    EXPECT_EQ(h.room.w().count<ob_Miss_Un_Zdn>(), 2);
+}
+
+TEST(SquadHall, AwayAndTreatedSquadsShowTheirLinesOnly) {
+    Hall h;
+    h.s.otr[2].AkOtr = SquadAvailability::ready;
+    h.s.otr[2].StatO = SquadStatus::on_quest;
+    h.s.otr[2].sil_otr = 200;
+    h.s.otr[3].AkOtr = SquadAvailability::ready;
+    h.s.otr[3].StatO = SquadStatus::evacuated;
+    h.s.otr[4].AkOtr = SquadAvailability::spent_today;
+    h.place();
+    EXPECT_EQ(h.slot(2).txt_statysB, "mission");
+    EXPECT_EQ(h.slot(2).sila_rsch, 0);
+    EXPECT_EQ(h.slot(3).txt_statysB, "treatment");
+    EXPECT_EQ(h.slot(4).opis_otr, 0);
+    EXPECT_EQ(h.room.w().count<ob_Miss_Un_Otr>(), 1);
+    for (double r : {1.0, 10.0}) EXPECT_EQ(shown_strength(r), 1);
+    EXPECT_EQ(shown_strength(11), 2);
+}
+
+TEST(SquadHall, CompanionsComeByTheirRules) {
+    struct Case {
+        const char* what;
+        int second_squad;  // 0: one leader only
+        double chapter;
+        ChapterState state;
+        int expected_givers;
+    };
+    const Case cases[] = {
+        {"ALEX, NAKI and UGO need two leaders", 0, 3, ChapterState::approach, 3},  // ALICE, guard, HANK
+        {"with two leaders all but CLAIR come", 2, 3, ChapterState::approach, 6},
+        {"CLAIR comes with an open chapter", 2, 3, ChapterState::chapter_map, 7},
+        {"HANK stays away from chapter 10", 2, 10, ChapterState::approach, 6},  // CLAIR: chapter above 7
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Hall h;
+        if (c.second_squad) h.s.otr[c.second_squad].AkOtr = SquadAvailability::ready;
+        h.s.Osn_Miss = c.chapter;
+        h.s.Aktv_Osn_Miss = c.state;
+        for (int p = 102; p <= 106; ++p) h.s.pers[p] = CompanionState::in_shelter;
+        h.place();
+        h.room.frames(1);
+        EXPECT_EQ(h.room.w().count<ob_Miss_Un_Zdn>(), c.expected_givers);
+    }
+}
+
+TEST(HallFigures, ALeaderPicksTheSquadAndThenTheGuardAnswers) {
+    Hall h;
+    h.s.otr[2].AkOtr = SquadAvailability::ready;
+    h.place();
+    ob_Miss_Un_Zdn* guard = h.giver(GiverSkin::guard);
+    ASSERT_NE(guard, nullptr);
+
+    guard->Aktiv_Klik = 1;
+    h.room.frames(1);
+    EXPECT_FALSE(h.room.w().exists<ob_AktSyg_170>()) << "no squad picked yet";
+    EXPECT_EQ(guard->Aktiv_Klik, 0);
+
+    ob_Miss_Un_Otr* second = nullptr;
+    for (ob_Miss_Un_Otr& l : h.room.w().each<ob_Miss_Un_Otr>())
+        if (l.otrdoas == 2) second = &l;
+    ASSERT_NE(second, nullptr);
+    second->Aktiv_Klik = 1;
+    h.room.frames(1);
+    EXPECT_EQ(h.s.Bar_otr_Shl, 2);
+    EXPECT_EQ(h.s.g_load_otr, 1);
+    EXPECT_EQ(second->Aktiv_otr, 1);
+    for (const ob_Miss_Un_Otr& l : h.room.w().each<ob_Miss_Un_Otr>()) EXPECT_EQ(l.Aktiv_otr, l.otrdoas == 2);
+    EXPECT_EQ(guard->Aktiv_otr, 1);
+    EXPECT_EQ(guard->otrdoas2, 2);
+
+    guard->Aktiv_Klik = 1;
+    h.room.frames(1);
+    const ob_osn_chat* chat = h.room.w().first<ob_osn_chat>();
+    ASSERT_NE(chat, nullptr) << "the guard's trigger opens his dialogue";
+    EXPECT_EQ(chat->N_Syget, 170);
+    EXPECT_EQ(chat->otrdoas, 12);
+    EXPECT_EQ(chat->otrdoas2, 2) << "the picked squad's leader answers";
+}
+
+TEST(HallFigures, StrollAlongTheirFloorNearHome) {
+    Hall h;
+    h.place();
+    ob_Miss_Un_Otr& leader = *h.room.w().first<ob_Miss_Un_Otr>();
+    bool walked = false;
+    for (int i = 0; i < 6000; ++i) {
+        h.room.frames(1);
+        ASSERT_EQ(leader.y, 725);
+        ASSERT_LE(std::abs(leader.x - leader.strt_x), 90);
+        walked |= leader.x != leader.strt_x;
+    }
+    EXPECT_TRUE(walked);
+    const ob_Miss_Un_Zdn& guard = *h.giver(GiverSkin::guard);
+    EXPECT_EQ(guard.x, guard.strt_x) << "the guard never walks";
+}
+
+TEST(NewSquads, AGrantWritesTheFileThenOwnsTheSquadAndLeavesThePlayedOneAlone) {
+    testing::TestRoom room;
+    ob_sistem& s = room.w().create<ob_sistem>(0, 0);
+    s.N_otr = 1;
+    s.S[1].HP = 42;
+    s.n_car = 5;
+    room.w().create<ob_plys_otr4>(0, 0);
+    room.frames(1);
+    EXPECT_TRUE(room.w().storage().exists(squad_file(4)));
+    EXPECT_EQ(s.otr[4].AkOtr, SquadAvailability::not_owned) << "owned only once the file is whole";
+    room.frames(1);
+    EXPECT_EQ(s.otr[4].AkOtr, SquadAvailability::ready);
+    EXPECT_EQ(s.g_save, 1);
+    room.frames(1);
+    EXPECT_FALSE(room.w().exists<ob_plys_otr>());
+    EXPECT_EQ(s.S[1].HP, 42);
+    EXPECT_EQ(s.n_car, 5);
+
+    SquadFields f;
+    s_load_otr(room.w().storage(), squad_file(4), f);
+    EXPECT_EQ(f.tip_car, VehicleType::armoured);
+    EXPECT_EQ(f.n_car, 1);
+    EXPECT_EQ(f.apg_A[5], 1);
+    EXPECT_EQ(f.S[1].Bron, 17);
+    EXPECT_EQ(f.S[1].tip_nv[5], 241);
+    EXPECT_EQ(f.S[7].ser[1], 1023);
+    EXPECT_EQ(f.S[4].NO_OR[3], 1);
+    EXPECT_EQ(f.S[4].NO_OR[6], 0);
+    EXPECT_EQ(f.S[8].aktiv, 0);
+    EXPECT_EQ(f.S[8].NO_LVL, 1);
+    EXPECT_EQ(f.S[8].tip_nv[3], 122);
+    EXPECT_EQ(f.S[2].ED, 100);
+}
+
+TEST(NewSquads, SquadTwoKeepsItsOwnEighthSoldier) {
+    const SquadFields two = starting_roster(2);
+    EXPECT_EQ(two.n_car, 9);
+    EXPECT_EQ(two.S[8].tip_nv[3], 121);
+    EXPECT_EQ(two.S[5].Bron, 2);
+    EXPECT_EQ(two.S[1].ser[3], 5022);
+    const SquadFields five = starting_roster(5);
+    EXPECT_EQ(five.S[4].ser[3], 8041);
+    EXPECT_EQ(five.S[2].NO_OR[4], 1);
+}
+
+}  // namespace
+}  // namespace holdout

@@ -1,0 +1,275 @@
+// The squad marker: handing a location back to its point, taking a point over on arrival,
+// the travel orders (and their mends), the leg's hours and the driving speed.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/core/sistem.h"
+#include "game/test_room.h"
+#include "game/worldmap/map_bar.h"
+#include "game/worldmap/map_controller.h"
+#include "game/worldmap/map_graph.h"
+#include "game/worldmap/map_node.h"
+#include "game/worldmap/squad_marker.h"
+
+namespace holdout {
+namespace {
+
+ob_osnmap_a& make_node(engine::World& w, int type, double x, double y) {
+    switch (type) {
+        case 6:
+            return w.create<ob_map_6a>(x, y);
+        case 7:
+            return w.create<ob_map_7a>(x, y);
+        case 9:
+            return w.create<ob_map_9a>(x, y);
+        default:
+            return w.create<ob_map_3a>(x, y);
+    }
+}
+
+/// Every point of the graph with its id, roads, level, aggression and temperature, as the
+/// map's first frame leaves them; and the global state.
+struct MarkerRoom {
+    testing::TestRoom room{16.0 / 9.0, 6400, 3400};
+    ob_sistem& s = room.w().create<ob_sistem>(0, 0);
+
+    MarkerRoom() {
+        for (const MapNode& n : map_nodes()) {
+            ob_osnmap_a& p = make_node(room.w(), n.type, n.x, n.y);
+            p.n_toh = n.id;
+            p.naprA = n.roads[0];
+            p.naprB = n.roads[1];
+            p.naprC = n.roads[2];
+            p.naprD = n.roads[3];
+            p.yrovg = n.level;
+            p.agresA = n.aggression;
+            p.temp_map = n.temp_base;
+            p.resyr = 100;
+        }
+        s.tip_car = VehicleType::car;
+        s.n_car = 1;  // 12 hours and 16 fuel a leg
+    }
+    ob_osnmap_a& node(int id) {
+        const MapNode& n = *find_map_node(id);
+        return *map_node_at(room.w(), n.x, n.y);
+    }
+    ob_GPS_Otr& marker_at(int id) {
+        const MapNode& n = *find_map_node(id);
+        s.x_coor_car = n.x;
+        s.y_coor_car = n.y;
+        return room.w().create<ob_GPS_Otr>(0, 0);
+    }
+    int targets() {
+        int k = 0;
+        for (const ob_osnmap_a& n : room.w().each<ob_osnmap_a>()) k += n.klik_GO == 1;
+        return k;
+    }
+};
+
+TEST(SquadMarker, HandsBackOnlyALocationThatCameFromItsPoint) {
+    struct Case {
+        const char* what;
+        double loc_toh;
+        BattleResume resume;
+        double agres;
+        bool handed;
+        double agresB;
+    };
+    // Point 102 has a base aggression of 50 and an extra 30 from an earlier battle.
+    const Case cases[] = {
+        {"aggression above the base stores the whole difference", 102, BattleResume::none, 140, true, 90},
+        {"at the base the extra stays", 102, BattleResume::none, 50, true, 30},
+        {"below the base the extra stays", 102, BattleResume::none, 20, true, 30},
+        {"after a relaunch the defaults are not this point's", 0, BattleResume::none, 100, false, 30},
+        {"another point's location is not handed here", 103, BattleResume::none, 140, false, 30},
+        {"a resumed battle's location is this point's", 0, BattleResume::restored, 140, true, 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MarkerRoom r;
+        ob_osnmap_a& p = r.node(102);
+        p.agresB = 30;
+        p.aktiv = 0;
+        r.s.loc_toh = c.loc_toh;
+        r.s.akt_battle = c.resume;
+        r.s.agres = c.agres;
+        r.s.res_gor = 40;
+        r.s.go_car = TravelMode::choose_next;  // no bar: only the hand-back is looked at
+        r.marker_at(102);
+        r.room.frames(1);
+        EXPECT_EQ(p.agresB, c.agresB);
+        EXPECT_EQ(p.resyr, c.handed ? 40 : 100);
+        EXPECT_EQ(p.aktiv, c.handed ? 1 : 0);
+    }
+}
+
+TEST(SquadMarker, ClearedPilesGoBackToThePointOnce) {
+    MarkerRoom r;
+    r.s.loc_toh = 102;
+    r.s.izm_skf = 1;
+    for (int k = 1; k <= 7; ++k) r.s.intr[k] = k == 3 ? 0 : 101;
+    r.marker_at(102);
+    r.room.frames(1);
+    EXPECT_EQ(r.node(102).intr_m101_a[3], 0);
+    EXPECT_EQ(r.node(102).intr_m101_a[1], 101);
+    EXPECT_EQ(r.s.izm_skf, 0);
+}
+
+TEST(SquadMarker, ArrivalTakesThePointOverAndOpensOneBar) {
+    MarkerRoom r;
+    ob_osnmap_a& p = r.node(102);
+    p.agresB = 25;
+    p.resyr = 70;
+    p.temp_map = 20;
+    ob_GPS_Otr& m = r.marker_at(102);
+    r.room.frames(1);
+    EXPECT_EQ(m.n_toh, 102);
+    EXPECT_EQ(r.room.w().count<ob_bar_Map>(), 6);
+    EXPECT_EQ(r.s.agres, p.agresA + 25);
+    EXPECT_EQ(r.s.res_gor, 70);
+    EXPECT_EQ(r.s.ob_tip_st, p.ob_tip_st);
+    EXPECT_EQ(r.s.KNVoln, 0);
+    EXPECT_EQ(r.s.loc_toh, 102);
+    EXPECT_TRUE(r.s.rs_tmp_osn >= 10 && r.s.rs_tmp_osn <= 19) << r.s.rs_tmp_osn;
+    EXPECT_EQ(m.naprav[1], 101);
+    EXPECT_EQ(m.naprav[3], 104);
+
+    // A second arrival while the bar stands opens no second bar and keeps its point.
+    m.n_toh = 0;
+    m.load_GPS = static_cast<double>(MarkerState::arrived);
+    r.room.frames(1);
+    EXPECT_EQ(r.room.w().count<ob_bar_Map>(), 6);
+    EXPECT_EQ(m.n_toh, 0);
+}
+
+TEST(SquadMarker, AShelterSiteTakesTheShelterUnlessAnOrderIsPending) {
+    {
+        MarkerRoom r;
+        r.s.pers[104] = CompanionState::away_on_quest;
+        r.s.bl_koord[2] = 1;
+        r.marker_at(101);
+        r.room.frames(1);
+        const MapNode& n = *find_map_node(101);
+        EXPECT_EQ(r.s.shild_sv_x, n.x);
+        EXPECT_EQ(r.s.shild_sv_y, n.y);
+        EXPECT_EQ(r.s.Osn_Miss, 1);
+        EXPECT_EQ(r.s.Sos_Miss, 1);
+        EXPECT_EQ(r.s.pers[104], CompanionState::in_shelter);
+        EXPECT_EQ(r.s.bl_koord[2], 0);
+        EXPECT_FALSE(r.room.w().exists<ob_bar_Map>());
+    }
+    {
+        MarkerRoom r;
+        r.s.go_car = TravelMode::choose_next;
+        r.marker_at(101);
+        r.room.frames(1);
+        EXPECT_EQ(r.s.shild_sv_x, 0) << "leaving the shelter does not move it";
+        EXPECT_FALSE(r.room.w().exists<ob_bar_Map>());
+        r.room.frames(2);
+        EXPECT_EQ(r.node(102).klik_GO, 1) << "the pending order is taken next";
+    }
+}
+
+TEST(SquadMarker, TheStartPointOffersItsRoadInsteadOfABar) {
+    MarkerRoom r;
+    r.s.vremia = 0;  // a squad out of hours still has its way on
+    r.marker_at(start_node);
+    r.room.frames(3);
+    EXPECT_FALSE(r.room.w().exists<ob_bar_Map>());
+    EXPECT_EQ(r.node(101).klik_GO, 1);
+    EXPECT_EQ(r.targets(), 1);
+}
+
+TEST(SquadMarker, DrivingBackWithoutAShelterChoosesTheWayInstead) {
+    MarkerRoom r;
+    r.s.go_car = TravelMode::return_to_shelter;
+    ob_GPS_Otr& m = r.marker_at(103);
+    r.room.frames(3);
+    EXPECT_NE(m.state(), MarkerState::driving) << "no drive to the map's corner";
+    EXPECT_EQ(r.s.go_car, TravelMode::none);
+    EXPECT_EQ(r.node(102).klik_GO, 1);
+    EXPECT_EQ(r.node(105).klik_GO, 1);
+
+    MarkerRoom with_shelter;
+    const MapNode& home = *find_map_node(101);
+    with_shelter.s.shild_sv_x = home.x;
+    with_shelter.s.shild_sv_y = home.y;
+    with_shelter.s.go_car = TravelMode::return_to_shelter;
+    ob_GPS_Otr& m2 = with_shelter.marker_at(103);
+    with_shelter.room.frames(3);
+    EXPECT_EQ(m2.state(), MarkerState::driving);
+    EXPECT_EQ(with_shelter.s.x_coor_car, home.x);
+}
+
+TEST(SquadMarker, AShipWithNowhereToSailGoesOnByRoad) {
+    MarkerRoom r;
+    r.s.go_car = TravelMode::ship;
+    r.node(108).aktiv = 1;  // only the port it stands on is opened
+    ob_GPS_Otr& m = r.marker_at(108);
+    r.room.frames(3);
+    EXPECT_EQ(m.rashodx, 0);
+    EXPECT_GT(r.targets(), 0) << "its roads are offered";
+    for (const ob_osnmap_a& n : r.room.w().each<ob_osnmap_a>()) EXPECT_EQ(n.aktport, 0);
+
+    MarkerRoom r2;
+    r2.s.go_car = TravelMode::ship;
+    r2.node(108).aktiv = 1;
+    r2.node(201).aktiv = 1;  // another opened port
+    ob_GPS_Otr& m2 = r2.marker_at(108);
+    r2.room.frames(3);
+    EXPECT_EQ(m2.rashodx, 12);
+    EXPECT_EQ(r2.node(201).klik_GO, 1);
+}
+
+TEST(SquadMarker, AShipLegCostsTwelveHoursAndTheNextRoadLegTheCars) {
+    MarkerRoom r;
+    r.s.vremia = 24;
+    r.s.go_car = TravelMode::choose_next;
+    ob_GPS_Otr& m = r.marker_at(102);
+    r.room.frames(2);
+    EXPECT_EQ(m.taim_car, 12);
+    EXPECT_EQ(m.topl_car, 16);
+    m.rashodx = 12;
+    const MapNode& to = *find_map_node(103);
+    r.s.x_coor_car = to.x;
+    r.s.y_coor_car = to.y;
+    m.load_GPS = static_cast<double>(MarkerState::driving);
+    r.room.frames(120);
+    EXPECT_EQ(r.s.vremia, 12);
+    EXPECT_EQ(m.rashodx, 0);
+}
+
+TEST(SquadMarker, BrakesToACrawlNearItsTarget) {
+    MarkerRoom r;
+    r.s.go_car = TravelMode::choose_next;
+    ob_GPS_Otr& m = r.marker_at(102);
+    r.room.frames(2);
+    // 100 px short of the target, between points.
+    r.s.x_coor_car = m.x + 120;
+    r.s.y_coor_car = m.y;
+    m.skor = 5.2;
+    m.load_GPS = static_cast<double>(MarkerState::driving);
+    r.room.frames(1);
+    EXPECT_DOUBLE_EQ(m.skor, 4.45);
+    r.room.frames(1);
+    EXPECT_DOUBLE_EQ(m.skor, 4.45);
+}
+
+TEST(SquadMarker, OutdoorBaseByTemperature) {
+    struct Case {
+        double t, low, high;
+    };
+    const Case cases[] = {{20, 10, 19}, {-20, -19, -10}, {10, 5, 14}, {0, -5, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.t);
+        const double a = outdoor_base(c.t, 10, [](double n) { return n; });
+        const double b = outdoor_base(c.t, 10, [](double) { return 1.0; });
+        EXPECT_EQ(std::min(a, b), c.low);
+        EXPECT_EQ(std::max(a, b), c.high);
+    }
+}
+
+}  // namespace
+}  // namespace holdout
