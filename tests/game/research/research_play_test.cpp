@@ -8,12 +8,12 @@
 
 #include "engine/world.h"
 #include "game/battle/battle_bar.h"
-#include "game/core/cancel_cards.h"
 #include "game/core/sistem.h"
 #include "game/real_game.h"
 #include "game/research/research_screen.h"
 #include "game/shelter/light.h"
 #include "game/shelter/unique_buildings.h"
+#include "game/soldiers/cancel_buttons.h"
 
 namespace holdout {
 namespace {
