@@ -53,6 +53,9 @@ void open_build_panel(engine::World& world);
 /// all unresearched. Does nothing while layer-2 cards are out.
 void open_trap_panel(engine::World& world);
 
+/// Offers the next upgrade of a finished trap site (its stage 2 or 3); nothing at stage 4.
+void open_trap_upgrade_offer(engine::World& world, double trap_type, double stage);
+
 /// Offers the upgrades of a finished wall that is not under repair, by its stages and the
 /// defence research, with hint cards where research is missing.
 void open_wall_upgrade_offer(engine::World& world, double apgr_sbron, double apgr_stena, double apgr_golov,
