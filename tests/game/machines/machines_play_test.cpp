@@ -126,10 +126,11 @@ TEST(MachinesPlay, TheWalkingMachineOfTheStreetFightsRepairsAndIsLost) {
     w.first<ob_Vrag_A>()->HP_V = -1;  // brought down
     g.run("wait 250");
     EXPECT_GT(robot->HP, struck) << "it never repaired";
-    // Then a pack: it fires on them and is worn down.
+    // Then a pack: it fires on them and is worn down. The driver may fall to it, so he is
+    // read through a handle from here on.
+    const engine::Handle<ob_osn_Un_pex> driver(u);
     come(6);
     int shots = 0;
-    const engine::Handle<ob_osn_Un_pex> driver(u);
     bool let_out = false;
     for (int f = 0; f < 3000 && robot->alive() && robot->state() != RobotState::fading; ++f) {
         const int before = static_cast<int>(w.count<ob_pyli_Osn>());
