@@ -481,10 +481,10 @@ def write_sheet(name, what, w, h, origin, cells, bake_scale=1, box=None):
 def main():
     write_sheet("r_car_light", "the twelve light cars; frame = model - 1", CAR_W, CAR_H, CAR_ORIGIN,
                 [car_body(r, a, b, ax, LIGHT_PAINT[k]) for k, (r, a, b, ax) in enumerate(LIGHT)],
-                box=(-120, -110, 130, 5))
+                box=(-172, -115, 172, 5))
     write_sheet("r_car_armoured", "the eight armoured vehicles; frame = model - 1", CAR_W, CAR_H, CAR_ORIGIN,
                 [armoured_body(r, a, b, ax, ARMOURED_PAINT[k]) for k, (r, a, b, ax) in enumerate(ARMOURED)],
-                box=(-120, -120, 140, 5))
+                box=(-172, -125, 172, 5))
     guns = [machine_gun(level) for level in range(1, 11)] + [shotgun(), crossbow(), flamethrower(), rocket_launcher()]
     write_sheet("r_car_gun", "vehicle guns about their pivot: machine gun tiers 1-10, then shotgun, crossbow, "
                 "flamethrower and rocket launcher", GUN_W, GUN_H, GUN_ORIGIN, guns, bake_scale=2)

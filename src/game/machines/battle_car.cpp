@@ -22,8 +22,8 @@ namespace {
 constexpr engine::Color bar_colour{244, 236, 157};
 constexpr double impact_cue = 102;  ///< `Klass_5B`: a heavy thud
 constexpr double battle_resume_limit = 699;
-constexpr engine::Rect car_box{-125, -110, 125, 5};
-constexpr double roof_gun_lift = 12;  ///< a roof gun sits this far above its mount point
+constexpr engine::Rect car_box{-172, -115, 172, 5};  // the widest body of the vehicle pictures
+constexpr double roof_gun_lift = 12;                 ///< a roof gun sits this far above its mount point
 /// The gun sheet: the ten machine-gun tiers, then gun B's four kits.
 constexpr double gun_b_first_frame = 10;
 
