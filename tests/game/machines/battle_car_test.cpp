@@ -221,6 +221,24 @@ TEST(BattleCar, ItsGunsFireOnlyWhileOutAndOnlyAsTheGarageFittedThem) {
     EXPECT_GT(rockets, 0);
 }
 
+TEST(BattleCar, ARoofGunFiresFromAboveItsMountAndAGunBehindTheBodyFromItsMount) {
+    const auto first_bullet_height = [](double model) {
+        Road r;
+        r.s.n_car = model;
+        r.s.apg_A[5] = 1;
+        ob_Unit_A& driver = r.soldier(Road::home);
+        r.monster(Road::home + 700);
+        r.frames(1);
+        r.car.vodila = engine::Handle<ob_osn_Un_pex>(driver);
+        r.car.eff_R = num(CarDirection::ordered);
+        for (int f = 0; f < 200 && !r.w().exists<ob_pyli_Osn>(); ++f) r.frames(1);
+        const ob_pyli_Osn* b = r.w().first<ob_pyli_Osn>();
+        return b ? b->y - r.car.y : 1e9;
+    };
+    EXPECT_NEAR(first_bullet_height(1), 45 - 149 - 12, 6);  // on the roof
+    EXPECT_NEAR(first_bullet_height(3), 61 - 149, 6);       // behind the body
+}
+
 TEST(BattleCar, StoppingTheVehicleSoundClearsTheLatch) {
     testing::MachineRoom r;
     r.s.blok_K1K = 1;
