@@ -239,6 +239,25 @@ TEST(BattleCar, ARoofGunFiresFromAboveItsMountAndAGunBehindTheBodyFromItsMount) 
     EXPECT_NEAR(first_bullet_height(3), 61 - 149, 6);       // behind the body
 }
 
+TEST(BattleCar, TheRightSortieButtonKeepsToTheViewsRightEdgeAtAnyWidth) {
+    for (const double view_w : {1422.0, 1600.0, 2100.0}) {
+        SCOPED_TRACE(view_w);
+        testing::MachineRoom r;
+        r.s.rs_W_in = view_w;
+        ob_cont_car& right = r.w().create<ob_cont_car>(0, 0);
+        right.xto = 1450;
+        right.yto = 700;
+        ob_cont_car& left = r.w().create<ob_cont_car>(0, 0);
+        left.xto = 150;
+        r.frames(1);
+        const double view_x = r.w().camera().x;
+        EXPECT_EQ(right.x - view_x, 1450 + view_w - 1600);
+        EXPECT_LT(right.x - view_x, view_w);
+        EXPECT_EQ(left.x - view_x, 150);
+        EXPECT_EQ(right.y, 700);
+    }
+}
+
 TEST(BattleCar, StoppingTheVehicleSoundClearsTheLatch) {
     testing::MachineRoom r;
     r.s.blok_K1K = 1;
