@@ -9,6 +9,7 @@
 #include "engine/geometry.h"
 #include "engine/world.h"
 #include "game/battle/battle_bar.h"
+#include "game/core/cancel_cards.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
@@ -24,8 +25,9 @@ constexpr double card_depth = -9600;  ///< above the paused scene's dimming
 constexpr double root_depth = -9550;  ///< a page's root card draws the page beneath the others
 constexpr double popup_depth = -9700;
 constexpr double tab_x = 180;
-constexpr double pager_x = 950, pager_y = 550;
 constexpr double popup_x = 800, popup_y = 550;
+
+constexpr double pager_x = 950, pager_y = 550;  ///< a press right of the pager turns the tips forward
 constexpr double tutorial_stage = 70, tutorial_stage_done = 700;
 constexpr int normal_frame_rate = 30;
 
@@ -70,10 +72,10 @@ void remove_pages(engine::World& w) {
     for (obsn_trng_nk2& card : w.each<obsn_trng_nk2>()) card.destroy();
 }
 
-/// The tab column spread over the view's height, so CANCEL stays on screen when zoomed in.
-double tab_y(engine::World& w, int row) {
-    const double view_h = card_view_size(w).y;
-    return (tab_first_y + tab_spacing * row) * std::min(1.0, view_h / layout_h);
+/// The tab column drawn closer together in a view zoomed in below the layout's height, so CANCEL
+/// stays on screen.
+double column_scale(engine::World& w) {
+    return std::min(1.0, card_view_size(w).y / layout_h);
 }
 
 void close_knowledge_base(engine::World& w) {
@@ -110,7 +112,7 @@ void open_knowledge_base(engine::World& world, engine::Instance& pause_button) {
     world.create<ob_klik_trng>(-1000, -1000);
     open_card<obsn_trng_nk4>(world, pager_x, pager_y);
     int row = 0;
-    for (double code : tab_codes) open_card<obsn_trng_nk>(world, tab_x, tab_y(world, row++), code);
+    for (double code : tab_codes) open_card<obsn_trng_nk>(world, tab_x, tab_first_y + tab_spacing * row++, code);
 }
 
 // --- router ------------------------------------------------------------------------------
@@ -142,7 +144,11 @@ CardStyle obsn_trng_nk::style() const {
 }
 
 void obsn_trng_nk::step() {
-    if (start_mn == num(CardEntry::created)) text_a = tab_caption(world().texts(), static_cast<int>(knop_kntr));
+    if (start_mn == num(CardEntry::created)) {
+        text_a = tab_caption(world().texts(), static_cast<int>(knop_kntr));
+        if (layout_y < 0) layout_y = yto;
+    }
+    if (layout_y >= 0) yto = layout_y * column_scale(world());
     // The tabs answer already while they slide in.
     if (Aktiv_Klik == 1) {
         Aktiv_Klik = 0;
@@ -182,6 +188,7 @@ void obsn_trng_nk::draw_card(engine::Draw& d, double x, double y, double alpha) 
     draw_card_plate(d, r, cancel ? CardLook::refused : CardLook::normal, alpha);
     if (akkt_nauk == 1) d.rect(r, palette::tab_marked, alpha * 0.6);
     draw_icon(d, tab_icon(static_cast<int>(knop_kntr)), r.left + 48, y, 0.7, alpha);
+    if (cancel) draw_cancel_mark(d, r.left + 48, y, 30, alpha);
     if (!fully_in()) return;
     d.text(r.left + 96, y, text_a,
            text_style(fonts::body_bold, engine::HAlign::left, engine::VAlign::middle,
@@ -276,6 +283,7 @@ void obsn_trng_nk3::step() {
 }
 
 void obsn_trng_nk3::draw_card(engine::Draw& d, double x, double y, double alpha) {
+    d.rect({x - half_w + 6, y - half_h + 6, x + half_w - 6, y + half_h - 6}, palette::slab, alpha);
     draw_card_plate(d, {x - half_w, y - half_h, x + half_w, y + half_h}, CardLook::normal, alpha);
     if (!fully_in()) return;
     draw_icon(d, texts.icon, x - half_w + 90, y, 1.3, 1);

@@ -30,6 +30,7 @@ public:
     static constexpr double half_w = 150, half_h = 48;
 
     double akkt_nauk = 0;  ///< 1 on the tab whose page is shown
+    double layout_y = -1;  ///< its place in the column on the 900-high layout
     std::string text_a;
 
     void create() override;

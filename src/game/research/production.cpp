@@ -8,11 +8,11 @@
 
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
-#include "game/core/cancel_cards.h"
 #include "game/core/sistem.h"
 #include "game/research/card_drawing.h"
 #include "game/shelter/building.h"
 #include "game/shelter/light.h"
+#include "game/soldiers/cancel_buttons.h"
 #include "game/soldiers/soldier.h"
 
 namespace holdout {
@@ -119,10 +119,31 @@ void ob_pp_Delo::step() {
     y = -1000;
 }
 
+/// The building of a panel opened by name: the one the selected soldier works at, else the
+/// nearest of its kind to him.
+static ob_osn_str* find_building(engine::World& w, double job) {
+    const ob_osn_Un_pex* u = selected_soldier(w);
+    if (u)
+        if (ob_osn_str* b = u->id_str.get(); b && b->nom_str == job) return b;
+    ob_osn_str* best = nullptr;
+    double best_d = 0;
+    for (ob_osn_str& b : w.each<ob_osn_str>()) {
+        if (b.nom_str != job || !b.active()) continue;
+        const double d = u ? std::abs(b.x - u->x) + std::abs(b.y - u->y) : 0;
+        if (!best || d < best_d) {
+            best = &b;
+            best_d = d;
+        }
+    }
+    return best;
+}
+
 void ob_pp_Delo::lay_out() {
     str_aktv = 0;
     depth = panel_depth;
     engine::World& w = world();
+    if (!building.get())
+        if (ob_osn_str* b = find_building(w, knop_kntr)) building = *b;
     const ob_sistem& s = sistem(w);
     const PanelLayout layout = panel_layout(knop_kntr);
     const std::vector<std::string> names = name_list(w.texts(), knop_kntr);
@@ -161,22 +182,22 @@ void ob_pp_Delo::take_order() {
         case StructureType::workbench:
             if (!(s.rs_mt0 >= o.pt_rs1 && s.rs_xl0 >= o.pt_rs2)) return;
             hand_cycle(*b, o, frames, 1, 7, true);
-            close_layer<ob_knop_2>(w);
+            close_layer_2(w);
             return;
         case StructureType::kitchen:
             if (!(s.rs_ed0 >= o.pt_rs1)) return;
             hand_cycle(*b, o, frames, 1, 2, false);
-            close_layer<ob_knop_2>(w);
+            close_layer_2(w);
             return;
         case StructureType::water_filters:
             if (!(s.rs_vd0 >= o.pt_rs1)) return;
             hand_cycle(*b, o, frames, 1, 1, false);
-            close_layer<ob_knop_2>(w);
+            close_layer_2(w);
             return;
         case StructureType::greenhouse:
             if (!(s.rs_sm0 >= o.pt_rs1)) return;
             hand_cycle(*b, o, frames, 1, 2, false);
-            close_layer<ob_knop_2>(w);
+            close_layer_2(w);
             return;
         case StructureType::generator:
             if (!(s.rs_tp0 >= o.pt_rs1)) return;
@@ -277,7 +298,7 @@ void ob_pp_XDelo3::step() {
         worker->rabota = 0;
         if (ob_osn_str* b = building.get()) b->Destroi_bilding = 2;
     }
-    close_layer<ob_knop_2>(world());
+    close_layer_2(world());
 }
 
 void ob_pp_XDelo3::draw_card(engine::Draw& d, double x, double y, double alpha) {

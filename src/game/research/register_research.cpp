@@ -1,7 +1,6 @@
 #include "game/research/register_research.h"
 
 #include "engine/type_info.h"
-#include "game/core/cancel_cards.h"
 #include "game/research/knowledge_base.h"
 #include "game/research/market.h"
 #include "game/research/production.h"

@@ -12,6 +12,7 @@
 #include "game/core/sistem.h"
 #include "game/research/card_drawing.h"
 #include "game/shelter/unique_buildings.h"
+#include "game/soldiers/cancel_buttons.h"
 #include "game/soldiers/soldier.h"
 
 namespace holdout {
@@ -116,7 +117,7 @@ bool obosn_nk1_k2::act() {
     for (obosn_nk1_k2& tab : w.each<obosn_nk1_k2>()) tab.akkt_nauk = 0;
     akkt_nauk = 1;
     if (knop_kntr == num(ResearchTab::cancel)) {
-        close_layer<ob_knop_2>(w);
+        close_layer_2(w);
         if (soldier_buttons_shown(w))
             if (ob_osn_Un_pex* u = aktiv_id.get()) {
                 u->Cik_Ak = num(SoldierAction::idle);
@@ -277,8 +278,8 @@ bool obosn_nk3_k1::act() {
     }
     s.Klass_4 = research_start_cue;
     pay_cost(s, res);
-    close_layer<ob_knop_1>(w);
-    close_layer<ob_knop_2>(w);
+    close_layer_1(w);
+    close_layer_2(w);
     centre->max_lstr = research_frames(lvl_str, s.str_komn);
     centre->nnauki = nnauki;
     centre->knop_kntr = knop_kntr;

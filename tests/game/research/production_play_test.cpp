@@ -8,7 +8,6 @@
 
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
-#include "game/core/cancel_cards.h"
 #include "game/core/research_levels.h"
 #include "game/core/sistem.h"
 #include "game/real_game.h"
@@ -18,6 +17,7 @@
 #include "game/shelter/stove.h"
 #include "game/shelter/unique_buildings.h"
 #include "game/shelter/workshops.h"
+#include "game/soldiers/cancel_buttons.h"
 #include "game/soldiers/soldier.h"
 
 namespace holdout {
@@ -89,12 +89,15 @@ void cyclic(Camp& camp, ob_osn_str& b, bool worker, std::initializer_list<Made> 
     ob_sistem& s = sistem(camp.w());
     for (const Made& m : recipes) {
         SCOPED_TRACE(m.code);
+        // Fed and watered, the squad takes nothing from the stocks meanwhile.
+        for (ob_osn_Un_pex& u : camp.w().each<ob_osn_Un_pex>()) u.ED = u.VD = 100;
         const double before = s.*m.stock;
         camp.order(b, m.code, worker);
         EXPECT_EQ(b.nnauki, 1) << "the order reached the building";
         camp.work(b, worker, 12);
         EXPECT_FALSE(production_panel_open(camp.w())) << "a cyclic order closes the panel";
-        camp.work(b, worker, 3000);
+        // Until the first goods come, so the location's first wave stays far off.
+        for (int f = 0; f < 3000 && !(s.*m.stock > before); ++f) camp.work(b, worker, 1);
         EXPECT_GT(s.*m.stock, before);
         b.maps_exit = 1;  // end the repeating cycle before the next recipe
         camp.work(b, false, 2);

@@ -8,12 +8,12 @@
 
 #include "engine/world.h"
 #include "game/battle/battle_bar.h"
-#include "game/core/cancel_cards.h"
 #include "game/core/sistem.h"
 #include "game/real_game.h"
 #include "game/research/research_screen.h"
 #include "game/shelter/light.h"
 #include "game/shelter/unique_buildings.h"
+#include "game/soldiers/cancel_buttons.h"
 
 namespace holdout {
 namespace {
@@ -99,6 +99,12 @@ TEST(ResearchPlay, ShortStockIsRefusedAndTheDialogStays) {
     EXPECT_EQ(s.rs_xl1, 4);
     EXPECT_EQ(centre.nnauki, 0);
     EXPECT_NE(loc.card<obosn_nk3_k1>(1), nullptr);
+
+    // With the stock there but the command centre gone, nothing is paid either.
+    s.rs_xl1 = 5;
+    centre.destroy();
+    loc.tap(loc.card<obosn_nk3_k1>(1));
+    EXPECT_EQ(s.rs_xl1, 5);
 
     // The cancel card goes back to the branch; the other tab swaps the items.
     loc.tap(w.first<ob_otmen_k1>());

@@ -1,0 +1,41 @@
+// A dark room hides its buildings: the darkness is drawn over them, not under them.
+
+#include <gtest/gtest.h>
+
+#include <assets/sheet_ids.h>
+
+#include "engine/world.h"
+#include "game/real_game.h"
+#include "game/shelter/cycle_building.h"
+#include "game/shelter/light.h"
+
+namespace holdout {
+namespace {
+
+TEST(Darkness, CoversTheBuildingsOfAnUnlitRoom) {
+    testing::RealGame g("darkness");
+    g.enter("rm_maps_102");
+    g.run("wait 60");
+    engine::World& w = g.w();
+    str_kyhnia& kitchen = w.create<str_kyhnia>(1300, 955);
+    kitchen.Aktiv_A = 1;
+    w.first<ob_sis_Svet>()->kntr_svet = LightState::fading_to_dark;
+    g.run("wait 120");
+
+    int building = -1, darkness = -1;
+    const auto& requests = w.draw_list().requests();
+    for (int i = 0; i < static_cast<int>(requests.size()); ++i) {
+        const engine::DrawRequest& r = requests[static_cast<std::size_t>(i)];
+        if (r.kind == engine::DrawRequest::Kind::sprite && r.sprite.sheet == sheets::rstr_kyhnia) building = i;
+        if (r.kind == engine::DrawRequest::Kind::rect && r.rect.rect.left <= kitchen.x &&
+            r.rect.rect.right >= kitchen.x && r.rect.rect.top <= kitchen.y - 50 &&
+            r.rect.rect.bottom >= kitchen.y - 50 && r.rect.color == engine::Color::hex(0x05080c))
+            darkness = i;
+    }
+    ASSERT_GE(building, 0);
+    ASSERT_GE(darkness, 0) << "the kitchen's room is one of the dark rooms";
+    EXPECT_LT(building, darkness);
+}
+
+}  // namespace
+}  // namespace holdout
