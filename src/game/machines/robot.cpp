@@ -333,6 +333,8 @@ void Ob_OsnRobt::wreck() {
     if (anim_kdr < 1) anim_kdr = frames;
     if (anim_kdr >= frames + 1) anim_kdr -= frames;
     if (Start_Aktiv == 2) {
+        // He is still inside while it falls: the wreck takes the blows meant for him.
+        if (d) d->yron_sis = 0;
         if (skor_bot < kind().stagger) skor_bot += 0.1;
         if (tm_paden < fall_end) {
             if (sk_pd_gr < 3) sk_pd_gr += 0.02;
