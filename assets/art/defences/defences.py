@@ -253,9 +253,10 @@ def wire(level):
     rows = 1 + level
     for r in range(rows):
         y = 10 + r * (26 / max(1, rows - 1) if rows > 1 else 0) + (0 if rows > 1 else 12)
-        s.append(path(f"M6 {y} q25 8 49 0 q25 -8 49 0", stroke=STEEL_L, sw=1.6))
+        s.append(path(f"M6 {y} q25 8 49 0 q25 -8 49 0", stroke=NIGHT, sw=3.4))
+        s.append(path(f"M6 {y} q25 8 49 0 q25 -8 49 0", stroke=SNOW, sw=1.8))
         for x in range(10, 102, 9):
-            s.append(path(f"M{x - 2} {y - 2} l4 4 M{x + 2} {y - 2} l-4 4", stroke=STEEL, sw=1.2))
+            s.append(path(f"M{x - 3} {y - 3} l6 6 M{x + 3} {y - 3} l-6 6", stroke=STEEL_L, sw=1.6))
     return s
 
 

@@ -325,3 +325,10 @@ strip("r_ryczak", 96, 96, [PLATE + c for c in ITEMS], "The backpack's items, one
 strip("r_zn_vital", 36, 36, [vital(i) for i in range(12)], "The vital icons of the backpack legend (see r_zn_vital.toml).")
 strip("ui_pause", 160, 90, [PAUSE], "The pause overlay, stretched over the whole view.")
 strip("ui_backdrop", 100, 75, [BACKDROP], "The storage screens' backdrop: dark steel with an amber right edge, stretched.")
+
+# --- the frame round the bars over a soldier's head: main weapon above, secondary below ------
+TAB_RR = (f'<rect x="0.5" y="0.5" width="55" height="19" rx="3" fill="{NIGHT}" opacity="0.85"/>'
+          f'<rect x="2.5" y="2.5" width="51" height="15" rx="2" fill="none" stroke="{AMBER}" stroke-width="1.2"/>'
+          f'<rect x="3.5" y="3.5" width="49" height="1" fill="#f0c383" opacity="0.6"/>'
+          f'<path d="M4 10 H52" stroke="{NIGHT}" stroke-width="2"/>')
+strip("ui_soldier_bars", 56, 20, [TAB_RR], "The frame behind a soldier's magazine and energy bars.")

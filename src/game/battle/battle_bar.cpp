@@ -29,7 +29,6 @@ constexpr double layout_w = 1600, layout_h = 900;
 constexpr double next_wave_window = 360;  ///< more countdown than this: the wave can be called
 constexpr double called_wave_frames = 10;
 constexpr double battle_menu_step = 601;
-constexpr double tutorial_pause_stage = 70, tutorial_paused_stage = 700;
 // Icons of the interface sheet.
 constexpr double icon_leave = 9, icon_pause = 10, icon_unavailable = 12, icon_speed_x1 = 18, icon_warehouse = 24,
                  icon_battle_menu = 33, icon_research = 34, icon_next_wave = 35;

@@ -8,6 +8,7 @@
 #include "game/battle/post_markers.h"
 #include "game/core/service_loop.h"
 #include "game/core/sistem.h"
+#include "game/machines/defence_snapshot.h"
 #include "game/machines/machine_snapshot.h"
 #include "game/save/save.h"
 #include "game/shelter/building.h"
@@ -143,6 +144,7 @@ void take_snapshot(ob_sistem& s) {
     engine::Storage& st = s.world().storage();
     clear_defences(s);
     record_machines(s);
+    record_defences(s);
     const CarryOver kept = keep(s);
     if (ob_sis_boi* battle = s.world().first<ob_sis_boi>()) gather_buildings(s, *battle);
     write_snapshot_records(st, s);

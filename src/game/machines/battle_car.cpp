@@ -10,8 +10,10 @@
 #include "game/battle/scene_markers.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
+#include "game/machines/turret.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_states.h"
+#include "game/weapons/particle_bursts.h"
 
 namespace holdout {
 
@@ -21,6 +23,9 @@ constexpr engine::Color bar_colour{244, 236, 157};
 constexpr double impact_cue = 102;  ///< `Klass_5B`: a heavy thud
 constexpr double battle_resume_limit = 699;
 constexpr engine::Rect car_box{-125, -110, 125, 5};
+constexpr double roof_gun_lift = 12;  ///< a roof gun sits this far above its mount point
+/// The gun sheet: the ten machine-gun tiers, then gun B's four kits.
+constexpr double gun_b_first_frame = 10;
 
 /// Start (plays once) and driving (loops) cues of an engine sound class 1-5.
 struct EngineCues {
@@ -80,6 +85,7 @@ void ob_Car_Osn::step() {
     recharge();
     settle_tilt();
     raise_dust();
+    fire_guns();
     // The driver rides along; his own rules do the rest while he is in the car.
     if (ob_osn_Un_pex* driver = vodila.get(); driver && out() && driver->Cik_Ak == soldier_state::in_car) driver->x = x;
 }
@@ -97,6 +103,7 @@ void ob_Car_Osn::load_figures() {
     car.x_pyl2 -= vehicle_origin_x;
     car.y_pyl1 -= vehicle_origin_y;
     car.y_pyl2 -= vehicle_origin_y;
+    mount_guns();
     if (car.skor_car < 30) car.skor_car = 30;
     load_car = 0;
 }
@@ -106,6 +113,8 @@ void ob_Car_Osn::take_order() {
     const bool left = eff_L == num(CarDirection::ordered), right = eff_R == num(CarDirection::ordered);
     if (!left && !right) return;
     Bron_AT = car.bron_car;
+    fire_a.magz = gun_a.bbk;
+    fire_b.magz = gun_b.bbk;
     depth = depth_out;
     cicl_car = num(CarSortie::boarding);
     if (left) eff_L = num(CarDirection::moving);
@@ -219,9 +228,7 @@ void ob_Car_Osn::arrive() {
 
 void ob_Car_Osn::stop_engine_sound() {
     ob_sistem& s = sistem(world());
-    if (s.blok_K1K == 0) return;
-    s.Klass_1K = VehicleCue::stop;
-    s.blok_K1K = 0;
+    if (s.blok_K1K != 0) skr_stop_sncar(s);
 }
 
 void ob_Car_Osn::recharge() {
@@ -257,9 +264,7 @@ void ob_Car_Osn::raise_dust() {
     const int strength = static_cast<int>(std::ceil(10 + skor / 4));
     for (double ax : axles) {
         const int kind = world().particle_random().random(100) < 50 ? 7 : 8;
-        (void)kind;
-        (void)strength;
-        (void)ax;
+        skr_Ef_krovi(world(), x + ax * razvor, y, kind, strength);
     }
 }
 
@@ -312,11 +317,54 @@ void ob_Car_Osn::on_collision(engine::Instance& other) {
 void ob_Car_Osn::draw(engine::Draw& d) {
     if (car.ris_car == engine::SheetId::none) return;
     const double f = razvor;
+    const double ax = x + car.x_pyl1 * f, bx = x + car.x_pyl2 * f;
+    if (gun_a.Aktiv_tyr == 1 && car.sverh == 0) {
+        draw_gun(d, gun_a, ax, y + car.y_pyl1);
+        draw_gun_flash(d, gun_a, fire_a, x + (fire_a.rtyr_x + car.x_pyl1) * f, y + car.y_pyl1, f);
+    }
+    if (gun_b.Aktiv_tyr == 1) {
+        draw_gun(d, gun_b, bx, y + car.y_pyl2);
+        draw_gun_flash(d, gun_b, fire_b, x + (fire_b.rtyr_x + car.x_pyl2) * f, y + car.y_pyl2, f);
+    }
     d.sprite(car.ris_car, car.n_car - 1, x, y, f, 1, dir_ydar * f);
     if (Akt_Car != 1 && cicl_car == num(CarSortie::home)) {
         const double left = x - x_tsb, top = y - y_tab - 6;
         d.rect({left, top, left + tm_dop * 2 * x_tsb / recharge_frames(), y - y_tab}, bar_colour);
         d.sprite(sheets::r_mach_bar, 0, x, top);
+    }
+    if (gun_a.Aktiv_tyr == 1 && car.sverh == 1) {
+        d.sprite(sheets::r_car_mount, 0, ax, y + car.y_pyl1, f, 1, dir_ydar * f);
+        draw_gun(d, gun_a, ax, y + car.y_pyl1 - roof_gun_lift);
+        draw_gun_flash(d, gun_a, fire_a, x + (fire_a.rtyr_x + car.x_pyl1) * f, y + car.y_pyl1 - roof_gun_lift, f);
+    }
+}
+
+void ob_Car_Osn::draw_gun(engine::Draw& d, const Gun& gun, double px, double py) const {
+    const double frame = &gun == &gun_a ? gun.rs_tyr - 1 : gun_b_first_frame + gun.rs_tyr - 1;
+    d.sprite(sheets::r_car_gun, std::max(0.0, frame), px, py, razvor, 1, dir_ydar * razvor);
+}
+
+void ob_Car_Osn::mount_guns() {
+    const ob_sistem& s = sistem(world());
+    mount_kit(gun_a, gun_b, s.apg_A[5], s.zsr_pltr);
+    // The barrel: the gun picture's width right of its pivot, less 1.
+    const engine::SheetInfo* info = world().sheets().get(sheets::r_car_gun);
+    const double barrel = info ? info->width - info->origin_x - 1 : 80 - 14 - 1;
+    fire_a.rtyr_x = gun_a.Aktiv_tyr == 1 ? barrel : 0;
+    fire_b.rtyr_x = gun_b.Aktiv_tyr == 1 ? barrel : 0;
+}
+
+void ob_Car_Osn::fire_guns() {
+    engine::World& w = world();
+    if (!out() || !w.exists<ob_Vrag_A>()) return;
+    const double f = razvor;
+    if (gun_a.Aktiv_tyr == 1 && fire_a.magz > 0) {
+        GunMount m{x, y, f, x + (fire_a.rtyr_x + car.x_pyl1) * f, y + car.y_pyl1 - roof_gun_lift};
+        if (fire_gun(w, gun_a, fire_a, m) == GunCycle::fired) request_gun_cue(w, gun_a, x, y);
+    }
+    if (gun_b.Aktiv_tyr == 1 && fire_b.magz > 0) {
+        GunMount m{x, y, f, x + (fire_b.rtyr_x + car.x_pyl2) * f, y + car.y_pyl2};
+        if (fire_gun(w, gun_b, fire_b, m) == GunCycle::fired) request_gun_cue(w, gun_b, x, y);
     }
 }
 
@@ -361,6 +409,7 @@ void ob_cont_car::draw(engine::Draw& d) {
 
 void soz_contr_car(ob_osn_Un_pex& soldier) {
     engine::World& w = soldier.world();
+    offer_turret_sortie(w, soldier);
     ob_Car_Osn* car = w.touching<ob_Car_Osn>(soldier);
     if (!car || car->Akt_Car != 1) return;
     const auto button = [&](double side, double xto) {
@@ -377,6 +426,7 @@ void soz_contr_car(ob_osn_Un_pex& soldier) {
 
 void skr_del_kontcar(engine::World& world) {
     for (ob_cont_car& b : world.each<ob_cont_car>()) b.Aktiv_D = 2;
+    close_turret_sorties(world);
 }
 
 }  // namespace holdout

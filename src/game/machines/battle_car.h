@@ -9,6 +9,7 @@
 #include "engine/handle.h"
 #include "game/core/fields.h"
 #include "game/core/tap_layers.h"
+#include "game/machines/gun_kit.h"
 #include "game/machines/vehicle_tables.h"
 
 namespace holdout {
@@ -57,7 +58,9 @@ public:
     double tip_dvigt = 0;            ///< engine sound class 1-5
     double y_tab = 150, x_tsb = 24;  ///< recharge bar placement
 
-    VehicleFigures car;  ///< its figures from the vehicle record (offsets once loaded)
+    VehicleFigures car;       ///< its figures from the vehicle record (offsets once loaded)
+    Gun gun_a, gun_b;         ///< the garage's gun kit (`apg_A5`): the machine gun and gun B
+    GunState fire_a, fire_b;  ///< their magazines, counters, aim and flashes
 
     void create() override;
     void step() override;
@@ -83,6 +86,9 @@ private:
     void recharge();
     void settle_tilt();
     void raise_dust();
+    void mount_guns();
+    void fire_guns();
+    void draw_gun(engine::Draw& d, const Gun& gun, double px, double py) const;
     void stop_engine_sound();
     /// Moves by the speed in a direction (-1 left, 1 right).
     void move(double dir);

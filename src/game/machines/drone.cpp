@@ -438,6 +438,10 @@ void Ob_OsnBot_A::fade() {
 
 void Ob_OsnBot_A::draw(engine::Draw& d) {
     if (load_car == 1) return;
+    // Only flash kinds 1-4 show; the flying drone's is behind it, the others' over them.
+    const bool flashes = kit.eff_vis1 >= 1 && kit.eff_vis1 <= 4;
+    const engine::Point m = muzzle();
+    if (flashes && type() == DroneType::flying) draw_muzzle_flash(d, flash, m.x, m.y, 0, razvor);
     if (gravV > 0)
         d.sprite(ris_anmt, anim_kdr, x, y - drawn_above + y_vertol, razvor, 1, dir_ydar, engine::Color::white(),
                  gravV / 100);
@@ -446,6 +450,8 @@ void Ob_OsnBot_A::draw(engine::Draw& d) {
         d.rect({left, top, left + 48 * kit.bbk_1 / max_bbk_1, y - 160}, ammo_colour);
         d.sprite(sheets::r_mach_bar, 0, x, top);
     }
+    if (flashes && type() != DroneType::flying) draw_muzzle_flash(d, flash, m.x, m.y, 0, razvor);
+    flash = {};
 }
 
 }  // namespace holdout

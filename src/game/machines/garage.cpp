@@ -8,11 +8,11 @@
 #include "engine/draw_list.h"
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
-#include "game/battle/named_types.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
 #include "game/machines/battle_car.h"
 #include "game/shelter/production_timer.h"
+#include "game/soldiers/cancel_buttons.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_states.h"
 
@@ -193,8 +193,10 @@ void ob_k_garage::draw_card(engine::Draw& d, double x, double y, double alpha) {
     name.box_width = 2 * half_w - 20;
     name.box_height = 60;
     if (knop_kntr == garage_gun_hint) {
+        draw_card_plate(d, {x - 2 * half_w, y - 60, x + 2 * half_w, y + 40}, CardLook::locked, alpha);
         if (!ready) return;
-        d.text(x, y - 25, trc("garage", "research a fixed machine gun in the command center"), name);
+        name.box_width = 4 * half_w - 40;
+        d.text(x, y - 30, trc("garage", "research a fixed machine gun in the command center"), name);
         return;
     }
     const GarageJob* job = garage_job(knop_kntr);
@@ -241,10 +243,7 @@ bool open_garage_menu(engine::World& w, ob_osn_Un_pex& soldier) {
     } else {
         open_card<ob_k_garage>(w, 800, gun_row, garage_gun_hint);
     }
-    if (engine::Instance* cancel = create_named_type(w, "ob_otmen_k2", 1500, 835)) {
-        cancel->set_field("knop_kntr", 3);
-        cancel->set_field("akt_sten", 1);
-    }
+    open_cancel_k2(w, 1500, 835, true);
     return true;
 }
 

@@ -92,6 +92,15 @@ const RobotType& Ob_OsnRobt::kind() const {
 void Ob_OsnRobt::create() {
     box = robot_box;
     depth = depth_left;
+    collide_with<ob_Vrag_A>();
+}
+
+void Ob_OsnRobt::on_collision(engine::Instance& other) {
+    // Only a robot moving to the right is worn by what it walks into.
+    if (!other.is<ob_Vrag_A>() || skor_bot <= 0 || state() != RobotState::driven) return;
+    auto& m = static_cast<ob_Vrag_A&>(other);
+    HP -= m.AT_V / 5;
+    m.x += skor_bot;
 }
 
 bool Ob_OsnRobt::holds(const ob_osn_Un_pex& soldier) const {
@@ -430,12 +439,24 @@ void Ob_OsnRobt::guns() {
 
 void Ob_OsnRobt::draw(engine::Draw& d) {
     if (load_car == 1 || ris_anmt == engine::SheetId::none) return;
+    // Only flash kinds 1-4 show at a machine; the far gun's flash is behind the robot.
+    const bool flashes = gun.eff_vis1 >= 1 && gun.eff_vis1 <= 4;
+    if (flashes) {
+        const engine::Point m2 = muzzle(2);
+        draw_muzzle_flash(d, flash_2, m2.x, m2.y, 0, razvor);
+    }
+    flash_2 = {};
     d.sprite(ris_anmt, anim_kdr, x, y + smech_y, razvor, 1, dir_ydar, engine::Color::white(), gravV / 100);
     if (HP < max_HP) {
         const double left = x - 24, top = y - 156;
         d.rect({left, top, left + 48 * std::max(0.0, HP) / max_HP, y - 150}, health_colour);
         d.sprite(sheets::r_mach_bar, 0, x, top);
     }
+    if (flashes) {
+        const engine::Point m1 = muzzle(1);
+        draw_muzzle_flash(d, flash_1, m1.x, m1.y, 0, razvor);
+    }
+    flash_1 = {};
 }
 
 }  // namespace holdout

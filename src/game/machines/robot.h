@@ -101,6 +101,8 @@ public:
     void create() override;
     void step() override;
     void draw(engine::Draw& d) override;
+    /// A monster it walks into while moving right wears it down and is shoved along.
+    void on_collision(engine::Instance& other) override;
 
     RobotState state() const { return static_cast<RobotState>(static_cast<int>(Aktiv_Bot)); }
     const RobotType& kind() const;

@@ -16,6 +16,7 @@
 #include "game/shelter/trap_site.h"
 #include "game/shelter/unique_buildings.h"
 #include "game/shelter/workshops.h"
+#include "game/soldiers/cancel_buttons.h"
 #include "game/soldiers/soldier.h"
 
 namespace holdout {
@@ -400,11 +401,7 @@ void open_build_panel(engine::World& w) {
         card(StructureType::greenhouse, 1125 - shift, 560, s.str_tepl == 0);
         card(StructureType::armoury, 1425 - shift, 560, s.str_oryg == 0);
     }
-    if (engine::Instance* cancel = create_named_type(w, "ob_otmen_k2", -500, -500)) {
-        cancel->set_field("xto", 1500);
-        cancel->set_field("yto", 835);
-        cancel->set_field("akt_sten", 1);
-    }
+    open_cancel_k2(w, 1500, 835, true);
 }
 
 }  // namespace holdout
@@ -419,10 +416,7 @@ void hint_card(engine::World& w, HintCard code, double xto, double yto) {
 }
 
 void open_cancel(engine::World& w) {
-    if (engine::Instance* cancel = create_named_type(w, "ob_otmen_k2", 1500, 835)) {
-        cancel->set_field("knop_kntr", 3);
-        cancel->set_field("akt_sten", 1);
-    }
+    open_cancel_k2(w, 1500, 835, true);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/battle/named_types.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
+#include "game/core/text_marks.h"
 #include "game/development/weapon_research.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_menu.h"
@@ -32,20 +33,22 @@ struct AttributeRow {
     bool gap_before;
 };
 constexpr AttributeRow attribute_rows[] = {
-    {"velocity", nullptr, true},
-    {"stamina", &SoldierStats::rs_eng, false},
-    {"debris removal", &SoldierStats::rz_zav, false},
-    {"raid gains", &SoldierStats::B_poisk, false},
-    {"search for medicines", &SoldierStats::B_pkmed, false},
-    {"resistance/infection", &SoldierStats::sp_bol, true},
-    {"resistance/bleeding", &SoldierStats::sp_krv, false},
-    {"resistance/radiation", &SoldierStats::sp_rad, false},
-    {"resistance/damage on raids", &SoldierStats::sp_raz, false},
+    {catalogue_text("velocity"), nullptr, true},
+    {catalogue_text("stamina"), &SoldierStats::rs_eng, false},
+    {catalogue_text("debris removal"), &SoldierStats::rz_zav, false},
+    {catalogue_text("raid gains"), &SoldierStats::B_poisk, false},
+    {catalogue_text("search for medicines"), &SoldierStats::B_pkmed, false},
+    {catalogue_text("resistance/infection"), &SoldierStats::sp_bol, true},
+    {catalogue_text("resistance/bleeding"), &SoldierStats::sp_krv, false},
+    {catalogue_text("resistance/radiation"), &SoldierStats::sp_rad, false},
+    {catalogue_text("resistance/damage on raids"), &SoldierStats::sp_raz, false},
 };
 constexpr AttributeRow construction_rows[] = {
-    {"main buildings", &SoldierStats::st_str, false},   {"wooden defenses", &SoldierStats::st_obr_d, false},
-    {"metal defenses", &SoldierStats::st_obr_m, false}, {"simple traps", &SoldierStats::st_lov_d, false},
-    {"complex traps", &SoldierStats::st_lov_m, false},
+    {catalogue_text("main buildings"), &SoldierStats::st_str, false},
+    {catalogue_text("wooden defenses"), &SoldierStats::st_obr_d, false},
+    {catalogue_text("metal defenses"), &SoldierStats::st_obr_m, false},
+    {catalogue_text("simple traps"), &SoldierStats::st_lov_d, false},
+    {catalogue_text("complex traps"), &SoldierStats::st_lov_m, false},
 };
 
 std::string whole(double v) {
@@ -133,14 +136,14 @@ void ob_opis_unA::draw(engine::Draw& d) {
     for (const AttributeRow& r : attribute_rows) {
         if (r.gap_before) y += 10;
         const double v = r.value ? u->stats.*r.value : u->sk;
-        d.text(cx, y, trc("attribute", r.caption) + " - " + whole(v) + "%", st);
+        d.text(cx, y, tr(r.caption) + " - " + whole(v) + "%", st);
         y += 26;
     }
     y += 10;
     d.text(cx, y, tr("construction speed") + ":", head);
     y += 30;
     for (const AttributeRow& r : construction_rows) {
-        d.text(cx, y, trc("attribute", r.caption) + " - " + whole(u->stats.*r.value) + "%", st);
+        d.text(cx, y, tr(r.caption) + " - " + whole(u->stats.*r.value) + "%", st);
         y += 26;
     }
     y += 14;

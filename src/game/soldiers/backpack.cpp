@@ -11,6 +11,7 @@
 #include "game/battle/named_types.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
+#include "game/core/text_marks.h"
 #include "game/soldiers/cancel_buttons.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/storage_slowdown.h"
@@ -55,18 +56,18 @@ struct LegendRow {
     std::string_view caption;
 };
 constexpr LegendRow legend_rows[] = {
-    {100, 0, "health"},
-    {135, 1, "armor"},
-    {170, 2, "energy"},
-    {205, 3, "hunger"},
-    {240, 4, "thirst"},
-    {290, 5, "bleeding"},
-    {325, 6, "infection /disease"},
-    {360, 7, "radiation"},
-    {410, 8, "main weapon"},
-    {445, 9, "additional weapons"},
-    {495, 10, "armor level"},
-    {535, 11, "experience"},
+    {100, 0, catalogue_text("health")},
+    {135, 1, catalogue_text("armor")},
+    {170, 2, catalogue_text("energy")},
+    {205, 3, catalogue_text("hunger")},
+    {240, 4, catalogue_text("thirst")},
+    {290, 5, catalogue_text("bleeding")},
+    {325, 6, catalogue_text("infection /disease")},
+    {360, 7, catalogue_text("radiation")},
+    {410, 8, catalogue_text("main weapon")},
+    {445, 9, catalogue_text("additional weapons")},
+    {495, 10, catalogue_text("armor level")},
+    {535, 11, catalogue_text("experience")},
 };
 
 bool is_code(double code, BackpackCard c) {
@@ -327,6 +328,7 @@ void ob_mn_ryczak::serve(ob_osn_Un_pex& u, ob_sistem& s) {
             if (u.Aktiv_RGA != 0) return;
             if (stock < 1) return refuse(s);
             u.Aktiv_RGA = 1;
+            u.tm_rgkntr = 0;
             used(1);
             return;
         case BackpackCard::explosive_ammo: {
@@ -372,7 +374,7 @@ void ob_mn_ryczak::draw_legend(engine::Draw& d) {
     st.color = paper;
     for (const LegendRow& r : legend_rows) {
         d.sprite(sheets::r_zn_vital, r.icon, left + 50, top + r.y, 1, 1, 0, engine::Color::white(), 1);
-        d.text(left + 70, top + r.y - 14, "- " + trc("vital", r.caption), st);
+        d.text(left + 70, top + r.y - 14, "- " + tr(r.caption), st);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/soldiers/soldier_needs.h"
 #include "game/soldiers/soldier_stats.h"
 #include "game/soldiers/unit.h"
+#include "game/soldiers/wall_top_zone.h"
 #include "game/weapons/shot_spawner.h"
 
 namespace holdout {
@@ -162,6 +163,7 @@ public:
     double tmkt_VR = 0;                          ///< pose cycles to wait before the main weapon searches again
     double krisha = 0;                           ///< wall-post facing decision (0 none, 7 a same-floor monster decides)
     double sn_perez = 0;                         ///< 1 while the reload-start cue is armed
+    TargetLines lines;                           ///< the target-zone lines, set once an order (`aktv_lin2`)
     engine::Handle<engine::Instance> id_celdat;  ///< the monster the main weapon keeps firing at
     engine::Handle<engine::Instance> obat;       ///< the target of the shot being fired
     MuzzleFlash flash;                           ///< the flash of the last shot, drawn once

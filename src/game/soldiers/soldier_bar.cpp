@@ -6,6 +6,8 @@
 
 #include <assets/sheet_ids.h>
 
+#include <cmath>
+
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
 #include "game/battle/named_types.h"
@@ -13,7 +15,9 @@
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
 #include "game/development/weapon_research.h"
+#include "game/machines/robot.h"
 #include "game/missions/goal_element.h"
+#include "game/research/research_screen.h"
 #include "game/shelter/building.h"
 #include "game/shelter/construction_card.h"
 #include "game/soldiers/backpack.h"
@@ -72,6 +76,21 @@ std::string_view site_for(ContextAction a) {
         default:
             return {};
     }
+}
+
+/// The robot he drives (he sits in it), or null.
+Ob_OsnRobt* driven_robot(engine::World& w, const ob_osn_Un_pex& u) {
+    if (u.Cik_Ak != soldier_state::in_robot) return nullptr;
+    for (Ob_OsnRobt& r : w.each<Ob_OsnRobt>())
+        if (r.vodila.get() == &u) return &r;
+    return w.first<Ob_OsnRobt>();
+}
+
+/// The robot standing where he stands: with several, the one he is on is boarded.
+Ob_OsnRobt* robot_under(engine::World& w, const ob_osn_Un_pex& u) {
+    for (Ob_OsnRobt& r : w.each<Ob_OsnRobt>())
+        if (std::abs(r.x - u.x) <= Ob_OsnRobt::half_width && std::abs(r.y - u.y) <= 1) return &r;
+    return nullptr;
 }
 
 }  // namespace
@@ -176,10 +195,18 @@ void ob_menu_un::watch_backpack(ob_osn_Un_pex& u) {
     blok_k = num(BagAction::backpack);
     n_ris = icon_backpack;
     for (ob_menu_un& b : world().each<ob_menu_un>()) b.Aktv_Razv = 0;
-    // Inside a robot the button follows the robot; it offers the backpack again outside.
-    if (u.Cik_Ak == soldier_state::in_robot && named_type_exists(world(), "Ob_OsnRobt")) {
-        blok_k = num(BagAction::nothing);
-        n_ris = icon_unavailable;
+    if (const Ob_OsnRobt* robot = driven_robot(world(), u)) {
+        if (robot->Djostik == num(RobotWalk::stand)) {
+            blok_k = num(BagAction::leave_robot);
+            n_ris = icon_robot_leave;
+            for (ob_menu_un& b : world().each<ob_menu_un>()) b.Aktv_Razv = 1;
+        } else {
+            blok_k = num(BagAction::nothing);
+            n_ris = icon_unavailable;
+        }
+    } else if (const Ob_OsnRobt* idle = robot_under(world(), u); idle && idle->Aktivation == 0) {
+        blok_k = num(BagAction::board_robot);
+        n_ris = icon_robot_board;
     }
 }
 
@@ -232,9 +259,22 @@ void ob_menu_un::tap(ob_osn_Un_pex& u, ob_sistem& s) {
         if (blok_k == num(BagAction::backpack)) {
             s.Klass_4 = backpack_cue;
             ob_mn_ryczak::open(w);
+        } else if (blok_k == num(BagAction::board_robot)) {
+            Ob_OsnRobt* robot = robot_under(w, u);
+            if (robot && robot->Aktiv_Bot == num(RobotState::empty)) {
+                s.Klass_4 = 0;
+                robot->vodila = engine::Handle<ob_osn_Un_pex>(&u);
+                robot->Aktiv_Bot = num(RobotState::climbing_in);
+            }
+        } else if (blok_k == num(BagAction::leave_robot)) {
+            Ob_OsnRobt* robot = driven_robot(w, u);
+            if (robot && robot->Aktiv_Bot == num(RobotState::driven)) {
+                s.Klass_4 = 0;
+                robot->Aktiv_Bot = num(RobotState::getting_out);
+            }
         }
     } else if (is_code(knop_kntr, SoldierCard::soldier_menu)) {
-        if (named_type_exists(w, "obosn_nk1_k2")) return;
+        if (research_screen_open(w)) return;
         u.akt_plus = 0;
         clear_published_prices(w);
         obosn_or1_k2::open(w);
@@ -247,7 +287,14 @@ void ob_menu_un::tap(ob_osn_Un_pex& u, ob_sistem& s) {
 
 void ob_menu_un::tap_context(ob_osn_Un_pex& u) {
     engine::World& w = world();
-    if (blok_k == num(ContextAction::robot_turn)) return;  // the robot turns itself, once it is built
+    if (blok_k == num(ContextAction::robot_turn)) {
+        Ob_OsnRobt* robot = driven_robot(w, u);
+        if (robot && robot->Aktiv_Bot == num(RobotState::driven)) {
+            sistem(w).Klass_4 = 0;
+            robot->Aktiv_Bot = num(RobotState::turning);
+        }
+        return;
+    }
     if (u.Cik_Ak >= soldier_state::in_car) return;
     if (work_place_here(w, u.x, u.y)) {
         // A soldier on a ladder stays on it: the toggle would strand him between floors.

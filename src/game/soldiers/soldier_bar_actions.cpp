@@ -135,6 +135,7 @@ void ob_menu_un::tap_combat(ob_osn_Un_pex& u, ob_sistem& s) {
         if (u.Aktiv_RGA != 0) return refuse(s, false);
         s.Klass_4 = cue_grenade;
         u.Aktiv_RGA = 1;
+        u.tm_rgkntr = 0;
         s.grn_A1 -= 1;
     } else if (is_code(code, SoldierCard::quick_stimulant)) {
         if (s.rz_vtm <= 0) return refuse(s, true);

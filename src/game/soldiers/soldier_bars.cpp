@@ -1,5 +1,7 @@
 #include "game/soldiers/soldier_bars.h"
 
+#include <assets/sheet_ids.h>
+
 #include "game/soldiers/soldier.h"
 
 namespace holdout {
@@ -26,17 +28,18 @@ void magazine(engine::Draw& d, const ob_osn_Un_pex& u, double top, double rounds
     } else if (reload > 0 && reload_seconds > 0) {
         bar(d, u, top, top - 6, reload * bar_width / (reload_seconds * frames_per_second), reload_yellow);
     }
-    // The bar's frame picture is drawn over it here once the interface art has it.
 }
 
 }  // namespace
 
 void draw_magazine_bars(engine::Draw& d, const ob_osn_Un_pex& u) {
+    d.sprite(sheets::ui_soldier_bars, 0, u.x, u.y - 150);
     magazine(d, u, 150, u.S3_RR, u.max_RR3, u.tm_ra3, u.S3_RA, u.razrvn == 1 ? loaded_red : main_orange);
     magazine(d, u, 142, u.S2_RR, u.max_RR2, u.tm_ra2, u.S2_RA, u.Aktiv_RGA == 1 ? loaded_red : secondary_khaki);
 }
 
 void draw_energy_bar(engine::Draw& d, const ob_osn_Un_pex& u) {
+    d.sprite(sheets::ui_soldier_bars, 0, u.x, u.y - 150);
     bar(d, u, 142, 136, u.EN * bar_width / 100, energy_blue);
 }
 

@@ -28,7 +28,12 @@ void selection_arrow(engine::Draw& d, double x, double y) {
 void ob_osn_Un_pex::marks(engine::Draw& d) {
     if (Aktiv_Klik == 2) {
         if (rabota == 0) selection_arrow(d, x, y);
-        // The main weapon's target-zone lines are drawn here with the firing states.
+        if (aktv_lin2 == 1 && Cik_Ak >= 61 && Cik_Ak <= 69) {
+            // The main weapon's reach on each side, shading from black to dark red.
+            const engine::Color from{0, 0, 0}, to{128, 0, 0};
+            d.line(x - lines.x_lin11, y + lines.y_lin1, x - lines.x_lin12, y + lines.y_lin1, 3, from, to);
+            d.line(x + lines.x_lin21, y + lines.y_lin2, x + lines.x_lin22, y + lines.y_lin2, 3, from, to);
+        }
         draw_magazine_bars(d, *this);
         return;
     }

@@ -12,6 +12,7 @@
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_pose.h"
 #include "game/soldiers/soldier_states.h"
+#include "game/soldiers/wall_top_zone.h"
 #include "game/weapons/special_rounds.h"
 
 namespace holdout {
@@ -144,8 +145,11 @@ bool ob_osn_Un_pex::fire_shot(int slot) {
     const bool main = slot == 3;
     const double range = main ? S3_DA : S2_DA;
     const double side = pr_vr == 1 ? -1 : 1;
-    // The fire rectangle: the band on the firing side, or his own point before a side is set.
-    const engine::Rect rect = pr_vr == 0 ? engine::Rect{x - 1, y - 1, x + 1, y + 1} : band(x, y, side, range);
+    // The fire rectangle: the band on the firing side, or his own point before a side is set;
+    // on a wall-top post of the firing side, the zone below the wall.
+    engine::Rect rect = pr_vr == 0 ? engine::Rect{x - 1, y - 1, x + 1, y + 1} : band(x, y, side, range);
+    const WallTopPost post = wall_top_post(aktiv_go);
+    if (main && pr_vr != 0 && post.side == side) rect = wall_top_zone(post, x, y, range);
     ob_Vrag_A* target = nullptr;
     if (main) {
         for (ob_Vrag_A* m : w.all_in_rect<ob_Vrag_A>(rect))
@@ -342,14 +346,35 @@ void ob_osn_Un_pex::main_choose_target() {
     krisha = 0;
     ob_Vrag_A* left = in_band(w, x, y, -1, S3_DA);
     ob_Vrag_A* right = in_band(w, x, y, 1, S3_DA);
-    ob_Vrag_A* own = w.in_rect<ob_Vrag_A>({x - 1, y - 1, x + 1, y + 1});
-    if (!left && !right && !own) {
+    // On a wall-top post the zone below the wall takes the place of his own spot.
+    const WallTopPost post = wall_top_post(aktiv_go);
+    ob_Vrag_A* third = nullptr;
+    if (post.side != 0) {
+        third = w.in_rect<ob_Vrag_A>(wall_top_zone(post, x, y, S3_DA));
+        krisha = post.side < 0 ? 1 : 2;
+    } else {
+        third = w.in_rect<ob_Vrag_A>({x - 1, y - 1, x + 1, y + 1});
+    }
+    if (!left && !right && !third) {
         Cik_Ak = main_start;
         return;
     }
-    if (left || right) {
+    // A monster on his own level decides the side, except on the wall's own side, where the
+    // zone below the wall does.
+    double dl = far_away, dr = far_away;
+    if (left && post.side >= 0) {
+        dl = distance(x, y, left->x, left->y);
         krisha = 7;
-        const double side = nearer_side(x, y, left, right);
+    }
+    if (right && post.side <= 0) {
+        dr = distance(x, y, right->x, right->y);
+        krisha = 7;
+    }
+    if (krisha == 1 || krisha == 2) {
+        face_side(post.side);
+        krisha = 10;  // he crouches to fire down
+    } else if (krisha == 7) {
+        const double side = dr > dl ? -1 : 1;
         if (side != razv) s_an_db1(body, S3_st_a, w.random());
         face_side(side);
     }
@@ -374,6 +399,10 @@ void ob_osn_Un_pex::main_fire_loop() {
 
 void ob_osn_Un_pex::main_loop() {
     engine::World& w = world();
+    if (st::with_main(Cik_Ak) && aktv_lin2 == 0) {
+        lines = target_lines(aktiv_go, S3_DA);
+        aktv_lin2 = 1;
+    }
     if (Cik_Ak == main_start) {
         dlst = 0;
         otd = 0;
@@ -451,6 +480,14 @@ void ob_osn_Un_pex::reload() {
 
 void ob_osn_Un_pex::draw_flash(engine::Draw& d) {
     if (flash.N_eff <= 0) return;
+    // The main weapon's flash kind decides, whichever weapon fired: kinds 1-4 flash warm, the
+    // energy weapons (7) cold, the rest not at all.
+    const auto kind = static_cast<FlashKind>(static_cast<int>(effek_3));
+    const bool warm = effek_3 >= 1 && effek_3 <= 4, cold = kind == FlashKind::energy;
+    if (!warm && !cold) {
+        flash.N_eff = 0;
+        return;
+    }
     const bool main = ak_org == 3;
     SoldierShot at;
     at.xxR23 = body.joints.R23.x;
@@ -462,7 +499,7 @@ void ob_osn_Un_pex::draw_flash(engine::Draw& d) {
     at.slot.eff_x = main ? S3_eff_x : S2_eff_x;
     at.slot.eff_y = main ? S3_eff_y : S2_eff_y;
     const ShotPoint p = soldier_muzzle(at);
-    draw_muzzle_flash(d, flash, p.x, p.y, at.dir_23 + otd * 0.02 * razv, razv);
+    draw_muzzle_flash(d, flash, p.x, p.y, at.dir_23 + otd * 0.02 * razv, razv, cold ? 1 : 0);
 }
 
 }  // namespace holdout

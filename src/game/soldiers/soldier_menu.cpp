@@ -10,9 +10,11 @@
 #include "game/battle/named_types.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
+#include "game/core/text_marks.h"
 #include "game/development/modification_cards.h"
 #include "game/development/promotion_cards.h"
 #include "game/development/weapon_research.h"
+#include "game/research/research_screen.h"
 #include "game/soldiers/attribute_screen.h"
 #include "game/soldiers/cancel_buttons.h"
 #include "game/soldiers/soldier.h"
@@ -24,11 +26,12 @@ namespace {
 constexpr double menu_depth = -9100, panel_depth = -9050;
 constexpr double tab_x = 180;
 constexpr double tab_y[8] = {0, 120, 230, 340, 450, 560, 670, 780};
+// The weapons tab's column of panels, level with the weapon buttons' rows.
+constexpr double weapons_panel_x = 570;
+constexpr double weapons_panel_y[4] = {0, 125, 375, 625};
 constexpr double cock_seconds = 2;  ///< a weapon that must be cocked loses this per shot
 constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
 constexpr engine::Color amber = engine::Color::hex(0xffc46b);
-
-constexpr std::string_view research_tab = "obosn_nk1_k2";
 
 bool is_code(double code, MenuTab t) {
     return code == static_cast<int>(t);
@@ -45,25 +48,25 @@ bool still_selected(const engine::World& w, const ob_osn_Un_pex* u) {
 std::string_view class_caption(double os_KL) {
     switch (static_cast<int>(os_KL)) {
         case 2:
-            return "gun";
+            return catalogue_text("gun");
         case 3:
-            return "submachine gun";
+            return catalogue_text("submachine gun");
         case 4:
-            return "sniper rifle";
+            return catalogue_text("sniper rifle");
         case 5:
-            return "assault rifle";
+            return catalogue_text("assault rifle");
         case 6:
-            return "shotgun";
+            return catalogue_text("shotgun");
         case 7:
-            return "machine gun";
+            return catalogue_text("machine gun");
         case 8:
-            return "heavy weapons";
+            return catalogue_text("heavy weapons");
         case 9:
-            return "energy weapons";
+            return catalogue_text("energy weapons");
         case 10:
-            return "flamethrower";
+            return catalogue_text("flamethrower");
         case 11:
-            return "crossbow";
+            return catalogue_text("crossbow");
         default:
             return {};
     }
@@ -189,13 +192,16 @@ bool obosn_or1_k2::act() {
     const double bron = u->stats.tip_broni;
     switch (static_cast<MenuTab>(static_cast<int>(knop_kntr))) {
         case MenuTab::skills:
-            if (!named_type_exists(w, research_tab)) ob_opis_unA::open(w);
+            if (!research_screen_open(w)) ob_opis_unA::open(w);
             break;
         case MenuTab::armour:
             open_promotion_cards(w, bron);
             break;
         case MenuTab::weapons:
-            if (!w.exists<ob_opis_unA>()) open_weapon_grid(w, *u);
+            if (w.exists<ob_opis_unA>()) break;
+            // A panel for each slot in a column, the slot's weapon buttons to its right.
+            for (int slot = 1; slot <= 3; ++slot) open_weapon_panel(w, slot, weapons_panel_x, weapons_panel_y[slot]);
+            open_weapon_grid(w, *u);
             break;
         case MenuTab::upgrade_melee:
         case MenuTab::upgrade_secondary:
@@ -342,7 +348,7 @@ void ob_opis_or2::draw(engine::Draw& d) {
     std::string name(st.v.nm_or);
     if (!melee) {
         const std::string_view cls = class_caption(st.v.os_KL);
-        if (!cls.empty()) name = trc("weapon class", cls) + " " + name;
+        if (!cls.empty()) name = tr(cls) + " " + name;
     }
     d.text(x, y - half_h + 46, name, line);
     line.halign = engine::HAlign::right;

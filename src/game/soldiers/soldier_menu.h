@@ -51,7 +51,7 @@ public:
     engine::Handle<ob_osn_Un_pex> soldier;  ///< `aktiv_id`
     double Dopysk = 0;                      ///< 1 while enabled
     double klik_pslap = 0;                  ///< pressing by proxy
-    double xapgrm = 1100, yapgrm = 420;     ///< where the modification tabs put their panel
+    double xapgrm = 570, yapgrm = 425;      ///< where the modification tabs put their panel
 
     void create() override;
     void step() override;

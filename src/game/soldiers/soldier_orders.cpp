@@ -10,6 +10,7 @@
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
 #include "game/core/tap_layers.h"
+#include "game/machines/battle_car.h"
 #include "game/shelter/light.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_states.h"
@@ -87,6 +88,8 @@ void ob_osn_Un_pex::selection() {
     }
     // The sortie buttons of a ready car or turret under him are closed and offered here
     // (states 20-699) by the machines.
+    skr_del_kontcar(w);
+    if (Cik_Ak >= soldier_state::arrived && Cik_Ak < soldier_state::in_car) soz_contr_car(*this);
     if (ob_sis_boi* boi = w.first<ob_sis_boi>()) {
         boi->aktiv_A = BarState::build_soldier_bar;
         boi->aktiv_id = engine::Handle<ob_osn_Un_pex>(this);
@@ -114,6 +117,7 @@ void ob_osn_Un_pex::take_search_order() {
     Aktiv_Klik = 0;
     back_to_battle_bar();
     // Both sortie buttons are closed here by the machines.
+    skr_del_kontcar(world());
     close_panels(world());
 }
 
@@ -133,6 +137,7 @@ void ob_osn_Un_pex::take_move_order() {
     Aktiv_Klik = 0;
     back_to_battle_bar();
     // The car's sortie button is closed here by the machines.
+    skr_del_kontcar(world());
     close_panels(world());
 }
 

@@ -5,11 +5,11 @@
 
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
-#include "game/battle/named_types.h"
 #include "game/battle/wave_generator.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
 #include "game/exploration/debris.h"
+#include "game/research/production.h"
 #include "game/shelter/building.h"
 #include "game/shelter/workshops.h"
 #include "game/soldiers/soldier.h"
@@ -40,10 +40,9 @@ void sleep(ob_osn_Un_pex& u) {
             if (!job) {
                 stop_work(u);
             } else {
-                // Lying down ends his selection, and with it every screen that acted on him.
-                const ob_sis_boi* boi = w.first<ob_sis_boi>();
-                if (boi && boi->aktiv_id.get() == &u) end_selection(w);
-                for (ob_osn_Unit& unit : w.each<ob_osn_Unit>()) unit.Aktiv_Klik = 0;
+                // Lying down deselects everyone, and with that every screen that acted on
+                // the selected soldier closes.
+                end_selection(w);
                 turn_to(u, 1);
                 work_pose(u, WorkPose::skst_spat_a);
                 u.spat_y = sleep_lift;
@@ -196,7 +195,7 @@ void garage(ob_osn_Un_pex& u) {
 }
 
 bool panel_open(const engine::World& w) {
-    return named_type_exists(w, "ob_pp_Delo");
+    return production_panel_open(w);
 }
 
 }  // namespace

@@ -7,10 +7,13 @@
 #include <cmath>
 
 #include "engine/world.h"
-#include "game/battle/named_types.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
 #include "game/exploration/debris.h"
+#include "game/machines/garage.h"
+#include "game/machines/wall_site.h"
+#include "game/research/production.h"
+#include "game/research/research_screen.h"
 #include "game/shelter/building.h"
 #include "game/shelter/construction_card.h"
 #include "game/shelter/light.h"
@@ -31,16 +34,6 @@ constexpr double voice_built = 156;
 // A work place's footing: how far from its point a soldier still stands at it.
 constexpr double work_place_reach = 50, work_place_floor = 20;
 constexpr double sound_hammer = 40;
-constexpr double orders_panel_x = 800, orders_panel_y = 710;
-constexpr double otmpstrx = 1500, otmpstry = 835;  ///< the orders panel's cancel button
-constexpr std::string_view orders_panel = "ob_pp_Delo";
-constexpr std::string_view research_tab = "obosn_nk1_k2";
-
-/// A construction card at a layout place, maybe a hint that cannot be tapped.
-void card(engine::World& w, double code, double xto, double yto, bool hint = false) {
-    ob_k_str& c = open_card<ob_k_str>(w, xto, yto, code);
-    if (hint) c.blokklika = num(CardLock::hint);
-}
 
 /// The stage of a trap site, 0 for anything else.
 double trap_stage(const ob_osn_str& b) {
@@ -59,32 +52,14 @@ ob_osn_str* of_kind(engine::World& w, double kind) {
     return nullptr;
 }
 
-void open_garage_cards(engine::World& w) {
-    const ob_sistem& s = sistem(w);
-    const double xs[4] = {300, 600, 900, 1200};
-    for (int k = 1; k <= 4; ++k) {
-        if (s.apg_A[k] == 0) card(w, 69 + 2 * k, xs[k - 1], 260);
-        if (s.apg_A[k] == 1) card(w, 70 + 2 * k, xs[k - 1], 260);
-    }
-    if (s.zsr_pltr > 0 && s.apg_A[5] == 0) card(w, 80, 300, 560);
-    if (s.zsr_pltr > 0 && s.apg_A[5] == 1)
-        for (int k = 0; k < 4; ++k) card(w, 81 + k, xs[k], 560);
-    if (s.zsr_pltr == 0) card(w, 533, 800, 560, true);
-    open_cancel_k2(w, 1500, 835, true);
-}
-
-void open_orders_panel(engine::World& w, const ob_osn_str& b) {
-    if (engine::Instance* panel = create_named_type(w, orders_panel, -500, -500)) {
-        panel->set_field("xto", orders_panel_x);
-        panel->set_field("yto", orders_panel_y);
-        panel->set_field("knop_kntr", b.nom_str);
-        panel->set_field("ris_dop", b.ris_str);
-    }
-    open_cancel_k2(w, otmpstrx, otmpstry, false);
+/// The building's orders panel with its cancel button (a running filter or greenhouse
+/// cycle is refunded first, by the panel).
+void open_orders_panel(engine::World& w, ob_osn_str& b) {
+    open_production_panel(w, b);
 }
 
 bool panel_open(const engine::World& w) {
-    return named_type_exists(w, orders_panel);
+    return production_panel_open(w);
 }
 
 }  // namespace
@@ -210,13 +185,7 @@ void at_active_building(ob_osn_Un_pex& u, ob_osn_str& b) {
         case StructureType::command_centre:
             stand_pose(u);
             if (b.nnauki == 0) {
-                for (int k = 1; k <= 6; ++k) {
-                    if (engine::Instance* tab = create_named_type(w, research_tab, -500, -500)) {
-                        tab->set_field("xto", 180);
-                        tab->set_field("yto", 120.0 * k);
-                        tab->set_field("knop_kntr", k);
-                    }
-                }
+                open_research_screen(w);
                 u.Cik_Ak = 210;
             } else {
                 stop_work(u);
@@ -242,10 +211,8 @@ void at_active_building(ob_osn_Un_pex& u, ob_osn_str& b) {
             if (b.nnauki == 0) open_orders_panel(w, b);
             u.Cik_Ak = 290;
             return;
-        case StructureType::water_filters:
+        case StructureType::water_filters:  // the panel refunds a running cycle before it opens
         case StructureType::greenhouse:
-            if (b.nnauki == 1) b.maps_exit = 1;
-            [[fallthrough]];
         case StructureType::stove:
         case StructureType::generator:
             stand_here();
@@ -287,12 +254,16 @@ void at_building(ob_osn_Un_pex& u, ob_osn_str& b) {
         return;
     }
     if (b.nom_str >= 91 && b.nom_str <= 96) {
-        // A built trap offers its next level.
-        const double stage = trap_stage(b), trap = b.nom_str - 90;
-        if (stage == 2 || stage == 3) {
-            card(w, (stage == 2 ? 110 : 120) + trap, 400, 260);
-            open_cancel_k2(w, 1500, 835, true);
-        }
+        // A built trap offers its next level; its last stage offers nothing.
+        open_trap_upgrade_offer(w, b.nom_str, trap_stage(b));
+        stop_work(u);
+        return;
+    }
+    if (b.is<ob_osn_obr>()) {
+        // A finished wall offers its upgrades; a wall under repair is built like any site.
+        const auto& site = static_cast<const ob_osn_obr&>(b);
+        if (site.remont == 0)
+            open_wall_upgrade_offer(w, site.apgr_sbron, site.apgr_stena, site.apgr_golov, site.apgr_pylem);
         stop_work(u);
         return;
     }
@@ -301,7 +272,7 @@ void at_building(ob_osn_Un_pex& u, ob_osn_str& b) {
         ob_osn_str* right = of_kind(w, num(StructureType::garage_right));
         if (!left || !right || !left->active() || !right->active()) return;  // waits for both garages
         if (left->nnauki == 0 && right->nnauki == 0) {
-            open_garage_cards(w);
+            open_garage_menu(w, u);
             stop_work(u);
             return;
         }
@@ -311,6 +282,13 @@ void at_building(ob_osn_Un_pex& u, ob_osn_str& b) {
         work_pose(u, WorkPose::skr_fort_osn);
         u.rabota = 1;
         u.Cik_Ak = 280;
+        return;
+    }
+    if (b.is<ob_osn_obr>()) {
+        const auto& spot = static_cast<const ob_osn_obr&>(b);
+        if (spot.remont == 0)
+            open_wall_upgrade_offer(w, spot.apgr_sbron, spot.apgr_stena, spot.apgr_golov, spot.apgr_pylem);
+        stop_work(u);
         return;
     }
     at_active_building(u, b);
@@ -392,7 +370,7 @@ void research_attendance(ob_osn_Un_pex& u) {
     if (u.Cik_Ak == 211 && work_pose_reached(u)) {
         const ob_osn_str* centre = of_kind(w, num(StructureType::command_centre));
         if (!centre) return;
-        if (centre->nnauki > 0 && !named_type_exists(w, research_tab)) {
+        if (centre->nnauki > 0 && !research_screen_open(w)) {
             stop_work(u);
             return;
         }

@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
+#include "game/core/text_marks.h"
 #include "game/soldiers/storage_slowdown.h"
 
 namespace holdout {
@@ -28,31 +29,31 @@ struct WarehouseRow {
 
 // Groups: metals and electronics, building materials, fuel, food, water, medicine, munitions.
 constexpr WarehouseRow rows[] = {
-    {70, 0, &ob_sistem::rs_mt0, "scrap metal"},
-    {98, 1, &ob_sistem::rs_mt1, "details"},
-    {126, 2, &ob_sistem::rs_mt2, "intricate detail"},
-    {154, 3, &ob_sistem::rs_mt3, "microprocessors"},
-    {199, 4, &ob_sistem::rs_xl0, "rubbish"},
-    {227, 5, &ob_sistem::rs_xl1, "materials"},
-    {255, 6, &ob_sistem::rs_xl2, "machinery"},
-    {300, 8, &ob_sistem::rs_tp0, "fuel"},
-    {345, 9, &ob_sistem::rs_sm0, "seeds"},
-    {373, 10, &ob_sistem::rs_ed0, "products"},
-    {401, 11, &ob_sistem::rs_ed1, "food"},
-    {429, 15, &ob_sistem::rz_pak, "Combat rations"},
-    {474, 12, &ob_sistem::rs_vd0, "dirty water"},
-    {502, 13, &ob_sistem::rs_vd1, "clean water"},
-    {547, 7, &ob_sistem::rs_mk0, "medications"},
-    {575, 16, &ob_sistem::rz_bin, "bandage"},
-    {603, 17, &ob_sistem::rz_tab, "analgesic"},
-    {631, 19, &ob_sistem::rz_rad, "radiatin R-145"},
-    {659, 21, &ob_sistem::rz_vtm, "vitamins MD-34"},
-    {687, 18, &ob_sistem::rz_map, "small first aid kit"},
-    {715, 20, &ob_sistem::rz_sap, "medium first aid kit"},
-    {743, 22, &ob_sistem::rz_bap, "large first aid kit"},
-    {788, 34, &ob_sistem::rz_pat, "explosive ammo"},
-    {816, 35, &ob_sistem::grn_A1, "hand grenade"},
-    {844, 36, &ob_sistem::drd_A1, "battle droids"},
+    {70, 0, &ob_sistem::rs_mt0, catalogue_text("scrap metal")},
+    {98, 1, &ob_sistem::rs_mt1, catalogue_text("details")},
+    {126, 2, &ob_sistem::rs_mt2, catalogue_text("intricate detail")},
+    {154, 3, &ob_sistem::rs_mt3, catalogue_text("microprocessors")},
+    {199, 4, &ob_sistem::rs_xl0, catalogue_text("rubbish")},
+    {227, 5, &ob_sistem::rs_xl1, catalogue_text("materials")},
+    {255, 6, &ob_sistem::rs_xl2, catalogue_text("machinery")},
+    {300, 8, &ob_sistem::rs_tp0, catalogue_text("fuel")},
+    {345, 9, &ob_sistem::rs_sm0, catalogue_text("seeds")},
+    {373, 10, &ob_sistem::rs_ed0, catalogue_text("products")},
+    {401, 11, &ob_sistem::rs_ed1, catalogue_text("food")},
+    {429, 15, &ob_sistem::rz_pak, catalogue_text("Combat rations")},
+    {474, 12, &ob_sistem::rs_vd0, catalogue_text("dirty water")},
+    {502, 13, &ob_sistem::rs_vd1, catalogue_text("clean water")},
+    {547, 7, &ob_sistem::rs_mk0, catalogue_text("medications")},
+    {575, 16, &ob_sistem::rz_bin, catalogue_text("bandage")},
+    {603, 17, &ob_sistem::rz_tab, catalogue_text("analgesic")},
+    {631, 19, &ob_sistem::rz_rad, catalogue_text("radiatin R-145")},
+    {659, 21, &ob_sistem::rz_vtm, catalogue_text("vitamins MD-34")},
+    {687, 18, &ob_sistem::rz_map, catalogue_text("small first aid kit")},
+    {715, 20, &ob_sistem::rz_sap, catalogue_text("medium first aid kit")},
+    {743, 22, &ob_sistem::rz_bap, catalogue_text("large first aid kit")},
+    {788, 34, &ob_sistem::rz_pat, catalogue_text("explosive ammo")},
+    {816, 35, &ob_sistem::grn_A1, catalogue_text("hand grenade")},
+    {844, 36, &ob_sistem::drd_A1, catalogue_text("battle droids")},
 };
 
 }  // namespace
@@ -112,7 +113,7 @@ void obosn_sklad::draw(engine::Draw& d) {
                  1);
         const double count = s.*r.stock;
         d.text(left + count_x, top + r.y - text_lift, "- " + std::to_string(static_cast<long long>(count)), st);
-        d.text(left + caption_x, top + r.y - text_lift, trc("stock", r.caption), st);
+        d.text(left + caption_x, top + r.y - text_lift, tr(r.caption), st);
     }
 }
 

@@ -135,10 +135,11 @@ MuzzleFlash skr_eff_atak(double kind, engine::Random& rnd) {
     return f;
 }
 
-void draw_muzzle_flash(engine::Draw& d, MuzzleFlash& f, double x, double y, double angle, double facing) {
+void draw_muzzle_flash(engine::Draw& d, MuzzleFlash& f, double x, double y, double angle, double facing,
+                       int halo_frame) {
     if (f.N_eff <= 0) return;
     d.sprite(sheets::eff_vistr, f.N_eff - 1, x, y, facing, 1, angle, engine::Color::white(), f.zasvet / 75);
-    d.sprite(sheets::eff_vistr2, 0, x, y, f.vspich, f.vspich, 0, engine::Color::white(), f.zasvet2 / 75);
+    d.sprite(sheets::eff_vistr2, halo_frame, x, y, f.vspich, f.vspich, 0, engine::Color::white(), f.zasvet2 / 75);
     f.N_eff = 0;
 }
 

@@ -82,7 +82,9 @@ struct MuzzleFlash {
 MuzzleFlash skr_eff_atak(double kind, engine::Random& rnd);
 
 /// Draws a pending flash at the muzzle (x, y) along the weapon's angle and facing: the flash
-/// sprite, then its halo over it; then clears it, so a flash shows on one drawn frame.
-void draw_muzzle_flash(engine::Draw& d, MuzzleFlash& f, double x, double y, double angle, double facing);
+/// sprite, then its halo over it (frame 0 warm, 1 the energy weapons' cold glow); then clears
+/// it, so a flash shows on one drawn frame.
+void draw_muzzle_flash(engine::Draw& d, MuzzleFlash& f, double x, double y, double angle, double facing,
+                       int halo_frame = 0);
 
 }  // namespace holdout

@@ -6,6 +6,7 @@
 #include "game/core/camera_target.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
+#include "game/exploration/vehicle_search.h"
 #include "game/save/save.h"
 #include "game/worldmap/corner_button.h"
 #include "game/worldmap/map_graph.h"
@@ -119,9 +120,10 @@ void ob_load_map::serve_save() {
             world().goto_scene(shelter_room);
             break;
         case MapSaveMode::vehicle_search:
-            // The vehicle search scene is chosen by the exploration rules from the saved map.
             s.sis_save = 1;
             s.g_save = 1;
+            skr_del_kam(world());
+            skr_poiscar_tpa(world());
             break;
         case MapSaveMode::end_of_day:
             s.dopol_xod = s.dopol_xod > 0 ? s.dopol_xod - 1 : 0;

@@ -151,7 +151,10 @@ TEST(DevelopmentPlay, ARecruitIsPromotedArmedTrainedAndModifiedAndKeepsItAll) {
     EXPECT_EQ(after.S[1].tip_nv[2], 111);
     EXPECT_EQ(after.S[1].tip_nv[3], 121);
     EXPECT_EQ(after.S[1].md[1][1], 1);
-    for (int k = 1; k <= 6; ++k) EXPECT_EQ(after.S[1].NO_OR[k], 0) << k;
+    // The promotion clears the research flags; the soldier menu it reopens marks the scout's
+    // empty sixth column as done, as every empty catalogue cell does.
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(after.S[1].NO_OR[k], 0) << k;
+    EXPECT_EQ(after.S[1].NO_OR[6], 1);
     EXPECT_EQ(after.rs_mt1, 183);
     EXPECT_EQ(after.rs_mt2, 0);
 }

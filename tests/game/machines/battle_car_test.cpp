@@ -8,6 +8,7 @@
 
 #include "game/battle/scene_markers.h"
 #include "game/machines/machine_room.h"  // IWYU pragma: keep
+#include "game/weapons/bullet.h"
 
 namespace holdout {
 namespace {
@@ -197,6 +198,35 @@ TEST(BattleCar, StoppingTheVehicleSoundClearsTheLatch) {
     skr_stop_sncar(r.s);
     EXPECT_EQ(r.s.blok_K1K, 0);
     EXPECT_EQ(r.s.Klass_1K, 555);
+}
+
+TEST(BattleCar, ItsGunsFireOnlyWhileOutAndOnlyAsTheGarageFittedThem) {
+    const auto shots_on_a_sortie = [](double kit, int& rockets) {
+        Road r;
+        r.s.apg_A[5] = kit;
+        r.s.zsr_pltr = 1;
+        ob_Unit_A& driver = r.soldier(Road::home);
+        r.monster(Road::home + 900);
+        int bullets = 0;
+        rockets = 0;
+        r.frames(60);  // at home nothing fires
+        EXPECT_EQ(r.w().count<ob_pyli_Osn>(), 0);
+        r.car.vodila = engine::Handle<ob_osn_Un_pex>(driver);
+        r.car.eff_R = num(CarDirection::ordered);
+        for (int f = 0; f < 200; ++f) {
+            const int before = static_cast<int>(r.w().count<ob_pyli_Osn>());
+            const int rockets_before = static_cast<int>(r.w().count<ob_pyli_A6>());
+            r.frames(1);
+            bullets += std::max(0, static_cast<int>(r.w().count<ob_pyli_Osn>()) - before);
+            rockets += std::max(0, static_cast<int>(r.w().count<ob_pyli_A6>()) - rockets_before);
+        }
+        EXPECT_TRUE(r.car.out());
+        return bullets;
+    };
+    int rockets = 0;
+    EXPECT_EQ(shots_on_a_sortie(0, rockets), 0);
+    EXPECT_GT(shots_on_a_sortie(5, rockets), 0);
+    EXPECT_GT(rockets, 0);
 }
 
 }  // namespace

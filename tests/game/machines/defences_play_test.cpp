@@ -188,5 +188,33 @@ TEST(DefencesPlay, EachTrapAndMineFieldHurtsTheMonstersThatCrossIt) {
     }
 }
 
+TEST(DefencesPlay, MonstersRageAndFallAsBodiesThatCharOrDissolve) {
+    Night g;
+    engine::World& w = g.w();
+    look_at_street(g);
+    ob_Vrag_A& burning = monster(w, 700, 30);
+    ob_Vrag_A& acid = monster(w, 820, 30);
+    ob_Vrag_A& raging = monster(w, 600, 1e6);
+    g.frames(3);
+    raging.tm_agress = 0;
+    burning.Eff_OSD = 200;
+    acid.Kislot = 400;
+    g.frames(2);
+    EXPECT_EQ(raging.aktiv_AGR, 1);
+    burning.HP_V = -1;
+    g.frames(40);
+    g.run("shot /tmp/defences-bodies.png");
+    int charring = 0, dissolving = 0;
+    for (ob_Vrag_D& d : w.each<ob_Vrag_D>()) {
+        charring += d.cvet_go.r < 255 && d.body.rost_mnst < 1 && d.Kislot != static_cast<int>(BodyDecay::acid);
+        dissolving += d.body.rost_mnst < 0.9 && d.cvet_go.g > d.cvet_go.r;
+    }
+    EXPECT_EQ(charring, 1) << "the burning monster's body chars";
+    g.frames(20);
+    for (ob_Vrag_D& d : w.each<ob_Vrag_D>())
+        dissolving += d.Kislot == static_cast<int>(BodyDecay::acid) || d.cvet_go.g > d.cvet_go.r;
+    EXPECT_GE(dissolving, 1) << "the acid monster died of its acid and its body dissolves";
+}
+
 }  // namespace
 }  // namespace holdout

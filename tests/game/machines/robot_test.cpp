@@ -102,6 +102,21 @@ TEST(Robot, ItWalksTowardItsDriversDestinationAndTurnsAboutOnRequest) {
     EXPECT_EQ(h.driver.Cik_Ak, soldier_state::in_robot);
 }
 
+TEST(Robot, WalkingRightIntoAMonsterWearsItAndShovesTheMonster) {
+    Hangar h;
+    h.climb_in();
+    ob_Vrag_A& m = h.monster(h.robot.x + 20);
+    m.AT_V = 10;
+    h.robot.skor_bot = 3;
+    const double mx = m.x;
+    h.robot.on_collision(m);
+    EXPECT_EQ(h.robot.HP, h.robot.max_HP - 2);
+    EXPECT_EQ(m.x, mx + 3);
+    h.robot.skor_bot = -3;  // backing off to the left wears nothing
+    h.robot.on_collision(m);
+    EXPECT_EQ(h.robot.HP, h.robot.max_HP - 2);
+}
+
 TEST(Robot, AWreckToppleLetsTheDriverOutUnhurtAndFadesAway) {
     Hangar h;
     h.climb_in();

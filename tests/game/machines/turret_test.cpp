@@ -5,6 +5,9 @@
 #include "game/battle/battle_controller.h"
 #include "game/battle/battle_room.h"
 #include "game/battle/monster.h"
+#include "game/core/camera_target.h"
+#include "game/machines/defence_snapshot.h"
+#include "game/machines/mine_field.h"
 #include "game/soldiers/soldier.h"
 
 namespace holdout {
@@ -131,6 +134,51 @@ TEST(Turret, TheSortieButtonIsOfferedOnlyAtAReadyTurretOnItsOwnSide) {
     t.Akt_Car = 0;
     offer_turret_sortie(r.w(), g);
     EXPECT_FALSE(r.w().exists<ob_cont_tyr>()) << "no button at a turret still recharging";
+}
+
+}  // namespace
+}  // namespace holdout
+
+namespace holdout {
+namespace {
+
+TEST(Turret, BothSortieButtonsStayOnScreenInAZoomedInView) {
+    for (double facing : {-1.0, 1.0}) {
+        TurretRoom r;
+        ob_TyrOsn& t = r.turret(1);
+        for (int i = 0; i < 10; ++i) zoom_view(*r.s, Zoom::in);  // 800 high: 1422 wide at 16:9
+        t.razvor = facing;
+        auto& g = r.w().create<ob_osn_Un_pex>(1000, floor_y);
+        offer_turret_sortie(r.w(), g);
+        r.frames(12);
+        ob_cont_tyr* b = r.w().first<ob_cont_tyr>();
+        ASSERT_NE(b, nullptr);
+        const double left = r.w().camera().x, width = r.w().camera().width();
+        ASSERT_LT(width, 1450);
+        EXPECT_GE(b->x - 40, left) << facing;
+        EXPECT_LE(b->x + 40, left + width) << facing;
+        EXPECT_NEAR(b->x, left + (facing == 1 ? 1450 + width - 1600 : 150), 1);
+    }
+}
+
+TEST(DefenceSnapshot, TurretSlotsAndMineFieldsAreRecordedSlotBySlot) {
+    TurretRoom r;
+    ob_TyrOsn& first = r.turret(1);
+    ob_TyrOsn& second = r.turret(1, 2000);
+    first.tm_dop = 77;
+    first.Akt_Car = 0;
+    second.Akt_Car = 1;
+    r.s->Tyr[5].tm_dop = 99;  // left over from an earlier snapshot
+    auto& acid = r.w().create<ob_kisl_A>(3000, floor_y);
+    acid.Aktiv_Min = 2;
+    acid.tm_ldmn = 40;
+    record_defences(*r.s);
+    EXPECT_EQ(r.s->Tyr[1].tm_dop, 77);
+    EXPECT_EQ(r.s->Tyr[2].Akt_Car, 1);
+    EXPECT_EQ(r.s->Tyr[5].tm_dop, 0);
+    EXPECT_EQ(r.s->load_mina_kisl, 2);
+    EXPECT_EQ(r.s->tm_ldmn_kisl, 40);
+    EXPECT_EQ(r.s->load_mina_mina, 0);
 }
 
 }  // namespace

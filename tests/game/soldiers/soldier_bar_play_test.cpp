@@ -4,13 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/world.h"
 #include "game/battle/battle_bar.h"
 #include "game/battle/battle_controller.h"
+#include "game/battle/tap_marker.h"
+#include "game/battle/wave_generator.h"
 #include "game/core/sistem.h"
+#include "game/development/skill_cards.h"
+#include "game/exploration/debris.h"
 #include "game/real_game.h"
 #include "game/shelter/construction_card.h"
 #include "game/shelter/unique_buildings.h"
+#include "game/soldiers/attribute_screen.h"
 #include "game/soldiers/cancel_buttons.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_bar.h"
@@ -86,6 +93,97 @@ TEST(SoldierBarPlay, TheContextButtonOpensTheBuildPanelAtABuildingSpotAndTheSold
     n.run("wait 120");
     EXPECT_EQ(u.rabota, 0);
     EXPECT_EQ(u.Cik_Ak >= 110 && u.Cik_Ak <= 115, false);
+}
+
+TEST(SoldierBarPlay, ASoldierSentToADebrisPileClearsItWithHisTool) {
+    Night n;
+    ob_osn_Un_pex& u = n.soldier();
+    n.select();
+    ob_tock_kk* marker = nullptr;
+    for (ob_tock_kk& m : n.w().each<ob_tock_kk>())
+        if (m.zaval == 1 && (!marker || std::abs(m.x - u.x) < std::abs(marker->x - u.x))) marker = &m;
+    ASSERT_NE(marker, nullptr) << "no debris pile at a post of this location";
+    const double px = marker->x, py = marker->y;
+    n.tap_room(px, py - 25);
+    ob_osn_intr* pile = nullptr;
+    for (ob_osn_intr& p : n.w().each<ob_osn_intr>())
+        if (std::abs(p.x - px) < 60 && std::abs(p.y - py) < 60) pile = &p;
+    ASSERT_NE(pile, nullptr);
+    for (int i = 0; i < 3000 && u.rabota == 0; ++i) n.frames(1);
+    EXPECT_EQ(u.rabota, 2) << "he waits at the pile while the night is quiet";
+    // The next-wave button ends the quiet start; then he sets to work.
+    for (ob_tichina& quiet : n.w().each<ob_tichina>()) quiet.Aktiv_D = 2;
+    for (int i = 0; i < 3000 && pile->prc_str == 0; ++i) n.frames(1);
+    EXPECT_GT(pile->prc_str, 0) << "no hit on the pile";
+    EXPECT_EQ(u.ak_org, 4) << "a tool in hand";
+    EXPECT_GE(u.Cik_Ak, 250);
+    EXPECT_LE(u.Cik_Ak, 274);
+    // Once the pile is cleared his next hit finds nothing and he stops.
+    pile->prc_str = pile->tm_str;
+    for (int i = 0; i < 600 && u.rabota == 1; ++i) n.frames(1);
+    EXPECT_EQ(u.rabota, 0);
+    EXPECT_EQ(u.osn_zaval, 0);
+}
+
+TEST(SoldierBarPlay, InTheShelterTheSoldierAtABuildingSpotOpensTheBuildPanel) {
+    testing::RealGame g("soldier-bar-shelter");
+    g.run("wait 300");
+    g.run("scene rm_Sheld_Osn");
+    g.run("wait 100");
+    // A soldier home from the map, standing at the building spot of the fourth room of the
+    // workshop level and sent there before.
+    auto& u = g.w().create<ob_Unit_A>(1400, 975);
+    u.sold_N = 1;
+    u.aktiv_go = 1;
+    sistem(g.w()).S[1].id_sold = engine::Handle<ob_osn_Un_pex>(&u);
+    g.run("wait 30");
+    g.tap_room(u.x, u.y - 45);
+    g.run("wait 20");
+    ASSERT_EQ(u.Aktiv_Klik, 2);
+    ob_menu_un* context = nullptr;
+    for (ob_menu_un& b : g.w().each<ob_menu_un>())
+        if (b.knop_kntr == static_cast<int>(SoldierCard::context)) context = &b;
+    ASSERT_NE(context, nullptr) << "no soldier bar in the shelter";
+    EXPECT_EQ(context->n_ris, 1) << "the build icon";
+    g.tap_room(context->x, context->y);
+    g.run("wait 20");
+    EXPECT_GE(g.w().count<ob_k_str>(), 3);
+    EXPECT_EQ(g.w().count<ob_otmen_k2>(), 1);
+}
+
+TEST(SoldierBarPlay, ASoldierWithAClassSeesHisSkillsAndWeaponsFromChapterTwo) {
+    Night n;
+    ob_sistem& s = sistem(n.w());
+    s.Osn_Miss = 2;
+    ob_osn_Un_pex& u = n.soldier();
+    s.S[1].Bron = 1;  // light infantry
+    u.rasch_or = 1;
+    n.run("wait 5");
+    n.select();
+    n.tap_button(SoldierCard::soldier_menu);
+    const auto tab = [&](MenuTab code) -> obosn_or1_k2* {
+        for (obosn_or1_k2& t : n.w().each<obosn_or1_k2>())
+            if (t.knop_kntr == static_cast<int>(code)) return &t;
+        return nullptr;
+    };
+    ASSERT_NE(tab(MenuTab::skills), nullptr) << "chapter 2 has the skills tab";
+    EXPECT_EQ(tab(MenuTab::weapons)->Dopysk, 1);
+    EXPECT_EQ(tab(MenuTab::upgrade_main)->Dopysk, 0) << "class level 1 has no upgrades";
+
+    n.tap_room(tab(MenuTab::skills)->x, tab(MenuTab::skills)->y);
+    n.run("wait 20");
+    ob_opis_unA* screen = n.w().first<ob_opis_unA>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(n.w().count<ob_apg_nav>(), 8) << "the eight skill cards";
+    n.tap_room(screen->x, screen->y);
+    n.run("wait 20");
+    EXPECT_EQ(n.w().count<ob_opis_unA>(), 0);
+    EXPECT_EQ(n.w().count<ob_apg_nav>(), 0);
+
+    n.tap_room(tab(MenuTab::weapons)->x, tab(MenuTab::weapons)->y);
+    n.run("wait 20");
+    EXPECT_EQ(n.w().count<ob_opis_or2>(), 3) << "a panel for each weapon slot";
+    for (const ob_opis_or2& p : n.w().each<ob_opis_or2>()) EXPECT_GT(p.sred_yron[2], 0) << "the main weapon's figure";
 }
 
 TEST(SoldierBarPlay, DeselectingClosesTheBarAndEveryPanelOpenForTheSoldier) {

@@ -9,6 +9,9 @@
 #include "game/battle/battle_controller.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
+#include "game/machines/wall_site.h"
+#include "game/research/production.h"
+#include "game/shelter/construction_card.h"
 #include "game/shelter/cycle_building.h"
 #include "game/shelter/unique_buildings.h"
 #include "game/shelter/workshops.h"
@@ -307,6 +310,68 @@ TEST(SoldierScreens, WorkRates) {
     EXPECT_EQ(bed_frames(10), 4500);
     EXPECT_DOUBLE_EQ(build_gain(100, 0, 0, 1), 1);
     EXPECT_DOUBLE_EQ(build_gain(150, 2, 1, 2), 3.6);
+}
+
+TEST(SoldierScreens, TwoWorkersDrainAJobTwiceAsFastAndStopOnceItEnds) {
+    Screens t;
+    auto& room = t.w().create<str_medic>(1000, floor_y);
+    room.Aktiv_A = 1;
+    room.nnauki = 1;
+    room.max_lstr = 1000;
+    room.dop_spd = 1;
+    auto& mate = t.w().create<ob_Unit_A>(1000, floor_y);
+    mate.sold_N = 2;
+    t.room.frames(2);
+    for (ob_osn_Un_pex* w : {static_cast<ob_osn_Un_pex*>(&t.u), static_cast<ob_osn_Un_pex*>(&mate)}) {
+        w->rabota = 1;
+        w->Cik_Ak = 71;
+    }
+    t.room.frames(1);
+    ASSERT_EQ(t.u.Cik_Ak, 220);
+    ASSERT_EQ(mate.Cik_Ak, 220);
+    const double before = room.max_lstr;
+    t.room.frames(10);
+    EXPECT_DOUBLE_EQ(before - room.max_lstr, 20);
+    EXPECT_EQ(room.stop_proizv, 1) << "the worker heartbeat";
+
+    room.nnauki = 0;  // the job is done: each stops at his next pose
+    for (int i = 0; i < 600 && (t.u.rabota == 1 || mate.rabota == 1); ++i) t.room.frames(1);
+    EXPECT_EQ(t.u.rabota, 0);
+    EXPECT_EQ(mate.rabota, 0);
+    EXPECT_EQ(t.u.Cik_Ak, 20);
+}
+
+TEST(SoldierScreens, AtAGeneratorHeStandsByItsOrdersPanelUntilItCloses) {
+    Screens t;
+    auto& generator = t.w().create<str_energ>(1000, floor_y);
+    generator.Aktiv_A = 1;
+    t.u.rabota = 1;
+    t.u.Cik_Ak = 71;
+    t.room.frames(1);
+    EXPECT_EQ(t.u.Cik_Ak, 230);
+    ASSERT_TRUE(production_panel_open(t.w()));
+    EXPECT_EQ(t.u.id_str.get(), &generator);
+    close_layer_2(t.w());
+    for (int i = 0; i < 600 && t.u.rabota == 1; ++i) t.room.frames(1);
+    EXPECT_EQ(t.u.rabota, 0) << "with the panel gone he stops";
+}
+
+TEST(SoldierScreens, ABuiltWallSpotOffersTheCardsItsStagesAndResearchAllow) {
+    Screens t;
+    auto& spot = t.w().create<str_stena_L>(1000, floor_y);
+    spot.Aktiv_A = 1;
+    t.s.zsr_drdv = 1;  // wooden reinforcement researched, no turrets yet
+    t.u.rabota = 1;
+    t.u.Cik_Ak = 71;
+    t.room.frames(1);
+    EXPECT_EQ(t.u.Cik_Ak, 20) << "the cards open and he stops";
+    EXPECT_EQ(t.u.rabota, 0);
+    ASSERT_NE(t.card<ob_k_str>(41), nullptr);
+    EXPECT_EQ(t.card<ob_k_str>(41)->xto, 300);
+    ASSERT_NE(t.card<ob_k_str>(533), nullptr) << "the turret hint";
+    EXPECT_EQ(t.card<ob_k_str>(533)->blokklika, num(CardLock::hint));
+    EXPECT_EQ(t.card<ob_k_str>(50), nullptr);
+    EXPECT_EQ(t.w().count<ob_otmen_k2>(), 1);
 }
 
 TEST(SoldierScreens, AtABenchWithAJobHeWorksWithoutAPanelAndARestedSleeperGetsUpAtOnce) {

@@ -1,0 +1,111 @@
+#include "game/battle/monster_ragdoll.h"
+
+#include <gtest/gtest.h>
+
+#include "game/battle/battle_room.h"
+#include "game/battle/monster.h"
+
+namespace holdout {
+namespace {
+
+using testing::BattleRoom;
+
+TEST(Ragdoll, LyingAnglesAreOddRightAnglesChosenByPositionAndTwoFlips) {
+    engine::Random rnd(7);
+    struct Case {
+        double angle;
+        std::vector<double> allowed;
+    };
+    const Case cases[] = {
+        {10, {90}},        {-10, {-90, 90}},    {100, {90, 270}},     {200, {270, 90}}, {270, {270, 90}},
+        {400, {450, 270}}, {-200, {-270, -90}}, {-430, {-450, -270}}, {500, {500}},     {-460, {-460}},
+    };
+    for (const Case& c : cases)
+        for (int i = 0; i < 40; ++i) {
+            const double got = rasch_ygl(c.angle, rnd);
+            EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), got), c.allowed.end())
+                << c.angle << " gave " << got;
+        }
+}
+
+TEST(Ragdoll, DecayTintsFollowTheScaleBands) {
+    EXPECT_FALSE(acid_tint(0.6).changes) << "a band's end keeps the previous tint";
+    EXPECT_EQ(acid_tint(0.55).tint, (engine::Color{131, 153, 128}));
+    EXPECT_TRUE(acid_tint(0.15).stops);
+    EXPECT_FALSE(fire_tint(1.2).changes) << "a grown body stays white until below 1";
+    EXPECT_EQ(fire_tint(0.9).tint, (engine::Color{125, 125, 125}));
+    EXPECT_TRUE(fire_tint(0.69).stops);
+    EXPECT_EQ(fire_tint(0.69).tint, engine::Color::black());
+}
+
+struct Graveyard : BattleRoom {
+    ob_Vrag_A& dying(double health = 10) {
+        ob_Vrag_A& m = make_monster(w(), 800, 975, 1, false);
+        m.pm_tip_un = 1;
+        m.mytant = 1;
+        m.HP_V = health;
+        m.SK_V = 2;
+        frames(1);
+        return m;
+    }
+    ob_Vrag_D& body() { return *w().first<ob_Vrag_D>(); }
+};
+
+TEST(Ragdoll, ABodyTakesTheMonstersLookThrowsLimbsAwayFromTheHitAndFades) {
+    Graveyard r;
+    ob_Vrag_A& m = r.dying();
+    m.Dir_OTD = 180;
+    m.OTdcha = 40;
+    m.Kislot = 5;
+    m.Eff_OSD = 10;
+    m.HP_V = -1;
+    r.frames(1);
+    ASSERT_TRUE(r.w().exists<ob_Vrag_D>());
+    ob_Vrag_D& d = r.body();
+    EXPECT_EQ(d.Kislot, static_cast<int>(BodyDecay::fire)) << "burning wins over acid";
+    EXPECT_EQ(d.OTdcha, 40);
+    r.frames(1);
+    EXPECT_EQ(d.kontr_ygl, -1) << "a hit from the right throws the limbs left";
+    for (double k : d.klik) EXPECT_LE(k, 0);
+    int frames = 0;
+    while (d.alive() && frames < 2000) {
+        r.frames(1);
+        ++frames;
+    }
+    EXPECT_FALSE(d.alive()) << "the body fades and goes";
+    EXPECT_GT(frames, 75);
+}
+
+TEST(Ragdoll, WithoutKnockbackThrownLimbsStayAPixelAside) {
+    Graveyard r;
+    ob_Vrag_A& m = r.dying();
+    m.OTdcha = 0;
+    m.HP_V = -1;
+    r.frames(3);
+    ob_Vrag_D& d = r.body();
+    for (std::size_t g = 0; g < d.klik.size(); ++g) {
+        EXPECT_LE(std::abs(d.klik[g]), 1);
+        EXPECT_LE(d.konty[g], 1);
+    }
+}
+
+TEST(Ragdoll, ABodyThatDiedOnALadderFallsDarkAndIsGoneBelowTheScene) {
+    Graveyard r;
+    ob_Vrag_A& m = r.dying();
+    m.set_action(MonsterAction::climb);
+    m.HP_V = -1;
+    r.frames(1);
+    ob_Vrag_D& d = r.body();
+    r.frames(1);
+    EXPECT_EQ(d.y_lesn, 2);
+    EXPECT_EQ(d.cvet_go, engine::Color::black());
+    EXPECT_EQ(d.depth, 110);
+    r.frames(40);
+    EXPECT_GT(d.spad_les, 15);
+    EXPECT_EQ(d.depth, -89);
+    r.frames(40);
+    EXPECT_FALSE(d.alive()) << "falling without landing it fades out";
+}
+
+}  // namespace
+}  // namespace holdout

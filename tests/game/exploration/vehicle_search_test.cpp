@@ -1,0 +1,96 @@
+// The vehicle search scenes: the own vehicle drives in and lets the squad out, found vehicles
+// compare their figures with it, and a tap takes a vehicle and returns to the world map.
+
+#include <gtest/gtest.h>
+
+#include "engine/world.h"
+#include "game/core/sistem.h"
+#include "game/exploration/vehicle_search.h"
+#include "game/real_game.h"
+
+namespace holdout {
+namespace {
+
+struct Search : testing::RealGame {
+    explicit Search(const std::string& room = "rm_pscr_2a") : RealGame("vehicle-search") {
+        run("wait 300");
+        ob_sistem& s = sistem(w());
+        s.psktrn = 1;
+        s.apg_A[1] = 2;  // engine
+        s.apg_A[3] = 2;  // armour plating
+        run("scene " + room);
+        run("wait 2");
+    }
+    ob_PSCarOsn& own() { return *w().first<ob_PSCarOsn>(); }
+};
+
+TEST(VehicleSearch, TheOwnVehicleDrivesInWithItsUpgradesAndLetsTheSquadOut) {
+    Search search;
+    ob_PSCarOsn& own = search.own();
+    EXPECT_EQ(own.start_go, 1);
+    EXPECT_EQ(own.v.taim_car, 12 + 2) << "the starting car with heavy plating";
+    EXPECT_EQ(own.v.skor_car, 60 - 60);
+    EXPECT_EQ(own.v.topl_car, 16 - 6);
+    EXPECT_EQ(own.v.bron_car, 600 * 2);
+    // Its speed is 0 now, yet it still arrives.
+    for (int i = 0; i < 400 && own.start_go == 1; ++i) search.frames(1);
+    EXPECT_EQ(own.start_go, 0);
+    EXPECT_EQ(search.w().count<ob_Bar_Un_Otr>(), 1);
+    for (const ob_osn_pskCar& found : search.w().each<ob_osn_pskCar>()) {
+        if (found.blok_car == 1) continue;
+        EXPECT_EQ(found.start_go, 0) << "found vehicles stand from the start";
+        const engine::Color hours =
+            found.v.taim_car < own.v.taim_car ? engine::Color{164, 255, 170} : engine::Color{255, 176, 176};
+        if (found.v.taim_car != own.v.taim_car) {
+            EXPECT_EQ(found.cvet_a1.g, hours.g);
+        }
+    }
+}
+
+TEST(VehicleSearch, TakingAVehicleSetsTheSquadsVehicleAndEndsTheDaysSearch) {
+    struct Case {
+        bool own;
+        double type, model;
+        double gun_kit, engine;
+    };
+    for (const Case c : {Case{true, 1, 1, 0, 2}, Case{false, 1, 9, 0, 0}, Case{false, 2, 6, 4, 0},
+                         Case{false, 2, 3, 2, 0}, Case{false, 2, 1, 1, 0}}) {
+        Search search;
+        ob_sistem& s = sistem(search.w());
+        ob_osn_pskCar* pick = nullptr;
+        for (ob_osn_pskCar& v : search.w().each<ob_osn_pskCar>()) {
+            if ((v.blok_car == 1) != c.own) continue;
+            pick = &v;
+            break;
+        }
+        ASSERT_NE(pick, nullptr);
+        if (!c.own) {
+            pick->v.tip_car = c.type;
+            pick->v.n_car = c.model;
+        }
+        pick->take();
+        search.run("wait 2");
+        EXPECT_EQ(s.tip_car.value, c.type);
+        EXPECT_EQ(s.n_car, c.model);
+        EXPECT_EQ(s.apg_A[5], c.gun_kit) << c.model;
+        EXPECT_EQ(s.apg_A[1], c.engine) << "only the own vehicle keeps its upgrades";
+        EXPECT_EQ(s.psktrn, 0);
+        EXPECT_EQ(search.w().scene().name, "rm_map_Osn");
+    }
+}
+
+TEST(VehicleSearch, EveryLocationTypeHasItsPairOfScenes) {
+    for (double type = 1; type <= 10; ++type) {
+        testing::RealGame g("vehicle-search-rooms");
+        g.run("wait 300");
+        sistem(g.w()).ob_tip_st = type;
+        skr_poiscar_tpa(g.w());
+        g.run("wait 2");
+        const std::string room = g.w().scene().name;
+        EXPECT_TRUE(room.starts_with("rm_pscr_")) << type << ": " << room;
+        EXPECT_GE(g.w().count<ob_osn_pskCar>(), 3) << room;
+    }
+}
+
+}  // namespace
+}  // namespace holdout
