@@ -148,7 +148,7 @@ GUN_W, GUN_H, GUN_O = 96, 30, (24, 15)
 def machine_gun(level):
     """Longer barrel, heavier jacket and a glowing sight as the level rises."""
     s = []
-    length = 52 + level * 2
+    length = 46 + level * 2
     jacket = STEEL if level < 5 else STEEL_D
     s.append(rect(4, 9, 28, 13, STEEL_D, rx=2))                      # receiver
     s.append(bar(6, 10, 24, 2, STEEL_L))

@@ -133,17 +133,43 @@ def towns(r, c):
     return out
 
 
+def near_line(x, y, pts, reach):
+    for (ax, ay), (bx, by) in zip(pts, pts[1:]):
+        dx, dy = bx - ax, by - ay
+        t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+        if math.hypot(x - ax - t * dx, y - ay - t * dy) < reach:
+            return True
+    return False
+
+
+def on_open_ground(x, y, c):
+    if c.get("sea") and y > c["sea"][1] - 30:
+        return False
+    if c.get("river") and near_line(x, y, c["river"], 55):
+        return False
+    return not any(near_line(x, y, road, 32) for road in c["roads"])
+
+
 def trees(r, c):
     out = []
     for _ in range(70):
         x, y = r.uniform(0, W), r.uniform(0, H)
-        if c.get("sea") and y > c["sea"][1] - 20:
+        if not on_open_ground(x, y, c):
             continue
-        s = r.uniform(10, 18)
-        out.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{s:.0f}" fill="{PINE}" stroke="{NIGHT}" stroke-width="3"/>'
-                   f'<circle cx="{x - s / 3:.0f}" cy="{y - s / 3:.0f}" r="{s / 2.5:.0f}" fill="{SNOW}" fill-opacity="0.35"/>')
+        s = r.uniform(12, 20)
+        # A fir seen from above: a star of branches, snow on the side facing the sky's glow.
+        pts = []
+        for k in range(14):
+            a = math.pi * 2 * k / 14 + r.uniform(-0.1, 0.1)
+            rad = s if k % 2 == 0 else s * 0.55
+            pts.append(f"{x + rad * math.cos(a):.0f},{y + rad * math.sin(a):.0f}")
+        out.append(f'<polygon points="{" ".join(pts)}" fill="{PINE}" stroke="{NIGHT}" stroke-width="3" stroke-linejoin="round"/>'
+                   f'<path d="M{x - s * 0.6:.0f} {y - s * 0.1:.0f} Q{x - s * 0.3:.0f} {y - s * 0.7:.0f} {x + s * 0.3:.0f} {y - s * 0.6:.0f}" fill="none" stroke="{SNOW}" stroke-opacity="0.45" stroke-width="4" stroke-linecap="round"/>'
+                   f'<circle cx="{x:.0f}" cy="{y:.0f}" r="2.5" fill="{NIGHT}"/>')
     for _ in range(14):  # craters
         x, y = r.uniform(0, W), r.uniform(0, H)
+        if not on_open_ground(x, y, c):
+            continue
         s = r.uniform(12, 26)
         out.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{s:.0f}" fill="{SLAB}" stroke="{NIGHT}" stroke-width="3"/>'
                    f'<path d="M{x - s * 0.7:.0f} {y - s * 0.5:.0f} A{s:.0f} {s:.0f} 0 0 1 {x + s * 0.7:.0f} {y - s * 0.5:.0f}" fill="none" stroke="{CONCRETE}" stroke-width="3"/>')

@@ -15,6 +15,8 @@
 #include "game/core/location_end.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
+#include "game/exploration/exit_menu.h"
+#include "game/missions/briefing_controller.h"
 #include "game/shelter/unique_buildings.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/warehouse_screen.h"
@@ -163,14 +165,11 @@ void ob_menu_osn::leave() {
     engine::World& w = world();
     ob_sistem& s = sistem(w);
     if (s.aktv_exit_map != 1 || !w.exists<ob_Unit_A>() || w.exists<ob_kntr_save_boi>()) return;
-    if (named_type_exists(w, "ob_osn_Brif")) {
-        // A briefing battle allows leaving only once its controller says so; it then opens
-        // its own exit dialogue.
-        set_on_named_type(w, "ob_osn_Brif", "Statys", 5);
-        return;
-    }
+    // A story battle whose exit is open turns the tap into its leaving briefing; after a
+    // rescue (or before any briefing holds the exit) the tap opens the leave menu as anywhere.
+    if (take_exit_tap(w)) return;
     skr_stop_sncar(s);
-    if (engine::Instance* menu = create_named_type(w, "ob_osn_poisk", 0, 0)) menu->set_field("knop_kntr", 1);
+    w.create<ob_osn_poisk>(0, 0).knop_kntr = 1;
 }
 
 void ob_menu_osn::pause_game() {

@@ -14,6 +14,7 @@
 #include "game/battle/named_types.h"
 #include "game/core/sistem.h"
 #include "game/core/tap_layers.h"
+#include "game/soldiers/call_signs.h"
 #include "game/soldiers/soldier.h"
 
 namespace holdout {
@@ -68,7 +69,12 @@ void ob_sis_boi::draw(engine::Draw& d) {
         d.text(x0 + column, y0 + dop_mnv[row], text, style);
     };
 
-    // The soldier's call-sign above the panel comes with the soldiers' naming rule.
+    // His call-sign on the panel's top edge.
+    engine::TextStyle name = style;
+    name.font = fonts::body_bold;
+    name.color = edge;
+    name.valign = engine::VAlign::bottom;
+    d.text(left + 12, top - 2, std::string(call_sign(s.N_otr, soldier->sold_N)), name);
     cell(15, 1, fmt::format(fmt::runtime(tr("Health {}")), percent(soldier->HP)));
     cell(15, 2, fmt::format(fmt::runtime(tr("Energy {}")), percent(soldier->EN)));
     cell(15, 3, fmt::format(fmt::runtime(tr("Food {}")), percent(slot.ED)));

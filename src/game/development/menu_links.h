@@ -1,9 +1,8 @@
 #pragma once
 // The soldier menu's own pieces that the development cards reach: its tabs, the unit menu's
-// soldier-menu button, the weapon panels, the first layer's cancel buttons and the tutorial's
-// promotion flag. They live in the soldiers folder, which includes this one, so the cards
-// reach them by type name and field name; where a piece is not in the game the call does
-// nothing.
+// soldier-menu button, the weapon panels, the first layer's cancel buttons. They live in the soldiers folder, which
+// includes this one, so the cards reach them by type name and field name; where a piece is not in the game the call
+// does nothing.
 
 #include <string_view>
 
@@ -16,7 +15,6 @@ inline constexpr std::string_view tabs = "obosn_or1_k2";          ///< the soldi
 inline constexpr std::string_view unit_menu = "ob_menu_un";       ///< the selected soldier's unit menu
 inline constexpr std::string_view weapon_panel = "ob_opis_or2";   ///< a weapon slot's panel
 inline constexpr std::string_view cancel_button = "ob_otmen_k1";  ///< the first layer's cancel button
-inline constexpr std::string_view tutorial = "ob_trng";
 
 /// The soldier-menu tab code that closes the menu, and the unit menu's code that opens it.
 inline constexpr double cancel_tab = 7, soldier_menu_button = 5;

@@ -41,7 +41,7 @@ void open_modification_cards(engine::World& world, int weapon_slot) {
 
 void ob_osapg_or::step() {
     if (start_mn == num(CardEntry::created) && Aktiv_D == 0) start();
-    if (aktiv_cena == 1 && !refresh()) return;
+    if (aktiv_cena == 1) refresh();
     if (eff_k > rest) eff_k -= pulse_fall;
     if (eff_k < rest) eff_k = rest;
     MenuCard::step();
@@ -58,21 +58,21 @@ void ob_osapg_or::start() {
     text_1.clear();
     text_2.clear();
     if (const auto t = modification_text(klass, knop_kntr)) {
-        text_1 = trc("modification", t->name);
-        text_2 = trc("modification", t->effect);
+        text_1 = tr(t->name);
+        text_2 = tr(t->effect);
     }
 }
 
 // The level and price of the next level; a card with no selected soldier (he died, or lay
 // down to sleep) closes without charging anything.
-bool ob_osapg_or::refresh() {
+void ob_osapg_or::refresh() {
     aktiv_cena = 0;
     const ob_sis_boi* b = world().first<ob_sis_boi>();
     const ob_osn_Un_pex* u = b ? b->aktiv_id.get() : nullptr;
     if (!u) {
         soldier = {};
         if (Aktiv_D == 0) close();
-        return true;
+        return;
     }
     soldier = b->aktiv_id;
     lvl_ap = sistem(world()).S[u->sold_N].md[knop_kntr][N_orug];
@@ -80,7 +80,6 @@ bool ob_osapg_or::refresh() {
     res_1 = price[0];
     res_2 = price[1];
     res_3 = price[2];
-    return true;
 }
 
 bool ob_osapg_or::act() {

@@ -18,7 +18,7 @@ class ob_osn_Un_pex;
 class ob_osapg_or : public MenuCard<ob_osapg_or, ob_knop_2> {
 public:
     static constexpr std::string_view type_name = "ob_osapg_or";
-    static constexpr double half_w = 210, half_h = 60;  ///< the card's plate around its place
+    static constexpr double half_w = 210, half_h = 55;  ///< the card's plate around its place
 
     double N_orug = 0;                       ///< weapon slot 1-3
     engine::Handle<ob_osn_Un_pex> soldier;   ///< taken at start and at each refresh
@@ -41,7 +41,7 @@ protected:
 
 private:
     void start();
-    bool refresh();
+    void refresh();
 };
 
 /// Opens the three modification cards of a weapon slot 1-3 (an UPGRADE tab, after it has

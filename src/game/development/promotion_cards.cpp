@@ -14,6 +14,7 @@
 #include "game/development/menu_links.h"
 #include "game/development/weapon_research.h"
 #include "game/soldiers/soldier.h"
+#include "game/tutorial/tutorial.h"
 #include "game/weapons/armour_table.h"
 
 namespace holdout {
@@ -130,7 +131,7 @@ void ob_osapg_un::promote(ob_osn_Un_pex& u) {
     s.otr[s.N_otr].sil_otr += promotion_strength(res_1, res_2, res_3);
     u.rasch_or = 2;
     for (ob_knop_1& b : world().each<ob_knop_1>()) b.close();
-    menu_links::set_all(world(), menu_links::tutorial, "apgr_kompl", 1);
+    for (ob_trng& tutorial : world().each<ob_trng>()) tutorial.apgr_kompl = 1;
     reopen_soldier_menu(u);
 }
 
@@ -188,13 +189,13 @@ void ob_osapg_un::draw_card(engine::Draw& d, double x, double y, double alpha) {
         d.text(x, y - half_h + 58, tx_apg.substr(first_break + 2), st);
     }
     if (akt_cena != 1) return;
-    draw_rank_icon(d, ris_rang, n_rang, x - 150, y + half_h - 50, 1.2, 1);
+    draw_rank_icon(d, ris_rang, n_rang, x - half_w + 45, y + half_h - 50, 1.2, 1);
     const std::array<double, 3> price{res_1, res_2, res_3};
-    double px = x - 90;
+    double px = x - half_w + 100;
     for (int stock = 1; stock <= 3; ++stock) {
         if (price[static_cast<std::size_t>(stock - 1)] <= 0) continue;
         draw_stock_amount(d, stock, price[static_cast<std::size_t>(stock - 1)], px, y + half_h - 50, 1);
-        px += 90;
+        px += 75;
     }
 }
 

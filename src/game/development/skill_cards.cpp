@@ -16,7 +16,7 @@ namespace holdout {
 
 namespace {
 
-constexpr double card_depth = -9100;
+constexpr double card_depth = -9700;  ///< in front of the attribute screen that opens them
 constexpr double highest_level = 10;
 constexpr double pulse = 120, rest = 100, pulse_fall = 2;
 constexpr engine::Color ink = engine::Color::hex(0xf2efe6);
@@ -60,9 +60,9 @@ void s_opis_apg_line(SkillScreenTexts& screen, int line, const ob_osn_Un_pex* so
         const auto row = skill_in_slot(code, k);
         if (!row) continue;
         SkillSlotText& s = screen.slot[k];
-        s.tx_apg_a = texts.trc("skill", row->name);
-        s.tx_apg_b = texts.trc("skill", row->effect);
-        s.tx_apg_c = texts.trc("skill", row->scope);
+        s.tx_apg_a = texts.tr(row->name);
+        s.tx_apg_b = texts.tr(row->effect);
+        s.tx_apg_c = texts.tr(row->scope);
         s.rs_rang = rank_strip_of_line(line);
         s.n_rang = row->frame;
         s.kl_ap = 1;
@@ -227,7 +227,10 @@ CardStyle ob_apgr_apdw::style() const {
 }
 
 void ob_apgr_apdw::step() {
-    if (start_mn == num(CardEntry::created)) box = engine::Rect{-45, -45, 45, 45};
+    if (start_mn == num(CardEntry::created)) {
+        depth = card_depth;
+        box = engine::Rect{-45, -45, 45, 45};
+    }
     MenuCard::step();
 }
 

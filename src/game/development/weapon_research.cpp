@@ -25,8 +25,9 @@ constexpr double button_depth = -9050;
 constexpr double researched_cue = 5128, equipped_cue = 5140;
 constexpr double no_sheet = static_cast<double>(static_cast<int>(engine::SheetId::none));
 constexpr double row_y = 760;
-constexpr double tilt = 25;         ///< the picture's tilt once the button is in
-constexpr double silhouette = 0.6;  ///< an unresearched weapon's size
+constexpr engine::Point upgrade_panel{570, 425};  ///< the UPGRADE tabs' `xapgrm`, `yapgrm`
+constexpr double tilt = 25;                       ///< the picture's tilt once the button is in
+constexpr double silhouette = 0.6;                ///< an unresearched weapon's size
 constexpr engine::Color black = engine::Color::hex(0x0e141b);
 constexpr engine::Color plate = engine::Color::hex(0x1c232b);
 constexpr engine::Color amber = engine::Color::hex(0xffc46b);
@@ -129,6 +130,10 @@ double magazine_return_factor(double weapon_class) {
 
 double& published_price(ob_sis_boi& battle, int column, int stock) {
     return battle.dop_cena[(column - 1) * 3 + stock];
+}
+
+void skr_dop_modpnl(engine::World& world, double panel_code, const ob_osn_Un_pex& soldier) {
+    skr_dop_modpnl(world, panel_code, upgrade_panel.x, upgrade_panel.y, soldier);
 }
 
 void skr_sozd_oryg(engine::World& world, const ob_osn_Un_pex& soldier) {

@@ -49,7 +49,7 @@ double& published_price(ob_sis_boi& battle, int column, int stock);
 class ob_osnor_upg : public MenuCard<ob_osnor_upg, ob_knop_2> {
 public:
     static constexpr std::string_view type_name = "ob_osnor_upg";
-    static constexpr double half_w = 56, half_h = 100;  ///< the button's plate around its place
+    static constexpr double half_w = 56, half_h = 85;  ///< the button's plate around its place
 
     double tp_bron = 0;                         ///< class of the soldier it was opened for
     double apgreitL = 0;                        ///< CatalogueLayout
@@ -93,6 +93,8 @@ void open_weapon_grid(engine::World& world, const ob_osn_Un_pex& soldier);
 /// `yapgrm`) and the row under it; a row the tab has just closed stays where it is.
 void skr_dop_modpnl(engine::World& world, double panel_code, double xapgrm, double yapgrm,
                     const ob_osn_Un_pex& soldier);
+/// The same at the UPGRADE tabs' usual panel place, beside their column of cards.
+void skr_dop_modpnl(engine::World& world, double panel_code, const ob_osn_Un_pex& soldier);
 /// `skr_del_mnor`: closes the weapon windows (weapon panels, catalogue buttons, modification
 /// cards and the first layer's cancel buttons).
 void skr_del_mnor(engine::World& world);

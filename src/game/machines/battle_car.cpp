@@ -398,7 +398,7 @@ void ob_cont_car::step() {
     } else {
         target->eff_L = num(CarDirection::ordered);
     }
-    skr_del_kontcar(w);
+    close_car_sorties(w);
 }
 
 void ob_cont_car::draw(engine::Draw& d) {
@@ -424,8 +424,12 @@ void soz_contr_car(ob_osn_Un_pex& soldier) {
     if (w.exists<ob_kr_not_avto_R>()) button(1, 1450);
 }
 
-void skr_del_kontcar(engine::World& world) {
+void close_car_sorties(engine::World& world) {
     for (ob_cont_car& b : world.each<ob_cont_car>()) b.Aktiv_D = 2;
+}
+
+void skr_del_kontcar(engine::World& world) {
+    close_car_sorties(world);
     close_turret_sorties(world);
 }
 

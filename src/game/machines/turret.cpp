@@ -86,6 +86,8 @@ void ob_TyrOsn::take_recorded_state() {
 }
 
 void ob_TyrOsn::step() {
+    // Its outline reaches ahead over its guns, on the wall's side.
+    box = razvor == 1 ? engine::Rect{-30, -110, 60, 0} : engine::Rect{-60, -110, 30, 0};
     if (cicl_car == static_cast<int>(S::idle) && load_car == 1) load_guns();
     if (eff_L == 1 || eff_R == 1) start_manning();
     if (cicl_car == static_cast<int>(S::seating)) seat_gunner();

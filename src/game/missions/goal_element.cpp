@@ -36,6 +36,7 @@ void ob_osn_miss_el::create() {
     if (ob_sistem* sm = find_sistem(world())) sm->Klass_4 = 0;  // placed without the building sound
     nom_str = icon();
     ris_str = icon_sheet;
+    sheet = sheets::ris_znach_miss;  // the unit panel shows this sheet's frame `nom_str`
     box = element_box;
 }
 

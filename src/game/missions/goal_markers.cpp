@@ -122,15 +122,25 @@ void ob_osn_misscel::draw(engine::Draw& d) {
     const double cy = y - ycord;
     d.sprite(sheets::r_poisk_A, 0, x, cy, rzm_cel, rzm_cel);
     d.sprite(sheets::ris_znach_miss, znach, x, cy, ytot / 100, ytot / 100, 0, engine::Color::white(), 1.4 - ytot / 140);
-    if (Aktv_Otr == 1 && znach != static_cast<double>(GoalIcon::exit)) draw_info(d);
+    // The exit has no figures to show, whichever icon it wears (the last chapter's is not 7).
+    if (Aktv_Otr == 1 && znach != static_cast<double>(GoalIcon::exit) && goal() != 0) draw_info(d);
 }
 
 void ob_osn_misscel::draw_info(engine::Draw& d) const {
     d.sprite(sheets::r_mnA4_apg, 0, x, y + 28);
-    d.text(x, y + 28, fmt::format("{} ({}%)", figure(lv_mon), figure(agress)),
+    d.text(x, y + 28,
+           fmt::format(fmt::runtime(
+                           // TRANSLATORS: a goal's monster level and its aggression
+                           trc("goal", "{} ({}%)")),
+                       figure(lv_mon), figure(agress)),
            centred(fonts::body_bold, engine::Color::white()));
     d.sprite(sheets::r_poisk_C, 0, x + 58, y - 118);
-    outlined(d, x + 58, y - 118, fmt::format("+{}%", figure(rost_ag)), growth_red);
+    outlined(d, x + 58, y - 118,
+             fmt::format(fmt::runtime(
+                             // TRANSLATORS: the daily growth of a goal's aggression
+                             trc("goal", "+{}%")),
+                         figure(rost_ag)),
+             growth_red);
 }
 
 void ob_mis_cel0::create() {

@@ -29,6 +29,11 @@ void raise_armed(engine::World& w, const TrapRow& row, int level) {
 }  // namespace
 
 void draw_finished_trap_site(engine::Draw& d, const ob_osn_str& site) {
+    // The bear trap's site stands like any finished building, never mirrored.
+    if (site.nom_str == num(StructureType::bear_trap)) {
+        d.sprite(sheets::rlov_str, 2, site.x, site.y - 15);
+        return;
+    }
     const double facing = site.razv == -1 ? -1 : 1;
     d.sprite(sheets::rlov_str, site.nom_str - num(StructureType::barricade), site.x + 20 * facing, site.y - 10, facing,
              1);

@@ -18,6 +18,7 @@
 #include "game/soldiers/attribute_screen.h"
 #include "game/soldiers/cancel_buttons.h"
 #include "game/soldiers/soldier.h"
+#include "game/weapons/weapon_record.h"
 
 namespace holdout {
 
@@ -77,9 +78,10 @@ std::string_view class_caption(double os_KL) {
 // --- the rules -------------------------------------------------------------------------------
 
 double damage_per_minute(const SlotFigures& f) {
+    // A slot whose cycle takes no time (an empty slot) has no figure rather than a division by 0.
     const double cycle = f.RR * (f.SA + cock_seconds * f.st_DR) + f.RA;
     if (!(cycle > 0)) return 0;
-    return std::ceil(60 / cycle * (f.AT * f.KL_pyl * f.RR));
+    return damage_per_minute(f.AT, f.KL_pyl, f.RR, f.SA, f.st_DR, f.RA);
 }
 
 std::string panel_number(double v) {
@@ -323,8 +325,9 @@ void ob_opis_or2::draw(engine::Draw& d) {
     if (start_mn <= num(CardEntry::created)) return;
     engine::World& w = world();
     const double x = this->x + 5 * x_gran, y = this->y, alpha = 0.9 - x_gran / 9;
-    draw_card_plate(d, {x - half_w, y - half_h, x + half_w, y + half_h}, CardLook::normal, alpha);
+    // A modal card (a promotion card, the attribute screen) hides the whole panel.
     if (w.exists<ob_knop_1>()) return;
+    draw_card_plate(d, {x - half_w, y - half_h, x + half_w, y + half_h}, CardLook::normal, alpha);
     const int code = static_cast<int>(knop_kntr);
     const bool melee = code == 1 || code == 4;
     engine::TextStyle title;

@@ -284,13 +284,6 @@ void at_building(ob_osn_Un_pex& u, ob_osn_str& b) {
         u.Cik_Ak = 280;
         return;
     }
-    if (b.is<ob_osn_obr>()) {
-        const auto& spot = static_cast<const ob_osn_obr&>(b);
-        if (spot.remont == 0)
-            open_wall_upgrade_offer(w, spot.apgr_sbron, spot.apgr_stena, spot.apgr_golov, spot.apgr_pylem);
-        stop_work(u);
-        return;
-    }
     at_active_building(u, b);
 }
 

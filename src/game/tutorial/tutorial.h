@@ -17,6 +17,7 @@ public:
     double blok_kntr = 0;         ///< input lock, 1 on
     double xtopl = 0, ytopl = 0;  ///< pointer position, room px
     double akt_trng = 0;          ///< step of the current stage; the hall's givers advance it
+    double apgr_kompl = 0;        ///< 1 once a class promotion is bought: its promotion step is done
 
 private:
     friend WithFields;
@@ -24,7 +25,8 @@ private:
         return std::to_array<FieldRef<ob_trng>>({{"blok_kntr", &ob_trng::blok_kntr},
                                                  {"xtopl", &ob_trng::xtopl},
                                                  {"ytopl", &ob_trng::ytopl},
-                                                 {"akt_trng", &ob_trng::akt_trng}});
+                                                 {"akt_trng", &ob_trng::akt_trng},
+                                                 {"apgr_kompl", &ob_trng::apgr_kompl}});
     }
 };
 

@@ -1,6 +1,6 @@
-// Soldier development in the real game: a chapter-2 recruit at a night location is promoted,
-// researches and equips a weapon, raises and lowers a skill, becomes a scout and buys a
-// modification, all through taps on the cards; and all of it survives a save and a relaunch.
+// Soldier development in the real game: a chapter-2 recruit at a night location is promoted
+// from the soldier menu, researches and equips a weapon, raises and lowers a skill, becomes a
+// scout and buys a modification, all by taps; and all of it survives a save and a relaunch.
 
 #include <gtest/gtest.h>
 
@@ -11,47 +11,40 @@
 #include "game/development/skill_cards.h"
 #include "game/development/weapon_research.h"
 #include "game/real_game.h"
+#include "game/soldiers/attribute_screen.h"
 #include "game/soldiers/soldier.h"
+#include "game/soldiers/soldier_bar.h"
+#include "game/soldiers/soldier_menu.h"
 
 namespace holdout {
 namespace {
 
-struct Shelter : testing::RealGame {
-    Shelter() : RealGame("development") {}
+struct Location : testing::RealGame {
+    Location() : RealGame("development") {}
 
     ob_sistem& s() { return sistem(w()); }
     ob_sis_boi& battle() { return *w().first<ob_sis_boi>(); }
     ob_osn_Un_pex& soldier() { return *s().S[1].id_sold.get(); }
 
+    /// The open (not closing) card of a type and code, or null.
     template <class Card>
     Card* card(double code) {
         for (Card& c : w().each<Card>())
             if (c.knop_kntr == code && c.Aktiv_D == 0) return &c;
         return nullptr;
     }
-    /// Taps a card where it stands on the screen and lets the game handle it.
+    /// Taps a card where it stands and lets it slide in or out after.
     template <class Card>
-    void tap_card(double code) {
+    void tap_card(double code, int settle = 3) {
         Card* c = card<Card>(code);
         ASSERT_NE(c, nullptr) << Card::type_name << " " << code;
         tap_room(c->x, c->y);
-        run("wait 2");
-    }
-    /// The selection as the soldier menu would hold it, and that menu's catalogue row.
-    void open_row() {
-        clear_published_prices(w());
-        skr_sozd_oryg(w(), soldier());
-        run("wait 12");
-    }
-    void close_all() {
-        for (osn_knop& k : w().each<ob_knop_1>()) k.close();
-        for (osn_knop& k : w().each<ob_knop_2>()) k.close();
-        run("wait 12");
+        run("wait " + std::to_string(settle));
     }
 };
 
 TEST(DevelopmentPlay, ARecruitIsPromotedArmedTrainedAndModifiedAndKeepsItAll) {
-    Shelter g;
+    Location g;
     g.enter("rm_maps_102");
     g.run("wait 60");
     ob_sistem& s = g.s();
@@ -62,27 +55,24 @@ TEST(DevelopmentPlay, ARecruitIsPromotedArmedTrainedAndModifiedAndKeepsItAll) {
     s.vig_kach = 0;
     s.vig_orug = 0;
     ASSERT_NE(s.S[1].id_sold.get(), nullptr) << "no soldier 1 at the start marker";
-    ob_osn_Un_pex& u = g.soldier();
-    u.NV_bons = 1;
-    g.tap_room(u.x, u.y - 45);
-    g.run("wait 5");
-    ASSERT_EQ(g.battle().aktiv_id.get(), &u) << "the tap did not select him";
+    g.soldier().NV_bons = 1;
+    g.tap_room(g.soldier().x, g.soldier().y - 45);
+    g.run("wait 15");
+    ASSERT_EQ(g.battle().aktiv_id.get(), &g.soldier()) << "the tap did not select him";
 
-    // ARMOR: three cards for a recruit, 10 / 15 / 20 details
-    open_promotion_cards(g.w(), s.S[1].Bron);
-    g.run("wait 12");
+    // the soldier menu, then ARMOR: three cards for a recruit, 10 / 15 / 20 details
+    g.tap_card<ob_menu_un>(num(SoldierCard::soldier_menu), 15);
+    g.tap_card<obosn_or1_k2>(num(MenuTab::armour), 15);
     ASSERT_NE(g.card<ob_osapg_un>(3), nullptr);
     EXPECT_EQ(g.card<ob_osapg_un>(1)->res_1, 10);
     EXPECT_EQ(g.card<ob_osapg_un>(2)->res_1, 15);
     EXPECT_EQ(g.card<ob_osapg_un>(3)->res_1, 20);
-    g.tap_card<ob_osapg_un>(1);
+
+    // "light infantry" leaves 290, and the menu opens again with a row priced 5, 8, 12, 13, 24
+    g.tap_card<ob_osapg_un>(1, 15);
     EXPECT_EQ(s.rs_mt1, 290);
     EXPECT_EQ(s.S[1].Bron, 1);
-    EXPECT_EQ(g.soldier().stats.lvl_bron, 1);
-    g.run("wait 12");
-
-    // the menu opens again on "light infantry": a weapon row priced 5, 8, 12, 13, 24
-    g.open_row();
+    ASSERT_NE(g.card<obosn_or1_k2>(num(MenuTab::weapons)), nullptr) << "the menu did not open again";
     const double prices[] = {5, 8, 12, 13, 24};
     for (int column = 1; column <= 5; ++column) {
         ASSERT_NE(g.card<ob_osnor_upg>(column), nullptr) << column;
@@ -96,13 +86,9 @@ TEST(DevelopmentPlay, ARecruitIsPromotedArmedTrainedAndModifiedAndKeepsItAll) {
     EXPECT_EQ(s.S[1].NO_OR[3], 1);
     g.tap_card<ob_osnor_upg>(3);
     EXPECT_EQ(s.S[1].ser[3], 3011);
-    g.close_all();
 
-    // raise the basic skill, lower it, raise it again
-    SkillScreenTexts texts;
-    fill_skill_screen(texts, &g.soldier(), g.battle());
-    open_skill_cards(g.w(), texts);
-    g.run("wait 12");
+    // SKILLS: raise the basic skill, lower it, raise it again, close the screen
+    g.tap_card<obosn_or1_k2>(num(MenuTab::skills), 15);
     g.tap_card<ob_apg_nav>(1);
     EXPECT_EQ(s.S[1].lvl_nv[1], 1);
     EXPECT_EQ(g.soldier().NV_bons, 0);
@@ -114,27 +100,27 @@ TEST(DevelopmentPlay, ARecruitIsPromotedArmedTrainedAndModifiedAndKeepsItAll) {
     g.tap_card<ob_apg_nav>(1);
     EXPECT_EQ(s.S[1].lvl_nv[1], 1);
     EXPECT_EQ(s.S[1].NV_bons, 0);
-    close_skill_cards(g.w());
-    g.run("wait 12");
+    g.tap_card<ob_opis_unA>(0, 15);
+    EXPECT_FALSE(g.w().exists<ob_apg_nav>());
 
-    // promote to "scout": 40 details and 1 intricate detail, and the four weapons he skips
-    g.open_row();
-    g.close_all();
-    open_promotion_cards(g.w(), s.S[1].Bron);
-    g.run("wait 12");
+    // ARMOR again: "scout" for 40 details and 1 intricate detail, and the four weapons he skips
+    g.tap_card<obosn_or1_k2>(num(MenuTab::armour), 15);
     ASSERT_NE(g.card<ob_osapg_un>(1), nullptr);
     EXPECT_EQ(g.card<ob_osapg_un>(1)->apg_BRON, 2);
     EXPECT_EQ(g.card<ob_osapg_un>(1)->res_1, 40 + 5 + 8 + 13 + 24);
-    g.tap_card<ob_osapg_un>(1);
+    g.tap_card<ob_osapg_un>(1, 15);
     EXPECT_EQ(s.S[1].Bron, 2);
     EXPECT_EQ(s.rs_mt1, 278 - 90);
     EXPECT_EQ(s.rs_mt2, 0);
     EXPECT_EQ(s.S[1].tip_nv[3], 121);
-    g.run("wait 12");
 
-    // a modification of his melee weapon, now that he is of tier 2
-    open_modification_cards(g.w(), 1);
-    g.run("wait 12");
+    // tier 2 opens the UPGRADE tabs: a modification of his melee weapon
+    g.tap_card<obosn_or1_k2>(num(MenuTab::upgrade_melee), 15);
+    // the row it found open stays, and only the row: nothing else of the catalogue comes back
+    for (double code : {11.0, 1.0, 12.0, 2.0, 13.0, 3.0, 4.0, 5.0})
+        EXPECT_NE(g.card<ob_osnor_upg>(code), nullptr) << code;
+    EXPECT_EQ(g.w().count<ob_osnor_upg>(), 8);
+    EXPECT_NE(g.w().first<ob_opis_or2>(), nullptr);
     g.tap_card<ob_osapg_or>(1);
     EXPECT_EQ(s.S[1].md[1][1], 1);
     EXPECT_EQ(s.rs_mt1, 183);
@@ -151,8 +137,7 @@ TEST(DevelopmentPlay, ARecruitIsPromotedArmedTrainedAndModifiedAndKeepsItAll) {
     EXPECT_EQ(after.S[1].tip_nv[2], 111);
     EXPECT_EQ(after.S[1].tip_nv[3], 121);
     EXPECT_EQ(after.S[1].md[1][1], 1);
-    // The promotion clears the research flags; the soldier menu it reopens marks the scout's
-    // empty sixth column as done, as every empty catalogue cell does.
+    // the scout's weapons are all still to research; his empty sixth column counts as done
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(after.S[1].NO_OR[k], 0) << k;
     EXPECT_EQ(after.S[1].NO_OR[6], 1);
     EXPECT_EQ(after.rs_mt1, 183);

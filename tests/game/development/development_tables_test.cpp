@@ -133,6 +133,19 @@ TEST(DevelopmentTables, ResearchPricesScaleByResearchValueAndProduction) {
     EXPECT_EQ(details, (std::vector<double>{5, 8, 12, 13, 24}));
 }
 
+TEST(DevelopmentTables, EveryCatalogueWeaponHasAResearchValue) {
+    for (int line = 1; line <= catalogue_lines; ++line)
+        for (int tier = 1; tier <= catalogue_tiers; ++tier)
+            for (int column = 1; column <= catalogue_columns; ++column)
+                if (const int code = catalogue_weapon(line, tier, column)) {
+                    EXPECT_GT(find_weapon(code)->TSL, 0) << code;  // nothing is researched for free
+                }
+    const std::pair<int, double> values[] = {{1011, 25},  {8101, 260}, {3042, 80}, {3052, 80},   {5072, 210},
+                                             {10061, 90}, {9101, 240}, {1101, 80}, {11021, 135}, {6012, 175},
+                                             {7101, 130}, {4012, 145}, {2091, 55}, {8011, 110}};
+    for (const auto& [code, TSL] : values) EXPECT_EQ(find_weapon(code)->TSL, TSL) << code;
+}
+
 TEST(DevelopmentTables, ExtraMagazinesReturnByTheOldMainWeaponsClass) {
     const std::pair<double, double> factors[] = {{2, 0},  {3, 20}, {4, 33},  {5, 33},  {6, 33}, {7, 100},
                                                  {8, 50}, {9, 50}, {10, 50}, {11, 50}, {1, 0}};

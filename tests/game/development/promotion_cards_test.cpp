@@ -6,6 +6,7 @@
 #include "game/development/development_room.h"
 #include "game/development/promotion_cards.h"
 #include "game/development/weapon_research.h"
+#include "game/tutorial/tutorial.h"
 
 namespace holdout {
 namespace {
@@ -75,6 +76,7 @@ TEST(PromotionCards, APromotionPaysWritesTheNewClassAndReopensTheSoldierMenu) {
     room.stock(40 + 32, 1 + 1, 0);  // exactly the price of card 1
     auto& tab = room.w().create<testing::FakeTab>(0, 0);
     auto& unit_menu = room.w().create<testing::FakeUnitMenu>(0, 0);
+    auto& tutorial = room.w().create<ob_trng>(0, 0);
     room.open();
     ob_osapg_un* scout = room.card(1);
     ASSERT_NE(scout, nullptr);
@@ -95,6 +97,7 @@ TEST(PromotionCards, APromotionPaysWritesTheNewClassAndReopensTheSoldierMenu) {
     EXPECT_EQ(room.unit->stats.lvl_bron, 2);
     EXPECT_EQ(tab.Aktiv_D, 2);
     EXPECT_EQ(unit_menu.get("klik_pslap"), 5);
+    EXPECT_EQ(tutorial.apgr_kompl, 1);
     EXPECT_EQ(room.card(2)->Aktiv_D, 2);
     room.frames(12);
     EXPECT_FALSE(room.w().exists<ob_osapg_un>());

@@ -126,7 +126,9 @@ TEST(MachinesPlay, TheWalkingMachineOfTheStreetFightsRepairsAndIsLost) {
     w.first<ob_Vrag_A>()->HP_V = -1;  // brought down
     g.run("wait 250");
     EXPECT_GT(robot->HP, struck) << "it never repaired";
-    // Then a pack: it fires on them and is worn down.
+    // Then a pack: it fires on them and is worn down. The driver may fall to it, so he is
+    // read through a handle from here on.
+    const engine::Handle<ob_osn_Un_pex> driver(u);
     come(6);
     int shots = 0;
     for (int f = 0; f < 3000 && robot->alive() && robot->state() != RobotState::fading; ++f) {
@@ -138,7 +140,10 @@ TEST(MachinesPlay, TheWalkingMachineOfTheStreetFightsRepairsAndIsLost) {
     }
     EXPECT_GT(shots, 0) << "its guns never fired";
     ASSERT_EQ(robot->state(), RobotState::fading) << "it was never worn down";
-    EXPECT_LT(u->Cik_Ak, soldier_state::in_car);  // let out unhurt beside the wreck
+    // Let out beside the wreck; the pack may still get him there.
+    if (const ob_osn_Un_pex* out = driver.get()) {
+        EXPECT_LT(out->Cik_Ak, soldier_state::in_car);
+    }
     for (int f = 0; f < 300 && w.exists<Ob_OsnRobt>(); ++f) g.frames(1);
     EXPECT_FALSE(w.exists<Ob_OsnRobt>());
 }

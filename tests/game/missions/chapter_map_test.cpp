@@ -111,8 +111,14 @@ TEST(MissionsChapterMap, FirstVisitPlacesTheSquadAndShowsTheGoalsOnceItIsChosen)
     EXPECT_EQ(stored.agress[3], 550);
     EXPECT_NE(stored.x_to[1], 0);
     EXPECT_EQ(stored.x_to[1], map->p.x_to[1]);
-    // The token's tap used the free heal.
+    // The token's tap used the free heal: the next switch to the squad heals nobody.
     EXPECT_EQ(stored.med_otrd[1], 0);
+    ob_sistem& s = sistem(g.w());
+    EXPECT_EQ(s.S[1].HP, 100);
+    s.S[1].HP = 40;
+    s_save_otr(g.w().storage(), "otr1.vrk", s);
+    tap_token(g, 200);
+    EXPECT_EQ(s.S[1].HP, 40);
 }
 
 TEST(MissionsChapterMap, WinningGoalTwoWithTheOnlySquadTurnsTheDayAndSurvivesARelaunch) {
@@ -224,6 +230,62 @@ TEST(MissionsChapterMap, ALostGoalBattleMarksTheSquadOut) {
     ASSERT_NE(g.w().first<ob_sis_Missing>(), nullptr);
     EXPECT_EQ(g.w().count<ob_OtrMissng>(), 0);
     EXPECT_EQ(sistem(g.w()).mis_nmr, 1) << "a loss leaves the goal number as the briefing set it";
+}
+
+}  // namespace
+}  // namespace holdout
+
+namespace holdout {
+namespace {
+
+/// Chapter `c`'s map opened fresh, squad 1 alone, its opening dialogue (if any) left open.
+void open_chapter(testing::RealGame& g, int c) {
+    g.run("wait 300");
+    close_dialogue(g.w());
+    g.run("wait 30");
+    ob_sistem& s = sistem(g.w());
+    s.Osn_Miss = c;
+    s.Aktv_Osn_Miss = ChapterState::chapter_map;
+    s.start_missng = 1;
+    for (int k = 1; k <= 5; ++k) s.otr[k].AkOtr = k == 1 ? SquadAvailability::ready : SquadAvailability::not_owned;
+    g.run("scene " + std::string(chapter_room(c)));
+    g.run("wait 10");
+}
+
+TEST(MissionsChapterMap, SquadFourJoinsOnceChapterFoursThirdGoalIsWon) {
+    testing::RealGame g("missions");
+    open_chapter(g, 4);
+    ob_sis_Missing* map = g.w().first<ob_sis_Missing>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(g.w().exists<ob_cntr_Otr_4>()) << "waits silently while goal 3 is open";
+    EXPECT_FALSE(g.w().exists<ob_osn_chat>());
+    map->p.statys[3] = 2;
+    // 4004's pages are told elsewhere; here the runner says which step it was asked for.
+    ::testing::internal::CaptureStderr();
+    g.run("wait 40");
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("dialogue 4004"), std::string::npos);
+    EXPECT_FALSE(g.w().exists<ob_cntr_Otr_4>());
+
+    testing::RealGame owned("missions");
+    open_chapter(owned, 4);
+    sistem(owned.w()).otr[4].AkOtr = SquadAvailability::ready;
+    owned.run("scene rm_osn_syget_04A");
+    owned.run("wait 5");
+    EXPECT_FALSE(owned.w().exists<ob_cntr_Otr_4>());
+    EXPECT_FALSE(owned.w().exists<ob_osn_chat>());
+}
+
+TEST(MissionsChapterMap, TheLastChapterOpensHanksTalkOncePerVisitWhileItsFirstGoalsAreOpen) {
+    testing::RealGame g("missions");
+    open_chapter(g, 10);
+    g.run("wait 30");
+    const ob_cntr_misng_10* opener = g.w().first<ob_cntr_misng_10>();
+    ASSERT_NE(opener, nullptr);
+    EXPECT_EQ(opener->dialog_1a, 0) << "2190 was opened on this visit";
+    EXPECT_EQ(opener->dialog_2a, 1) << "2199 waits for goal 1's win";
+    const ob_mis_cel0* exit = g.w().first<ob_mis_cel0>();
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->znach, 21) << "the last chapter's exit wears its own icon";
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include "game/battle/battle_bar.h"
 #include "game/battle/wave_generator.h"
 #include "game/core/sistem.h"
 #include "game/dialogue/dialogue_runner.h"
+#include "game/exploration/exit_menu.h"
 #include "game/missions/briefing_controller.h"
 #include "game/missions/goal_controller.h"
 #include "game/missions/goal_element.h"
@@ -105,6 +107,17 @@ TEST(MissionsGoalBattle, QuestControllersOpenTheRewardOfTheQuestJustFought) {
     EXPECT_EQ(g.w().create<ob_cntr_Ygo>(0, 0).loss_dialogue(), 1989);
     // Quest battles count as goal battles for the battle's own rules.
     EXPECT_TRUE(g.w().first<ob_cntr_Miss>()->is<ob_cntr_Alex>());
+}
+
+/// A tap on the battle bar's leave button; false when the bar shows none.
+bool tap_leave(RealGame& g) {
+    for (ob_menu_osn& b : g.w().each<ob_menu_osn>()) {
+        if (b.knop_kntr != static_cast<double>(GeneralCard::leave)) continue;
+        b.Aktiv_Klik = 1;
+        g.run("wait 3");
+        return true;
+    }
+    return false;
 }
 
 /// Sets the generator's wave number, as if so many waves had ended.
@@ -240,7 +253,9 @@ TEST(MissionsStoryBattle, TheFirstRescueAndTheFirstApproachRunInTheirLocations) 
     EXPECT_EQ(opened_step(g), 4103);
     EXPECT_EQ(s.Sos_Miss, 2);
     dismiss(g);
-    EXPECT_FALSE(take_exit_tap(g.w())) << "after a rescue the exit opens the ordinary leave menu";
+    EXPECT_EQ(s.aktv_exit_map, 1);
+    ASSERT_TRUE(tap_leave(g));
+    EXPECT_TRUE(g.w().exists<ob_osn_poisk>()) << "after a rescue the exit opens the ordinary leave menu";
 
     s.Osn_Miss = 1;
     s.Aktv_Osn_Miss = ChapterState::approach;
@@ -254,6 +269,9 @@ TEST(MissionsStoryBattle, TheFirstRescueAndTheFirstApproachRunInTheirLocations) 
     ASSERT_TRUE(g.w().exists<ob_Brif_M1>());
     EXPECT_EQ(g.w().first<ob_Brif_M1>()->Statys, static_cast<double>(BriefingState::exit_allowed));
     EXPECT_EQ(s.aktv_exit_map, 1);
+    ASSERT_TRUE(tap_leave(g));
+    EXPECT_EQ(opened_step(g), 1012) << "the approach's exit is its leaving briefing";
+    EXPECT_FALSE(g.w().exists<ob_osn_poisk>());
 }
 
 }  // namespace

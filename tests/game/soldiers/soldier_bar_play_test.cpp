@@ -12,7 +12,9 @@
 #include "game/battle/tap_marker.h"
 #include "game/battle/wave_generator.h"
 #include "game/core/sistem.h"
+#include "game/development/modification_cards.h"
 #include "game/development/skill_cards.h"
+#include "game/development/weapon_research.h"
 #include "game/exploration/debris.h"
 #include "game/real_game.h"
 #include "game/shelter/construction_card.h"
@@ -184,6 +186,27 @@ TEST(SoldierBarPlay, ASoldierWithAClassSeesHisSkillsAndWeaponsFromChapterTwo) {
     n.run("wait 20");
     EXPECT_EQ(n.w().count<ob_opis_or2>(), 3) << "a panel for each weapon slot";
     for (const ob_opis_or2& p : n.w().each<ob_opis_or2>()) EXPECT_GT(p.sred_yron[2], 0) << "the main weapon's figure";
+}
+
+TEST(SoldierBarPlay, AnUpgradeTabShowsTheSlotsModificationCardsBesideItsWeaponPanel) {
+    Night n;
+    ob_sistem& s = sistem(n.w());
+    s.S[1].Bron = 2;  // a scout: class level 2
+    n.soldier().rasch_or = 1;
+    n.run("wait 5");
+    n.select();
+    n.tap_button(SoldierCard::soldier_menu);
+    obosn_or1_k2* upgrade = nullptr;
+    for (obosn_or1_k2& t : n.w().each<obosn_or1_k2>())
+        if (t.knop_kntr == static_cast<int>(MenuTab::upgrade_main)) upgrade = &t;
+    ASSERT_NE(upgrade, nullptr);
+    ASSERT_EQ(upgrade->Dopysk, 1);
+    n.tap_room(upgrade->x, upgrade->y);
+    n.run("wait 20");
+    EXPECT_EQ(n.w().count<ob_osapg_or>(), 3);
+    ASSERT_EQ(n.w().count<ob_opis_or2>(), 1);
+    EXPECT_EQ(n.w().first<ob_opis_or2>()->knop_kntr, 3) << "the main slot's panel";
+    EXPECT_GT(n.w().count<ob_osnor_upg>(), 0) << "the weapon row stays";
 }
 
 TEST(SoldierBarPlay, DeselectingClosesTheBarAndEveryPanelOpenForTheSoldier) {

@@ -10,6 +10,7 @@
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
 #include "game/machines/wall_site.h"
+#include "game/missions/goal_element.h"
 #include "game/research/production.h"
 #include "game/shelter/construction_card.h"
 #include "game/shelter/cycle_building.h"
@@ -256,6 +257,24 @@ TEST(SoldierScreens, CombatActionsPayAndRefuse) {
     EXPECT_EQ(t.s.Klass_4, 5099);
 }
 
+TEST(SoldierScreens, TheSpeedButtonCyclesTheChosenSpeedAndItsFrameRate) {
+    Screens t;
+    ob_menu_osn& speed = open_card<ob_menu_osn>(t.w(), 1100, 835, num(GeneralCard::speed));
+    ob_menu_osn& research = open_card<ob_menu_osn>(t.w(), 1300, 835, num(GeneralCard::research));
+    t.room.frames(3);
+    ASSERT_TRUE(speed.fully_in());
+    const int rates[] = {60, 90, 30};
+    for (int k = 0; k < 3; ++k) {
+        t.tap(speed);
+        EXPECT_EQ(t.s.Klass_4, 5050);
+        EXPECT_EQ(t.s.kont_vrem, k == 2 ? 1 : k + 2);
+        EXPECT_EQ(t.w().frame_rate(), rates[k]);
+    }
+    // Without a command centre the research button stands off the screen.
+    EXPECT_EQ(research.prozr_isl, 1);
+    EXPECT_EQ(research.x, -500);
+}
+
 TEST(SoldierScreens, BarTables) {
     // The quick slot by the backpack's choice; drones by class line, none without research.
     EXPECT_EQ(quick_slot_code(2, 0, 0), 28);
@@ -354,6 +373,26 @@ TEST(SoldierScreens, AtAGeneratorHeStandsByItsOrdersPanelUntilItCloses) {
     close_layer_2(t.w());
     for (int i = 0; i < 600 && t.u.rabota == 1; ++i) t.room.frames(1);
     EXPECT_EQ(t.u.rabota, 0) << "with the panel gone he stops";
+}
+
+TEST(SoldierScreens, AGoalElementGainsBySpeedWhileHeWorksAndHeStopsWhenItIsGone) {
+    Screens t;
+    auto& goal = t.w().create<ob_osn_miss_el>(1000, floor_y);
+    goal.Miss_str = 1;
+    goal.Aktiv_A = 0;
+    goal.tm_str = 100000;
+    t.s.x_klass_speed = 2;
+    t.u.rabota = 1;
+    t.u.Cik_Ak = 71;
+    t.room.frames(1);
+    ASSERT_GE(t.u.Cik_Ak, 225);
+    ASSERT_LE(t.u.Cik_Ak, 227);
+    const double before = goal.prc_str;
+    t.room.frames(10);
+    EXPECT_DOUBLE_EQ(goal.prc_str - before, 20) << "one a frame, times the speed factor";
+    goal.destroy();
+    t.room.frames(1);
+    EXPECT_EQ(t.u.rabota, 0);
 }
 
 TEST(SoldierScreens, ABuiltWallSpotOffersTheCardsItsStagesAndResearchAllow) {
