@@ -415,6 +415,33 @@ def job_label():
             rect(8, 9, 84, 19, "#f2efe6", sw=1, rx=3)]
 
 
+def upgrade_icon(kind):
+    """The garage upgrade icons on their plate: engine block, frame, armour plate, turbine."""
+    out = [rect(4, 4, 112, 72, "#1c232b", stroke="#eea62d", sw=2, rx=8)]
+    if kind == 0:  # engine block with its cylinders and a belt wheel
+        out += [rect(30, 30, 52, 32, STEEL_L, sw=2, rx=3), bar(32, 32, 48, 4, "#9aa6b0", 0.9)]
+        for k in range(3):
+            out.append(rect(34 + k * 16, 16, 12, 16, CONCRETE, sw=2, rx=2))
+        out += [circle(24, 46, 9, RUST, sw=2), circle(24, 46, 3, NIGHT, sw=1), rect(82, 40, 10, 12, STEEL_D, sw=2)]
+    elif kind == 1:  # a welded ladder frame
+        out += [rect(18, 28, 84, 8, RUST, sw=2), rect(18, 48, 84, 8, RUST, sw=2)]
+        for k in range(4):
+            out.append(rect(22 + k * 24, 30, 6, 24, "#8a4a2c", sw=1.5))
+        out += [bar(20, 29, 80, 2, "#d08060", 0.8), bar(20, 49, 80, 2, "#d08060", 0.8)]
+    elif kind == 2:  # a riveted armour plate
+        out += [path("M22 18 L98 18 L104 30 L98 64 L22 64 L16 30 Z", OLIVE), bar(24, 20, 72, 4, "#85935a", 0.9)]
+        for px, py in ((28, 28), (92, 28), (28, 56), (92, 56), (60, 28), (60, 56)):
+            out.append(circle(px, py, 2.5, STEEL_D, sw=1))
+    else:  # a turbine wheel
+        out += [circle(60, 40, 28, STEEL_L, sw=2), circle(60, 40, 8, CONCRETE, sw=2)]
+        for k in range(8):
+            a = math.radians(k * 45)
+            out.append(line(60 + math.cos(a) * 10, 40 + math.sin(a) * 10, 60 + math.cos(a + 0.5) * 26,
+                            40 + math.sin(a + 0.5) * 26, NIGHT, 3))
+        out.append(circle(60, 40, 3, LAMP, stroke="none", sw=0))
+    return out
+
+
 def sortie_button(frame):
     if frame == 0:  # the pulsing ring
         return [circle(60, 60, 52, "none", stroke="#ffc46b", sw=8), circle(60, 60, 44, "none", stroke="#0e141b", sw=2),
@@ -454,10 +481,10 @@ def write_sheet(name, what, w, h, origin, cells, bake_scale=1, box=None):
 def main():
     write_sheet("r_car_light", "the twelve light cars; frame = model - 1", CAR_W, CAR_H, CAR_ORIGIN,
                 [car_body(r, a, b, ax, LIGHT_PAINT[k]) for k, (r, a, b, ax) in enumerate(LIGHT)],
-                box=(-120, -110, 130, 5))
+                box=(-172, -115, 172, 5))
     write_sheet("r_car_armoured", "the eight armoured vehicles; frame = model - 1", CAR_W, CAR_H, CAR_ORIGIN,
                 [armoured_body(r, a, b, ax, ARMOURED_PAINT[k]) for k, (r, a, b, ax) in enumerate(ARMOURED)],
-                box=(-120, -120, 140, 5))
+                box=(-172, -125, 172, 5))
     guns = [machine_gun(level) for level in range(1, 11)] + [shotgun(), crossbow(), flamethrower(), rocket_launcher()]
     write_sheet("r_car_gun", "vehicle guns about their pivot: machine gun tiers 1-10, then shotgun, crossbow, "
                 "flamethrower and rocket launcher", GUN_W, GUN_H, GUN_ORIGIN, guns, bake_scale=2)
@@ -491,6 +518,8 @@ def main():
                 [rocket_droid(0, f / 15) for f in range(16)])
     write_sheet("rstr_avto_l", "the garage's left half", 180, 150, (90, 135), [garage_left()])
     write_sheet("rstr_avto_r", "the garage's right half", 180, 150, (90, 135), [garage_right()])
+    write_sheet("r_garage_apg", "the garage upgrade icons: engine, frame, armour plating, turbine", 120, 80, (60, 40),
+                [upgrade_icon(k) for k in range(4)])
     write_sheet("r_garage_label", "the plate behind a garage job's clock", 100, 34, (50, 17), [job_label()])
 
 

@@ -8,6 +8,7 @@
 #include "game/machines/drone.h"
 #include "game/missions/goal_controller.h"
 #include "game/shelter/building.h"
+#include "game/shelter/structure_registry.h"
 #include "game/soldiers/soldier.h"
 #include "game/tutorial/tutorial.h"
 
@@ -119,8 +120,9 @@ void ob_sis_boi::restore_structures() {
     load_str(world().storage().read(registry_file).value_or(std::string()));
     for (int k = 1; k <= structure_slots; ++k) dp_str[k] = str[k];
     skr_xran_str();
-    // The building rules re-create each non-zero entry of `dp_str` as a finished structure
-    // at its position, slot by slot; the structures then register again as they start.
+    // Each entry comes back finished at its position, slot by slot; the structures then
+    // register again as they start.
+    for (const StructureSlot& slot : dp_str) skr_sozd_sttrr(world(), slot.tp_str, slot.xk_str, slot.yk_str);
 }
 
 void ob_sis_boi::step() {

@@ -13,6 +13,7 @@
 #include "game/machines/turret.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_states.h"
+#include "game/weapons/bullet.h"
 #include "game/weapons/particle_bursts.h"
 
 namespace holdout {
@@ -22,8 +23,8 @@ namespace {
 constexpr engine::Color bar_colour{244, 236, 157};
 constexpr double impact_cue = 102;  ///< `Klass_5B`: a heavy thud
 constexpr double battle_resume_limit = 699;
-constexpr engine::Rect car_box{-125, -110, 125, 5};
-constexpr double roof_gun_lift = 12;  ///< a roof gun sits this far above its mount point
+constexpr engine::Rect car_box{-172, -115, 172, 5};  // the widest body of the vehicle pictures
+constexpr double roof_gun_lift = 12;                 ///< a roof gun sits this far above its mount point
 /// The gun sheet: the ten machine-gun tiers, then gun B's four kits.
 constexpr double gun_b_first_frame = 10;
 
@@ -51,6 +52,13 @@ bool heard_at(engine::World& w, double px, double py) {
 engine::Instance* road_end(engine::World& w, double dir) {
     if (dir < 0) return w.first<ob_kr_not_avto_L>();
     return w.first<ob_kr_not_avto_R>();
+}
+
+/// Moves the bullets made since the family held `before` members down by `dy`.
+void lower_new_bullets(engine::World& w, int before, double dy) {
+    int k = 0;
+    for (ob_pyli_Osn& b : w.each<ob_pyli_Osn>())
+        if (k++ >= before) b.y += dy;
 }
 
 }  // namespace
@@ -360,7 +368,13 @@ void ob_Car_Osn::fire_guns() {
     const double f = razvor;
     if (gun_a.Aktiv_tyr == 1 && fire_a.magz > 0) {
         GunMount m{x, y, f, x + (fire_a.rtyr_x + car.x_pyl1) * f, y + car.y_pyl1 - roof_gun_lift};
-        if (fire_gun(w, gun_a, fire_a, m) == GunCycle::fired) request_gun_cue(w, gun_a, x, y);
+        const int before = w.count<ob_pyli_Osn>();
+        if (fire_gun(w, gun_a, fire_a, m) == GunCycle::fired) {
+            request_gun_cue(w, gun_a, x, y);
+            // Both guns aim from the roof gun's height, but a gun behind the body fires from
+            // its own mount point, lower down.
+            if (car.sverh == 0) lower_new_bullets(w, before, roof_gun_lift);
+        }
     }
     if (gun_b.Aktiv_tyr == 1 && fire_b.magz > 0) {
         GunMount m{x, y, f, x + (fire_b.rtyr_x + car.x_pyl2) * f, y + car.y_pyl2};
@@ -398,7 +412,7 @@ void ob_cont_car::step() {
     } else {
         target->eff_L = num(CarDirection::ordered);
     }
-    skr_del_kontcar(w);
+    close_car_sorties(w);
 }
 
 void ob_cont_car::draw(engine::Draw& d) {
@@ -424,8 +438,12 @@ void soz_contr_car(ob_osn_Un_pex& soldier) {
     if (w.exists<ob_kr_not_avto_R>()) button(1, 1450);
 }
 
-void skr_del_kontcar(engine::World& world) {
+void close_car_sorties(engine::World& world) {
     for (ob_cont_car& b : world.each<ob_cont_car>()) b.Aktiv_D = 2;
+}
+
+void skr_del_kontcar(engine::World& world) {
+    close_car_sorties(world);
     close_turret_sorties(world);
 }
 

@@ -147,7 +147,9 @@ private:
 /// `soz_contr_car`, the car's half: for a soldier standing at the ready car, one sortie button
 /// for each road end present (the left at layout x 150, the right at 1450, at his y).
 void soz_contr_car(ob_osn_Un_pex& soldier);
-/// `skr_del_kontcar`, the car's half: closes every car sortie button.
+/// Closes every car sortie button (an ordinary move order closes only these).
+void close_car_sorties(engine::World& world);
+/// `skr_del_kontcar`: closes every car and turret sortie button.
 void skr_del_kontcar(engine::World& world);
 
 }  // namespace holdout

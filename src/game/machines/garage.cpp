@@ -202,15 +202,12 @@ void ob_k_garage::draw_card(engine::Draw& d, double x, double y, double alpha) {
     const GarageJob* job = garage_job(knop_kntr);
     if (!job) return;
     draw_card_plate(d, {x - half_w, y - half_h, x + half_w, y + half_h}, CardLook::normal, alpha);
-    const ob_sistem& s = sistem(world());
     if (job->upgrade == 5) {
         const double frame =
             job->code == first_gun_card ? gun_picture_first : gun_b_picture_first + (job->code - first_gun_b_card);
         d.sprite(sheets::r_car_gun, frame, x - 20, y + 20, 2, 2, 0, engine::Color::white(), alpha);
     } else {
-        const VehicleFigures v = upgraded_vehicle(s);
-        if (v.ris_car != engine::SheetId::none)
-            d.sprite(v.ris_car, v.n_car - 1, x - 5, y + 55, 0.65, 0.65, 0, engine::Color::white(), alpha);
+        d.sprite(sheets::r_garage_apg, job->upgrade - 1, x, y + 15, 1.3, 1.3, 0, engine::Color::white(), alpha);
     }
     if (!ready) return;
     d.text(x, y - half_h + 12, trc("garage", job->text), name);

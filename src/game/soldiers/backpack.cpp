@@ -393,7 +393,9 @@ void ob_mn_ryczak::draw(engine::Draw& d) {
         if (tema[k] > 0)
             d.sprite(sheets::r_zn_vital, tema[k] - 1, x + themes_x[k], y + 45, scale * 0.65, scale * 0.65, 0, white,
                      1 - x_gran / 8);
-    if (blok > 0 && blok_ok == 0) d.sprite(sheets::ris_znach_miss, 0, x, y, 1, 1, 0, white, 0.8);
+    // The refusal mark shows while a use's pulse meets a shortage (the last item just used);
+    // an empty stock is shown by the red count plate.
+    if (klick > 100 && blok > 0 && blok_ok == 0) d.sprite(sheets::ris_znach_miss, 0, x, y, 1, 1, 0, white, 0.8);
     if (blok_ok > 0) d.sprite(sheets::ris_znach_miss, 1, x, y, 1, 1, 0, white, 0.8);
     if (is_code(knop_kntr, BackpackCard::legend)) return;
 

@@ -137,7 +137,7 @@ void ob_osn_Un_pex::take_move_order() {
     Aktiv_Klik = 0;
     back_to_battle_bar();
     // The car's sortie button is closed here by the machines.
-    skr_del_kontcar(world());
+    close_car_sorties(world());
     close_panels(world());
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
 #include "game/dialogue/dialogue_runner.h"
+#include "game/research/reward_offer.h"
 #include "game/shelter/unique_buildings.h"
 #include "game/worldmap/map_camera.h"
 #include "game/worldmap/map_controller.h"
@@ -166,10 +167,8 @@ void ob_map_koordnt::take_tap() {
             if (map) glide_and_brief(map->sos.x, map->sos.y, s.bl_koord[3]);
             break;
         case CornerKind::reward:
-            if (s.blok_rekl > 0 && world().types().find("obj_reklama")) {
-                if (engine::Instance* panel = world().create_named("obj_reklama", 800, 550))
-                    panel->set_field("n_pokypk", s.blok_rekl);
-            }
+            // The panel follows the view itself, at the layout's (800, 550).
+            open_reward_offer(world());
             break;
         case CornerKind::community_page:
         case CornerKind::store_page: {

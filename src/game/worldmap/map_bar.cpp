@@ -232,7 +232,9 @@ void ob_bar_Map::draw_day_card(engine::Draw& d, double vx, double vy) {
     engine::TextStyle st = caption_style();
     st.font = fonts::title_bold;
     const std::string lines = fmt::format("{} - {}#{}  {}:00", text_den, whole(s.day), text_1, whole(s.vremia));
-    d.text(vx + 185, vy + 62, lines, st);
+    engine::TextStyle tilted = st;
+    tilted.angle = 1;  // the day's lines lean a little, like a note pinned to the board
+    d.text(vx + 185, vy + 62, lines, tilted);
     d.text(vx + 185, vy + 920, fmt::format("{}#{}", text_asd, whole(s.dl_mon_stat)), st);
 }
 

@@ -192,14 +192,6 @@ TEST(BattleCar, SortieButtonsAreOfferedAtTheReadyCarAndNeedAMonsterToAct) {
     EXPECT_EQ(one_way.w().count<ob_cont_car>(), 1);
 }
 
-TEST(BattleCar, StoppingTheVehicleSoundClearsTheLatch) {
-    testing::MachineRoom r;
-    r.s.blok_K1K = 1;
-    skr_stop_sncar(r.s);
-    EXPECT_EQ(r.s.blok_K1K, 0);
-    EXPECT_EQ(r.s.Klass_1K, 555);
-}
-
 TEST(BattleCar, ItsGunsFireOnlyWhileOutAndOnlyAsTheGarageFittedThem) {
     const auto shots_on_a_sortie = [](double kit, int& rockets) {
         Road r;
@@ -227,6 +219,51 @@ TEST(BattleCar, ItsGunsFireOnlyWhileOutAndOnlyAsTheGarageFittedThem) {
     EXPECT_EQ(shots_on_a_sortie(0, rockets), 0);
     EXPECT_GT(shots_on_a_sortie(5, rockets), 0);
     EXPECT_GT(rockets, 0);
+}
+
+TEST(BattleCar, ARoofGunFiresFromAboveItsMountAndAGunBehindTheBodyFromItsMount) {
+    const auto first_bullet_height = [](double model) {
+        Road r;
+        r.s.n_car = model;
+        r.s.apg_A[5] = 1;
+        ob_Unit_A& driver = r.soldier(Road::home);
+        r.monster(Road::home + 700);
+        r.frames(1);
+        r.car.vodila = engine::Handle<ob_osn_Un_pex>(driver);
+        r.car.eff_R = num(CarDirection::ordered);
+        for (int f = 0; f < 200 && !r.w().exists<ob_pyli_Osn>(); ++f) r.frames(1);
+        const ob_pyli_Osn* b = r.w().first<ob_pyli_Osn>();
+        return b ? b->y - r.car.y : 1e9;
+    };
+    EXPECT_NEAR(first_bullet_height(1), 45 - 149 - 12, 6);  // on the roof
+    EXPECT_NEAR(first_bullet_height(3), 61 - 149, 6);       // behind the body
+}
+
+TEST(BattleCar, TheRightSortieButtonKeepsToTheViewsRightEdgeAtAnyWidth) {
+    for (const double view_w : {1422.0, 1600.0, 2100.0}) {
+        SCOPED_TRACE(view_w);
+        testing::MachineRoom r;
+        r.s.rs_W_in = view_w;
+        ob_cont_car& right = r.w().create<ob_cont_car>(0, 0);
+        right.xto = 1450;
+        right.yto = 700;
+        ob_cont_car& left = r.w().create<ob_cont_car>(0, 0);
+        left.xto = 150;
+        r.frames(1);
+        const double view_x = r.w().camera().x;
+        EXPECT_EQ(right.x - view_x, 1450 + view_w - 1600);
+        EXPECT_LT(right.x - view_x, view_w);
+        EXPECT_EQ(left.x - view_x, 150);
+        EXPECT_EQ(right.y, 700);
+    }
+}
+
+TEST(BattleCar, StoppingTheVehicleSoundClearsTheLatch) {
+    testing::MachineRoom r;
+    r.s.blok_K1K = 1;
+    skr_stop_sncar(r.s);
+    EXPECT_EQ(r.s.blok_K1K, 0);
+    EXPECT_EQ(r.s.Klass_1K, 555);
 }
 
 }  // namespace

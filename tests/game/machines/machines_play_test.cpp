@@ -126,19 +126,25 @@ TEST(MachinesPlay, TheWalkingMachineOfTheStreetFightsRepairsAndIsLost) {
     w.first<ob_Vrag_A>()->HP_V = -1;  // brought down
     g.run("wait 250");
     EXPECT_GT(robot->HP, struck) << "it never repaired";
-    // Then a pack: it fires on them and is worn down.
+    // Then a pack: it fires on them and is worn down. The driver may fall to it, so he is
+    // read through a handle from here on.
+    const engine::Handle<ob_osn_Un_pex> driver(u);
     come(6);
     int shots = 0;
+    bool let_out = false;
     for (int f = 0; f < 3000 && robot->alive() && robot->state() != RobotState::fading; ++f) {
         const int before = static_cast<int>(w.count<ob_pyli_Osn>());
         g.frames(1);
         if (w.count<ob_pyli_Osn>() > before) ++shots;
+        // The moment the wreck lets him go he stands beside it, unhurt by its fall.
+        if (!let_out && robot->state() == RobotState::wrecked && !robot->vodila.get())
+            let_out = driver.get() && driver->Cik_Ak < soldier_state::in_car;
         if (f == 150) g.run("shot /tmp/machines-robot-fight.png");
         if (f == 400) g.run("shot /tmp/machines-robot-worn.png");
     }
     EXPECT_GT(shots, 0) << "its guns never fired";
     ASSERT_EQ(robot->state(), RobotState::fading) << "it was never worn down";
-    EXPECT_LT(u->Cik_Ak, soldier_state::in_car);  // let out unhurt beside the wreck
+    EXPECT_TRUE(let_out);
     for (int f = 0; f < 300 && w.exists<Ob_OsnRobt>(); ++f) g.frames(1);
     EXPECT_FALSE(w.exists<Ob_OsnRobt>());
 }

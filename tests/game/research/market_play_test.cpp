@@ -9,6 +9,7 @@
 #include "game/real_game.h"
 #include "game/research/market.h"
 #include "game/research/reward_offer.h"
+#include "game/worldmap/corner_button.h"
 
 namespace holdout {
 namespace {
@@ -52,17 +53,24 @@ TEST(MarketPlay, TwoFuelPurchasesThenARefusal) {
     EXPECT_FALSE(w.exists<ob_rinok>());
 }
 
-TEST(RewardPlay, AnOfferIsGrantedOnceAndATouchAwayLeavesItPending) {
+TEST(RewardPlay, TheMapsRewardButtonOpensAnOfferGrantedOnce) {
     testing::RealGame g("reward-play");
-    g.enter("rm_map_Osn");
-    g.run("wait 30");
+    g.run("wait 300");
     engine::World& w = g.w();
     ob_sistem& s = sistem(w);
-    s.blok_rekl = 3;
+    s.blok_rekl = 3;  // left by the last departure
     s.drd_A1 = 4;
+    g.run("scene rm_map_Osn");
+    g.run("wait 30");
+    const auto reward_button = [&]() -> ob_map_koordnt* {
+        for (ob_map_koordnt& b : w.each<ob_map_koordnt>())
+            if (b.kind() == CornerKind::reward) return &b;
+        return nullptr;
+    };
+    ASSERT_NE(reward_button(), nullptr);
 
     // A touch far from the offer closes it and leaves it pending.
-    open_reward_offer(w);
+    g.tap_room(reward_button()->x, reward_button()->y);
     g.run("wait 10");
     ASSERT_TRUE(w.exists<obj_reklama>());
     const obj_reklama* panel = w.first<obj_reklama>();
@@ -72,9 +80,10 @@ TEST(RewardPlay, AnOfferIsGrantedOnceAndATouchAwayLeavesItPending) {
     EXPECT_EQ(s.blok_rekl, 3);
     EXPECT_EQ(s.drd_A1, 4);
 
-    open_reward_offer(w);
+    g.tap_room(reward_button()->x, reward_button()->y);
     g.run("wait 10");
     panel = w.first<obj_reklama>();
+    ASSERT_NE(panel, nullptr);
     g.tap_room(panel->x, panel->y);
     g.run("wait 3");
     EXPECT_FALSE(w.exists<obj_reklama>());
@@ -86,6 +95,12 @@ TEST(RewardPlay, AnOfferIsGrantedOnceAndATouchAwayLeavesItPending) {
     g.run("wait 3");
     EXPECT_FALSE(w.exists<obj_reklama>());
     EXPECT_EQ(s.drd_A1, 9);
+
+    // The grant was saved: a relaunch finds the bundle and no offer.
+    g.run("relaunch");
+    g.run("wait 300");
+    EXPECT_EQ(sistem(g.w()).drd_A1, 9);
+    EXPECT_EQ(sistem(g.w()).blok_rekl, 0);
 }
 
 }  // namespace

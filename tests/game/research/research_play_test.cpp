@@ -100,6 +100,12 @@ TEST(ResearchPlay, ShortStockIsRefusedAndTheDialogStays) {
     EXPECT_EQ(centre.nnauki, 0);
     EXPECT_NE(loc.card<obosn_nk3_k1>(1), nullptr);
 
+    // With the stock there but the command centre gone, nothing is paid either.
+    s.rs_xl1 = 5;
+    centre.destroy();
+    loc.tap(loc.card<obosn_nk3_k1>(1));
+    EXPECT_EQ(s.rs_xl1, 5);
+
     // The cancel card goes back to the branch; the other tab swaps the items.
     loc.tap(w.first<ob_otmen_k1>());
     EXPECT_FALSE(w.exists<obosn_nk3_k1>());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/sistem.h"
+#include "game/research/reward_offer.h"
 #include "game/shelter/unique_buildings.h"
 #include "game/test_room.h"
 #include "game/worldmap/corner_button.h"
@@ -61,6 +62,28 @@ TEST(CornerButtons, TheGlideSpeedsUpAndStopsAtItsTarget) {
     }
     EXPECT_FALSE(room.w().exists<ob_map_gpkrd>());
     EXPECT_NEAR(target.x, 3000, 45);
+}
+
+TEST(CornerButtons, TheRewardButtonOpensAPendingOfferOnly) {
+    for (double pending : {0.0, 4.0}) {
+        SCOPED_TRACE(pending);
+        testing::TestRoom room;
+        ob_sistem& s = room.w().create<ob_sistem>(0, 0);
+        s.blok_rekl = pending;
+        auto& b = room.w().create<ob_map_koordnt>(-500, -500);
+        b.knop_kntr = static_cast<double>(CornerKind::reward);
+        b.xto = 1500;
+        b.yto = 660;
+        room.frames(1);
+        b.Aktiv_Klik = 1;
+        room.frames(1);
+        const obj_reklama* panel = room.w().first<obj_reklama>();
+        EXPECT_EQ(panel != nullptr, pending > 0);
+        if (panel) {
+            EXPECT_EQ(panel->n_pokypk, pending);
+        }
+        EXPECT_EQ(s.Klass_4, InterfaceCue::tap);
+    }
 }
 
 TEST(CornerButtons, TheSearchGlowGoesOnceAWarehouseStands) {
