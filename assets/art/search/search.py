@@ -181,8 +181,10 @@ def big_house():
         path("M20,42 L80,16 L140,42 L132,42 L80,22 L28,42 Z", SNOW, sw=1), rect(112, 18, 8, 14, BRICK),
         line(28, 62, 132, 62, NIGHT, 2)] + windows(36, 46, 4, 1, 14, 11, 12, 0, lit={(1, 0)}) + \
         windows(36, 67, 2, 1, 14, 11, 12, 0, lit={(0, 0)}) + [
-        rect(88, 66, 36, 4, SLAB), line(92, 70, 92, 84, SLAB, 3), line(120, 70, 120, 84, SLAB, 3),
-        rect(100, 70, 12, 14, SLAB), rect(86, 63, 40, 3, SNOW, sw=0),
+        rect(98, 68, 16, 16, SLAB), circle(110, 77, 1.5, LAMP, sw=0), line(92, 72, 92, 84, "#5a4a38", 3),
+        line(120, 72, 120, 84, "#5a4a38", 3), poly([(88, 72), (106, 62), (124, 72)], RUST),
+        path("M88,72 L106,62 L124,72 L120,72 L106,65 L92,72 Z", SNOW, sw=1), rect(90, 82, 32, 3, CONCRETE, sw=1),
+        circle(84, 70, 3, LAMP, sw=1), glow([(81, 72), (87, 72), (96, 84), (72, 84)], 0.25),
         glow([(36, 78), (50, 78), (58, 84), (30, 84)], 0.25)]
 
 
@@ -313,8 +315,11 @@ def shopping_center():
         line(80, 12, 80, 34, STEEL_L, 1), path("M60,34 a20,18 0 0,1 40,0", "none", STEEL_L, 1),
         rect(48, 30, 64, 5, SNOW, sw=0), rect(32, 40, 96, 40, GLASS)] + \
         [line(32, 40 + 13 * i, 128, 40 + 13 * i, CONCRETE, 3) for i in range(1, 3)] + [
-        line(40, 79, 70, 53, STEEL_L, 3), line(90, 66, 120, 40, STEEL_L, 3),
+        poly([(38, 79), (46, 79), (74, 53), (66, 53)], SLAB, sw=1), line(38, 75, 66, 49, STEEL_L, 2),
+        poly([(88, 66), (96, 66), (124, 40), (116, 40)], SLAB, sw=1), line(88, 62, 116, 36, STEEL_L, 2),
         rect(36, 42, 14, 10, LAMP, sw=0), rect(100, 55, 20, 10, LAMP, sw=0), rect(70, 68, 16, 10, LAMP, sw=0),
+        rect(56, 41, 20, 3, DANGER, sw=0), rect(34, 54, 22, 3, TOXIC, sw=0), rect(100, 67, 22, 3, DANGER, sw=0),
+        rect(84, 41, 14, 3, HAZE, sw=0),
         glow([(32, 80), (128, 80), (136, 84), (24, 84)], 0.2), snow_cap(24, 34, 26), snow_cap(110, 34, 26)]
 
 
@@ -427,8 +432,9 @@ def warehouse():
 def checkpoint():
     """Military checkpoint: a striped barrier across the road, sandbags, a booth and a searchlight."""
     bar = [line(36, 66, 140, 66, PAPER, 5)] + [line(46 + 20 * i, 66, 56 + 20 * i, 66, DANGER, 5) for i in range(5)]
-    bags = [path(f"M{x},{y} q6,-6 12,0 z", OLIVE, sw=1.5) for x, y in
-            [(100, 84), (112, 84), (124, 84), (136, 84), (106, 78), (118, 78), (130, 78), (112, 72), (124, 72)]]
+    bags = [rect(x, y, 15, 7, "#8a7f5a", sw=1.5, rx=3) for x, y in
+            [(96, 77), (110, 77), (124, 77), (138, 77), (103, 70), (117, 70), (131, 70), (110, 63), (124, 63)]]
+    bags.append(rect(110, 61, 29, 3, SNOW, sw=0, rx=1))
     return frame(SKY) + skyline() + [
         glow([(30, 26), (36, 30), (110, 84), (84, 84)], 0.18), rect(10, 34, 28, 50, OLIVE), rect(14, 40, 20, 12, LAMP),
         poly([(6, 36), (24, 26), (42, 36)], SLAB), rect(6, 33, 36, 3, SNOW, sw=0), rect(28, 22, 8, 6, STEEL_L),
