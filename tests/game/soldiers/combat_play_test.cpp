@@ -70,9 +70,16 @@ TEST(CombatPlay, ARecruitFightsAWaveWithRiflePistolAndBladeFallsAndIsRevived) {
     EXPECT_GT(u->NV_opiy + u->NV_lvla, 0);
     EXPECT_GT(hurt_at, 0) << "the monsters never hurt him";
 
-    // Worn down to nothing (the monsters hurt him above; how soon they finish him depends on
-    // how well he shoots), he falls: his body lies where he stood, and his slot is out.
-    if (u->alive()) u->HP = 0;
+    // Worn down to his last point of health, he falls to the next monster that reaches him:
+    // his body lies where he stood, and his slot is out of the battle.
+    if (u->alive()) {
+        u->HP = 1;
+        ob_Vrag_A& m = make_monster(w, u->x - 300, u->y, 2, false);
+        m.HP_V = 1e6;
+        m.AT_V = 40;
+        m.SK_V = 2;
+        m.pm_tip_un = 2;
+    }
     const auto his_body = [&]() -> ob_Unit_D* {
         for (ob_Unit_D& d : w.each<ob_Unit_D>())
             if (d.sold_N == 1) return &d;
