@@ -488,7 +488,8 @@ def water_machine():
         path("M106,76 L106,50 L128,50 L140,62 L140,76 Z", DANGER), poly([(112, 54), (126, 54), (134, 62), (112, 62)], GLASS, sw=1),
         rect(136, 68, 4, 4, LAMP, sw=0)] + \
         [c for x in (34, 54, 120) for c in (circle(x, 83, 7, NIGHT, sw=0), circle(x, 83, 3, STEEL_L, sw=0))] + [
-        path("M22,66 q-6,10 -4,24", "none", "#5a6a3a", 3), path("M6,96 q12,-4 24,0", "none", "#4a5a3a", 4)]
+        rect(14, 66, 8, 5, STEEL_L, sw=1), line(14, 71, 14, 86, "#5a6a3a", 2), circle(14, 80, 1.5, "#5a6a3a", sw=0),
+        path("M4,92 q10,-6 22,-2 q6,4 -2,6 q-10,2 -20,0 z", "#4a5a3a", sw=1)]
 
 
 def wreck():
