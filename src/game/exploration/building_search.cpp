@@ -11,6 +11,7 @@
 #include "game/core/menu_card.h"
 #include "game/core/sistem.h"
 #include "game/core/stock.h"
+#include "game/core/text_marks.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_needs.h"
 
@@ -215,7 +216,7 @@ void ob_un_poisk::draw(engine::Draw& d) {
     const double slide = (start_mn == 3 && Aktiv_D != 2) ? 0 : x_gran;
     const double left = cam.x + 20 - slide * 15, top = cam.y + 60;
     const double alpha = std::clamp(1 - slide / 25, 0.0, 1.0);
-    const engine::Rect plate{left, top, left + 520, top + 170};
+    const engine::Rect plate{left, top, left + 600, top + 170};
     draw_card_plate(d, plate, CardLook::normal, alpha);
     d.sprite(sheets::r_poisk_B, n_ris, left + 95, top + 85, 1, 1, 0, engine::Color::white(), alpha);
     if (start_mn != 3 || Aktiv_D == 2) return;
@@ -223,7 +224,8 @@ void ob_un_poisk::draw(engine::Draw& d) {
     d.text(left + 190, top + 58, text_osn1, text_style(paper, fonts::small));
     double x = left + 190;
     const double row = top + 100;
-    static constexpr std::array<std::string_view, 5> harm_names{"", "", "bleeding", "radiation", "infection"};
+    static constexpr std::array<std::string_view, 5> harm_names{
+        "", "", catalogue_text("bleeding"), catalogue_text("radiation"), catalogue_text("infection")};
     for (int k = 2; k <= 4; ++k) {
         const double amount = eff_ng[static_cast<std::size_t>(k)];
         if (amount <= 0) continue;
@@ -234,9 +236,10 @@ void ob_un_poisk::draw(engine::Draw& d) {
     for (const LootLine& line : loot) {
         if (line.kol_res <= 0) continue;
         d.sprite(sheets::r_zn_res, line.tip_res - 1, x + 14, row, 0.6, 0.6);
-        d.text(x + 32, row, "+" + std::to_string(static_cast<long long>(line.kol_res)),
-               text_style(paper, fonts::small_bold));
-        x += 64;
+        const engine::TextBlock& amount =
+            d.text(x + 32, row, "+" + std::to_string(static_cast<long long>(line.kol_res)),
+                   text_style(paper, fonts::small_bold));
+        x = std::max(x + 64, amount.bounds.right + 12);  // three-digit finds push the next line on
     }
 }
 

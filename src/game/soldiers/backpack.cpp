@@ -1,4 +1,6 @@
 #include "game/soldiers/backpack.h"
+#include "game/machines/drone.h"
+#include "game/soldiers/combat_actions.h"
 
 #include <assets/font_ids.h>
 #include <assets/sheet_ids.h>
@@ -137,26 +139,6 @@ std::string whole(double v) {
 
 }  // namespace
 
-double explosive_ammo_price(double max_RR3, double S3_AT) {
-    return std::ceil(max_RR3 * S3_AT / 100);
-}
-
-double drone_type_for_line(double tip_upgor) {
-    if (tip_upgor >= 3 && tip_upgor <= 5) return 2;
-    if (tip_upgor >= 6 && tip_upgor <= 7) return 3;
-    return 1;
-}
-
-double drone_price(double type) {
-    if (type == 2) return 10;
-    if (type == 3) return 20;
-    return 5;
-}
-
-double stimulant_frames(double med_vitm) {
-    return (30 + 30 * med_vitm) * 30;
-}
-
 void ob_mn_ryczak::open(engine::World& world) {
     for (int code = 1; code <= 12; ++code) {
         const CardRow& r = card_rows[code];
@@ -193,7 +175,7 @@ void ob_mn_ryczak::first_step() {
             return;
         }
         const ob_osn_Un_pex* u = soldier.get();
-        n_bot = drone_type_for_line(u ? u->stats.tip_upgor : 0);
+        n_bot = num(drone_for_weapon_line(u ? u->stats.tip_upgor : 0));
     }
 }
 
@@ -241,12 +223,12 @@ void ob_mn_ryczak::check() {
     bool running = false;
     if (is_code(knop_kntr, BackpackCard::grenade)) running = u->Aktiv_RGA != 0;
     if (is_code(knop_kntr, BackpackCard::explosive_ammo)) {
-        koll_osn = explosive_ammo_price(u->max_RR3, u->S3_AT);
+        koll_osn = explosive_rounds_cost(*u);
         running = u->razrvn != 0;
     }
     if (is_code(knop_kntr, BackpackCard::vitamins)) running = u->tm_VTM > 0;
     if (is_code(knop_kntr, BackpackCard::drone)) {
-        koll_osn = drone_price(n_bot);
+        koll_osn = drone_price(static_cast<DroneType>(static_cast<int>(n_bot)));
         running = named_type_exists(world(), "Ob_OsnBot_A");
     }
     if (running) blok_ok = refusal_frames;
@@ -321,7 +303,7 @@ void ob_mn_ryczak::serve(ob_osn_Un_pex& u, ob_sistem& s) {
         case BackpackCard::vitamins:
             if (stock < 1) return refuse(s);
             if (u.tm_VTM != 0) return;
-            u.tm_VTM = u.m_tm_VTM = stimulant_frames(s.med_vitm);
+            u.tm_VTM = u.m_tm_VTM = stimulant_frames(s);
             used(1);
             return;
         case BackpackCard::grenade:
@@ -333,7 +315,7 @@ void ob_mn_ryczak::serve(ob_osn_Un_pex& u, ob_sistem& s) {
             return;
         case BackpackCard::explosive_ammo: {
             if (u.razrvn != 0) return;
-            const double price = explosive_ammo_price(u.max_RR3, u.S3_AT);
+            const double price = explosive_rounds_cost(u);
             if (stock < price) return refuse(s);
             s.Klass_4 = cue;
             if (world().random().random(100) > 50) s.Klass_3 = 152 + 1000 * u.dop_golos;
@@ -344,7 +326,7 @@ void ob_mn_ryczak::serve(ob_osn_Un_pex& u, ob_sistem& s) {
         }
         case BackpackCard::drone: {
             if (named_type_exists(world(), "Ob_OsnBot_A")) return;
-            const double price = drone_price(n_bot);
+            const double price = drone_price(static_cast<DroneType>(static_cast<int>(n_bot)));
             if (stock < price) return refuse(s);
             if (engine::Instance* drone = create_named_type(world(), "Ob_OsnBot_A", u.x, u.y)) {
                 drone->set_field("TIP_bot", n_bot);

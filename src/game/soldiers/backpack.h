@@ -30,15 +30,6 @@ enum class BackpackCard : int {
     large_kit = 12
 };
 
-/// Explosive rounds for a magazine: ceil(magazine x damage / 100).
-double explosive_ammo_price(double max_RR3, double S3_AT);
-/// Drone type 1-3 (flying, gun, rocket) for a class line.
-double drone_type_for_line(double tip_upgor);
-/// Price of a drone type in droid batteries: 5, 10, 20.
-double drone_price(double type);
-/// Stimulant length at a vitamin research level, frames.
-double stimulant_frames(double med_vitm);
-
 /// A backpack card (tap layer 2).
 class ob_mn_ryczak : public MenuCard<ob_mn_ryczak, ob_knop_2> {
 public:

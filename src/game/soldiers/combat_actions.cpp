@@ -7,6 +7,7 @@
 #include "engine/world.h"
 #include "game/core/named_types.h"
 #include "game/core/sistem.h"
+#include "game/machines/drone.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_states.h"
 
@@ -71,17 +72,13 @@ ActionOutcome load_explosive_rounds(ob_sistem& s, ob_osn_Un_pex& u) {
     return ActionOutcome::done;
 }
 
-double drone_price(int type) {
-    return type == 1 ? 5 : type == 2 ? 10 : 20;
-}
-
 bool drone_out(const engine::World& w) {
     return any_named(w, drone_type);
 }
 
 ActionOutcome launch_drone(engine::World& w, ob_sistem& s, ob_osn_Un_pex& u, int type) {
     if (drone_out(w)) return ActionOutcome::already_active;
-    const double price = drone_price(type);
+    const double price = drone_price(static_cast<DroneType>(type));
     if (u.Cik_Ak < first_posted_state || s.drd_A1 < price) return ActionOutcome::short_of_stock;
     engine::Instance* drone = w.create_named(drone_type, u.x, u.y);
     if (drone == nullptr) return ActionOutcome::short_of_stock;  // no drone type in this build

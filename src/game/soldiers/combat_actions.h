@@ -37,8 +37,6 @@ double explosive_rounds_cost(const ob_osn_Un_pex& u);
 /// Loads a full main magazine of explosive rounds from the stock `rz_pat`.
 ActionOutcome load_explosive_rounds(ob_sistem& s, ob_osn_Un_pex& u);
 
-/// Droid batteries a drone of `type` (1 flying, 2 gun, 3 rocket) costs.
-double drone_price(int type);
 /// Whether a combat drone is out (only one flies at a time).
 bool drone_out(const engine::World& w);
 /// Launches a drone of `type` at the soldier's position, facing his way, paid from `drd_A1`.

@@ -12,7 +12,9 @@
 #include "game/battle/named_types.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
+#include "game/machines/drone.h"
 #include "game/soldiers/backpack.h"
+#include "game/soldiers/combat_actions.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_bar.h"
 #include "game/soldiers/soldier_menu.h"
@@ -103,7 +105,7 @@ void ob_menu_un::watch_combat(ob_osn_Un_pex& u) {
         }
         n_ris = knop_kntr - 1;
     }
-    if (is_code(knop_kntr, SoldierCard::quick_explosive)) koll_osn = explosive_ammo_price(u.max_RR3, u.S3_AT);
+    if (is_code(knop_kntr, SoldierCard::quick_explosive)) koll_osn = explosive_rounds_cost(u);
 }
 
 void ob_menu_un::tap_combat(ob_osn_Un_pex& u, ob_sistem& s) {
@@ -141,11 +143,11 @@ void ob_menu_un::tap_combat(ob_osn_Un_pex& u, ob_sistem& s) {
         if (s.rz_vtm <= 0) return refuse(s, true);
         if (u.tm_VTM != 0) return refuse(s, false);
         s.Klass_4 = cue_stimulant;
-        u.tm_VTM = u.m_tm_VTM = stimulant_frames(s.med_vitm);
+        u.tm_VTM = u.m_tm_VTM = stimulant_frames(s);
         s.rz_vtm -= 1;
     } else if (is_code(code, SoldierCard::quick_explosive)) {
         if (u.razrvn != 0) return refuse(s, false);
-        const double price = explosive_ammo_price(u.max_RR3, u.S3_AT);
+        const double price = explosive_rounds_cost(u);
         if (s.rz_pat < price) return refuse(s, true);
         s.Klass_4 = cue_explosive;
         if (coin(w)) voice(s, u, line_explosive);
@@ -154,7 +156,7 @@ void ob_menu_un::tap_combat(ob_osn_Un_pex& u, ob_sistem& s) {
         s.rz_pat -= price;
     } else if (code >= 31 && code <= 33) {
         if (named_type_exists(w, "Ob_OsnBot_A")) return;  // one drone at a time: only the tap cue
-        const double type = code - 30, price = drone_price(type);
+        const double type = code - 30, price = drone_price(static_cast<DroneType>(static_cast<int>(type)));
         if (u.Cik_Ak <= 19 || s.drd_A1 < price) return refuse(s, true);
         if (engine::Instance* drone = create_named_type(w, "Ob_OsnBot_A", u.x, u.y)) {
             drone->set_field("TIP_bot", type);
@@ -219,7 +221,8 @@ void ob_menu_un::draw_combat(engine::Draw& d, double x, double y) {
         if (named_type_exists(w, "Ob_OsnBot_A"))
             mark(mark_active, 0.65);
         else
-            badge(5, whole(drone_price(knop_kntr - 30)) + " /" + whole(s.drd_A1));
+            badge(5, whole(drone_price(static_cast<DroneType>(static_cast<int>(knop_kntr - 30)))) + " /" +
+                         whole(s.drd_A1));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/battle/battle_controller.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
+#include "game/machines/drone.h"
 #include "game/machines/wall_site.h"
 #include "game/missions/goal_element.h"
 #include "game/research/production.h"
@@ -298,7 +299,7 @@ TEST(SoldierScreens, BarTables) {
     EXPECT_EQ(next_speed(1), 2);
     EXPECT_EQ(next_speed(3), 1);
     EXPECT_EQ(next_speed(0), 0);
-    EXPECT_EQ(drone_price(drone_type_for_line(4)), 10);
+    EXPECT_EQ(drone_price(drone_for_weapon_line(4)), 10);
 }
 
 TEST(SoldierScreens, PanelFigures) {
