@@ -238,12 +238,15 @@ void mn_Syget_188(ob_osn_chat& c) {
 
 // --- chapter starts ---
 
+// Step of chapter 1's start offer; chapter N is one step further per chapter.
+constexpr int first_start = 1800;
+
 /// Accepting starts the chapter map afresh from its goal table and saves on the way.
 void start_chapter(ob_osn_chat& c, double code) {
     if (code == accept) {
         engine::World& w = c.world();
         ob_sistem& s = sistem(w);
-        const int chapter = static_cast<int>(s.Osn_Miss);
+        const int chapter = static_cast<int>(c.N_Syget) - first_start + 1;  // each step has its own map
         s.start_missng = 1;
         s.NGame = 1000 + chapter;
         s.sis_save = 1;

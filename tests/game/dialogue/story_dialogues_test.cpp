@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "game/core/location_end.h"
+#include "game/core/sistem.h"
 #include "game/dialogue/dialogue_content.h"
 #include "game/dialogue/dialogue_room.h"
 #include "game/real_game.h"
+#include "game/worldmap/hall_figure.h"
+#include "game/worldmap/map_graph.h"
 
 namespace holdout {
 namespace {
@@ -233,11 +236,32 @@ TEST(ChapterNarration, OnlyAcceptingTheLastNarrationPreparesItsChapter) {
     }
 }
 
-TEST(StoryDialoguesInTheGame, TheFirstNarrationIsReadByTappingItsAnswers) {
+TEST(StoryDialoguesInTheGame, AliceTellsTheFirstChapterInTheHallAndTheTapsReadItThrough) {
     testing::RealGame g("story-narration");
-    g.enter("rm_Sheld_Osn");
-    g.run("dialogue 180");
-    g.run("wait 60");
+    g.enter("rm_map_Osn", 100);
+    g.run("wait 30");
+    const MapNode& start = *find_map_node(101);
+    g.tap_room(start.x, start.y);
+    g.run("wait 150");
+    ASSERT_EQ(g.w().scene().name, "rm_Sheld_Osn");
+    ASSERT_EQ(sistem(g.w()).Osn_Miss, 1);
+    ASSERT_EQ(sistem(g.w()).Aktv_Osn_Miss, ChapterState::approach);
+    g.run("wait 10");
+    ob_Miss_Un_Otr* leader = g.w().first<ob_Miss_Un_Otr>();
+    ASSERT_NE(leader, nullptr);
+    g.tap_room(leader->x, leader->y - 50);
+    g.run("wait 3");
+    ob_Miss_Un_Zdn* alice_figure = nullptr;
+    for (ob_Miss_Un_Zdn& z : g.w().each<ob_Miss_Un_Zdn>())
+        if (z.ris_unbr == static_cast<double>(GiverSkin::alice)) alice_figure = &z;
+    ASSERT_NE(alice_figure, nullptr);
+    g.tap_room(alice_figure->x, alice_figure->y - 50);
+    g.run("wait 40");
+    const ob_osn_chat* chat = g.w().first<ob_osn_chat>();
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(chat->N_Syget, 180);
+    EXPECT_EQ(chat->nam_pers_1, "ALICE");
+    EXPECT_EQ(chat->nam_pers_2, "TONI");
     g.run("tap-text going on here");
     g.run("wait 60");
     g.run("tap-text Back to the rescue");
@@ -245,6 +269,8 @@ TEST(StoryDialoguesInTheGame, TheFirstNarrationIsReadByTappingItsAnswers) {
     g.run("tap-text start the search");
     g.run("wait 90");
     EXPECT_EQ(g.w().count<ob_osn_chat>(), 0);
+    EXPECT_EQ(sistem(g.w()).Aktv_Osn_Miss, ChapterState::approach);
+    EXPECT_EQ(g.w().scene().name, "rm_Sheld_Osn");
 }
 
 }  // namespace
