@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "game/battle/wave_generator.h"
 #include "game/core/location_end.h"
 #include "game/core/sistem.h"
 #include "game/dialogue/dialogue_content.h"
 #include "game/dialogue/dialogue_room.h"
+#include "game/missions/briefing_controller.h"
 #include "game/real_game.h"
 #include "game/worldmap/hall_figure.h"
 #include "game/worldmap/map_graph.h"
@@ -271,6 +273,48 @@ TEST(StoryDialoguesInTheGame, AliceTellsTheFirstChapterInTheHallAndTheTapsReadIt
     EXPECT_EQ(g.w().count<ob_osn_chat>(), 0);
     EXPECT_EQ(sistem(g.w()).Aktv_Osn_Miss, ChapterState::approach);
     EXPECT_EQ(g.w().scene().name, "rm_Sheld_Osn");
+}
+
+double open_step(testing::RealGame& g) {
+    const ob_osn_chat* c = g.w().first<ob_osn_chat>();
+    return c ? c->N_Syget : 0;
+}
+
+TEST(StoryDialoguesInTheGame, TheFirstApproachIsBriefedHeldAndLeftByCarThroughItsAnswers) {
+    testing::RealGame g("story-approach");
+    g.run("wait 300");
+    close_dialogue(g.w());
+    g.run("wait 30");
+    ob_sistem& s = sistem(g.w());
+    s.trng_1 = 777;  // past the tutorial, so its controller leaves the night alone
+    s.str_save = StageSaveRequest::asked;
+    s.Osn_Miss = 1;
+    s.Aktv_Osn_Miss = ChapterState::approach;
+    g.run("wait 2");
+    g.run("scene rm_maps_109");
+    g.run("wait 40");
+    ASSERT_EQ(open_step(g), 1010);
+    g.run("tap-text as long as it takes");
+    g.run("wait 40");
+    EXPECT_EQ(open_step(g), 0);
+    ob_osn_Gener* gen = g.w().first<ob_osn_Gener>();
+    ASSERT_NE(gen, nullptr);
+    gen->N_volna = 16;
+    g.run("wait 40");
+    ASSERT_EQ(open_step(g), 1011);
+    g.run("tap-text call when we need you");
+    g.run("wait 40");
+    EXPECT_EQ(s.Aktv_Osn_Miss, ChapterState::approach);
+    ASSERT_TRUE(take_exit_tap(g.w()));
+    g.run("wait 40");
+    ASSERT_EQ(open_step(g), 1012);
+    g.run("tap-text Drive back on our own");
+    g.run("wait 40");  // the page fades out before its answer acts
+    EXPECT_EQ(s.Aktv_Osn_Miss, ChapterState::chapter_map);
+    EXPECT_EQ(open_step(g), 0);
+    g.run("wait 150");
+    EXPECT_EQ(g.w().scene().name, "rm_map_Osn");
+    EXPECT_EQ(s.Osn_Miss, 1);
 }
 
 }  // namespace
