@@ -192,26 +192,6 @@ def tripod(_k):
             rect(4, 70, 8, 5, NIGHT), rect(48, 70, 8, 5, NIGHT)]
 
 
-def flash(k):
-    """Fifteen flash shapes: star bursts of growing size and a few side-vents."""
-    s = []
-    n = 4 + k % 4
-    reach = 12 + (k % 5) * 5
-    pts = []
-    for i in range(n * 2):
-        a = math.pi * i / n - math.pi / 2
-        r = reach if i % 2 == 0 else reach * 0.35
-        pts.append((2 + r * math.cos(a) + reach * 0.6, 12 + r * math.sin(a) * 0.5))
-    s.append(poly(pts, LAMP, stroke="#ff8a3d", sw=1))
-    s.append(circle(2 + reach * 0.6, 12, 3 + k % 3, PAPER, LAMP, 1))
-    return s
-
-
-def glow(_k):
-    return [circle(30, 30, 28, LAMP, "none", 0, 0.25), circle(30, 30, 18, LAMP, "none", 0, 0.45),
-            circle(30, 30, 9, PAPER, "none", 0, 0.7)]
-
-
 def sortie_button(_k):
     s = [rect(3, 3, 74, 74, SLAB, LAMP, 3, rx=10), bar(8, 6, 64, 3, STEEL_L, 0.4)]
     # a soldier's helmet behind a machine gun
@@ -340,8 +320,6 @@ SHEETS = [
     ("r_tyr_B", "the turret's second gun: shotgun, crossbow, flamethrower, rocket launcher", 4,
      (GUN_W, GUN_H), GUN_O, lambda k: gun_b(k + 1), None),
     ("r_tyr_trenoga", "the tripod under a turret's guns", 1, (60, 75), (30, 75), tripod, None),
-    ("r_eff_vspih", "muzzle flashes; frame = the rolled flash less one", 15, (44, 24), (2, 12), flash, None),
-    ("r_eff_svet", "the glow around a muzzle flash", 1, (60, 60), (30, 30), glow, None),
     ("r_kn_tyr", "the turret's sortie button", 1, (80, 80), (40, 40), sortie_button, None),
     ("r_tab_RR", "machine bar frames: turret, car, monster, wall, mines", 5, (52, 10), (26, 2), bar_frame, None),
     ("rlov_kolia", "the spikes; frame = level less one", 3, (100, 44), (50, 40), spikes, None),

@@ -201,9 +201,10 @@ void request_gun_cue(engine::World& world, const Gun& gun, double x, double y) {
 void draw_gun_flash(engine::Draw& d, const Gun& gun, GunState& st, double x, double y, double facing) {
     if (st.flash.N_eff <= 0) return;
     if (gun.eff_vis >= 1 && gun.eff_vis <= 4) {
-        d.sprite(sheets::r_eff_vspih, st.flash.N_eff - 1, x, y, facing, 1, 0, engine::Color::white(),
+        // The same flash and warm halo as a soldier's shot.
+        d.sprite(sheets::eff_vistr, st.flash.N_eff - 1, x, y, facing, 1, 0, engine::Color::white(),
                  st.flash.zasvet / 75);
-        d.sprite(sheets::r_eff_svet, 0, x, y, st.flash.vspich * facing, st.flash.vspich, 0, engine::Color::white(),
+        d.sprite(sheets::eff_vistr2, 0, x, y, st.flash.vspich * facing, st.flash.vspich, 0, engine::Color::white(),
                  st.flash.zasvet2 / 75);
     }
     st.flash = MuzzleFlash{};

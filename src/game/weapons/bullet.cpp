@@ -1,6 +1,8 @@
 // A bullet's launch, flight, range and blast.
 #include "game/weapons/bullet.h"
 
+#include <assets/sheet_ids.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -173,14 +175,25 @@ void ob_pyli_Osn::end() {
 
 void ob_pyli_Osn::draw(engine::Draw& d) {
     if (Start_pyli == 0) return;
-    // a tracer along the heading until the bullet pictures are drawn
-    const double len = std::clamp(speed, 8.0, 40.0);
-    const double tx = x - engine::length_dir_x(len, direction), ty = y - engine::length_dir_y(len, direction);
-    const bool flame = tip == static_cast<int>(BulletType::flame);
-    if (flame && grow < 1.4) grow += (5 + static_cast<double>(world().random().irandom_range(1, 5))) / 100;
-    const double opacity = flame ? 0.8 - grow / 2.5 : (kind().fades ? prozr / 100 : 1);
-    const engine::Color hot{255, 196, 107}, tail{164, 85, 47};
-    d.line(tx, ty, x, y, flame ? 6 * (1 + grow) : 2, tail, hot, opacity);
+    const auto type = static_cast<BulletType>(static_cast<int>(tip));
+    const engine::Color white = engine::Color::white();
+    switch (type) {
+        case BulletType::flame:
+            if (grow < 1.4) grow += (5 + static_cast<double>(world().random().irandom_range(1, 5))) / 100;
+            return d.sprite(sheets::ris_pyli_G, 0, x, y, 1 + grow, 1 + grow, direction, white, 0.8 - grow / 2.5);
+        case BulletType::launcher_grenade:
+            return d.sprite(sheets::ris_pyli_B, 0, x, y, 1, 1, direction);
+        case BulletType::rocket:
+            anim += 0.25;
+            return d.sprite(sheets::ris_pyli_C, anim, x, y, 1, 1, direction);
+        default:
+            break;
+    }
+    const engine::SheetId sheet = type == BulletType::ordinary   ? sheets::ris_pyli_A
+                                  : type == BulletType::bolt     ? sheets::ris_pyli_D
+                                  : type == BulletType::electric ? sheets::ris_pyli_F
+                                                                 : sheets::ris_pyli_A2;
+    d.sprite(sheet, 0, x, y, 1, 1, direction, white, prozr / 100);
 }
 
 ob_pyli_Osn* make_bullet(engine::World& w, int type, double x, double y) {

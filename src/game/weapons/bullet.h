@@ -48,6 +48,7 @@ public:
     double Activ_D = 0;                 ///< blast state of grenades and rockets
     double smoke_frames = 0;            ///< a rocket's engine puffs still to come
     double grow = 0;                    ///< a flame's growth
+    double anim = 0;                    ///< sprite frame of the animated rockets
     engine::Handle<ob_Vrag_A> cntr_id;  ///< the marked monster, which the bullet ignores
 
     void create() override;

@@ -36,7 +36,6 @@ public:
     double anim_Min1 = 0;    ///< blast state of the acid round
     double vzriv_vid = 0;    ///< 1 after the ultra rocket's first blast: no longer drawn
     double taim_eff_sm = 0;  ///< flight frames still to leave a smoke puff
-    double anim = 0;         ///< sprite frame of the animated rounds
 
     void create() override;
     void step() override;

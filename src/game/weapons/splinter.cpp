@@ -1,6 +1,8 @@
 // Splinters of explosive ammunition: purely for the eye.
 #include <cmath>
 
+#include <assets/sheet_ids.h>
+
 #include "engine/draw_list.h"
 #include "engine/geometry.h"
 #include "engine/world.h"
@@ -29,10 +31,7 @@ void ob_pyli_drob::step() {
 
 void ob_pyli_drob::draw(engine::Draw& d) {
     if (Start_pyli == 0) return;
-    // a short streak until the splinter pictures are drawn
-    const double len = all_round == 1 ? 6 : 12;
-    const double tx = x - engine::length_dir_x(len, direction), ty = y - engine::length_dir_y(len, direction);
-    d.line(tx, ty, x, y, 2, engine::Color{164, 85, 47}, engine::Color{255, 196, 107}, prozr / 100);
+    d.sprite(sheets::ris_pyli_drob, all_round == 1 ? 1 : 0, x, y, 1, 1, direction, engine::Color::white(), prozr / 100);
 }
 
 void make_splinters(engine::World& w, double x, double y, double heading, bool all_round) {

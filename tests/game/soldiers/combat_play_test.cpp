@@ -70,11 +70,15 @@ TEST(CombatPlay, ARecruitFightsAWaveWithRiflePistolAndBladeFallsAndIsRevived) {
     EXPECT_GT(u->NV_opiy + u->NV_lvla, 0);
     EXPECT_GT(hurt_at, 0) << "the monsters never hurt him";
 
-    // Worn down to his last point of health, he falls in the next wave: his body lies where he
-    // stood, and his slot is out of the battle.
+    // Worn down to his last point of health, he falls to the next monster that reaches him:
+    // his body lies where he stood, and his slot is out of the battle.
     if (u->alive()) {
         u->HP = 1;
-        g.run("tap 150 835");
+        ob_Vrag_A& m = make_monster(w, u->x - 300, u->y, 2, false);
+        m.HP_V = 1e6;
+        m.AT_V = 40;
+        m.SK_V = 2;
+        m.pm_tip_un = 2;
     }
     const auto his_body = [&]() -> ob_Unit_D* {
         for (ob_Unit_D& d : w.each<ob_Unit_D>())
