@@ -275,6 +275,51 @@ TEST(StoryDialoguesInTheGame, AliceTellsTheFirstChapterInTheHallAndTheTapsReadIt
     EXPECT_EQ(g.w().scene().name, "rm_Sheld_Osn");
 }
 
+TEST(GuardDialogue, LeavingTopsUpFuelAndFoodAndStartsADayDecliningChangesNothing) {
+    struct Case {
+        double fuel, food, fuel_after, food_after;
+    };
+    for (const Case k : {Case{35, 4, 35, 10}, Case{20, 12, 20, 12}, Case{3, 10, 20, 10}}) {
+        DialogueRoom r;
+        r.s->rs_tp0 = k.fuel;
+        r.s->rs_ed1 = k.food;
+        r.s->vostan = 25;
+        r.s->blok_vost = 1;
+        r.s->day = 4;
+        r.s->vremia = 3;
+        ob_osn_chat& c = r.open(170, 12, 2);
+        load_page(c, dialogue_table());
+        c.text_NT = 777;
+        load_page(c, dialogue_table());
+        r.frames(1);
+        EXPECT_EQ(r.s->rs_tp0, k.fuel_after);
+        EXPECT_EQ(r.s->rs_ed1, k.food_after);
+        EXPECT_EQ(r.s->vostan, 10);
+        EXPECT_EQ(r.s->blok_vost, 0);
+        EXPECT_EQ(r.s->day, 5);
+        EXPECT_EQ(r.s->vremia, 24);
+        EXPECT_EQ(r.s->go_car, TravelMode::choose_next);
+        EXPECT_EQ(r.w().scene().name, "rm_map_Osn");
+    }
+    for (double step : {170.0, 1102.0}) {
+        DialogueRoom r;
+        r.s->rs_ed1 = 4;
+        r.s->day = 4;
+        ob_osn_chat& c = r.open(step, 7, 2);
+        load_page(c, dialogue_table());
+        if (step == 1102) {
+            EXPECT_EQ(c.otvet_B, 0) << "busy has one answer";
+        }
+        c.text_NT = step == 170 ? 888 : 777;
+        load_page(c, dialogue_table());
+        r.frames(1);
+        EXPECT_EQ(c.Aktiv_D, 2);
+        EXPECT_EQ(r.s->rs_ed1, 4);
+        EXPECT_EQ(r.s->day, 4);
+        EXPECT_EQ(r.w().scene().name, "rm_test");
+    }
+}
+
 double open_step(testing::RealGame& g) {
     const ob_osn_chat* c = g.w().first<ob_osn_chat>();
     return c ? c->N_Syget : 0;
