@@ -8,6 +8,7 @@
 #include "game/battle/ladder.h"
 #include "game/battle/monster.h"
 #include "game/core/sistem.h"
+#include "game/core/tap_layers.h"
 #include "game/shelter/unique_buildings.h"
 #include "game/soldiers/downed_soldier.h"
 #include "game/soldiers/soldier.h"
@@ -123,6 +124,18 @@ TEST(SoldierDamage, HeDiesTheStepAfterHisHealthIsGoneAndLeavesABody) {
     EXPECT_TRUE(h.u.alive());  // removed in his next step
     h.room.frames(1);
     EXPECT_EQ(h.room.w().count<ob_osn_Un_pex>(), 0);
+}
+
+TEST(SoldierDamage, TheSelectedSoldiersDeathClosesHisScreensAtOnce) {
+    Hurt h;
+    h.room.w().create<ob_knop_2>(800, 450);
+    h.room.w().create<ob_knop_1>(800, 450);
+    h.u.Aktiv_Klik = 2;
+    h.u.HP = 0;
+    h.room.frames(1);
+    EXPECT_FALSE(h.room.w().exists<ob_knop_2>());
+    EXPECT_FALSE(h.room.w().exists<ob_knop_1>());
+    EXPECT_EQ(h.u.Aktiv_Klik, 0);
 }
 
 TEST(SoldierDamage, DeathWhileSteppingOffALadderLeavesTheBodyAtTheExit) {
