@@ -9,6 +9,8 @@
 
 #include "game/battle/defeat_dialogues.h"
 #include "game/core/restart_dialogue.h"
+#include "game/dialogue/approach_briefings.h"
+#include "game/dialogue/chapter_dialogues.h"
 #include "game/dialogue/dialogue_content.h"
 #include "game/dialogue/guard_dialogue.h"
 #include "game/dialogue/prologue.h"
@@ -22,9 +24,10 @@ void add_restart_dialogue(DialogueTable& t) {
     t.add(static_cast<int>(RestartDialogue::step), &mn_Rest_Gms<ob_osn_chat>);
 }
 
-constexpr std::array<ContentSource, 7> sources{
+constexpr std::array<ContentSource, 10> sources{
     &add_restart_dialogue,      &add_prologue_dialogues, &add_battle_dialogues,     &add_guard_dialogues,
-    &add_goal_result_dialogues, &add_rescue_dialogues,   &add_map_signal_dialogues,
+    &add_goal_result_dialogues, &add_rescue_dialogues,   &add_map_signal_dialogues, &add_approach_briefings,
+    &add_chapter_narration,     &add_chapter_starts,
 };
 
 }  // namespace
