@@ -129,6 +129,16 @@ def badge():
     write("r_poisk_C.svg", 92, 36, body)
 
 
+# The squad numbers on the tokens, drawn as strokes in a 12 x 18 box (no font is needed).
+DIGITS = {
+    1: "M3 4 L7 1 V17",
+    2: "M1 5 Q1 1 6 1 Q11 1 11 5 Q11 8 1 17 H11",
+    3: "M1 2 H11 L5 8 Q11 8 11 12.5 Q11 17 6 17 Q2 17 1 14",
+    4: "M8 17 V1 L1 12 H11",
+    5: "M11 1 H2 L1 8 Q3 7 6 7 Q11 7 11 12 Q11 17 6 17 Q2 17 1 14",
+}
+
+
 def tokens():
     # The squad leaders' busts on a round plate (tokens) and in a map pin (pins).
     body = '  <defs><clipPath id="face"><circle cx="60" cy="60" r="50"/></clipPath></defs>\n'
@@ -139,7 +149,8 @@ def tokens():
                  f'<g transform="translate({-110 * k * 1.0 - 0 + 5} 12) scale(0.5)"><use href="../portraits/ris_person.svg#p{k + 1}"/></g></g>'
                  f'<circle cx="60" cy="60" r="51" fill="none" stroke="{LAMP}" stroke-width="4"/>'
                  f'<circle cx="98" cy="98" r="15" fill="{LAMP}" stroke="{NIGHT}" stroke-width="4"/>'
-                 f'<text x="98" y="104" font-family="sans-serif" font-weight="bold" font-size="18" text-anchor="middle" fill="{NIGHT}">{k + 1}</text>'
+                 f'<path d="{DIGITS[k + 1]}" transform="translate(92 89)" fill="none" stroke="{NIGHT}" '
+                 f'stroke-width="3.2" stroke-linecap="round" stroke-linejoin="round"/>'
                  f'</g>\n')
     write("ris_Ikon_pers.svg", 600, 120, body)
     body = '  <defs><clipPath id="pinface"><circle cx="60" cy="56" r="44"/></clipPath></defs>\n'
