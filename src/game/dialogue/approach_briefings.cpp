@@ -188,12 +188,12 @@ void mn_Syget_1062(ob_osn_chat& c) {
     leaving(c, c.tr("The helicopter is on its way."));
 }
 
-// Chapter 7: CLAIR's tunnel to the underwater base. Its start has no second answer.
+// Chapter 7: Claire's tunnel to the underwater base. Its start has no second answer.
 
 void mn_Syget_1070(ob_osn_chat& c) {
     if (c.N_Syget != 1070) return;
     one_page(c, 4,
-             c.tr("Just as CLAIR said, the tunnel is real. I had a spider droid put in your car: switch it on and "
+             c.tr("Just as Claire said, the tunnel is real. I had a spider droid put in your car: switch it on and "
                   "wait while it crawls through the tunnel. Hold out for at least 30 waves."),
              {accept, c.tr("We'll start on the defences")}, {}, &just_close);
 }
