@@ -69,7 +69,8 @@ TEST(DefeatPlay, TheBattleMenuCancelsOrAsksForARestartFromTheCampaignSave) {
     s.akt_battle = BattleResume::snapshot_taken;
     g.run("tap-text Replay the battle");
     g.run("wait 60");
-    EXPECT_EQ(s.akt_battle, BattleResume::none) << "a restart from the menu never resumes a snapshot";
+    // The restart made the game anew: its global state is a new one.
+    EXPECT_EQ(sistem(g.w()).akt_battle, BattleResume::none) << "a restart from the menu never resumes a snapshot";
 }
 
 }  // namespace
