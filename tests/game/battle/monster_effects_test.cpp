@@ -51,11 +51,11 @@ TEST(MonsterEffects, WithoutChargeTheElectricBlockLeavesThePaceAlone) {
 
 TEST(MonsterEffects, ABigChargeShocksThenTheMonsterRecovers) {
     Arena r;
-    ob_Vrag_A& m = r.monster(5000);
+    ob_Vrag_A& m = r.monster(1e6);  // tough enough to live through the shock and be watched
     m.ElekOT = 100000;
     r.frames(1);
     EXPECT_EQ(m.action(), MonsterAction::shock);
-    EXPECT_DOUBLE_EQ(m.HP_V, 5000 - 25000) << "a quarter of the charge as damage";
+    EXPECT_DOUBLE_EQ(m.HP_V, 1e6 - 25000) << "a quarter of the charge as damage";
     r.frames(1);
     EXPECT_EQ(m.action(), MonsterAction::recover_start) << "the shock's jerk lasts one frame";
     r.frames(1);
