@@ -143,6 +143,7 @@ TEST(MonsterEffects, AMonsterWithADelayedDischargeCannotDieForThirtyFramesThenBu
     Arena r;
     ob_Vrag_A& m = r.monster(50);
     ob_Vrag_A& neighbour = r.monster(1e6);
+    const engine::Handle<ob_Vrag_A> held(m);
     m.Elekt_Del = 200;
     m.HP_V = -500;
     r.frames(30);
@@ -152,7 +153,7 @@ TEST(MonsterEffects, AMonsterWithADelayedDischargeCannotDieForThirtyFramesThenBu
     EXPECT_EQ(m.Elekt_Del, 0);
     EXPECT_GT(neighbour.ElekOT, 0) << "the burst's wave charges its neighbours";
     r.frames(2);
-    EXPECT_FALSE(m.alive()) << "it dies on the frame after its own wave";
+    EXPECT_EQ(held.get(), nullptr) << "it dies on the frame after its own wave";
     EXPECT_TRUE(r.w().exists<ob_Vrag_D>());
 }
 

@@ -67,12 +67,14 @@ TEST(Ragdoll, ABodyTakesTheMonstersLookThrowsLimbsAwayFromTheHitAndFades) {
     r.frames(1);
     EXPECT_EQ(d.kontr_ygl, -1) << "a hit from the right throws the limbs left";
     for (double k : d.klik) EXPECT_LE(k, 0);
+    // Read through a handle from here: once the body has gone, its memory is gone too.
+    const engine::Handle<ob_Vrag_D> body(d);
     int frames = 0;
-    while (d.alive() && frames < 2000) {
+    while (body.get() && frames < 2000) {
         r.frames(1);
         ++frames;
     }
-    EXPECT_FALSE(d.alive()) << "the body fades and goes";
+    EXPECT_EQ(body.get(), nullptr) << "the body fades and goes";
     EXPECT_GT(frames, 75);
 }
 
@@ -96,6 +98,7 @@ TEST(Ragdoll, ABodyThatDiedOnALadderFallsDarkAndIsGoneBelowTheScene) {
     m.HP_V = -1;
     r.frames(1);
     ob_Vrag_D& d = r.body();
+    const engine::Handle<ob_Vrag_D> falling(d);
     r.frames(1);
     EXPECT_EQ(d.y_lesn, 2);
     EXPECT_EQ(d.cvet_go, engine::Color::black());
@@ -104,7 +107,7 @@ TEST(Ragdoll, ABodyThatDiedOnALadderFallsDarkAndIsGoneBelowTheScene) {
     EXPECT_GT(d.spad_les, 15);
     EXPECT_EQ(d.depth, -89);
     r.frames(40);
-    EXPECT_FALSE(d.alive()) << "falling without landing it fades out";
+    EXPECT_EQ(falling.get(), nullptr) << "falling without landing it fades out";
 }
 
 }  // namespace

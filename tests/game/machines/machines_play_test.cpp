@@ -132,7 +132,8 @@ TEST(MachinesPlay, TheWalkingMachineOfTheStreetFightsRepairsAndIsLost) {
     come(6);
     int shots = 0;
     bool let_out = false;
-    for (int f = 0; f < 3000 && robot->alive() && robot->state() != RobotState::fading; ++f) {
+    const engine::Handle<Ob_OsnRobt> machine(robot);
+    for (int f = 0; f < 3000 && machine.get() && robot->state() != RobotState::fading; ++f) {
         const int before = static_cast<int>(w.count<ob_pyli_Osn>());
         g.frames(1);
         if (w.count<ob_pyli_Osn>() > before) ++shots;

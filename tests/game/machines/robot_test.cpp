@@ -32,7 +32,8 @@ struct Hangar : testing::MachineRoom {
         driver.ftgo_y = robot.y;
     }
     void run_until(RobotState st, int limit) {
-        for (int f = 0; f < limit && robot.alive() && robot.state() != st; ++f) frames(1);
+        const engine::Handle<Ob_OsnRobt> held(robot);
+        for (int f = 0; f < limit && held.get() && robot.state() != st; ++f) frames(1);
     }
 };
 

@@ -51,7 +51,8 @@ TEST(CombatPlay, ARecruitFightsAWaveWithRiflePistolAndBladeFallsAndIsRevived) {
 
     bool rifle_shot = false, pistol_near = false, blade_near = false, blow = false, reloaded = false;
     double rifle_rounds = u->S3_RR, hurt_at = 0;
-    for (int f = 0; f < 4000 && u->alive() && u->HP > 0; ++f) {
+    const engine::Handle<ob_osn_Un_pex> recruit(u);
+    for (int f = 0; f < 4000 && recruit.get() && u->HP > 0; ++f) {
         g.frames(1);
         const double near = nearest_on_floor(w, *u);
         if (u->ak_org == 3 && u->S3_RR < rifle_rounds) rifle_shot = true;
@@ -67,12 +68,14 @@ TEST(CombatPlay, ARecruitFightsAWaveWithRiflePistolAndBladeFallsAndIsRevived) {
     EXPECT_TRUE(pistol_near) << "he never took the pistol with a monster inside its reach";
     EXPECT_TRUE(blade_near) << "he never took the blade with a monster inside 80 px";
     EXPECT_TRUE(blow);
-    EXPECT_GT(u->NV_opiy + u->NV_lvla, 0);
+    if (const ob_osn_Un_pex* alive = recruit.get()) {
+        EXPECT_GT(alive->NV_opiy + alive->NV_lvla, 0);
+    }
     EXPECT_GT(hurt_at, 0) << "the monsters never hurt him";
 
     // Worn down to his last point of health, he falls to the next monster that reaches him:
     // his body lies where he stood, and his slot is out of the battle.
-    if (u->alive()) {
+    if (recruit.get()) {
         u->HP = 1;
         ob_Vrag_A& m = make_monster(w, u->x - 300, u->y, 2, false);
         m.HP_V = 1e6;

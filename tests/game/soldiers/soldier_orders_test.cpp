@@ -177,10 +177,10 @@ TEST(SoldierOrders, MarkerHidingTakesTheMarkerNearestHisPostOnceThereAreMarkers)
     q.room.frames(1);
     EXPECT_EQ(u.aktD, 2) << "the request waits for markers";
     auto& far = w.create<ob_tock_kk>(1800, floor_y);
-    auto& near = w.create<ob_tock_kk>(1050, floor_y);
+    const engine::Handle<ob_tock_kk> near(w.create<ob_tock_kk>(1050, floor_y));
     q.room.frames(1);
     EXPECT_EQ(u.aktD, 0);
-    EXPECT_FALSE(near.alive()) << "a taken plain marker goes";
+    EXPECT_EQ(near.get(), nullptr) << "a taken plain marker goes";
     EXPECT_TRUE(far.alive());
 }
 

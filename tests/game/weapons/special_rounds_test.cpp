@@ -149,12 +149,13 @@ TEST(SpecialRounds, BlastingRoundsBlastOnTheirScheduleAfterContact) {
         if (w == "incendiary") round = &r.fire<ob_ospyl_Ognem>(1300, 500);
         if (w == "acid") round = &r.fire<ob_ospyl_Kisl>(1300, 50);
         round->DA_y = 5000;  // no floor line in the way
+        const engine::Handle<ob_ospyl_Osn> flying(round);
         int contact = -1;
         std::vector<int> blasts;
         double hp = m.HP_V, acid = m.Kislot;
         for (int f = 1; f <= 40; ++f) {
             r.room.frames(1);
-            if (contact < 0 && round->alive() && (round->Activ_D > 0 || round->anim_Min1 > 0)) contact = f;
+            if (contact < 0 && flying.get() && (round->Activ_D > 0 || round->anim_Min1 > 0)) contact = f;
             // (an acid dose then burns health every frame: the acid round counts by its dose)
             if (w == "acid" ? m.Kislot > acid : m.HP_V < hp) blasts.push_back(f - contact);
             hp = m.HP_V;
@@ -168,8 +169,9 @@ TEST(SpecialRounds, AnIncendiaryRoundBlastsAtOnceOnItsFloorLine) {
     Rounds r;
     ob_ospyl_Ognem& f = r.fire<ob_ospyl_Ognem>(1600, 500);
     f.DA_y = floor_y - 60;  // it already flies below its floor line
+    const engine::Handle<ob_ospyl_Ognem> round(f);
     r.room.frames(1);
-    EXPECT_FALSE(f.alive());
+    EXPECT_EQ(round.get(), nullptr);
 }
 
 TEST(SpecialRounds, AnElectricRoundChargesTheMonsterItHitsAndEnds) {
@@ -177,9 +179,9 @@ TEST(SpecialRounds, AnElectricRoundChargesTheMonsterItHitsAndEnds) {
     ob_Vrag_A& m = r.monster(1100);
     r.room.frames(1);
     m.Elekt_Del = 30;
-    ob_ospyl_Electr& e = r.fire<ob_ospyl_Electr>(1100, 150);
-    for (int f = 0; f < 20 && e.alive(); ++f) r.room.frames(1);
-    EXPECT_FALSE(e.alive());
+    const engine::Handle<ob_ospyl_Electr> e(r.fire<ob_ospyl_Electr>(1100, 150));
+    for (int f = 0; f < 20 && e.get(); ++f) r.room.frames(1);
+    EXPECT_EQ(e.get(), nullptr);
     EXPECT_EQ(m.Elekt_Del, 150);  // replaced, not added
 }
 
