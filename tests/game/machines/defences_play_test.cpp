@@ -169,16 +169,17 @@ TEST(DefencesPlay, EachTrapAndMineFieldHurtsTheMonstersThatCrossIt) {
         build(g, *site);
         look_at_street(g);
         ob_Vrag_A& m = monster(w, 300, 400);
+        const engine::Handle<ob_Vrag_A> walker(m);
         double lowest = 1e9;
         bool slowed = false;
-        for (int f = 0; f < 500 && m.alive(); ++f) {
+        for (int f = 0; f < 500 && walker.get(); ++f) {
             g.frames(1);
-            if (!m.alive()) break;
+            if (!walker.get()) break;
             lowest = std::min(lowest, m.HP_V);
             slowed = slowed || m.kol_prov > 0 || m.Kislot > 0 || m.ElekOT > 0;
             if (f == 140) g.run(std::string("shot /tmp/defences-trap-") + std::to_string(int(c.nom_str)) + ".png");
         }
-        const bool hurt = !m.alive() || lowest < 400 || slowed;
+        const bool hurt = !walker.get() || lowest < 400 || slowed;
         EXPECT_TRUE(hurt) << "the monster crossed unharmed";
         if (c.nom_str >= 94) {
             const MineField* field = w.first<MineField>();

@@ -100,10 +100,10 @@ TEST(SpecialRounds, RaysWearDownAsTheyCrossAMonster) {
     m.box = engine::Rect{-45, -100, 45, 0};  // two frames of a beam at 40 px a frame
     r.room.frames(1);
     const double hp = m.HP_V;
-    ob_ospyl_Lazr& beam = r.fire<ob_ospyl_Lazr>(1200, 600, 1100);
+    const engine::Handle<ob_ospyl_Lazr> beam(r.fire<ob_ospyl_Lazr>(1200, 600, 1100));
     std::vector<double> taken;
     double last = hp;
-    for (int f = 0; f < 10 && beam.alive(); ++f) {
+    for (int f = 0; f < 10 && beam.get(); ++f) {
         r.room.frames(1);
         if (m.HP_V < last) taken.push_back(last - m.HP_V);
         last = m.HP_V;
