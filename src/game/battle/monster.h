@@ -268,8 +268,6 @@ double bullet_flyback(double damage, double health, engine::Random& rnd);
 /// shins the spike of their side.
 MonsterSheets monster_part_sheets(const engine::SheetTable& sheets, const PerBone<double>& rana, double ryki_kolia,
                                   double nogi_kolia);
-/// The joint a body part is drawn at.
-engine::Point monster_part_point(const Joints& j, Bone b);
 
 /// Draws the monster's body parts by its skeleton, then its health bar and marks.
 void draw_monster_figure(engine::Draw& d, const ob_Vrag_A& m);

@@ -39,34 +39,6 @@ MonsterSheets monster_part_sheets(const engine::SheetTable& sheets, const PerBon
     return out;
 }
 
-engine::Point monster_part_point(const Joints& j, Bone b) {
-    switch (b) {
-        case Bone::torso:
-            return j.R1;
-        case Bone::head:
-            return j.R11;
-        case Bone::r_upper_arm:
-            return j.R21;
-        case Bone::r_forearm:
-            return j.R22;
-        case Bone::l_upper_arm:
-            return j.R31;
-        case Bone::l_forearm:
-            return j.R32;
-        case Bone::r_thigh:
-            return j.R41;
-        case Bone::r_shin:
-            return j.R42;
-        case Bone::l_thigh:
-            return j.R51;
-        case Bone::l_shin:
-            return j.R52;
-        case Bone::item:
-            break;
-    }
-    return j.R1;
-}
-
 namespace {
 
 void draw_health_bar(engine::Draw& d, const ob_Vrag_A& m) {

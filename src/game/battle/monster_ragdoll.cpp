@@ -290,7 +290,7 @@ void ob_Vrag_D::draw(engine::Draw& d) {
     const Joints& j = skel.joints;
     const double f = body.rost_mnst;
     for (Bone b : monster_draw_order(body.mytant)) {
-        const engine::Point at = monster_part_point(j, b);
+        const engine::Point at = bone_joint(j, b);
         const int g = group_of(b);
         const double dx = g >= 0 ? klik[static_cast<std::size_t>(g)] : 0;
         const double dy = g >= 0 ? konty[static_cast<std::size_t>(g)] : 0;

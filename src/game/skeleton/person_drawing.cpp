@@ -34,32 +34,7 @@ PersonSheets person_sheets(const engine::SheetTable& sheets) {
 }
 
 engine::Point person_bone_point(const Skeleton& s, Bone b) {
-    const Joints& j = s.joints;
-    switch (b) {
-        case Bone::torso:
-            return j.R1;
-        case Bone::head:
-            return j.R11;
-        case Bone::r_upper_arm:
-            return j.R21;
-        case Bone::r_forearm:
-            return j.R22;
-        case Bone::item:
-            return j.R23;
-        case Bone::l_upper_arm:
-            return j.R31;
-        case Bone::l_forearm:
-            return j.R32;
-        case Bone::r_thigh:
-            return j.R41;
-        case Bone::r_shin:
-            return j.R42;
-        case Bone::l_thigh:
-            return j.R51;
-        case Bone::l_shin:
-            break;
-    }
-    return j.R52;
+    return bone_joint(s.joints, b);
 }
 
 void draw_person(engine::Draw& d, const Skeleton& s, const PersonSheets& sheets, const PersonLook& look) {

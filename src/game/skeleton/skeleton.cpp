@@ -265,4 +265,32 @@ engine::Point aim_point(const Skeleton& s) {
     return {j.R21.x, j.R21.y - std::ceil(j.R21.y - j.R1.y) / 2 + s.dl_y};
 }
 
+engine::Point bone_joint(const Joints& j, Bone b) {
+    switch (b) {
+        case Bone::torso:
+            return j.R1;
+        case Bone::head:
+            return j.R11;
+        case Bone::r_upper_arm:
+            return j.R21;
+        case Bone::r_forearm:
+            return j.R22;
+        case Bone::item:
+            return j.R23;
+        case Bone::l_upper_arm:
+            return j.R31;
+        case Bone::l_forearm:
+            return j.R32;
+        case Bone::r_thigh:
+            return j.R41;
+        case Bone::r_shin:
+            return j.R42;
+        case Bone::l_thigh:
+            return j.R51;
+        case Bone::l_shin:
+            return j.R52;
+    }
+    return j.R1;
+}
+
 }  // namespace holdout

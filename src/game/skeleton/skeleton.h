@@ -58,6 +58,10 @@ struct Joints {
     double yyR52St = 0;  ///< left foot height
 };
 
+/// The joint a body part is drawn about: the hip for the torso, the neck for the head, each
+/// limb's upper joint, and the hand for the held item. Monsters and bodies use it as people do.
+engine::Point bone_joint(const Joints& j, Bone b);
+
 /// A figure's skeleton: angles, targets, reached flags, proportions and the pose state that
 /// the dispatch and the pose library keep between calls.
 struct Skeleton {
