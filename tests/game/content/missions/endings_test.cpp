@@ -14,6 +14,7 @@
 #include "game/dialogue/dialogue_content.h"
 #include "game/dialogue/dialogue_room.h"
 #include "game/real_game.h"
+#include "game/worldmap/hall_figure.h"
 
 namespace holdout {
 namespace {
@@ -211,6 +212,137 @@ TEST(FinalBriefings, StartTheGoalBattleWithFixedLeftSpeakersOrChangeNothing) {
             }
         }
         EXPECT_EQ(start_caption, "Start the mission");
+    }
+}
+
+}  // namespace
+}  // namespace holdout
+
+namespace holdout {
+namespace {
+
+using testing::RealGame;
+
+void start_up(RealGame& g) {
+    g.run("wait 300");
+    close_dialogue(g.w());
+    g.run("wait 30");
+    sistem(g.w()).trng_1 = 777;  // the tutorial is over
+    sistem(g.w()).str_save = StageSaveRequest::asked;
+    g.run("wait 2");
+}
+
+const ob_osn_chat* open_chat(RealGame& g) {
+    return g.w().first<ob_osn_chat>();
+}
+
+/// A giver figure of the hall by its look.
+ob_Miss_Un_Zdn* giver(RealGame& g, GiverSkin skin) {
+    for (ob_Miss_Un_Zdn& z : g.w().each<ob_Miss_Un_Zdn>())
+        if (z.ris_unbr == static_cast<double>(skin)) return &z;
+    return nullptr;
+}
+
+ob_Miss_Un_Otr* leader(RealGame& g, double squad) {
+    for (ob_Miss_Un_Otr& l : g.w().each<ob_Miss_Un_Otr>())
+        if (l.otrdoas == squad) return &l;
+    return nullptr;
+}
+
+/// Picks a squad in the hall and taps a giver; returns the step of the dialogue it opens.
+double ask_in_hall(RealGame& g, double squad, GiverSkin skin) {
+    ob_Miss_Un_Otr* l = leader(g, squad);
+    if (!l) return -1;
+    g.tap_room(l->x, l->y - 50);
+    g.run("wait 3");
+    ob_Miss_Un_Zdn* z = giver(g, skin);
+    if (!z) return -2;
+    g.tap_room(z->x, z->y - 50);
+    g.run("wait 40");
+    const ob_osn_chat* c = open_chat(g);
+    return c ? c->N_Syget : 0;
+}
+
+TEST(EndingsInTheGame, EachGoalsWinTellsItsEndingOverItsPictureAndLeavesTheCampaignAsItSays) {
+    struct Case {
+        int goal;
+        double ending, picture, chapter, state;
+        std::vector<std::string> taps;  ///< captions tapped in order, the last one home
+        double alex_after;              ///< what ALEX answers in the hall afterwards
+    };
+    const std::vector<Case> cases{
+        {3,
+         3112,
+         12,
+         11,
+         0,
+         {"Lower your weapons", "Who's there", "What happens to us", "And HANK", "Good riddance",
+          "Home to the shelter"},
+         228},
+        {4,
+         3111,
+         11,
+         12,
+         0,
+         {"Well, HANK", "So it's over", "Let's go home", "no other choice", "Home to the shelter"},
+         229},
+        {5, 3121, 21, 9, 1, {"Where's HANK", "don't do it", "Something is wrong", "Hold him back", "how it ends"}, 120},
+        {6, 3122, 22, 9, 1, {"Keep that needle", "Open fire", "Fall back", "Then we start again"}, 120},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.goal);
+        RealGame g("endings");
+        start_up(g);
+        ob_sistem& s = sistem(g.w());
+        s.Osn_Miss = 10;
+        s.Aktv_Osn_Miss = ChapterState::chapter_map;
+        s.otr[1].AkOtr = SquadAvailability::out_after_defeat;
+        s.otr[2].AkOtr = SquadAvailability::ready;
+        s.otr[3].AkOtr = SquadAvailability::not_owned;
+        s.otr[4].AkOtr = SquadAvailability::spent_today;  // won the goal just now
+        s.otr[5].AkOtr = SquadAvailability::not_owned;
+        for (int n = 1; n <= 5; ++n) s.otr[n].StatO = SquadStatus::awaiting;
+        s.pers[102] = CompanionState::in_shelter;
+        s.N_otr = 4;
+        s.day = 30;
+        s.mis_nmr = k.goal;
+        s.mis_pbd = 1;
+        g.run("scene rm_osn_syget_10A");
+        g.run("wait 40");
+        const ob_osn_chat* c = open_chat(g);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->N_Syget, k.ending);
+        EXPECT_EQ(c->msng_fon, k.picture);
+        EXPECT_EQ(g.w().count<ob_osn_chat>(), 1) << "the ending opens alone";
+        // The campaign is already what the ending tells, and saved so, before its first page.
+        EXPECT_EQ(s.Osn_Miss, k.chapter);
+        EXPECT_EQ(s.Aktv_Osn_Miss, static_cast<ChapterState>(k.state));
+        EXPECT_EQ(s.day, 31);
+        EXPECT_EQ(s.NGame, ResumeCode::shelter);
+        EXPECT_EQ(s.g_save, 0);
+        EXPECT_EQ(s.otr[1].AkOtr, SquadAvailability::ready);
+        EXPECT_EQ(s.otr[4].AkOtr, SquadAvailability::ready);
+        EXPECT_EQ(s.otr[3].AkOtr, SquadAvailability::not_owned);
+        if (k.chapter > 10) {
+            EXPECT_EQ(c->nam_pers_2, "SID") << "the squad that won speaks";
+        }
+        for (const std::string& caption : k.taps) {
+            g.run("tap-text " + caption);
+            g.run("wait 90");
+        }
+        g.run("wait 60");
+        EXPECT_EQ(g.w().scene().name, "rm_Sheld_Osn");
+        EXPECT_EQ(g.w().count<ob_osn_chat>(), 0);
+        EXPECT_EQ(s.Osn_Miss, k.chapter);
+        EXPECT_EQ(s.day, 31);
+        // In the hall ALEX now looks back on the ending, or offers his line again.
+        g.run("wait 30");
+        EXPECT_EQ(ask_in_hall(g, 2, GiverSkin::alex), k.alex_after);
+        close_dialogue(g.w());
+        g.run("wait 30");
+        if (k.chapter == 9) {
+            EXPECT_EQ(ask_in_hall(g, 2, GiverSkin::alice), 1808) << "chapter nine is on offer again";
+        }
     }
 }
 

@@ -16,7 +16,11 @@
 #include "game/dialogue/dialogue_content.h"
 #include "game/dialogue/dialogue_room.h"
 #include "game/dialogue/story_trigger.h"
+#include "game/missions/goal_controller.h"
+#include "game/missions/goal_element.h"
 #include "game/real_game.h"
+#include "game/soldiers/soldier.h"
+#include "game/worldmap/hall_figure.h"
 
 namespace holdout {
 namespace {
@@ -248,6 +252,139 @@ TEST(QuestTriggers, CompanionsOfferByCounterAndChapterAndOtherwiseAreBusyOrLookB
         EXPECT_EQ(r.w().create<ob_AktSyg_130>(0, 0).load_AktSyg, k.naki);
         EXPECT_EQ(r.w().create<ob_AktSyg_140>(0, 0).load_AktSyg, k.ugo);
     }
+}
+
+}  // namespace
+}  // namespace holdout
+
+namespace holdout {
+namespace {
+
+using testing::RealGame;
+
+/// The baked data with ALEX's first quest scene, until the quest scenes are drawn: a goal
+/// battle's scene whose controller is his.
+const GameData& data_with_first_quest() {
+    static const GameData* data = [] {
+        auto* d = new GameData(testing::baked_data());
+        if (d->scenes.find("rm_Al_Skd_01")) return d;
+        engine::SceneDef scene = *d->scenes.find("rm_M1_map1");
+        scene.name = "rm_Al_Skd_01";
+        for (engine::Placement& p : scene.placements)
+            if (p.type == "ob_cntr_Miss") p.type = "ob_cntr_Alex";
+        d->scenes.add(scene);
+        return d;
+    }();
+    return *data;
+}
+
+/// A campaign in chapter 3 with squads 1 and 2 awaiting in the hall and ALEX at home.
+void hall_ready(RealGame& g) {
+    g.run("wait 300");
+    close_dialogue(g.w());
+    g.run("wait 30");
+    ob_sistem& s = sistem(g.w());
+    s.trng_1 = 777;  // the tutorial is over
+    s.str_save = StageSaveRequest::asked;
+    s.Osn_Miss = 3;
+    s.Aktv_Osn_Miss = ChapterState::approach;
+    for (int n = 1; n <= 5; ++n) {
+        s.otr[n].AkOtr = n <= 2 ? SquadAvailability::ready : SquadAvailability::not_owned;
+        s.otr[n].StatO = SquadStatus::awaiting;
+    }
+    s.pers[102] = CompanionState::in_shelter;
+    s.LM_PSK = 1;
+    s.agres = 700;
+    s.yrovg = 6;
+    g.run("wait 2");
+    g.run("scene rm_Sheld_Osn");
+    g.run("wait 30");
+}
+
+/// Taps squad 2's leader and then ALEX; accepts the offer with a tap on its answer.
+void take_alex_offer(RealGame& g) {
+    ob_Miss_Un_Otr* sonia = nullptr;
+    for (ob_Miss_Un_Otr& l : g.w().each<ob_Miss_Un_Otr>())
+        if (l.otrdoas == 2) sonia = &l;
+    ASSERT_NE(sonia, nullptr);
+    g.tap_room(sonia->x, sonia->y - 50);
+    g.run("wait 3");
+    ob_Miss_Un_Zdn* alex = nullptr;
+    for (ob_Miss_Un_Zdn& z : g.w().each<ob_Miss_Un_Zdn>())
+        if (z.ris_unbr == static_cast<double>(GiverSkin::alex)) alex = &z;
+    ASSERT_NE(alex, nullptr) << "ALEX stands in the hall with two squads awaiting";
+    g.tap_room(alex->x, alex->y - 50);
+    g.run("wait 40");
+    const ob_osn_chat* c = g.w().first<ob_osn_chat>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->N_Syget, 120);
+    EXPECT_EQ(c->nam_pers_1, "ALEX");
+    EXPECT_EQ(c->nam_pers_2, "SONIA");
+    g.run("tap-text Lead the way");
+    g.run("wait 60");
+    ASSERT_EQ(g.w().scene().name, "rm_Al_Skd_01");
+    const ob_sistem& s = sistem(g.w());
+    EXPECT_EQ(s.otr[2].StatO, SquadStatus::on_quest);
+    EXPECT_EQ(s.otr[1].StatO, SquadStatus::awaiting);
+    EXPECT_EQ(s.pers[102], CompanionState::away_on_quest);
+    EXPECT_EQ(s.agres, 100);
+    EXPECT_EQ(s.yrovg, 1);
+    EXPECT_EQ(s.tm_celi_msng, 180);
+    EXPECT_EQ(s.N_otr, 2);
+    EXPECT_TRUE(g.w().exists<ob_cntr_Alex>());
+}
+
+TEST(QuestsInTheGame, AlexsFirstQuestTakenInTheHallAndWonPaysItsRewardInTheShelter) {
+    RealGame g("quests", 0, data_with_first_quest());
+    hall_ready(g);
+    ob_sistem& s = sistem(g.w());
+    const std::span<const RewardStock> stocks = reward_stocks(QuestLine::alex);
+    std::vector<double> before;
+    for (const RewardStock& st : stocks) before.push_back(s.*st.field);
+    take_alex_offer(g);
+    if (::testing::Test::HasFatalFailure()) return;
+    g.run("wait 30");
+    ASSERT_TRUE(g.w().exists<ob_osn_miss_el>());
+    for (ob_osn_miss_el& e : g.w().each<ob_osn_miss_el>()) e.prc_str = e.tm_str;  // the work is done
+    g.run("wait 40");
+    const ob_osn_chat* c = g.w().first<ob_osn_chat>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->N_Syget, 720);
+    EXPECT_EQ(g.w().count<ob_osn_chat>(), 1);
+    EXPECT_EQ(c->nam_pers_2, "SONIA");
+    for (const char* listed : {"scrap metal (200)", "details (20)", "intricate details (2)", "rubbish (100)",
+                               "materials (10)", "machinery (1)", "fuel (25)", "dirty water (20)"})
+        EXPECT_NE(c->text_osn.find(listed), std::string::npos) << listed;
+    g.run("tap-text Unload it all");
+    g.run("wait 60");
+    EXPECT_EQ(g.w().scene().name, "rm_Sheld_Osn");
+    const double paid[] = {200, 20, 2, 100, 10, 1, 25, 20};
+    for (std::size_t i = 0; i < stocks.size(); ++i) EXPECT_EQ(s.*stocks[i].field, before[i] + paid[i]) << i;
+    EXPECT_EQ(s.LM_PSK, 2);
+    EXPECT_EQ(s.pers[102], CompanionState::away_on_quest) << "ALEX comes back by road, not with the reward";
+}
+
+TEST(QuestsInTheGame, AlexsFirstQuestLostOpensOnlyTheLossAndLeavesTheLineWhereItWas) {
+    RealGame g("quests", 0, data_with_first_quest());
+    hall_ready(g);
+    take_alex_offer(g);
+    if (::testing::Test::HasFatalFailure()) return;
+    g.run("wait 30");
+    ASSERT_TRUE(g.w().exists<ob_osn_Un_pex>());
+    for (ob_osn_Un_pex& u : g.w().each<ob_osn_Un_pex>()) u.HP = 0;
+    std::set<double> opened;
+    for (int i = 0; i < 120; ++i) {
+        g.run("wait 1");
+        for (const ob_osn_chat& chat : g.w().each<ob_osn_chat>()) opened.insert(chat.N_Syget);
+    }
+    EXPECT_EQ(opened, std::set<double>{1989});
+    ob_sistem& s = sistem(g.w());
+    g.run("tap-text Go on");
+    g.run("wait 60");
+    EXPECT_EQ(g.w().scene().name, "rm_Sheld_Osn");
+    EXPECT_EQ(s.LM_PSK, 1);
+    EXPECT_EQ(s.otr[2].StatO, SquadStatus::on_quest);
+    EXPECT_EQ(s.pers[102], CompanionState::away_on_quest);
 }
 
 }  // namespace
