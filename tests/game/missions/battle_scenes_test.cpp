@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "game/content/quests/quest_lines.h"
 #include "game/core/sistem.h"
@@ -65,6 +68,61 @@ TEST(BattleScenes, EveryGoalWithAMarkerHasItsBattle) {
             EXPECT_EQ(g.w().count<ob_cntr_quest>(), 0);
         }
     }
+}
+
+/// The markers that make a battle's plan: posts, start, spawners and ladders.
+bool shapes_the_plan(const std::string& type) {
+    for (const char* prefix :
+         {"ob_kr_Stroika", "ob_kr_not", "ob_kr_onlynot", "ob_kr_Zab_", "ob_kr_krich_", "ob_kr_Start", "ob_Genr_S",
+          "ob_kr_avto_LR", "ob_verx_", "ob_vniz_", "ob_vn_", "ob_osn_lesn"})
+        if (type.rfind(prefix, 0) == 0) return type.rfind("ob_kr_not_avto", 0) != 0;
+    return false;
+}
+
+/// The same marker seen in a mirror: its side swaps, and a roof post keeps its height.
+std::string mirrored(std::string type) {
+    if (type.rfind("ob_Genr_S", 0) == 0) return type.back() == 'L' ? type.substr(0, type.size() - 1) : type + "L";
+    if (type == "ob_kr_Zab_b") return "ob_kr_Zab_d";
+    if (type == "ob_kr_Zab_d") return "ob_kr_Zab_b";
+    std::size_t side = std::string::npos;
+    if (type.rfind("ob_kr_krich_", 0) == 0) {
+        side = 12;  // ob_kr_krich_L3 and ob_kr_krich_R3
+    } else if (type != "ob_kr_avto_LR" && (type.back() == 'L' || type.back() == 'R')) {
+        side = type.size() - 1;  // the ladder ends
+    }
+    if (side != std::string::npos) type[side] = type[side] == 'L' ? 'R' : 'L';
+    return type;
+}
+
+/// A battle's plan as its markers: one line per marker, sorted, as drawn or mirrored.
+std::string layout(const engine::SceneDef& scene, bool mirror) {
+    std::vector<std::string> marks;
+    for (const engine::Placement& p : scene.placements) {
+        if (!shapes_the_plan(p.type)) continue;
+        const double x = mirror ? scene.width - p.x : p.x;
+        marks.push_back((mirror ? mirrored(p.type) : p.type) + " " + std::to_string(x) + " " + std::to_string(p.y));
+    }
+    std::sort(marks.begin(), marks.end());
+    std::string out = std::to_string(scene.width) + "\n";
+    for (const std::string& m : marks) out += m + "\n";
+    return out;
+}
+
+TEST(BattleScenes, NoTwoBattlesShareAPlanMirroredOrNot) {
+    const engine::SceneTable& scenes = testing::baked_data().scenes;
+    std::map<std::string, std::string> seen;  // layout -> scene
+    int battles = 0;
+    for (const std::string& name : scenes.names()) {
+        const engine::SceneDef& scene = *scenes.find(name);
+        if (scene.placements.empty() || scene.placements[0].type != "ob_sis_boi" || name.rfind("rm_train_", 0) == 0)
+            continue;
+        ++battles;
+        for (bool mirror : {false, true}) {
+            auto [at, fresh] = seen.emplace(layout(scene, mirror), name);
+            EXPECT_TRUE(fresh || at->second == name) << name << " has the plan of " << at->second;
+        }
+    }
+    EXPECT_GE(battles, 150);
 }
 
 }  // namespace
