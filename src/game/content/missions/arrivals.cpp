@@ -27,8 +27,9 @@ void txt_dopotr_4004(ob_osn_chat& c) {
     const std::array pages{
         ScriptPage{1,
                    4,
-                   c.tr("Living people... I'd stopped believing. Five thousand of us guarded this military facility, "
-                        "and seven are left. Take us with you to your shelter."),
+                   c.tr("Living people... I'd stopped believing there were any. Five thousand of us guarded this "
+                        "military facility, and now there are seven. Take us with you to your shelter. We can still "
+                        "fight."),
                    {accept, c.tr("Welcome to our team.")}}};
     play_script(c, ScriptSpeakers{sid, 1, toni, 1}, pages, &just_close);
 }

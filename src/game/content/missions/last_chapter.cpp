@@ -125,23 +125,24 @@ void mn_Misng_2199(ob_osn_chat& c) {
                    {8, more}},
         ScriptPage{8,
                    page_rows(c, {5, LongerIn::four_languages}),
-                   c.tr("I was born in an age much like your last one: epidemics, wars, too many people for one "
-                        "planet. Then the aliens came."),
+                   c.tr("I was born in an age much like the one your world has just lost: epidemics, wars, and far "
+                        "too many people for one planet. We were tearing ourselves apart. Then the aliens came."),
                    {9, more}},
         ScriptPage{9,
                    6,
-                   c.tr("They shared their knowledge freely. It wasn't enough for our rulers. They seized the ships "
-                        "and tortured the aliens for more."),
+                   c.tr("They shared their knowledge freely: medicine, energy, the way to the stars. It was never "
+                        "enough for our rulers. They seized the ships and tortured the aliens to squeeze out more."),
                    {10, more}},
         ScriptPage{10,
                    6,
-                   c.tr("Then one of their commanders woke and set off the bio defence of all three ships. My "
-                        "protective suit let me escape, with a sample of the virus."),
+                   c.tr("Then one of their commanders woke, and he set off the bio defence of all three ships. Nobody "
+                        "aboard had a chance. Nobody but me: my protective suit let me escape, with a sample of the "
+                        "virus."),
                    {11, more}},
         ScriptPage{11,
                    5,
-                   c.tr("I modified the virus and became immortal. I passed the same gift to my daughter, and she has "
-                        "never been grateful for it."),
+                   c.tr("I modified the virus, and it made me immortal. I passed the same gift to my daughter. She "
+                        "has never thanked me for it, not once in all these years."),
                    {12, c.tr("So you've been toying with our planet all along.")}},
         ScriptPage{12,
                    5,
