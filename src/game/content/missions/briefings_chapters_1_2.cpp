@@ -15,8 +15,8 @@ constexpr std::array<GoalBriefing, 8> rows{{
      1,
      from_opener,
      {4},
-     catalogue_text("On the way to the mall we passed a column of abandoned army vehicles. If we get that tank "
-                    "running again, we'll have the edge in every fight ahead. It's an extra task, but worth it."),
+     catalogue_text("On the way to the mall we passed a column of abandoned army vehicles. If we can repair that "
+                    "tank, we'll have the edge in every fight ahead. It's an extra task, but worth it."),
      start_extra_task},
     {1,
      2,
