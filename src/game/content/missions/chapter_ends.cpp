@@ -16,7 +16,7 @@ namespace {
 
 constexpr double toni = 1, sonia = 2, jess = 3, alice = 7, clair = 8, hank = 10;
 
-constexpr std::array<ChapterEnd, 9> rows{{
+constexpr std::array<ChapterEndPage, 9> rows{{
     {1,
      sonia,
      toni,
@@ -76,7 +76,7 @@ constexpr std::array<ChapterEnd, 9> rows{{
 
 }  // namespace
 
-std::span<const ChapterEnd> chapter_ends() {
+std::span<const ChapterEndPage> chapter_ends() {
     return rows;
 }
 

@@ -29,8 +29,8 @@ const GoalBriefing* find_briefing(double step) {
     return nullptr;
 }
 
-const ChapterEnd* find_end(double step) {
-    for (const ChapterEnd& e : chapter_ends())
+const ChapterEndPage* find_end(double step) {
+    for (const ChapterEndPage& e : chapter_ends())
         if (end_step(e) == step) return &e;
     return nullptr;
 }
@@ -60,7 +60,7 @@ void mn_Misng_goal(ob_osn_chat& c) {
 /// The campaign moved on before the page was shown; the answer only takes the squads home.
 void final_end(ob_osn_chat& c, double code) {
     if (code != accept && code != decline) return;
-    const ChapterEnd* e = find_end(c.N_Syget);
+    const ChapterEndPage* e = find_end(c.N_Syget);
     if (code == accept && e) {
         if (e->action) {
             e->action(c);
@@ -73,7 +73,7 @@ void final_end(ob_osn_chat& c, double code) {
 }
 
 void txt_finmis(ob_osn_chat& c) {
-    const ChapterEnd* e = find_end(c.N_Syget);
+    const ChapterEndPage* e = find_end(c.N_Syget);
     if (!e) return;
     const std::array pages{ScriptPage{1, page_rows(c, e->size), c.tr(e->text), {accept, c.tr(mission_complete)}}};
     play_script(c, ScriptSpeakers{e->left, 1, speaker_or_opener(e->right, c.otrdoas2), 1}, pages, &final_end);
@@ -94,8 +94,8 @@ void add_briefings(DialogueTable& t, std::span<const GoalBriefing> rows) {
     for (const GoalBriefing& b : rows) t.add(briefing_step(b), &mn_Misng_goal);
 }
 
-void add_chapter_ends(DialogueTable& t, std::span<const ChapterEnd> rows) {
-    for (const ChapterEnd& e : rows) t.add(end_step(e), &txt_finmis);
+void add_chapter_ends(DialogueTable& t, std::span<const ChapterEndPage> rows) {
+    for (const ChapterEndPage& e : rows) t.add(end_step(e), &txt_finmis);
 }
 
 void add_mission_dialogues(DialogueTable& t) {

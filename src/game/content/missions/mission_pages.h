@@ -55,7 +55,7 @@ constexpr int briefing_step(const GoalBriefing& b) {
 using ChapterEndAction = void (*)(ob_osn_chat&);
 
 /// A chapter's end (step 3000 + chapter): one page and its only answer.
-struct ChapterEnd {
+struct ChapterEndPage {
     int chapter = 0;
     double left = 0;
     double right = 0;  ///< may be `from_opener`
@@ -64,14 +64,14 @@ struct ChapterEnd {
     ChapterEndAction action = nullptr;  ///< none: back to the shelter
 };
 
-constexpr int end_step(const ChapterEnd& e) {
+constexpr int end_step(const ChapterEndPage& e) {
     return 3000 + e.chapter;
 }
 
 /// Registers each row under its step; the shared procedures find their row again by the
 /// runner's step number.
 void add_briefings(DialogueTable& table, std::span<const GoalBriefing> rows);
-void add_chapter_ends(DialogueTable& table, std::span<const ChapterEnd> rows);
+void add_chapter_ends(DialogueTable& table, std::span<const ChapterEndPage> rows);
 
 // Each chapter's rows.
 std::span<const GoalBriefing> briefings_chapters_1_2();
@@ -80,7 +80,7 @@ std::span<const GoalBriefing> briefings_chapter_5();
 std::span<const GoalBriefing> briefings_chapter_6();
 std::span<const GoalBriefing> briefings_chapter_7();
 std::span<const GoalBriefing> briefings_chapters_8_9();
-std::span<const ChapterEnd> chapter_ends();
+std::span<const ChapterEndPage> chapter_ends();
 
 /// The dialogues that are no row of a family: the arrivals and the last chapter's talks and
 /// two-page briefings.

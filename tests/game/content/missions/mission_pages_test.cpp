@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "engine/draw_list.h"
+#include "engine/random.h"
 #include "engine/text_layout.h"
 #include "game/core/sistem.h"
 #include "game/dialogue/dialogue_bubbles.h"
 #include "game/dialogue/dialogue_content.h"
 #include "game/dialogue/dialogue_room.h"
+#include "game/missions/chapter_tables.h"
+#include "game/missions/win_rules.h"
 #include "game/real_game.h"
 
 namespace holdout {
@@ -266,6 +269,38 @@ TEST(MissionPages, PagesWithLongerTranslationsReserveARowMoreInThoseLanguages) {
             }
             EXPECT_EQ(c.text_tabl, rows) << k.step << " page " << k.page << " language " << num(lang);
         }
+    }
+}
+
+TEST(MissionPages, BriefingsNameTheCutsTheirWinsMake) {
+    struct Case {
+        int chapter, goal;
+        int cut;  ///< the goal whose aggression or growth the win cuts
+    };
+    engine::Random rng(1);
+    for (const Case& k : {Case{1, 2, 3}, Case{3, 2, 3}, Case{3, 4, 3}, Case{4, 1, 8}, Case{4, 2, 5}, Case{6, 1, 9},
+                          Case{7, 1, 5}, Case{8, 1, 6}, Case{8, 2, 4}}) {
+        SCOPED_TRACE(k.chapter * 10 + k.goal);
+        ChapterProgress p;
+        const GoalSlot& before = (*chapter_goals(k.chapter))[static_cast<std::size_t>(k.cut - 1)];
+        for (int g = 1; g <= goal_count; ++g) {
+            const GoalSlot& slot = (*chapter_goals(k.chapter))[static_cast<std::size_t>(g - 1)];
+            p.agress[g] = slot.agress;
+            p.rost_ag[g] = slot.rost_ag;
+            p.statys[g] = slot.statys;
+        }
+        goal_win_rule(k.chapter, k.goal, p, rng);
+        MissionRoom r;
+        ob_osn_chat& c = r.open(2000 + 10 * k.chapter + k.goal, 7, 1);
+        ASSERT_TRUE(load_page(c, dialogue_table()));
+        int figures = 0;
+        for (double cut : {before.agress - p.agress[k.cut], before.rost_ag - p.rost_ag[k.cut]}) {
+            if (cut == 0) continue;
+            ++figures;
+            EXPECT_NE(c.text_osn.find(std::to_string(static_cast<int>(cut)) + "%"), std::string::npos)
+                << "the page does not name the cut of " << cut << ": " << c.text_osn;
+        }
+        EXPECT_GT(figures, 0) << "the win cuts nothing";
     }
 }
 
