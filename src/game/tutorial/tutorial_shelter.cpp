@@ -64,7 +64,7 @@ void finish(engine::World& w) {
 
 void ob_trng::pick_soldier(double next, engine::Point from, engine::Point then_point) {
     engine::World& w = world();
-    if (ob_osn_Unit* u = w.nearest<ob_osn_Unit>(from.x, from.y)) point_at(place_of(*u));
+    if (ob_osn_Unit* u = w.nearest<ob_osn_Unit>(from.x, from.y)) point_at(figure_point(*u));
     const bool picked = akt_trng == 1 ? unit_menu_open(w) : menu_replaced(w);
     if (!picked) return;
     point_at(then_point);

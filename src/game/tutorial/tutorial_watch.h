@@ -41,5 +41,11 @@ inline bool menu_replaced(engine::World& w) {
 inline engine::Point place_of(const engine::Instance& i) {
     return {i.x, i.y};
 }
+/// People stand on their feet: the pointer shows one at his chest, where a player taps him,
+/// and clear of the bottom bar's buttons when he stands by the bottom of the view.
+inline constexpr double chest_height = 70;
+inline engine::Point figure_point(const engine::Instance& i) {
+    return {i.x, i.y - chest_height};
+}
 
 }  // namespace holdout::tutorial
