@@ -16,6 +16,7 @@
 #include "game/dialogue/guard_dialogue.h"
 #include "game/dialogue/prologue.h"
 #include "game/missions/mission_dialogues.h"
+#include "game/tutorial/tutorial_dialogues.h"
 
 namespace holdout {
 
@@ -25,11 +26,23 @@ void add_restart_dialogue(DialogueTable& t) {
     t.add(static_cast<int>(RestartDialogue::step), &mn_Rest_Gms<ob_osn_chat>);
 }
 
-constexpr std::array<ContentSource, 11> sources{
-    &add_restart_dialogue,      &add_prologue_dialogues, &add_battle_dialogues,     &add_guard_dialogues,
-    &add_goal_result_dialogues, &add_rescue_dialogues,   &add_map_signal_dialogues, &add_approach_briefings,
-    &add_chapter_narration,     &add_chapter_starts,     &add_mission_dialogues,
+// One source a line, so that a new folder adds one line.
+// clang-format off
+constexpr ContentSource sources[] = {
+    &add_restart_dialogue,
+    &add_prologue_dialogues,
+    &add_battle_dialogues,
+    &add_guard_dialogues,
+    &add_goal_result_dialogues,
+    &add_rescue_dialogues,
+    &add_map_signal_dialogues,
+    &add_approach_briefings,
+    &add_chapter_narration,
+    &add_chapter_starts,
+    &add_training_dialogues,
+    &add_mission_dialogues,
 };
+// clang-format on
 
 }  // namespace
 
