@@ -55,8 +55,9 @@ function(holdout_add_catalogues po_dir)
   set(pot ${CMAKE_BINARY_DIR}/holdout.pot)
   add_custom_command(
     OUTPUT ${pot}
+    # The texts are filled by {} marks, never printf: without the no-c-format flags xgettext
+    # takes "+3% damage" for a C format, and msgfmt --check then refuses its translations.
     COMMAND ${HOLDOUT_XGETTEXT} --language=C++ --from-code=UTF-8 --keyword=tr --keyword=trc:1c,2 --keyword=catalogue_text
-            # Our texts hold {} for figures, never printf conversions: a "%" is a percent sign.
             --flag=tr:1:no-c-format --flag=trc:2:no-c-format --flag=catalogue_text:1:no-c-format --force-po
             --add-comments=TRANSLATORS: --package-name=Holdout --package-version=${PROJECT_VERSION}
             -o ${pot} ${relative_sources}

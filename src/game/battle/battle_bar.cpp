@@ -9,10 +9,10 @@
 #include <string>
 
 #include "engine/world.h"
-#include "game/battle/named_types.h"
 #include "game/battle/wave_generator.h"
 #include "game/core/codes.h"
 #include "game/core/location_end.h"
+#include "game/core/named_types.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
 #include "game/exploration/exit_menu.h"
@@ -107,7 +107,7 @@ void ob_menu_osn::on_input(const engine::InputEvent& e) {
     // While paused only the knowledge base routes taps; without one, the pause button itself
     // takes a tap so that the game can never be left paused for good.
     if (Pauza != 1 || e.kind != engine::InputEvent::Kind::tap || !e.over) return;
-    if (!named_type_exists(world(), "ob_klik_trng")) Aktiv_Klik = 1;
+    if (!any_named(world(), "ob_klik_trng")) Aktiv_Klik = 1;
 }
 
 bool ob_menu_osn::act() {

@@ -3,8 +3,8 @@
 
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
-#include "game/battle/named_types.h"
 #include "game/battle/scene_markers.h"
+#include "game/core/named_types.h"
 #include "game/core/sistem.h"
 #include "game/missions/goal_controller.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/storage.h"
 #include "engine/world.h"
-#include "game/battle/named_types.h"
+#include "game/core/named_types.h"
 #include "game/core/sistem.h"
 #include "game/dialogue/dialogue_runner.h"
 #include "game/machines/drone.h"

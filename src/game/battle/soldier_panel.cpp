@@ -11,7 +11,7 @@
 #include "engine/draw_list.h"
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
-#include "game/battle/named_types.h"
+#include "game/core/named_types.h"
 #include "game/core/sistem.h"
 #include "game/core/tap_layers.h"
 #include "game/soldiers/call_signs.h"
@@ -41,7 +41,7 @@ void ob_sis_boi::draw(engine::Draw& d) {
     if (!(aktiv_A > 0)) return;
     engine::World& w = world();
     // A second-layer panel covers it, except the backpack, which is read beside it.
-    if (w.exists<ob_knop_2>() && !named_type_exists(w, "ob_mn_ryczak")) return;
+    if (w.exists<ob_knop_2>() && !any_named(w, "ob_mn_ryczak")) return;
     const ob_sistem& s = sistem(w);
     rs_W = s.rs_W_in;
     rs_H = s.rs_H_in;

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/world.h"
-#include "game/battle/named_types.h"
 #include "game/battle/wave_generator.h"
+#include "game/core/named_types.h"
 #include "game/core/sistem.h"
 #include "game/shelter/building.h"
 
@@ -39,7 +39,7 @@ void ob_tichina::create() {
 }
 
 void ob_tichina::step() {
-    if (world().exists<ob_osn_str>() || named_type_exists(world(), "ob_osn_lov") || Aktiv_D == 2) destroy();
+    if (world().exists<ob_osn_str>() || any_named(world(), "ob_osn_lov") || Aktiv_D == 2) destroy();
 }
 
 bool ob_tichina::set_field(std::string_view name, double value) {

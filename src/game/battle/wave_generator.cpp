@@ -8,7 +8,7 @@
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
 #include "game/battle/monster.h"
-#include "game/battle/named_types.h"
+#include "game/core/named_types.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
 #include "game/missions/goal_controller.h"
@@ -109,7 +109,7 @@ void ob_osn_Gener::check_horde() {
         return;
     }
     if (load_orda != 3) return;
-    const bool goal = world().exists<ob_cntr_Miss>() || named_type_exists(world(), "ob_osn_Brif");
+    const bool goal = world().exists<ob_cntr_Miss>() || any_named(world(), "ob_osn_Brif");
     if (sistem(world()).irst_ord == 1 && !goal) {
         load_orda = 1;
         tm_volna_dop = horde_pause;

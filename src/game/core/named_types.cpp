@@ -18,4 +18,14 @@ bool any_named(const engine::World& world, std::string_view type, bool active_on
     return false;
 }
 
+engine::Instance* create_named_type(engine::World& world, std::string_view type, double x, double y) {
+    return world.create_named(type, x, y);
+}
+
+void set_on_named_type(engine::World& world, std::string_view type, std::string_view field, double value) {
+    const engine::TypeInfo* info = world.types().find(type);
+    if (!info) return;
+    for (engine::Instance& i : world.each_of(*info)) i.set_field(field, value);
+}
+
 }  // namespace holdout

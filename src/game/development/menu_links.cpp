@@ -2,12 +2,12 @@
 
 #include "game/development/menu_links.h"
 
-#include "game/battle/named_types.h"
+#include "game/core/named_types.h"
 
 namespace holdout::menu_links {
 
 bool exists(const engine::World& world, std::string_view type) {
-    return named_type_exists(world, type);
+    return any_named(world, type);
 }
 
 void set_all(engine::World& world, std::string_view type, std::string_view field, double value) {

@@ -132,18 +132,6 @@ Ob_OsnBot_A& send_drone(engine::World& world, double x, double y, DroneType type
     return d;
 }
 
-bool buy_drone(engine::World& world, ob_osn_Un_pex& soldier) {
-    ob_sistem& s = sistem(world);
-    const DroneType type = drone_for_weapon_line(soldier.stats.tip_upgor);
-    if (world.exists<Ob_OsnBot_A>() || s.drd_A1 < drone_price(type)) {
-        s.Klass_4 = 5099;
-        return false;
-    }
-    s.drd_A1 -= drone_price(type);
-    send_drone(world, soldier.x, soldier.y, type, soldier.razv);
-    return true;
-}
-
 // ---------------------------------------------------------------------------- the drone
 
 const DroneTypeRow& Ob_OsnBot_A::row() const {

@@ -14,8 +14,6 @@
 
 namespace holdout {
 
-class ob_osn_Un_pex;
-
 /// `TIP_bot`.
 enum class DroneType : int { flying = 1, gun = 2, rocket = 3 };
 
@@ -132,10 +130,5 @@ private:
 /// Sends out a drone of a type at a point, facing a way; the caller has paid and checked that
 /// none exists.
 Ob_OsnBot_A& send_drone(engine::World& world, double x, double y, DroneType type, double facing);
-
-/// The bar's and the backpack's purchase for the selected soldier: refused (false, with the
-/// refusal cue) while a drone exists or with too few batteries; otherwise pays and sends one
-/// out at his feet, facing his way.
-bool buy_drone(engine::World& world, ob_osn_Un_pex& soldier);
 
 }  // namespace holdout

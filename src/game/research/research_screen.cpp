@@ -7,8 +7,8 @@
 
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
-#include "game/battle/named_types.h"
 #include "game/core/cancel_cards.h"
+#include "game/core/named_types.h"
 #include "game/core/sistem.h"
 #include "game/research/card_drawing.h"
 #include "game/shelter/unique_buildings.h"
@@ -31,7 +31,7 @@ constexpr double icon_scale = 1.05;  ///< the 96 px item icons on a card
 constexpr std::string_view soldier_buttons = "ob_menu_un";
 
 bool soldier_buttons_shown(const engine::World& w) {
-    return named_type_exists(w, soldier_buttons);
+    return any_named(w, soldier_buttons);
 }
 
 ob_osn_Un_pex* selected_soldier(engine::World& w) {

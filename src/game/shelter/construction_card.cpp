@@ -6,8 +6,8 @@
 #include <assets/sheet_ids.h>
 
 #include "game/battle/battle_controller.h"
-#include "game/battle/named_types.h"
 #include "game/core/codes.h"
+#include "game/core/named_types.h"
 #include "game/core/sistem.h"
 #include "game/machines/wall_site.h"
 #include "game/shelter/cycle_building.h"

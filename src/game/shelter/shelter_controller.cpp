@@ -1,7 +1,7 @@
 #include "game/shelter/shelter_controller.h"
 
 #include "engine/world.h"
-#include "game/battle/named_types.h"
+#include "game/core/named_types.h"
 #include "game/core/sistem.h"
 
 namespace holdout {
@@ -88,7 +88,7 @@ void ob_sis_sheld::start_check() {
     if (!(tm_blok_msng > start_check_after)) return;
     vstn_shld = 1;
     ob_sistem& s = sistem(world());
-    if (named_type_exists(world(), "ob_Miss_Un_Otr") || s.vostan >= return_cost) return;
+    if (any_named(world(), "ob_Miss_Un_Otr") || s.vostan >= return_cost) return;
     // An empty hall brings one squad back through a restart, but only when one can come back:
     // otherwise the restarted shelter would find its hall empty again and restart for ever.
     if (!a_squad_can_return(s)) return;

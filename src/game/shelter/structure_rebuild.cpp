@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/instance.h"
-#include "game/battle/named_types.h"
+#include "game/core/named_types.h"
 #include "game/shelter/structure_registry.h"
 
 namespace holdout {

@@ -6,7 +6,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/world.h"
-#include "game/battle/named_types.h"
+#include "game/core/named_types.h"
 #include "game/shelter/structure_registry.h"
 
 namespace holdout {
@@ -56,12 +56,12 @@ void complete_trap_site(ob_osn_str& site, double& lvl_lov, double Dop_apgreid) {
     if (!row) return;
     // One completion raises one stage; an upgrade whose trap is gone does nothing.
     if (lvl_lov == 3) {
-        if (!named_type_exists(w, row->armed)) return;
+        if (!any_named(w, row->armed)) return;
         raise_armed(w, *row, 3);
         lvl_lov = 4;
         skr_apgr_lov_sis(w, site, level_3_part);
     } else if (lvl_lov == 2) {
-        if (!named_type_exists(w, row->armed)) return;
+        if (!any_named(w, row->armed)) return;
         raise_armed(w, *row, 2);
         lvl_lov = 3;
         skr_apgr_lov_sis(w, site, level_2_part);

@@ -7,8 +7,8 @@
 
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
-#include "game/battle/named_types.h"
 #include "game/core/codes.h"
+#include "game/core/named_types.h"
 #include "game/core/sistem.h"
 #include "game/core/text_marks.h"
 #include "game/development/weapon_research.h"

@@ -10,7 +10,6 @@
 
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
-#include "game/battle/named_types.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
 #include "game/core/text_marks.h"
@@ -229,7 +228,7 @@ void ob_mn_ryczak::check() {
     if (is_code(knop_kntr, BackpackCard::vitamins)) running = u->tm_VTM > 0;
     if (is_code(knop_kntr, BackpackCard::drone)) {
         koll_osn = drone_price(static_cast<DroneType>(static_cast<int>(n_bot)));
-        running = named_type_exists(world(), "Ob_OsnBot_A");
+        running = drone_out(world());
     }
     if (running) blok_ok = refusal_frames;
     if (koll_osn < 1) blok = refusal_frames;
@@ -267,6 +266,14 @@ void ob_mn_ryczak::serve(ob_osn_Un_pex& u, ob_sistem& s) {
         stock -= price;
         klick = pulse;
     };
+    // The combat items pay for themselves; an item already at work takes no second tap.
+    const auto pay = [&](ActionOutcome outcome) {
+        if (outcome == ActionOutcome::short_of_stock) refuse(s);
+        if (outcome != ActionOutcome::done) return false;
+        s.Klass_4 = cue;
+        klick = pulse;
+        return true;
+    };
     switch (static_cast<BackpackCard>(static_cast<int>(code))) {
         case BackpackCard::ration:
         case BackpackCard::bandage:
@@ -301,41 +308,18 @@ void ob_mn_ryczak::serve(ob_osn_Un_pex& u, ob_sistem& s) {
             return;
         }
         case BackpackCard::vitamins:
-            if (stock < 1) return refuse(s);
-            if (u.tm_VTM != 0) return;
-            u.tm_VTM = u.m_tm_VTM = stimulant_frames(s);
-            used(1);
+            pay(start_stimulant(s, u));
             return;
         case BackpackCard::grenade:
-            if (u.Aktiv_RGA != 0) return;
-            if (stock < 1) return refuse(s);
-            u.Aktiv_RGA = 1;
-            u.tm_rgkntr = 0;
-            used(1);
+            pay(arm_grenade(s, u));
             return;
-        case BackpackCard::explosive_ammo: {
-            if (u.razrvn != 0) return;
-            const double price = explosive_rounds_cost(u);
-            if (stock < price) return refuse(s);
-            s.Klass_4 = cue;
-            if (world().random().random(100) > 50) s.Klass_3 = 152 + 1000 * u.dop_golos;
-            u.razrvn = 1;
-            u.S3_RR = u.max_RR3;
-            stock -= price;
+        case BackpackCard::explosive_ammo:
+            if (pay(load_explosive_rounds(s, u)) && world().random().random(100) > 50)
+                s.Klass_3 = 152 + 1000 * u.dop_golos;
             return;
-        }
-        case BackpackCard::drone: {
-            if (named_type_exists(world(), "Ob_OsnBot_A")) return;
-            const double price = drone_price(static_cast<DroneType>(static_cast<int>(n_bot)));
-            if (stock < price) return refuse(s);
-            if (engine::Instance* drone = create_named_type(world(), "Ob_OsnBot_A", u.x, u.y)) {
-                drone->set_field("TIP_bot", n_bot);
-                drone->set_field("razvor", u.razv);
-                stock -= price;
-                klick = pulse;
-            }
+        case BackpackCard::drone:
+            pay(launch_drone(world(), s, u, static_cast<int>(n_bot)));
             return;
-        }
         case BackpackCard::legend:
             return;
     }

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/world.h"
-#include "game/core/named_types.h"
 #include "game/core/sistem.h"
 #include "game/machines/drone.h"
 #include "game/soldiers/soldier.h"
@@ -17,9 +16,6 @@ namespace {
 
 // The fighting states a special attack pulls into the main weapon's aim-in.
 constexpr double first_fighting_state = 41, last_fighting_state = 69, special_aim_state = 64;
-// A drone leaves only from a soldier who has reached his post.
-constexpr double first_posted_state = 20;
-constexpr std::string_view drone_type = "Ob_OsnBot_A";
 
 }  // namespace
 
@@ -73,18 +69,15 @@ ActionOutcome load_explosive_rounds(ob_sistem& s, ob_osn_Un_pex& u) {
 }
 
 bool drone_out(const engine::World& w) {
-    return any_named(w, drone_type);
+    return w.exists<Ob_OsnBot_A>();
 }
 
 ActionOutcome launch_drone(engine::World& w, ob_sistem& s, ob_osn_Un_pex& u, int type) {
     if (drone_out(w)) return ActionOutcome::already_active;
-    const double price = drone_price(static_cast<DroneType>(type));
-    if (u.Cik_Ak < first_posted_state || s.drd_A1 < price) return ActionOutcome::short_of_stock;
-    engine::Instance* drone = w.create_named(drone_type, u.x, u.y);
-    if (drone == nullptr) return ActionOutcome::short_of_stock;  // no drone type in this build
-    drone->set_field("TIP_bot", type);
-    drone->set_field("razvor", u.razv);
-    s.drd_A1 -= price;
+    const DroneType kind = static_cast<DroneType>(type);
+    if (s.drd_A1 < drone_price(kind)) return ActionOutcome::short_of_stock;
+    s.drd_A1 -= drone_price(kind);
+    send_drone(w, u.x, u.y, kind, u.razv);
     return ActionOutcome::done;
 }
 

@@ -39,9 +39,9 @@ ActionOutcome load_explosive_rounds(ob_sistem& s, ob_osn_Un_pex& u);
 
 /// Whether a combat drone is out (only one flies at a time).
 bool drone_out(const engine::World& w);
-/// Launches a drone of `type` at the soldier's position, facing his way, paid from `drd_A1`.
-/// Refused while he is not yet at a post (states below 20) or the stock is short; while a drone
-/// is out nothing happens and `already_active` comes back.
+/// Launches a drone of `type` at the soldier's feet, facing his way, paid from `drd_A1`.
+/// Refused while the stock is short; while a drone is out nothing happens and
+/// `already_active` comes back. (The bar also asks that he has reached a post first.)
 ActionOutcome launch_drone(engine::World& w, ob_sistem& s, ob_osn_Un_pex& u, int type);
 
 }  // namespace holdout

@@ -10,9 +10,9 @@
 
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
-#include "game/battle/named_types.h"
 #include "game/battle/tap_marker.h"
 #include "game/core/codes.h"
+#include "game/core/named_types.h"
 #include "game/core/sistem.h"
 #include "game/development/weapon_research.h"
 #include "game/machines/robot.h"

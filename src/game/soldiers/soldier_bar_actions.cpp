@@ -9,7 +9,6 @@
 #include <string>
 
 #include "engine/world.h"
-#include "game/battle/named_types.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
 #include "game/machines/drone.h"
@@ -111,18 +110,16 @@ void ob_menu_un::watch_combat(ob_osn_Un_pex& u) {
 void ob_menu_un::tap_combat(ob_osn_Un_pex& u, ob_sistem& s) {
     engine::World& w = world();
     const double code = knop_kntr;
+    // A refusal marks the button when stock is short, not when the effect already runs.
+    const auto answer = [&](ActionOutcome outcome, double cue) {
+        if (outcome == ActionOutcome::short_of_stock) refuse(s, true);
+        if (outcome == ActionOutcome::already_active) refuse(s, false);
+        if (outcome == ActionOutcome::done) s.Klass_4 = cue;
+        return outcome == ActionOutcome::done;
+    };
     if (is_code(code, SoldierCard::special_attack)) {
-        if (u.osob_atak <= 0) return refuse(s, false);
-        if (u.Cik_Ak >= 41 && u.Cik_Ak <= 69) {
-            // The main weapon comes to hand and fires the special round next.
-            u.Cik_Ak = 64;
-            u.ak_org = 3;
-            u.ris_or = u.S3_rr_dop;
-        }
+        if (order_special_attack(u) == ActionOutcome::short_of_stock) return refuse(s, false);
         s.Klass_4 = 0;
-        u.osob_atak -= 1;
-        u.S3_RR += 1;
-        u.osob_pyl += 1;
     } else if (is_code(code, SoldierCard::rapid_reload)) {
         const RapidReload r = rapid_reload_for(u.S3_os_KL);
         if (r.multiplier > 0) krat_RR = r.multiplier;
@@ -133,36 +130,15 @@ void ob_menu_un::tap_combat(ob_osn_Un_pex& u, ob_sistem& s) {
         u.dop_bkrr += krat_RR;
         blok_drz = 0;
     } else if (is_code(code, SoldierCard::quick_grenade)) {
-        if (s.grn_A1 <= 0) return refuse(s, true);
-        if (u.Aktiv_RGA != 0) return refuse(s, false);
-        s.Klass_4 = cue_grenade;
-        u.Aktiv_RGA = 1;
-        u.tm_rgkntr = 0;
-        s.grn_A1 -= 1;
+        answer(arm_grenade(s, u), cue_grenade);
     } else if (is_code(code, SoldierCard::quick_stimulant)) {
-        if (s.rz_vtm <= 0) return refuse(s, true);
-        if (u.tm_VTM != 0) return refuse(s, false);
-        s.Klass_4 = cue_stimulant;
-        u.tm_VTM = u.m_tm_VTM = stimulant_frames(s);
-        s.rz_vtm -= 1;
+        answer(start_stimulant(s, u), cue_stimulant);
     } else if (is_code(code, SoldierCard::quick_explosive)) {
-        if (u.razrvn != 0) return refuse(s, false);
-        const double price = explosive_rounds_cost(u);
-        if (s.rz_pat < price) return refuse(s, true);
-        s.Klass_4 = cue_explosive;
-        if (coin(w)) voice(s, u, line_explosive);
-        u.razrvn = 1;
-        u.S3_RR = u.max_RR3;
-        s.rz_pat -= price;
+        if (answer(load_explosive_rounds(s, u), cue_explosive) && coin(w)) voice(s, u, line_explosive);
     } else if (code >= 31 && code <= 33) {
-        if (named_type_exists(w, "Ob_OsnBot_A")) return;  // one drone at a time: only the tap cue
-        const double type = code - 30, price = drone_price(static_cast<DroneType>(static_cast<int>(type)));
-        if (u.Cik_Ak <= 19 || s.drd_A1 < price) return refuse(s, true);
-        if (engine::Instance* drone = create_named_type(w, "Ob_OsnBot_A", u.x, u.y)) {
-            drone->set_field("TIP_bot", type);
-            drone->set_field("razvor", u.razv);
-            s.drd_A1 -= price;
-        }
+        if (drone_out(w)) return;                    // one drone at a time: only the tap cue
+        if (u.Cik_Ak <= 19) return refuse(s, true);  // a drone leaves only from a post
+        answer(launch_drone(w, s, u, static_cast<int>(code - 30)), s.Klass_4);
     }
 }
 
@@ -218,7 +194,7 @@ void ob_menu_un::draw_combat(engine::Draw& d, double x, double y) {
         else
             mark(mark_active, 0.45);
     } else if (knop_kntr >= 31 && knop_kntr <= 33) {
-        if (named_type_exists(w, "Ob_OsnBot_A"))
+        if (drone_out(w))
             mark(mark_active, 0.65);
         else
             badge(5, whole(drone_price(static_cast<DroneType>(static_cast<int>(knop_kntr - 30)))) + " /" +

@@ -7,6 +7,7 @@
 
 #include "game/battle/battle_controller.h"
 #include "game/machines/machine_room.h"
+#include "game/soldiers/combat_actions.h"
 #include "game/weapons/bullet.h"
 
 namespace holdout {
@@ -48,14 +49,13 @@ TEST(Drone, TheWeaponLineChoosesTheDroneAndItsPrice) {
     ob_Unit_A& u = r.soldier(1000);
     r.s.drd_A1 = 7;
     u.razv = -1;
-    EXPECT_TRUE(buy_drone(r.w(), u));
+    EXPECT_EQ(launch_drone(r.w(), r.s, u, num(drone_for_weapon_line(u.stats.tip_upgor))), ActionOutcome::done);
     EXPECT_EQ(r.s.drd_A1, 2);
     ASSERT_TRUE(r.w().exists<Ob_OsnBot_A>());
     EXPECT_EQ(r.w().first<Ob_OsnBot_A>()->razvor, -1);
     r.s.drd_A1 = 50;
-    EXPECT_FALSE(buy_drone(r.w(), u));  // one at a time
+    EXPECT_EQ(launch_drone(r.w(), r.s, u, 1), ActionOutcome::already_active);  // one at a time
     EXPECT_EQ(r.s.drd_A1, 50);
-    EXPECT_EQ(r.s.Klass_4, 5099);
 }
 
 struct Field : testing::MachineRoom {

@@ -15,6 +15,7 @@
 #include "game/machines/garage.h"
 #include "game/machines/robot.h"
 #include "game/real_game.h"
+#include "game/soldiers/combat_actions.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_states.h"
 #include "game/weapons/bullet.h"
@@ -161,7 +162,7 @@ TEST(MachinesPlay, ABoughtDroneFightsCoolsDownAndIsSpent) {
     ob_osn_Un_pex* u = first_soldier(w);
     ASSERT_NE(u, nullptr);
     u->razv = 1;
-    ASSERT_TRUE(buy_drone(w, *u));
+    ASSERT_EQ(launch_drone(w, s, *u, num(drone_for_weapon_line(u->stats.tip_upgor))), ActionOutcome::done);
     EXPECT_EQ(s.drd_A1, 5);  // a flying drone, for the recruit's weapon line
     Ob_OsnBot_A* d = w.first<Ob_OsnBot_A>();
     ASSERT_NE(d, nullptr);
@@ -184,7 +185,7 @@ TEST(MachinesPlay, ABoughtDroneFightsCoolsDownAndIsSpent) {
     d->kit.bbk_1 = 1;
     for (int f = 0; f < 600 && w.exists<Ob_OsnBot_A>(); ++f) g.frames(1);
     EXPECT_FALSE(w.exists<Ob_OsnBot_A>());
-    EXPECT_TRUE(buy_drone(w, *u));
+    EXPECT_EQ(launch_drone(w, s, *u, num(drone_for_weapon_line(u->stats.tip_upgor))), ActionOutcome::done);
 }
 
 TEST(MachinesPlay, AGarageJobAtTheQuayRaisesTheVehiclesLevel) {

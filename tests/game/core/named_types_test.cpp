@@ -1,4 +1,3 @@
-#include "game/battle/named_types.h"
 
 #include <gtest/gtest.h>
 
@@ -47,9 +46,9 @@ struct NamedRoom {
 TEST(NamedTypes, ReachActiveMembersOfARegisteredFamilyAndNothingElse) {
     NamedRoom room;
     engine::World& w = *room.world;
-    EXPECT_FALSE(named_type_exists(w, "test_card"));
+    EXPECT_FALSE(any_named(w, "test_card"));
     EXPECT_EQ(create_named_type(w, "test_unwritten", 0, 0), nullptr);
-    EXPECT_FALSE(named_type_exists(w, "test_unwritten"));
+    EXPECT_FALSE(any_named(w, "test_unwritten"));
     set_on_named_type(w, "test_unwritten", "shown", 1);  // quietly nothing
 
     auto* small = create_named_type(w, "test_small_card", 0, 0);
@@ -57,13 +56,13 @@ TEST(NamedTypes, ReachActiveMembersOfARegisteredFamilyAndNothingElse) {
     EXPECT_TRUE(small->is<SmallCard>());
     auto& paused = w.create<Card>(0, 0);
     w.set_active(paused, false);
-    EXPECT_TRUE(named_type_exists(w, "test_card"));  // a child counts for its family
+    EXPECT_TRUE(any_named(w, "test_card"));  // a child counts for its family
     set_on_named_type(w, "test_card", "shown", 2);
     EXPECT_EQ(static_cast<Card*>(small)->shown, 2);
     EXPECT_EQ(paused.shown, 0);  // family writes skip the paused
 
     small->destroy();
-    EXPECT_FALSE(named_type_exists(w, "test_card"));
+    EXPECT_FALSE(any_named(w, "test_card"));
     EXPECT_FALSE(any_named(w, "test_card"));
     EXPECT_TRUE(any_named(w, "test_card", false));  // but the paused one is still there
     EXPECT_FALSE(any_named(w, "test_unwritten", false));
