@@ -87,17 +87,17 @@ Point Particles::place(Region region, Spread spread, const Rect& area) {
 }
 
 void Particles::burst(ParticleSystemId system, ParticleTypeId type, Region region, Spread spread, const Rect& area,
-                      int count) {
+                      int count, Color tint) {
     if (system < 0 || static_cast<std::size_t>(system) >= systems_.size()) return;
     if (type < 0 || static_cast<std::size_t>(type) >= types_.size()) return;
     System& s = systems_[static_cast<std::size_t>(system)];
     for (int i = 0; i < count; ++i) {
         Point p = place(region, spread, area);
-        spawn(s, type, p.x, p.y);
+        spawn(s, type, p.x, p.y, tint);
     }
 }
 
-void Particles::spawn(System& s, ParticleTypeId type, double x, double y) {
+void Particles::spawn(System& s, ParticleTypeId type, double x, double y, Color tint) {
     const ParticleType& t = types_[static_cast<std::size_t>(type)];
     Particle p;
     p.type = type;
@@ -108,6 +108,7 @@ void Particles::spawn(System& s, ParticleTypeId type, double x, double y) {
     p.size = between(random_, t.size);
     p.life = between(random_, t.life);
     p.frame_pick = t.frames == FrameMode::random_kept ? random_.random(1.0) : 0.0;
+    p.tint = tint;
     s.live.push_back(p);
 }
 
@@ -136,8 +137,10 @@ void Particles::release_trails(System& s) {
     for (std::size_t i = 0; i < living; ++i) {
         const ParticleType& t = types_[static_cast<std::size_t>(s.live[i].type)];
         if (t.trail_count <= 0 || t.trail_type < 0 || static_cast<std::size_t>(t.trail_type) >= types_.size()) continue;
-        double x = s.live[i].x, y = s.live[i].y;  // copied: spawning may move the vector
-        for (int k = 0; k < t.trail_count; ++k) spawn(s, t.trail_type, x, y);
+        // copied: spawning may move the vector
+        const double x = s.live[i].x, y = s.live[i].y;
+        const Color tint = s.live[i].tint;
+        for (int k = 0; k < t.trail_count; ++k) spawn(s, t.trail_type, x, y, tint);
     }
 }
 
@@ -165,6 +168,7 @@ void Particles::draw_system(ParticleSystemId system, DrawList& list) const {
         r.sprite.scale_x = p.size;
         r.sprite.scale_y = p.size;
         r.sprite.alpha = alpha_at(t, p.age, p.life);
+        r.sprite.tint = p.tint;
         list.push(std::move(r));
     }
 }

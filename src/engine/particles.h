@@ -53,8 +53,10 @@ public:
     ParticleSystemId add_system(double depth);
 
     /// Releases `count` particles in `area`: the ellipse inscribed in it, or the
-    /// horizontal line across its middle from left to right.
-    void burst(ParticleSystemId system, ParticleTypeId type, Region region, Spread spread, const Rect& area, int count);
+    /// horizontal line across its middle from left to right. `tint` colours them and the
+    /// trails they leave (white draws the image as it is).
+    void burst(ParticleSystemId system, ParticleTypeId type, Region region, Spread spread, const Rect& area, int count,
+               Color tint = Color::white());
 
     /// One frame of life for every particle.
     void advance();
@@ -74,12 +76,13 @@ private:
         double vx_gravity = 0, vy_gravity = 0;
         double age = 0, life = 1;  ///< frames
         double frame_pick = 0;     ///< 0..1, which frame of the image a random-frame particle keeps
+        Color tint = Color::white();
     };
     struct System {
         double depth = 0;
         std::vector<Particle> live;
     };
-    void spawn(System& s, ParticleTypeId type, double x, double y);
+    void spawn(System& s, ParticleTypeId type, double x, double y, Color tint);
     Point place(Region region, Spread spread, const Rect& area);
     double spread_value(Spread spread);
     void release_trails(System& s);

@@ -87,8 +87,10 @@ void ob_pyli_Osn::fly() {
         const bool leftwards = direction > 90 && direction < 270;
         Dir += leftwards ? 1 : -1;  // bends toward straight down
     } else if (type == BulletType::rocket) {
-        // the engine's smoke puffs are particle bursts, which are not built yet
-        if (smoke_frames > 0) --smoke_frames;
+        if (smoke_frames > 0) {
+            small_smoke(world(), x, y, smoke_grey);
+            --smoke_frames;
+        }
         direction = Dir;
         speed = SK_Pyli;
         if (SK_Pyli < 80) SK_Pyli += 1.5;

@@ -205,6 +205,20 @@ BurstSystems build_burst_systems(engine::Particles& particles) {
         burst.trail_count = r.trail_count;
         b.burst[k] = particles.add_type(burst);
     }
+    engine::ParticleType smoke;
+    smoke.image = sheets::fx_smoke;
+    smoke.frames = FrameMode::random_kept;
+    smoke.speed = {0.3, 0.8};
+    smoke.speed_change = -0.01;
+    smoke.direction = {70, 110};
+    smoke.size = {0.35, 0.55};
+    smoke.size_change = 0.02;
+    smoke.life = {18, 26};
+    smoke.alpha_start = 0.7;
+    smoke.alpha_middle = 0.45;
+    smoke.alpha_end = 0;
+    b.smoke_system = particles.add_system(-95);  // just behind the round that leaves it
+    b.smoke = particles.add_type(smoke);
     b.built = true;
     return b;
 }
@@ -241,6 +255,14 @@ void skr_Ef_krovi(engine::World& w, double x, double y, double kind_code, double
                                                            : engine::Rect{x - 5, y - kind, x + 5, y - kind};
     w.particles().burst(m->bursts.system[k], m->bursts.burst[k], r->region, r->spread, area, count);
     m->kt_eff += burst_cost(kind);
+}
+
+void small_smoke(engine::World& w, double x, double y, engine::Color tint) {
+    ob_ef_krov* m = w.first<ob_ef_krov>();
+    if (m == nullptr) return;
+    if (!m->bursts.built) m->bursts = build_burst_systems(w.particles());
+    w.particles().burst(m->bursts.smoke_system, m->bursts.smoke, Region::ellipse, Spread::gaussian,
+                        engine::Rect{x - 3, y - 3, x + 3, y + 3}, 1, tint);
 }
 
 double random_blood_kind(engine::World& w) {

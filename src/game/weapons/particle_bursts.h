@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "engine/geometry.h"
+
 namespace engine {
 class World;
 class Particles;
@@ -37,6 +39,7 @@ enum class BurstKind : int {
 struct BurstSystems {
     std::array<int, 18> system{};
     std::array<int, 18> burst{};
+    int smoke_system = -1, smoke = -1;  ///< the small smoke of rockets and rounds
     bool built = false;
 };
 
@@ -45,7 +48,8 @@ inline constexpr double burst_budget_limit = 5;
 /// Burst particles released at most per burst.
 inline constexpr int most_burst_particles = 3;
 
-/// Builds the sixteen systems with their burst and trail types in the world's particles.
+/// Builds the sixteen systems with their burst and trail types, and the smoke, in the world's
+/// particles.
 BurstSystems build_burst_systems(engine::Particles& particles);
 
 /// Cost of a kind against the budget: 2 for blasts, acid and the electric blast, 0 for 13 and
@@ -55,6 +59,14 @@ int burst_cost(int kind);
 /// `skr_Ef_krovi`: a burst of `kind` at (x, y) of `strength` particles (fractions round up, at
 /// most 3). Does nothing without an active particle manager or while its budget is spent.
 void skr_Ef_krovi(engine::World& world, double x, double y, double kind, double strength);
+
+/// Colours of the small smoke: a rocket engine's grey and an electric round's pale cyan.
+inline constexpr engine::Color smoke_grey{41, 41, 41}, smoke_cyan{128, 255, 255};
+
+/// The small smoke a rocket or a fired round leaves behind: a soft puff at (x, y) that swells,
+/// drifts up and thins away, in `tint`. It is not counted against the burst budget; nothing
+/// happens without an active particle manager.
+void small_smoke(engine::World& world, double x, double y, engine::Color tint);
 
 /// One of the four blood kinds at random (the rules' generator).
 double random_blood_kind(engine::World& world);

@@ -113,7 +113,10 @@ void ob_ospyl_Osn::accelerate() {
         Dir += flying_left(Dir) ? 1 : -1;  // bends toward straight down
         return;
     }
-    if (taim_eff_sm > 0) --taim_eff_sm;
+    if (taim_eff_sm > 0) {
+        small_smoke(world(), x, y, kind_of() == RoundKind::electric ? smoke_cyan : smoke_grey);
+        --taim_eff_sm;
+    }
     direction = Dir;
     speed = SK_Pyli;
     if (SK_Pyli < f.cap) SK_Pyli += f.gain;

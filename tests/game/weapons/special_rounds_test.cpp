@@ -3,15 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 #include "engine/world.h"
 #include "game/battle/monster.h"
+#include "game/core/particle_manager.h"
 #include "game/core/sistem.h"
 #include "game/soldiers/combat_actions.h"
 #include "game/soldiers/soldier.h"
 #include "game/test_room.h"
 #include "game/weapons/explosion_wave.h"
+#include "game/weapons/particle_bursts.h"
 #include "game/weapons/shot_spawner.h"
 #include "game/weapons/special_rounds.h"
 
@@ -240,6 +243,32 @@ TEST(CombatActions, EachActionPaysOnceAndRefusesWhatIsAlreadyRunning) {
     EXPECT_EQ(r.s.rz_pat, 6);
     EXPECT_EQ(u.S3_RR, 30);
     EXPECT_EQ(load_explosive_rounds(r.s, u), ActionOutcome::already_active);
+}
+
+TEST(SpecialRounds, RocketsAndFiredRoundsLeaveTheirSmokeForTheirFirstFramesOnly) {
+    const struct {
+        const char* round;
+        engine::Color tint;
+    } cases[] = {{"small rocket", smoke_grey}, {"electric", smoke_cyan}};
+    for (const auto& c : cases) {
+        Rounds r;
+        r.room.w().create<ob_ef_krov>(10, 10);
+        ob_ospyl_Osn& round = std::string_view(c.round) == "small rocket"
+                                  ? static_cast<ob_ospyl_Osn&>(r.fire<ob_ospyl_minR>(3000, 10))
+                                  : static_cast<ob_ospyl_Osn&>(r.fire<ob_ospyl_Electr>(3000, 10));
+        r.room.frames(1);
+        const double puffs = round.taim_eff_sm;
+        ASSERT_GE(puffs, 2) << c.round;
+        r.room.frames(12);
+        EXPECT_EQ(round.taim_eff_sm, 0) << c.round;
+        // One puff a frame for as many frames as the round was given, in its colour.
+        EXPECT_GE(r.room.w().particles().live_count(), 3u) << c.round;
+        engine::DrawList list;
+        const BurstSystems& b = r.room.w().first<ob_ef_krov>()->bursts;
+        r.room.w().particles().draw_system(b.smoke_system, list);
+        ASSERT_FALSE(list.requests().empty()) << c.round;
+        for (const engine::DrawRequest& q : list.requests()) EXPECT_EQ(q.sprite.tint, c.tint) << c.round;
+    }
 }
 
 }  // namespace
