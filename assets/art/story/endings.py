@@ -71,26 +71,50 @@ def snow_ground(y):
 
 
 def soldier(x, y, facing=1, scale=1.0, pose="stand", colour=OLIVE):
-    """A squad member: helmet, pack, rifle, boots; `pose` stand, kneel or lying."""
+    """A squad member: helmet, face, jacket, pack, rifle and boots; `pose` stand, kneel or lying.
+    `y` is the floor under him; he faces right for `facing` 1, left for -1."""
     s, f = scale, facing
-    g = []
+    dark = "#4a5630"
+    g = [f'<g transform="translate({x:.1f} {y:.1f}) scale({f * s:.3f} {s:.3f})">']
     if pose == "lying":
-        g.append(poly([(x - 9 * s, y), (x + 9 * s, y), (x + 8 * s, y - 3.5 * s), (x - 8 * s, y - 4 * s)], colour))
-        g.append(ellipse(x + 11 * s * f, y - 2.5 * s, 2.6 * s, 2.4 * s, FLESH, stroke=NIGHT, sw=0.6))
-        g.append(ellipse(x + 11.3 * s * f, y - 3.6 * s, 2.8 * s, 1.4 * s, SLAB))
-        g.append(line(x - 4 * s, y + 1 * s, x - 16 * s, y + 2 * s, SLAB, 1.4 * s))
+        g.append(poly([(-11, -0.5), (-3, -0.5), (-3, -3.2), (-11, -2.6)], dark, sw=0.5))        # legs
+        g.append(rect(-13, -2.8, 2.4, 2.6, NIGHT))                                               # boots
+        g.append(poly([(-3, -0.3), (6, -0.3), (6.5, -4.2), (-3, -3.6)], colour, sw=0.5))        # jacket
+        g.append(poly([(-1, -3.8), (5, -4.3), (4.5, -6.5), (-0.5, -6)], SLAB, sw=0.5))          # pack
+        g.append(ellipse(9, -2.4, 2.5, 2.3, FLESH, stroke=NIGHT, sw=0.4))
+        g.append(poly([(7, -3.6), (11.5, -3.9), (11, -5), (8, -5.2)], dark, sw=0.4))            # helmet
+        g.append(line(2, 0.8, 15, 0.2, NIGHT, 1.1))                                               # dropped rifle
+        g.append("</g>")
         return g
     knee = pose == "kneel"
-    hip = y - (6 if knee else 9) * s
-    g.append(line(x - 1.5 * s, hip, x - 2 * s * f, y, SLAB, 2.2 * s))
-    g.append(line(x + 1.5 * s, hip, x + (4 if knee else 2) * s * f, y - (4 if knee else 0) * s, SLAB, 2.2 * s))
-    g.append(rect(x - 3 * s, y - 1.4 * s, 3.2 * s, 1.4 * s, NIGHT))
-    torso_top = hip - 9 * s
-    g.append(poly([(x - 3.2 * s, hip), (x + 3.2 * s, hip), (x + 3.6 * s, torso_top), (x - 3.6 * s, torso_top)], colour))
-    g.append(poly([(x - 3.4 * s * f - 3 * s * f, torso_top + 1 * s), (x - 3.4 * s * f, torso_top + 1 * s), (x - 3.4 * s * f, hip - 1 * s), (x - 3.4 * s * f - 3 * s * f, hip - 2 * s)], SLAB))
-    g.append(line(x + 1 * s * f, torso_top + 3 * s, x + 9 * s * f, torso_top + 1.5 * s, NIGHT, 1.3 * s))
-    g.append(ellipse(x, torso_top - 2.6 * s, 2.4 * s, 2.6 * s, FLESH, stroke=NIGHT, sw=0.6))
-    g.append(poly([(x - 3 * s, torso_top - 3 * s), (x + 3 * s, torso_top - 3 * s), (x + 2.4 * s, torso_top - 5.6 * s), (x - 2.4 * s, torso_top - 5.6 * s)], SLAB, stroke=NIGHT, sw=0.5))
+    hip = -7.5 if knee else -11
+    if knee:
+        g.append(poly([(-1.8, hip), (0.6, hip), (-2.2, -0.6), (-4.2, -0.8)], dark, sw=0.5))      # far shin down
+        g.append(poly([(0, hip), (2.4, hip + 0.4), (5.6, hip + 1.2), (5, hip + 3)], dark, sw=0.5))
+        g.append(poly([(4.2, hip + 1.5), (6.2, hip + 1.5), (6.4, -0.8), (4.4, -0.8)], dark, sw=0.5))
+        g.append(rect(-5.2, -1.6, 3.4, 1.6, NIGHT))
+        g.append(rect(4.2, -1.6, 3.6, 1.6, NIGHT))
+    else:
+        g.append(poly([(-2.4, hip), (-0.2, hip), (-0.9, -1.4), (-2.9, -1.4)], dark, sw=0.5))
+        g.append(poly([(0.2, hip), (2.4, hip), (2.6, -1.4), (0.6, -1.4)], dark, sw=0.5))
+        g.append(rect(-3.4, -1.6, 3.2, 1.6, NIGHT))
+        g.append(rect(0.4, -1.6, 3.4, 1.6, NIGHT))
+    top = hip - 10
+    g.append(poly([(-5.8, top + 1), (-3, top + 0.6), (-3, hip - 1.2), (-5.6, hip - 2)], SLAB, sw=0.5))   # pack
+    g.append(rect(-5.6, top + 1.6, 2.4, 1, RUST, 0.9))
+    g.append(poly([(-3, hip), (2.8, hip), (3.4, top + 0.6), (-3.2, top)], colour, sw=0.5))              # jacket
+    g.append(rect(-3, hip - 1.6, 5.9, 1, NIGHT, 0.7))                                                   # belt
+    g.append(line(-3, top + 0.4, 3.2, top + 0.8, "#8a9a5a", 0.5, 0.8))                                  # light edge
+    g.append(poly([(1.2, top + 1), (3.2, top + 1.2), (4.4, top + 5.6), (2.6, top + 6)], colour, sw=0.5))  # arm
+    g.append(line(-1.5, top + 8, 10.5, top + 2.5, NIGHT, 1.2))                                           # rifle
+    g.append(line(5.5, top + 5, 8, top + 4, CONCRETE, 0.6))
+    g.append(ellipse(4.6, top + 5.2, 0.9, 0.9, FLESH, stroke=NIGHT, sw=0.3))                             # hand
+    g.append(rect(-0.9, top - 1.6, 1.8, 1.8, FLESH))                                                     # neck
+    g.append(ellipse(0.3, top - 3.6, 2.5, 2.7, FLESH, stroke=NIGHT, sw=0.4))                             # head
+    g.append(ellipse(1.9, top - 3.9, 0.35, 0.35, NIGHT))                                                 # eye
+    g.append(f'<path d="M -2.6 {top - 4.2:.1f} A 3 3 0 0 1 3.4 {top - 4.2:.1f} L 3.8 {top - 3.7:.1f} L -2.9 {top - 3.7:.1f} Z" '
+             f'fill="{dark}" stroke="{NIGHT}" stroke-width="0.4"/>')                                       # helmet
+    g.append("</g>")
     return g
 
 
@@ -155,7 +179,7 @@ def bargain(rng):
     g.append(rect(36, 88, 14, 5, RUST, extra=f'stroke="{NIGHT}" stroke-width="0.6"'))
     g.append(ellipse(43, 98, 9, 4, LAMP, 0.25))
     for x, pose in ((80, "stand"), (98, "stand"), (114, "kneel"), (134, "stand")):
-        g += soldier(x, 125, 1, 1.7, pose)
+        g += soldier(x, 125, 1, 1.45, pose)
     return g
 
 
@@ -183,7 +207,7 @@ def makers(rng):
     g += alien(395, 126, 92, glow=LAMP, crest=True)
     # the squad on its knees before them, weapons gone
     for x in (85, 103, 121, 139):
-        g += soldier(x, 128, 1, 1.5, "kneel")
+        g += soldier(x, 128, 1, 1.3, "kneel")
     return g
 
 
@@ -238,15 +262,15 @@ def vaccine(rng):
     # the floor, the squad down on it, and the injector that did it
     g.append(rect(0, 125, W, 100, SLAB))
     g.append(rect(0, 125, W, 2, HULL_HI))
-    g.append(ellipse(150, 121, 50, 9, TOXIC, 0.14))
-    for x, f, dy in ((70, 1, 0), (112, -1, 3), (205, 1, 1), (255, -1, 4), (300, 1, 0)):
-        g += soldier(x, 124 + dy, f, 2.0, "lying")
-    g.append(poly([(128, 121), (180, 112), (182, 117), (130, 125)], HULL_HI, stroke=NIGHT, sw=0.8))
-    g.append(poly([(137, 119), (168, 114), (169, 117), (138, 122)], TOXIC, 0.9, stroke=None))
-    g.append(line(181, 114, 198, 111, SNOW, 1.2))
-    g.append(rect(150, 96, 34, 20, CONCRETE, extra=f'stroke="{NIGHT}" stroke-width="0.8" transform="rotate(-14 167 106)"'))
-    g.append(rect(154, 100, 26, 3, DANGER, 0.9, extra='transform="rotate(-14 167 106)"'))
-    g.append(rect(154, 106, 12, 8, TOXIC, 0.7, extra='transform="rotate(-14 167 106)"'))
+    g.append(ellipse(175, 121, 50, 9, TOXIC, 0.14))
+    for x, f, dy in ((40, 1, 0), (98, 1, 3), (275, -1, 1), (318, 1, 4)):
+        g += soldier(x, 124 + dy, f, 2.2, "lying")
+    g.append(poly([(140, 122), (192, 115), (193, 119), (141, 126)], HULL_HI, stroke=NIGHT, sw=0.8))
+    g.append(poly([(149, 121), (180, 117), (181, 120), (150, 124)], TOXIC, 0.9, stroke=None))
+    g.append(line(193, 116.5, 210, 114.5, SNOW, 1.2))
+    g.append(rect(210, 104, 34, 20, CONCRETE, extra=f'stroke="{NIGHT}" stroke-width="0.8" transform="rotate(-8 227 114)"'))
+    g.append(rect(214, 108, 26, 3, DANGER, 0.9, extra='transform="rotate(-8 227 114)"'))
+    g.append(rect(214, 114, 12, 8, TOXIC, 0.7, extra='transform="rotate(-8 227 114)"'))
     return g
 
 

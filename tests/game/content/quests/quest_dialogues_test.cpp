@@ -389,3 +389,24 @@ TEST(QuestsInTheGame, AlexsFirstQuestLostOpensOnlyTheLossAndLeavesTheLineWhereIt
 
 }  // namespace
 }  // namespace holdout
+
+namespace holdout {
+namespace {
+
+TEST(QuestsInTheGame, AControllerOpensTheRewardOfItsCounterAndNoneOutsideItsLine) {
+    testing::RealGame g("quests");
+    g.run("wait 100");
+    ob_sistem& s = sistem(g.w());
+    struct Case {
+        double counter, alex, naki, ugo;
+    };
+    for (const Case k : {Case{1, 720, 730, 740}, Case{10, 729, 739, 749}, Case{11, 0, 0, 0}, Case{0, 0, 0, 0}}) {
+        s.LM_PSK = s.LM_SOS = s.LM_MED = k.counter;
+        EXPECT_EQ(g.w().create<ob_cntr_Alex>(0, 0).win_dialogue(), k.alex) << k.counter;
+        EXPECT_EQ(g.w().create<ob_cntr_Naki>(0, 0).win_dialogue(), k.naki) << k.counter;
+        EXPECT_EQ(g.w().create<ob_cntr_Ygo>(0, 0).win_dialogue(), k.ugo) << k.counter;
+    }
+}
+
+}  // namespace
+}  // namespace holdout
