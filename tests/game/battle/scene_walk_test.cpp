@@ -155,7 +155,7 @@ TEST_P(SceneWalk, SoldiersReachEveryPostAndMonstersTheStart) {
         }
     }
 
-    // Harmless monsters that no gun can stop, one from each spawn point, all at once.
+    // Monsters that no gun can stop, one from each spawn point, all at once.
     std::vector<engine::Handle<ob_Vrag_A>> monsters;
     for (const Spot& p : spawns) {
         ob_Vrag_A& m = make_monster(w, p.x, p.y, 1, false);
@@ -177,7 +177,7 @@ TEST_P(SceneWalk, SoldiersReachEveryPostAndMonstersTheStart) {
             ob_Vrag_A* m = monsters[i].get();
             ASSERT_NE(m, nullptr) << "the monster from " << where(spawns[i].x, spawns[i].y) << " died on the way";
             reached[i] = m->y == start.y && std::abs(m->x - start.x) <= monster_reach;
-            // Once there it goes, before its blows can leave the later ones no one to walk to.
+            // Once there it goes, so that the squad still stands there for the slower ones.
             if (reached[i]) m->destroy();
             all = all && reached[i];
         }
