@@ -65,7 +65,7 @@ SCENES = [
           ["........[f]f...",
            "....pfbpfpbH...",
            ">t_wpfbSpfbhpt<",
-           "....fpTbH......"], ground=3, spawn={">": 4, "<": 3},
+           "....fpTbH......"], theme="ship", ground=3, spawn={">": 4, "<": 3},
           place=[("ob_obm_verx", 12, 3, 0, 100), ("ob_obm_vniz", 12, 1, 0, 100)]),
     quest(A, 8, "An unfinished bunker at the edge of the city: a site hut on open ground and two "
           "levels dug below, where monsters break in through a service tunnel.",
