@@ -101,8 +101,10 @@ def too_close(a, b):
 
 
 class Scene:
-    def __init__(self, name, note, rows, controller, theme="ruin", ground=None, spawn=None, place=(), stop=False):
+    def __init__(self, name, note, rows, controller, theme="ruin", ground=None, spawn=None, place=(), stop=False,
+                 kit=None):
         self.name, self.note, self.rows, self.controller = name, note, tuple(rows), controller
+        self.kit = kit or {}  # prop letter -> a kit of this scene's own, where the theme's does not fit
         self.theme, self.stop, self.place = theme, stop, list(place)
         self.ground = ground or len(self.rows)   # plan row (from 1) of the ground line
         self.spawn = spawn or {}                 # spawner character -> strength 1-4
@@ -211,9 +213,10 @@ class Scene:
                 lines.append(f'"{ch}" = {{ street = true, markers = ["ob_kr_krich_{side}{self.roof_level(ch)}"] }}')
             elif ch in PROPS:
                 prop, where = PROPS[ch]
-                flag = "building" if where == "room" else "street"
+                # Inside a sealed complex even the open floor is a corridor, so nothing breaks its walls.
+                flag = "building" if where == "room" or self.theme == "facility" else "street"
                 lines.append(f'"{ch}" = {{ {flag} = true, markers = ["{prop}"], '
-                             f'kit = ["{PROP_KIT[self.theme][ch]}"] }}')
+                             f'kit = ["{self.kit.get(ch, PROP_KIT[self.theme][ch])}"] }}')
         if lines[-1] == "[legend]":
             lines.pop()
         places = [(self.controller, None)] + ([("ob_msng_stop", None)] if self.stop else [])

@@ -303,7 +303,7 @@ SCENES = [
           "...pShb...."], theme=F, ground=1, spawn={"(": 4, ")": 4}),
     goal(10, 3, "the aliens' cryo capsules. Two of them are made safe, at the top of the hall.",
          ["..g#pb#g.....",
-          "(tw_pSbHpT_t)"], theme=F, spawn={"(": 4, ")": 4}),
+          "(tw_pSbHpT_t)"], theme=F, spawn={"(": 4, ")": 4}, kit={"g": "kit_lab:5"}),
     goal(10, 4, "the reactor. Three charges go on it, on the galleries and at its foot.",
          ["....x[]x....",
           ">t_wbpHpbWt<",

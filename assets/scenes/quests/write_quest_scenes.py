@@ -136,7 +136,8 @@ SCENES = [
           "capsule at the bottom, monsters breaking in at both ends of the two upper corridors.",
           [">tw_bpSb_Wt<",
            "(Tp#bH#p_t_)",
-           "...#gph#...."], theme="facility", ground=1, spawn={">": 3, "<": 3, "(": 4, ")": 4}),
+           "...#gph#...."], theme="facility", ground=1, spawn={">": 3, "<": 3, "(": 4, ")": 4},
+          kit={"g": "kit_lab:5"}),
     # --- Ugo: escorts to the places his research needs ---------------------------------------
     quest(U, 1, "The research centre where Ugo's equipment is: three rooms to search on two "
           "storeys; the monsters come only from the right.",
