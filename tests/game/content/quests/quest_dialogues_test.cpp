@@ -262,22 +262,6 @@ namespace {
 
 using testing::RealGame;
 
-/// The baked data with ALEX's first quest scene, until the quest scenes are drawn: a goal
-/// battle's scene whose controller is his.
-const GameData& data_with_first_quest() {
-    static const GameData* data = [] {
-        auto* d = new GameData(testing::baked_data());
-        if (d->scenes.find("rm_Al_Skd_01")) return d;
-        engine::SceneDef scene = *d->scenes.find("rm_M1_map1");
-        scene.name = "rm_Al_Skd_01";
-        for (engine::Placement& p : scene.placements)
-            if (p.type == "ob_cntr_Miss") p.type = "ob_cntr_Alex";
-        d->scenes.add(scene);
-        return d;
-    }();
-    return *data;
-}
-
 /// A campaign in chapter 3 with squads 1 and 2 awaiting in the hall and ALEX at home.
 void hall_ready(RealGame& g) {
     g.run("wait 300");
@@ -335,7 +319,7 @@ void take_alex_offer(RealGame& g) {
 }
 
 TEST(QuestsInTheGame, AlexsFirstQuestTakenInTheHallAndWonPaysItsRewardInTheShelter) {
-    RealGame g("quests", 0, data_with_first_quest());
+    RealGame g("quests");
     hall_ready(g);
     ob_sistem& s = sistem(g.w());
     const std::span<const RewardStock> stocks = reward_stocks(QuestLine::alex);
@@ -365,7 +349,7 @@ TEST(QuestsInTheGame, AlexsFirstQuestTakenInTheHallAndWonPaysItsRewardInTheShelt
 }
 
 TEST(QuestsInTheGame, AlexsFirstQuestLostOpensOnlyTheLossAndLeavesTheLineWhereItWas) {
-    RealGame g("quests", 0, data_with_first_quest());
+    RealGame g("quests");
     hall_ready(g);
     take_alex_offer(g);
     if (::testing::Test::HasFatalFailure()) return;
