@@ -55,6 +55,7 @@ struct Shown {
 /// and returns every page shown on the way.
 std::vector<Shown> walk(double step, double squad, const std::string& path, double& final_code,
                         std::set<std::string>& texts) {
+    EXPECT_EQ(dialogue_table().rows(step).size(), 1u) << "one procedure answers each step";
     StoryEndRoom r;
     ob_osn_chat& c = r.open(step, 7, squad);
     std::vector<Shown> shown;
@@ -176,6 +177,7 @@ TEST(FinalBriefings, StartTheGoalBattleWithFixedLeftSpeakersOrChangeNothing) {
     for (const Case k : {Case{2193, 0, 1}, Case{2194, 0, 1}, Case{2195, 0, 2}, Case{2196, 10, 1}}) {
         const int goal = static_cast<int>(k.step) - 2190;
         SCOPED_TRACE(goal);
+        EXPECT_EQ(dialogue_table().rows(k.step).size(), 1u);
         std::string start_caption;
         for (double answer : {777.0, 888.0}) {
             StoryEndRoom r;

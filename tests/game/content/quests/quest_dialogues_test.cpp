@@ -94,6 +94,7 @@ TEST(QuestDialogues, EveryStepShowsOnePageThatFitsItsLinesAndEveryAnswerEndsIt) 
         int k = 0;
         const bool offer = line_of_offer(step, k) != nullptr;
         const bool remark = line_of_epilogue(step, k) != nullptr;
+        EXPECT_EQ(dialogue_table().rows(step).size(), 1u) << "one procedure answers each step";
         QuestRoom r;
         ob_osn_chat& c = r.load(step, 9, 3);
         ASSERT_EQ(c.text_NT, 750);
@@ -389,6 +390,27 @@ TEST(QuestsInTheGame, AControllerOpensTheRewardOfItsCounterAndNoneOutsideItsLine
         EXPECT_EQ(g.w().create<ob_cntr_Alex>(0, 0).win_dialogue(), k.alex) << k.counter;
         EXPECT_EQ(g.w().create<ob_cntr_Naki>(0, 0).win_dialogue(), k.naki) << k.counter;
         EXPECT_EQ(g.w().create<ob_cntr_Ygo>(0, 0).win_dialogue(), k.ugo) << k.counter;
+    }
+}
+
+}  // namespace
+}  // namespace holdout
+
+namespace holdout {
+namespace {
+
+TEST(QuestScenes, EveryOfferLeadsToADrawnSceneHeldByItsLinesController) {
+    const char* controller[] = {"ob_cntr_Alex", "ob_cntr_Naki", "ob_cntr_Ygo"};
+    for (const QuestLineInfo& l : quest_lines()) {
+        for (int k = 1; k <= quests_per_line; ++k) {
+            const std::string name = quest_scene(l, k);
+            const engine::SceneDef* scene = testing::baked_data().scenes.find(name);
+            ASSERT_NE(scene, nullptr) << name;
+            int held = 0;
+            for (const engine::Placement& p : scene->placements)
+                if (p.type == controller[static_cast<int>(l.line)]) ++held;
+            EXPECT_EQ(held, 1) << name;
+        }
     }
 }
 
