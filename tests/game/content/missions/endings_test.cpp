@@ -350,3 +350,43 @@ TEST(EndingsInTheGame, EachGoalsWinTellsItsEndingOverItsPictureAndLeavesTheCampa
 
 }  // namespace
 }  // namespace holdout
+
+namespace holdout {
+namespace {
+
+TEST(EndingsInTheGame, AGameClosedDuringAnEndingResumesInTheShelterWithTheEndingsCampaign) {
+    testing::RealGame g("endings-relaunch");
+    g.run("wait 300");
+    close_dialogue(g.w());
+    g.run("wait 30");
+    {
+        ob_sistem& s = sistem(g.w());
+        s.trng_1 = 777;
+        s.str_save = StageSaveRequest::asked;
+        s.Osn_Miss = 10;
+        s.Aktv_Osn_Miss = ChapterState::chapter_map;
+        s.otr[2].AkOtr = SquadAvailability::spent_today;
+        s.N_otr = 2;
+        s.day = 12;
+        s.mis_nmr = 4;
+        s.mis_pbd = 1;
+    }
+    g.run("wait 2");
+    g.run("scene rm_osn_syget_10A");
+    g.run("wait 40");
+    ASSERT_NE(g.w().first<ob_osn_chat>(), nullptr);
+    ASSERT_EQ(g.w().first<ob_osn_chat>()->N_Syget, 3111);
+    g.run("relaunch");
+    g.run("wait 300");
+    const ob_sistem& s = sistem(g.w());
+    EXPECT_EQ(g.w().scene().name, "rm_Sheld_Osn");
+    EXPECT_EQ(s.Osn_Miss, 12);
+    EXPECT_EQ(s.Aktv_Osn_Miss, ChapterState::approach);
+    EXPECT_EQ(s.day, 13);
+    EXPECT_EQ(s.otr[2].AkOtr, SquadAvailability::ready);
+    for (const ob_osn_chat& c : g.w().each<ob_osn_chat>())
+        EXPECT_NE(c.N_Syget, 3111) << "the ending is not shown again";
+}
+
+}  // namespace
+}  // namespace holdout
