@@ -131,8 +131,16 @@ def alien(x, y, h, glow=TOXIC, crest=False, op=1.0):
     g.append(ellipse(x - w * 0.35, y - h * 0.87, w * 0.22, w * 0.12, glow))
     g.append(ellipse(x + w * 0.35, y - h * 0.87, w * 0.22, w * 0.12, glow))
     if crest:
-        g.append(poly([(x - w * 0.9, y - h * 0.95), (x, y - h * 1.12), (x + w * 0.9, y - h * 0.95)], LAMP, stroke=NIGHT, sw=0.6))
-        g.append(rect(x - w * 1.3, y - h * 0.75, w * 2.6, h * 0.05, LAMP, 0.9))
+        # the general: a mantle from the shoulders, a swept-back crest and a gold collar
+        g.insert(1, poly([(x - w * 1.4, y - h * 0.78), (x + w * 1.4, y - h * 0.78), (x + w * 2.6, y - h * 0.02),
+                          (x - w * 2.6, y - h * 0.02)], "#3b2f4a", 0.95))
+        g.append(rect(x - w * 0.85, y - h * 0.935, w * 1.7, h * 0.022, LAMP, 0.95))
+        for side in (-1, 1):
+            g.append(poly([(x + side * w * 0.55, y - h * 0.95), (x + side * w * 1.1, y - h * 1.06),
+                           (x + side * w * 0.8, y - h * 0.93)], LAMP, stroke=NIGHT, sw=0.4))
+        g.append(poly([(x - w * 0.15, y - h * 0.99), (x, y - h * 1.08), (x + w * 0.15, y - h * 0.99)], LAMP,
+                      stroke=NIGHT, sw=0.4))
+        g.append(rect(x - w * 1.3, y - h * 0.79, w * 2.6, h * 0.04, LAMP, 0.9))
     g.append("</g>")
     return g
 
