@@ -79,8 +79,8 @@ std::vector<Shown> walk(double step, double squad, const std::string& path, doub
         final_code = code;
         c.text_NT = code;
     }
-    r.frames(1);
     EXPECT_EQ(c.Aktiv_D, 2);
+    r.frames(1);  // the scene changes: the dialogue is gone after this frame
     EXPECT_EQ(r.w().scene().name, "rm_Sheld_Osn");
     return shown;
 }

@@ -61,14 +61,17 @@ struct QuestRoom : DialogueRoom {
         return c;
     }
     /// Takes an answer; returns whether it asked for a campaign save, then runs the frame
-    /// that serves the save and changes the scene.
+    /// that serves the save and changes the scene (the dialogue may be gone after it:
+    /// `closed` tells whether the answer closed it).
     bool answer(ob_osn_chat& c, double code) {
         c.text_NT = code;
         load_page(c, dialogue_table());
         const bool save = s->g_save == 1;
+        closed = c.Aktiv_D == 2;
         frames(1);
         return save;
     }
+    bool closed = false;
 };
 
 std::vector<double> quest_steps() {
@@ -117,7 +120,7 @@ TEST(QuestDialogues, EveryStepShowsOnePageThatFitsItsLinesAndEveryAnswerEndsIt) 
             QuestRoom again;
             ob_osn_chat& d = again.load(step, 9, 3);
             const bool saved = again.answer(d, code);
-            EXPECT_EQ(d.Aktiv_D, 2) << "answer " << code << " leaves the dialogue open";
+            EXPECT_TRUE(again.closed) << "answer " << code << " leaves the dialogue open";
             EXPECT_EQ(saved, !remark && code == 777) << "only accepting and paying save";
             EXPECT_EQ(again.w().scene().name == "rm_test", remark || code == 888);
         }
