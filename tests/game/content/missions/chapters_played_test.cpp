@@ -1,5 +1,6 @@
-// Chapter 1 played by taps in the real game: the squad's token, the goal's marker, the
-// briefing's start answer, the battle's result and the chapter's end, into the shelter.
+// Chapters played by taps in the real game: the squad's token, the goal's marker, the
+// briefing's start answer, the battle's result and the chapter's end, into the shelter or on
+// to the ship.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "game/dialogue/dialogue_runner.h"
 #include "game/missions/chapter_map.h"
 #include "game/missions/goal_element.h"
+#include "game/missions/mission_dialogues.h"
 #include "game/real_game.h"
 #include "game/worldmap/hall_figure.h"
 
@@ -30,24 +32,24 @@ double open_step(RealGame& g) {
     return chat ? chat->N_Syget : 0;
 }
 
-/// Chapter 1's map opened fresh from its start, squad 1 alone.
-void open_chapter_1(RealGame& g) {
+/// A chapter's map opened fresh from its start, squad 1 alone.
+void open_chapter(RealGame& g, int chapter) {
     g.run("wait 300");
     close_dialogue(g.w());
     g.run("wait 30");
     ob_sistem& s = sistem(g.w());
-    s.Osn_Miss = 1;
+    s.Osn_Miss = chapter;
     s.Aktv_Osn_Miss = ChapterState::chapter_map;
     s.start_missng = 1;
-    s.NGame = 1001;
+    s.NGame = 1000 + chapter;
     for (int k = 1; k <= 5; ++k) s.otr[k].AkOtr = k == 1 ? SquadAvailability::ready : SquadAvailability::not_owned;
-    g.run("scene rm_osn_syget_01A");
+    g.run(std::string("scene rm_osn_syget_0") + std::to_string(chapter) + "A");
     g.run("wait 20");
 }
 
 TEST(MissionStory, ChapterOnesLastGoalIsBriefedFoughtAndEndsInTheShelterWithSonia) {
     RealGame g("missdlg");
-    open_chapter_1(g);
+    open_chapter(g, 1);
     ASSERT_NE(g.w().first<ob_sis_Missing>(), nullptr);
 
     // The token, then goal 3's marker: SONIA briefs from the mall.
@@ -90,7 +92,7 @@ TEST(MissionStory, ChapterOnesLastGoalIsBriefedFoughtAndEndsInTheShelterWithSoni
 
 TEST(MissionStory, CancellingABriefingLeavesTheMapAsItWas) {
     RealGame g("missdlg");
-    open_chapter_1(g);
+    open_chapter(g, 1);
     g.tap_room(200, ob_sis_Missing::token_row_y);
     g.run("wait 5");
     g.tap_room(420, 330);  // goal 2: ALICE's mine
@@ -102,6 +104,56 @@ TEST(MissionStory, CancellingABriefingLeavesTheMapAsItWas) {
     EXPECT_FALSE(g.w().exists<ob_osn_chat>());
     EXPECT_EQ(g.w().scene().name, "rm_osn_syget_01A");
     EXPECT_EQ(sistem(g.w()).mis_nmr, 0);
+}
+
+/// The goal's work done by hand would take minutes: its elements are finished here, and the
+/// result dialogue's "go on" taken.
+void win_the_battle(RealGame& g) {
+    g.run("wait 40");
+    for (ob_osn_miss_el& e : g.w().each<ob_osn_miss_el>()) e.prc_str = e.tm_str;
+    g.run("wait 40");
+    ASSERT_EQ(open_step(g), 2000);
+    g.run("tap-text Go on");
+    g.run("wait 60");
+}
+
+TEST(MissionStory, ChapterNinesShuttleTakesTheCurrentSquadAloneToTheShipWhereHankWarnsIt) {
+    RealGame g("missdlg");
+    open_chapter(g, 9);
+    ob_sistem& s = sistem(g.w());
+    s.otr[2].AkOtr = SquadAvailability::ready;
+    g.run("scene rm_osn_syget_09A");
+    g.run("wait 20");
+    g.tap_room(200, ob_sis_Missing::token_row_y);
+    g.run("wait 5");
+    const double squad = s.N_otr;
+    start_goal_battle(g.w(), 9, 3);  // the shuttle's goal, opened once goals 1 and 2 are won
+    win_the_battle(g);
+
+    ASSERT_EQ(open_step(g), 3009);
+    EXPECT_TRUE(shows(g, "Countdown"));
+    EXPECT_EQ(s.Osn_Miss, 9) << "the page alone moves nothing";
+    g.run("tap-text MISSION COMPLETE");
+    g.run("wait 60");
+
+    EXPECT_EQ(g.w().scene().name, "rm_osn_syget_10A");
+    EXPECT_EQ(s.Osn_Miss, 10);
+    EXPECT_EQ(s.NGame, 1010);
+    for (int k = 1; k <= 5; ++k) {
+        const SquadAvailability expected = k == squad ? SquadAvailability::ready
+                                           : k <= 2   ? SquadAvailability::out_after_defeat
+                                                      : SquadAvailability::not_owned;
+        EXPECT_EQ(s.otr[k].AkOtr, expected) << "squad " << k;
+    }
+    // Hank speaks as soon as the last chapter's map is up; both his answers only close.
+    ASSERT_EQ(open_step(g), 2190);
+    EXPECT_TRUE(shows(g, "health sensors"));
+    g.run("tap-text Will the vaccine");
+    g.run("wait 60");
+    g.run("tap-text Fine, we will");
+    g.run("wait 40");
+    EXPECT_FALSE(g.w().exists<ob_osn_chat>());
+    EXPECT_EQ(g.w().scene().name, "rm_osn_syget_10A");
 }
 
 }  // namespace
