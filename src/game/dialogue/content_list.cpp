@@ -1,6 +1,5 @@
 // The folders whose dialogues the runner shows. A folder with dialogues adds one line here.
 
-#include <array>
 
 // The speakers come first: the restart dialogue's template finds `mn_Person` through them.
 #include "game/dialogue/dialogue_runner.h"
@@ -9,6 +8,8 @@
 
 #include "game/battle/defeat_dialogues.h"
 #include "game/content/missions/chapter_missions.h"
+#include "game/content/missions/endings.h"
+#include "game/content/quests/quest_dialogues.h"
 #include "game/core/restart_dialogue.h"
 #include "game/dialogue/approach_briefings.h"
 #include "game/dialogue/chapter_dialogues.h"
@@ -41,6 +42,9 @@ constexpr ContentSource sources[] = {
     &add_chapter_starts,
     &add_training_dialogues,
     &add_mission_dialogues,
+    &add_quest_dialogues,
+    &add_final_briefings,
+    &add_ending_dialogues,
 };
 // clang-format on
 

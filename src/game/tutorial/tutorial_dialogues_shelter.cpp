@@ -88,7 +88,7 @@ void mn_trng_8112(ob_osn_chat& c) {
     if (c.N_Syget != 8112) return;
     lesson(c, 3,
            c.tr("A warehouse keeps everything you find. Now the camp needs a head: send a third soldier to the "
-                "next spot and build a command centre. That is where all research is done."),
+                "next spot and build a command center. That is where all research is done."),
            &close_or_skip);
 }
 
@@ -122,7 +122,7 @@ void mn_trng_8118(ob_osn_chat& c) {
     if (c.N_Syget != 8118) return;
     lesson(c, 4,
            c.tr("The workbench's site is placed; take 5 more materials for the job. Now your first research: "
-                "shelter design, level 1. Tap the soldier at the command centre, tap the action button, open the "
+                "shelter design, level 1. Tap the soldier at the command center, tap the action button, open the "
                 "first branch, choose the research and confirm it."),
            &add_materials);
 }
