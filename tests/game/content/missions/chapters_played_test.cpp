@@ -47,6 +47,17 @@ void open_chapter(RealGame& g, int chapter) {
     g.run("wait 20");
 }
 
+/// The goal's work done by hand would take minutes: its elements are finished here, and the
+/// result dialogue's "go on" taken.
+void win_the_battle(RealGame& g) {
+    g.run("wait 40");
+    for (ob_osn_miss_el& e : g.w().each<ob_osn_miss_el>()) e.prc_str = e.tm_str;
+    g.run("wait 40");
+    ASSERT_EQ(open_step(g), 2000);
+    g.run("tap-text Go on");
+    g.run("wait 60");
+}
+
 TEST(MissionStory, ChapterOnesLastGoalIsBriefedFoughtAndEndsInTheShelterWithSonia) {
     RealGame g("missdlg");
     open_chapter(g, 1);
@@ -66,12 +77,7 @@ TEST(MissionStory, ChapterOnesLastGoalIsBriefedFoughtAndEndsInTheShelterWithSoni
     EXPECT_EQ(g.w().scene().name, "rm_M1_map3");
     EXPECT_EQ(s.mis_nmr, 3);
 
-    // The goal's work done by hand would take minutes: its elements are finished here.
-    for (ob_osn_miss_el& e : g.w().each<ob_osn_miss_el>()) e.prc_str = e.tm_str;
-    g.run("wait 40");
-    ASSERT_EQ(open_step(g), 2000);
-    g.run("tap-text Go on");
-    g.run("wait 60");
+    win_the_battle(g);
 
     // Back on the map the win ends the chapter: SONIA thanks the squad, and squad 2 is hers.
     EXPECT_EQ(g.w().scene().name, "rm_osn_syget_01A");
@@ -106,17 +112,6 @@ TEST(MissionStory, CancellingABriefingLeavesTheMapAsItWas) {
     EXPECT_EQ(sistem(g.w()).mis_nmr, 0);
 }
 
-/// The goal's work done by hand would take minutes: its elements are finished here, and the
-/// result dialogue's "go on" taken.
-void win_the_battle(RealGame& g) {
-    g.run("wait 40");
-    for (ob_osn_miss_el& e : g.w().each<ob_osn_miss_el>()) e.prc_str = e.tm_str;
-    g.run("wait 40");
-    ASSERT_EQ(open_step(g), 2000);
-    g.run("tap-text Go on");
-    g.run("wait 60");
-}
-
 TEST(MissionStory, ChapterNinesShuttleTakesTheCurrentSquadAloneToTheShipWhereHankWarnsIt) {
     RealGame g("missdlg");
     open_chapter(g, 9);
@@ -127,7 +122,15 @@ TEST(MissionStory, ChapterNinesShuttleTakesTheCurrentSquadAloneToTheShipWhereHan
     g.tap_room(200, ob_sis_Missing::token_row_y);
     g.run("wait 5");
     const double squad = s.N_otr;
-    start_goal_battle(g.w(), 9, 3);  // the shuttle's goal, opened once goals 1 and 2 are won
+    // Goal 3 opens once goals 1 and 2 are won; its marker would hand over these parameters.
+    s.agres = 1000;
+    s.yrovg = 9;
+    s.ob_tip_st = 1;
+    s.res_gor = 0;
+    s.tm_celi_msng = 300;
+    s.rs_tmp = 12;
+    s.rs_tmp_osn = 17;
+    start_goal_battle(g.w(), 9, 3);
     win_the_battle(g);
 
     ASSERT_EQ(open_step(g), 3009);
