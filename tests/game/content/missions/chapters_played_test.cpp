@@ -47,6 +47,20 @@ void open_chapter(RealGame& g, int chapter) {
     g.run("wait 20");
 }
 
+/// A goal battle entered as its marker and briefing would: the battle's parameters handed
+/// over, then the start answer's work.
+void enter_goal_battle(RealGame& g, int chapter, int goal) {
+    ob_sistem& s = sistem(g.w());
+    s.agres = 1000;
+    s.yrovg = chapter;
+    s.ob_tip_st = 1;
+    s.res_gor = 0;
+    s.tm_celi_msng = 300;
+    s.rs_tmp = 12;
+    s.rs_tmp_osn = 17;
+    start_goal_battle(g.w(), chapter, goal);
+}
+
 /// The goal's work done by hand would take minutes: its elements are finished here, and the
 /// result dialogue's "go on" taken.
 void win_the_battle(RealGame& g) {
@@ -122,15 +136,7 @@ TEST(MissionStory, ChapterNinesShuttleTakesTheCurrentSquadAloneToTheShipWhereHan
     g.tap_room(200, ob_sis_Missing::token_row_y);
     g.run("wait 5");
     const double squad = s.N_otr;
-    // Goal 3 opens once goals 1 and 2 are won; its marker would hand over these parameters.
-    s.agres = 1000;
-    s.yrovg = 9;
-    s.ob_tip_st = 1;
-    s.res_gor = 0;
-    s.tm_celi_msng = 300;
-    s.rs_tmp = 12;
-    s.rs_tmp_osn = 17;
-    start_goal_battle(g.w(), 9, 3);
+    enter_goal_battle(g, 9, 3);  // the shuttle's goal, open once goals 1 and 2 are won
     win_the_battle(g);
 
     ASSERT_EQ(open_step(g), 3009);
@@ -157,6 +163,27 @@ TEST(MissionStory, ChapterNinesShuttleTakesTheCurrentSquadAloneToTheShipWhereHan
     g.run("wait 40");
     EXPECT_FALSE(g.w().exists<ob_osn_chat>());
     EXPECT_EQ(g.w().scene().name, "rm_osn_syget_10A");
+}
+
+TEST(MissionStory, HankMeetsTheSquadWhenChapterFivesEighthGoalIsWonAndTheMapGoesOn) {
+    RealGame g("missdlg");
+    open_chapter(g, 5);
+    g.tap_room(200, ob_sis_Missing::token_row_y);
+    g.run("wait 5");
+    enter_goal_battle(g, 5, 8);
+    g.run("wait 5");
+    EXPECT_EQ(g.w().scene().name, "rm_M5_map7") << "goal 8 is fought in goal 7's room";
+    win_the_battle(g);
+
+    EXPECT_EQ(g.w().scene().name, "rm_osn_syget_05A");
+    ASSERT_EQ(open_step(g), 4005);
+    EXPECT_TRUE(shows(g, "HANK"));
+    EXPECT_TRUE(shows(g, "micro-discs"));
+    g.run("tap-text glad to meet");
+    g.run("wait 40");
+    EXPECT_FALSE(g.w().exists<ob_osn_chat>());
+    EXPECT_EQ(g.w().scene().name, "rm_osn_syget_05A");
+    EXPECT_EQ(sistem(g.w()).Osn_Miss, 5) << "meeting Hank changes nothing";
 }
 
 }  // namespace
