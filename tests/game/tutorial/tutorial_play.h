@@ -62,7 +62,14 @@ public:
         std::string caption = first_answer();
         if (const auto cut = caption.find_first_of("\r\n#"); cut != std::string::npos) caption.resize(cut);
         run("tap-text " + caption);
-        wait(30);
+        // Frame by frame until the answer has taken effect, so that what it handed out can be
+        // read before the world goes on.
+        auto taken = [&] {
+            for (const ob_osn_chat& c : g_.w().each<ob_osn_chat>())
+                if (c.Aktiv_D == 2) return true;
+            return !g_.w().exists<ob_osn_chat>();
+        };
+        for (int i = 0; i < 30 && !taken(); ++i) wait(1);
         return true;
     }
 
@@ -103,6 +110,7 @@ public:
             if (!first_answer().empty()) {
                 answer();
                 if (log) log("answered");
+                wait(20);
                 continue;
             }
             const ob_trng* t = tutorial();
