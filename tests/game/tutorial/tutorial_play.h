@@ -52,7 +52,7 @@ public:
     /// The caption of the open dialogue's first answer, once its button is there to tap.
     std::string first_answer() {
         for (const ob_chat_otvet& b : g_.w().each<ob_chat_otvet>())
-            if (b.otvet > 0 && b.tip_knop > 100) return b.text_osn;
+            if (b.otvet > 0 && b.tip_knop > 100 && b.Aktiv_D != 2) return b.text_osn;
         return {};
     }
     /// Waits for a dialogue's answers and taps the first one, as a player who reads it.
