@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,11 @@ struct StageRun {
     RealGame g;
     TutorialPlayer p{g};
 
-    StageRun(const std::string& scene, double stage) : g("tutstage") {
+    StageRun(const std::string& scene, double stage, const std::function<void(ob_sistem&)>& prepare = {})
+        : g("tutstage") {
         g.run("wait 300");
         ob_sistem& s = sistem(g.w());
+        if (prepare) prepare(s);
         const double kept = s.trng_1;
         s.trng_1 = stage;
         s_save_trng(g.w().storage(), s);
@@ -132,6 +135,125 @@ TEST(TutorialBattle, TheButtonLockHoldsOnlyWhileTheSoldierAtTheWallIsSelected) {
     ASSERT_TRUE(next);
     EXPECT_EQ(r.t().xtopl, next->x);  // the pointer shows who stands nearest now
     EXPECT_EQ(r.t().akt_trng, 7);
+}
+
+}  // namespace
+}  // namespace holdout
+
+namespace holdout {
+namespace {
+
+TEST(TutorialHall, TheHallLeadsFromTheSquadToAliceAndThenTheGuard) {
+    StageRun r("rm_Sheld_Osn", 50);
+    ASSERT_TRUE(r.p.answer());  // 8150
+    r.g.run("wait 20");
+    const ob_Miss_Un_Otr* leader = r.g.w().first<ob_Miss_Un_Otr>();
+    ASSERT_TRUE(leader);
+    EXPECT_EQ(r.t().akt_trng, 2);
+    EXPECT_EQ(r.t().blok_kntr, 1);
+    EXPECT_EQ(r.t().xtopl, leader->x);
+    // The squad's leader stands in the view that the hall opens with.
+    const engine::Rect view = r.g.w().camera().view();
+    EXPECT_TRUE(view.contains(leader->x, leader->y)) << leader->x;
+
+    r.p.tap_room(r.t().xtopl, r.t().ytopl);
+    r.g.run("wait 10");
+    EXPECT_EQ(r.t().akt_trng, 4);
+    const ob_osn_Unit* alice = r.g.w().nearest<ob_osn_Unit>(2300, 500);
+    ASSERT_TRUE(alice);
+    EXPECT_EQ(static_cast<const ob_Miss_Un*>(alice)->ris_unbr, static_cast<double>(GiverSkin::alice));
+    EXPECT_EQ(r.t().xtopl, alice->x);
+    EXPECT_EQ(r.t().kamer_akt, 2);
+
+    r.g.run("wait 30");
+    r.p.tap_room(r.t().xtopl, r.t().ytopl);
+    ASSERT_TRUE(r.p.answer());  // ALICE's word with the squad
+    r.g.run("wait 30");
+    EXPECT_EQ(r.t().akt_trng, 5);
+    const ob_osn_Unit* guard = r.g.w().nearest<ob_osn_Unit>(800, 500);
+    ASSERT_TRUE(guard);
+    EXPECT_EQ(static_cast<const ob_Miss_Un*>(guard)->ris_unbr, static_cast<double>(GiverSkin::guard));
+    EXPECT_EQ(r.t().xtopl, guard->x);
+    EXPECT_EQ(r.t().kamer_akt, 5);
+
+    r.g.run("wait 30");
+    r.p.tap_room(r.t().xtopl, r.t().ytopl);
+    r.g.run("wait 3");
+    EXPECT_EQ(r.stored_stage(), 70);
+}
+
+TEST(TutorialHall, AliceAndTheGuardStayNearestTheirPointsWhileTheHallStrolls) {
+    // Everyone who can stand in the hall does: five squads and every companion.
+    StageRun r("rm_Sheld_Osn", 777, [](ob_sistem& s) {
+        for (int k = 1; k <= 5; ++k) s.otr[k].AkOtr = SquadAvailability::ready;
+        for (int n = 102; n <= 106; ++n) s.pers[n] = CompanionState::in_shelter;
+        s.Osn_Miss = 8;
+    });
+    int figures = 0;
+    for (const ob_Miss_Un& f : r.g.w().each<ob_Miss_Un>()) figures += f.x > 0;
+    EXPECT_GE(figures, 12);
+    for (int i = 0; i < 60; ++i) {
+        r.g.run("wait 50");
+        const auto* alice = static_cast<const ob_Miss_Un*>(r.g.w().nearest<ob_osn_Unit>(2300, 500));
+        const auto* guard = static_cast<const ob_Miss_Un*>(r.g.w().nearest<ob_osn_Unit>(800, 500));
+        ASSERT_TRUE(alice && guard);
+        ASSERT_EQ(alice->ris_unbr, static_cast<double>(GiverSkin::alice)) << i;
+        ASSERT_EQ(guard->ris_unbr, static_cast<double>(GiverSkin::guard)) << i;
+    }
+}
+
+}  // namespace
+}  // namespace holdout
+
+namespace holdout {
+namespace {
+
+TEST(TutorialLater, ThePauseButtonEndsTheFirstLocationsStageAndFreesTheTaps) {
+    StageRun r("rm_maps_102", 70);
+    ASSERT_TRUE(r.p.answer());  // 8170
+    r.g.run("wait 20");
+    EXPECT_EQ(r.t().akt_trng, 5);
+    EXPECT_EQ(r.t().blok_kntr, 1);
+    const ViewBox view{r.t().x_ekran, r.t().y_ekran, r.t().rs_W, r.t().rs_H};
+    const engine::Point pause = layout_point(Anchor::bottom_centre, 900, 835, view);
+    EXPECT_EQ(r.t().xtopl, pause.x);
+    EXPECT_EQ(r.t().ytopl, pause.y);
+
+    r.p.tap_room(pause.x, pause.y);
+    r.g.run("wait 5");
+    EXPECT_EQ(r.stored_stage(), 700);
+    EXPECT_FALSE(r.p.tutorial());  // paused with the rest of the location
+    r.g.run("wait 20");
+    r.g.run("tap-text CANCEL");  // the knowledge base closes and the pause ends
+    r.g.run("wait 5");
+    ASSERT_TRUE(r.p.tutorial());
+    EXPECT_EQ(r.t().trng_1, 700);
+    EXPECT_EQ(r.t().blok_kntr, 0);
+    EXPECT_EQ(r.t().xtopl, pointer_parked.x);
+}
+
+TEST(TutorialLater, OnTheWorldMapTheViewStaysOnTheSquadUntilTheMainGoalIsLookedUp) {
+    StageRun r("rm_map_Osn", 700, [](ob_sistem& s) { s.Osn_Miss = 1; });
+    ASSERT_TRUE(r.p.answer());  // 8177
+    r.g.run("wait 20");
+    const ob_GPS_Otr* marker = r.g.w().first<ob_GPS_Otr>();
+    ob_sis_map* target = r.g.w().first<ob_sis_map>();
+    ASSERT_TRUE(marker && target);
+    EXPECT_EQ(r.t().blok_kntr, 1);
+    // A drag away is put back in the next step.
+    target->x += 700;
+    r.g.run("wait 1");
+    EXPECT_EQ(target->x, marker->x);
+    EXPECT_EQ(target->y, 450);
+    const ViewBox view{r.t().x_ekran, r.t().y_ekran, r.t().rs_W, r.t().rs_H};
+    const engine::Point signal = layout_point(Anchor::top_right, 1500, 260, view);
+    EXPECT_EQ(r.t().xtopl, signal.x);
+
+    r.p.tap_room(r.t().xtopl, r.t().ytopl);
+    ASSERT_TRUE(r.p.answer());  // the main goal's signal
+    r.g.run("wait 5");
+    EXPECT_EQ(r.stored_stage(), 777);
+    EXPECT_FALSE(r.g.w().exists<ob_trng>());
 }
 
 }  // namespace
