@@ -264,10 +264,11 @@ ob_Vrag_A& make_monster(engine::World& world, double x, double y, int size_class
 /// damage x 50 / health, at most 3; a live monster at exactly 0 health takes the cap.
 double bullet_flyback(double damage, double health, engine::Random& rnd);
 
-/// The monster's part sheets: wounded parts take their wounded images, spiked forearms and
-/// shins the spike of their side.
+/// The monster's part sheets and frames for its body look `skin`: wounded parts take their
+/// wounded images, spiked forearms and shins the spike of their side; a `risen` soldier's other
+/// parts are his own body as a monster, in his outfit's frame.
 MonsterSheets monster_part_sheets(const engine::SheetTable& sheets, const PerBone<double>& rana, double ryki_kolia,
-                                  double nogi_kolia);
+                                  double nogi_kolia, double skin, bool risen = false);
 
 /// Draws the monster's body parts by its skeleton, then its health bar and marks.
 void draw_monster_figure(engine::Draw& d, const ob_Vrag_A& m);

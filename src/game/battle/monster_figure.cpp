@@ -1,6 +1,9 @@
 // The monster's look: its ten body parts posed by its skeleton, spiked forearms and shins
 // where its mutation has them, dark on a ladder; then its health bar and marks.
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/draw_list.h"
 #include "game/battle/monster.h"
 #include "game/skeleton/person_drawing.h"
@@ -18,15 +21,23 @@ constexpr Color acid_mark{155, 209, 74};
 }  // namespace
 
 MonsterSheets monster_part_sheets(const engine::SheetTable& sheets, const PerBone<double>& rana, double ryki_kolia,
-                                  double nogi_kolia) {
-    MonsterSheets out{body_part_sheets(sheets, "r_mn_")};
+                                  double nogi_kolia, double skin, bool risen) {
+    // A risen soldier wears his own body, in his own outfit's frame; any part that is hit, and
+    // every spike, is the monsters' own image, in a monster skin.
+    const double own_skin = std::fmod(std::max(skin, 0.0), monster_skin_count);
+    MonsterSheets out{body_part_sheets(sheets, risen ? "r_vst_" : "r_mn_"), {}};
+    out.frame.v.fill(risen ? skin : own_skin);
     const PerBone<engine::SheetId> wounded = body_part_sheets(sheets, "r_mn_", "_w");
-    for (std::size_t i = 0; i < bone_count; ++i)
-        if (rana.v[i] == 1) out.part.v[i] = wounded.v[i];
+    for (std::size_t i = 0; i < bone_count; ++i) {
+        if (rana.v[i] != 1) continue;
+        out.part.v[i] = wounded.v[i];
+        out.frame.v[i] = own_skin;
+    }
     const auto spike = [&](Bone b, bool right) {
         const bool hurt = rana[b] == 1;
         out.part[b] =
             sheets.id_of(right ? (hurt ? "r_mn_ship_p_w" : "r_mn_ship_p") : (hurt ? "r_mn_ship_l_w" : "r_mn_ship_l"));
+        out.frame[b] = own_skin;
     };
     if (ryki_kolia == 1) {
         spike(Bone::r_forearm, true);
@@ -57,8 +68,10 @@ void draw_health_bar(engine::Draw& d, const ob_Vrag_A& m) {
 }  // namespace
 
 void draw_monster_figure(engine::Draw& d, const ob_Vrag_A& m) {
-    draw_monster(d, m.skel, m.body, monster_part_sheets(d.sheets(), m.rana, m.ryki_kolia, m.nogi_kolia),
-                 m.on_ladder == 1 ? ladder_tint : Color::white());
+    draw_monster(
+        d, m.skel, m.body,
+        monster_part_sheets(d.sheets(), m.rana, m.ryki_kolia, m.nogi_kolia, m.body.tip_broni, m.soldat_vstal == 1),
+        m.on_ladder == 1 ? ladder_tint : Color::white());
     draw_health_bar(d, m);
 }
 

@@ -286,7 +286,7 @@ void ob_Vrag_D::on_collision(engine::Instance& other) {
 }
 
 void ob_Vrag_D::draw(engine::Draw& d) {
-    const MonsterSheets sheets = monster_part_sheets(d.sheets(), rana, ryki_kolia, nogi_kolia);
+    const MonsterSheets sheets = monster_part_sheets(d.sheets(), rana, ryki_kolia, nogi_kolia, body.tip_broni);
     const Joints& j = skel.joints;
     const double f = body.rost_mnst;
     for (Bone b : monster_draw_order(body.mytant)) {
@@ -294,7 +294,7 @@ void ob_Vrag_D::draw(engine::Draw& d) {
         const int g = group_of(b);
         const double dx = g >= 0 ? klik[static_cast<std::size_t>(g)] : 0;
         const double dy = g >= 0 ? konty[static_cast<std::size_t>(g)] : 0;
-        d.sprite(sheets.part[b], body.tip_broni, at.x + dx, at.y + skel.dl_y + dy, f * skel.razv, f, skel.dir[b],
+        d.sprite(sheets.part[b], sheets.frame[b], at.x + dx, at.y + skel.dl_y + dy, f * skel.razv, f, skel.dir[b],
                  cvet_go, rastv / 100);
     }
 }

@@ -157,42 +157,8 @@ void draw_monster(engine::Draw& d, const Skeleton& s, const MonsterBody& m, cons
     const Joints& j = s.joints;
     const double f = m.rost_mnst;
     for (Bone b : monster_draw_order(m.mytant)) {
-        engine::Point at;
-        switch (b) {
-            case Bone::torso:
-                at = j.R1;
-                break;
-            case Bone::head:
-                at = j.R11;
-                break;
-            case Bone::r_upper_arm:
-                at = j.R21;
-                break;
-            case Bone::r_forearm:
-                at = j.R22;
-                break;
-            case Bone::l_upper_arm:
-                at = j.R31;
-                break;
-            case Bone::l_forearm:
-                at = j.R32;
-                break;
-            case Bone::r_thigh:
-                at = j.R41;
-                break;
-            case Bone::r_shin:
-                at = j.R42;
-                break;
-            case Bone::l_thigh:
-                at = j.R51;
-                break;
-            case Bone::l_shin:
-                at = j.R52;
-                break;
-            case Bone::item:
-                continue;
-        }
-        d.sprite(sheets.part[b], m.tip_broni, at.x, at.y + s.dl_y, f * s.razv, f, s.dir[b], tint, alpha);
+        const engine::Point at = bone_joint(j, b);
+        d.sprite(sheets.part[b], sheets.frame[b], at.x, at.y + s.dl_y, f * s.razv, f, s.dir[b], tint, alpha);
     }
 }
 

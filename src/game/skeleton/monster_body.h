@@ -52,10 +52,15 @@ void update_monster(Skeleton& s, const MonsterBody& m, double x, double y, bool 
 /// Folds the monster's body fields into a state hash.
 void hash_monster_body(std::uint64_t& hash, const MonsterBody& m);
 
-/// The monster's ten body-part sprites, chosen by the monster, by `Bone` (the item unused);
-/// `body_part_sheets` (person_drawing.h) finds a set by name.
+/// Body looks of the monsters' own images (`tip_broni` 0-37).
+inline constexpr int monster_skin_count = 38;
+
+/// The monster's ten body-part sprites, chosen by the monster, by `Bone` (the item unused),
+/// each with the frame it is drawn in; `body_part_sheets` (person_drawing.h) finds a set by
+/// name.
 struct MonsterSheets {
     PerBone<engine::SheetId> part;
+    PerBone<double> frame;
 };
 
 /// The order a monster's bones are drawn in, back to front, for its form.

@@ -5,6 +5,7 @@
 #include "game/battle/battle_room.h"
 #include "game/battle/ladder.h"
 #include "game/battle/wave_composition.h"
+#include "game/real_game.h"
 #include "game/soldiers/unit.h"
 
 namespace holdout {
@@ -129,6 +130,28 @@ TEST(Monster, ABulletFliesAMonsterAtZeroHealthBackByTheCap) {
         EXPECT_EQ(c.leftwards ? m.otletai_A : m.otletai_B, 0);
         EXPECT_EQ(m.Dir_OTD, c.direction);
     }
+}
+
+TEST(Monster, ARisenSoldierWearsHisOwnBodyUntilAPartIsHit) {
+    const engine::SheetTable& sheets = testing::baked_data().sheets;
+    const auto name = [&](engine::SheetId id) { return sheets.get(id)->name; };
+    PerBone<double> rana;
+    rana[Bone::head] = 1;
+    // A soldier in outfit frame 55 rose; his head has been hit since.
+    const MonsterSheets risen = monster_part_sheets(sheets, rana, 0, 0, 55, true);
+    EXPECT_EQ(name(risen.part[Bone::torso]), "r_vst_telo");
+    EXPECT_EQ(risen.frame[Bone::torso], 55);
+    EXPECT_EQ(name(risen.part[Bone::head]), "r_mn_gol_w");
+    EXPECT_EQ(risen.frame[Bone::head], 55 - monster_skin_count);  // in a monster skin
+    // Every frame drawn exists in its sheet.
+    for (std::size_t i = 0; i < bone_count; ++i) {
+        if (Bone(i) == Bone::item) continue;
+        EXPECT_LT(risen.frame.v[i], sheets.get(risen.part.v[i])->frames) << name(risen.part.v[i]);
+    }
+    const MonsterSheets plain = monster_part_sheets(sheets, {}, 1, 0, 12);
+    EXPECT_EQ(name(plain.part[Bone::torso]), "r_mn_telo");
+    EXPECT_EQ(name(plain.part[Bone::r_forearm]), "r_mn_ship_p");
+    EXPECT_EQ(plain.frame[Bone::r_forearm], 12);
 }
 
 }  // namespace

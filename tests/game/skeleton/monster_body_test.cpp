@@ -103,6 +103,7 @@ TEST(MonsterBody, DrawnBackToFrontScaledByTheSizeFactor) {
         info.frames = 40;
         sheets.add(info);
         parts.part.v[i] = sheets.id_of(info.name);
+        parts.frame.v[i] = 30;
     }
     engine::FontTable fonts;
     for (double form : {1.0, 3.0}) {
