@@ -57,8 +57,9 @@ function(holdout_add_catalogues po_dir)
     OUTPUT ${pot}
     # The texts are filled by {} marks, never printf: without the no-c-format flags xgettext
     # takes "+3% damage" for a C format, and msgfmt --check then refuses its translations.
-    COMMAND ${HOLDOUT_XGETTEXT} --language=C++ --from-code=UTF-8 --keyword=tr --keyword=trc:1c,2 --keyword=catalogue_text
-            --flag=tr:1:no-c-format --flag=trc:2:no-c-format --flag=catalogue_text:1:no-c-format --force-po
+    COMMAND ${HOLDOUT_XGETTEXT} --language=C++ --from-code=UTF-8 --keyword=tr --keyword=trc:1c,2 --keyword=catalogue_text:1,1t
+            --keyword=catalogue_text:1c,2,2t --flag=tr:1:no-c-format --flag=trc:2:no-c-format
+            --flag=catalogue_text:1:no-c-format --flag=catalogue_text:2:no-c-format --force-po
             --add-comments=TRANSLATORS: --package-name=Holdout --package-version=${PROJECT_VERSION}
             -o ${pot} ${relative_sources}
     DEPENDS ${sources}

@@ -37,7 +37,7 @@ std::set<std::string> unchanged(const std::set<std::string>& before, const std::
 }
 
 TEST(Translations, AFirstLaunchOnAGermanDeviceSpeaksGermanUntilRussianIsChosen) {
-    testing::RealGame g("translations", 0, german);
+    testing::RealGame g("translations", 0, testing::baked_data(), german);
     g.run("wait 150");
     EXPECT_EQ(g.w().texts().language(), german);
     const std::set<std::string> before = drawn(g);

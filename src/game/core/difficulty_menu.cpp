@@ -4,6 +4,7 @@
 #include "engine/input.h"
 #include "engine/world.h"
 #include "game/core/sistem.h"
+#include "game/core/text_marks.h"
 
 namespace holdout {
 
@@ -22,10 +23,14 @@ struct LevelRow {
     std::string_view name;
     std::string_view percent;
 };
+// TRANSLATORS: the difficulty levels of the game, each shown with a percentage after it
 constexpr LevelRow levels[] = {
-    {Difficulty::very_easy, 400, "very easy", " 40%"},  {Difficulty::easy, 470, "easy", " 60%"},
-    {Difficulty::normal, 540, "normal", " 80%"},        {Difficulty::heavy, 610, "heavy", " 100%"},
-    {Difficulty::very_hard, 680, "very hard", " 125%"}, {Difficulty::armageddon, 750, "armageddon", " 150%"},
+    {Difficulty::very_easy, 400, catalogue_text("difficulty", "very easy"), " 40%"},
+    {Difficulty::easy, 470, catalogue_text("difficulty", "easy"), " 60%"},
+    {Difficulty::normal, 540, catalogue_text("difficulty", "normal"), " 80%"},
+    {Difficulty::heavy, 610, catalogue_text("difficulty", "heavy"), " 100%"},
+    {Difficulty::very_hard, 680, catalogue_text("difficulty", "very hard"), " 125%"},
+    {Difficulty::armageddon, 750, catalogue_text("difficulty", "armageddon"), " 150%"},
 };
 
 }  // namespace
@@ -42,7 +47,6 @@ void open_difficulty_menu(engine::World& world) {
 std::string ob_mn_str_mn2::label(double level) const {
     for (const LevelRow& row : levels) {
         if (num(row.level) != level) continue;
-        // TRANSLATORS: a difficulty level of the game, shown with a percentage after it
         return trc("difficulty", row.name) + std::string(row.percent);
     }
     return {};

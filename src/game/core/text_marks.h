@@ -10,4 +10,10 @@ constexpr std::string_view catalogue_text(std::string_view english) {
     return english;
 }
 
+/// The same for a text whose English word has more than one meaning: the screen translates it
+/// with `trc` and the same context.
+constexpr std::string_view catalogue_text(std::string_view /*context*/, std::string_view english) {
+    return english;
+}
+
 }  // namespace holdout
