@@ -60,7 +60,7 @@ struct Night {
     testing::RealGame g;
     engine::World& w;
     ob_sistem& s;
-    explicit Night(int language) : g("translation-fit", 7, language), w(g.w()), s(sistem(w)) {
+    explicit Night(int language) : g("translation-fit", 7, testing::baked_data(), language), w(g.w()), s(sistem(w)) {
         g.enter("rm_maps_102");
         g.run("wait 120");
         s.Osn_Miss = 2;
