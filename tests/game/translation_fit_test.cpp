@@ -18,6 +18,7 @@
 #include "game/development/promotion_cards.h"
 #include "game/development/weapon_research.h"
 #include "game/real_game.h"
+#include "game/research/knowledge_base.h"
 #include "game/research/market.h"
 #include "game/research/research_screen.h"
 #include "game/shelter/unique_buildings.h"
@@ -118,6 +119,28 @@ Screens visit_screens(int language) {
         }
     }
     {
+        // The knowledge base: a page of tips, then a building's card in the shelter branch.
+        Night n(language);
+        ob_menu_osn* pause = nullptr;
+        for (ob_menu_osn& c : n.w.each<ob_menu_osn>())
+            if (c.knop_kntr == 11) pause = &c;
+        if (n.tap(pause, 12)) {
+            if (obsn_trng_nk4* pager = n.w.first<obsn_trng_nk4>()) {
+                n.g.tap_room(pager->x + 200, pager->y);
+                n.g.run("wait 2");
+                out["knowledge base"] = drawn_texts(n.g, "knowledge_base");
+            }
+            obsn_trng_nk* branch = nullptr;
+            for (obsn_trng_nk& c : n.w.each<obsn_trng_nk>())
+                if (c.knop_kntr == 3) branch = &c;
+            obsn_trng_nk2* item = nullptr;
+            if (n.tap(branch, 12))
+                for (obsn_trng_nk2& c : n.w.each<obsn_trng_nk2>())
+                    if (c.knop_kntr == 12) item = &c;
+            if (n.tap(item, 12)) out["knowledge base: card"] = drawn_texts(n.g, "knowledge_base_card");
+        }
+    }
+    {
         // The market in the shelter.
         Night n(language);
         n.g.run("scene rm_Sheld_Osn");
@@ -129,7 +152,7 @@ Screens visit_screens(int language) {
 
 TEST(TranslationFit, CrowdedScreensKeepTheirTextsAtFourFifthsOfTheEnglishSizeOrMore) {
     const Screens english = visit_screens(0);
-    ASSERT_EQ(english.size(), 8u) << "a screen did not open: " << [&] {
+    ASSERT_EQ(english.size(), 10u) << "a screen did not open: " << [&] {
         std::string names;
         for (const auto& [name, texts] : english) names += name + "; ";
         return names;
