@@ -1,4 +1,4 @@
-// The crowded screens in Russian and German: every text given a plate fits it without
+// The crowded screens in every translated language: every text given a plate fits it without
 // shrinking below 80 % of the size its English shows at. The same taps open each screen in
 // every language, so the texts of a screen are compared in the order they are drawn.
 
@@ -62,8 +62,8 @@ struct Night {
     engine::World& w;
     ob_sistem& s;
     explicit Night(int language) : g("translation-fit", 7, testing::baked_data(), language), w(g.w()), s(sistem(w)) {
-        g.enter("rm_maps_102");
-        g.run("wait 120");
+        g.enter("rm_maps_102", 150);
+        g.run("wait 60");
         s.Osn_Miss = 2;
         s.rs_mt1 = 300;
         s.rs_mt2 = 1;
@@ -157,7 +157,7 @@ TEST(TranslationFit, CrowdedScreensKeepTheirTextsAtFourFifthsOfTheEnglishSizeOrM
         for (const auto& [name, texts] : english) names += name + "; ";
         return names;
     }();
-    for (int language : {1, 2}) {
+    for (int language : {1, 2, 3, 4, 5}) {
         const Screens translated = visit_screens(language);
         for (const auto& [name, texts] : english) {
             SCOPED_TRACE(name + " in language " + std::to_string(language));
