@@ -39,6 +39,7 @@
 #include "game/shelter/shelter_controller.h"
 #include "game/soldiers/register_soldier_screens.h"
 #include "game/soldiers/soldier.h"
+#include "game/tutorial/register_tutorial.h"
 #include "game/tutorial/tutorial.h"
 #include "game/weapons/bullet.h"
 #include "game/weapons/register_combat.h"
@@ -221,6 +222,7 @@ void register_game_types(engine::TypeRegistry& types) {
     register_soldier_screens(types);
     register_combat_types(types);
     register_mission_types(types);
+    register_tutorial_types(types);
 }
 
 }  // namespace holdout

@@ -31,7 +31,10 @@ inline const GameData& baked_data() {
 class RealGame {
 public:
     /// `tag` names the save folder, so that tests running side by side never share one.
-    explicit RealGame(const std::string& tag, std::uint64_t seed = 0) {
+    /// `data` is the baked data unless a test plays it with additions of its own; `language`
+    /// is the device's, as the launch reads it (0 English).
+    explicit RealGame(const std::string& tag, std::uint64_t seed = 0, const GameData& data = baked_data(),
+                      int language = 0) {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = "holdout-" + tag + "-" + std::to_string(::getpid());
         if (info) name += std::string("-") + info->name();
@@ -41,7 +44,8 @@ public:
         o.data_folder = HOLDOUT_TEST_DATA_DIR;
         o.save_folder = folder_.string();
         if (seed) o.seed = seed;
-        driver_ = std::make_unique<drive::Driver>(baked_data(), o);
+        o.language = language;
+        driver_ = std::make_unique<drive::Driver>(data, o);
     }
     ~RealGame() {
         driver_.reset();

@@ -1,90 +1,324 @@
 #!/usr/bin/env python3
-"""Writes the goal battles of chapters 2-10 (rm_M<chapter>_map<goal>.toml) from the table
-below: each goal gets one of the building plans, the mission props its icon calls for, and
-the stop marker where the goal is meant to be fought at a slower pace. Chapter 1's three are
-written by hand beside them. Run it again after changing the table."""
+"""Writes the goal battles of chapters 2-10 (rm_M<chapter>_map<goal>.toml). Each goal has a
+plan of its own, drawn for the place and the task of its briefing; the letters that are not
+the themes' own are the goal elements (see plan_kit.py). Every element takes the goal's whole
+work time, so how many there are is what makes a goal long or short. Chapter 2 is fought at
+the slower wave pace. Chapter 1's three are written by hand beside them. Run it again after
+changing a plan."""
 
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-
-# Building plans, each two or three storeys; every one keeps the battle rules (one start,
-# walls facing the spawners with a trap between, one ladder between neighbouring floors).
-PLANS = {
-    "street": ("[4400, 1080]", "[0, 480]", None, ["...bpbppp..", ">twpSHbbpoo"]),
-    "crossing": ("[4400, 1080]", "[0, 480]", None, ["...bpppb...", ">twpSHbpWt<"]),
-    "block": ("[4400, 1080]", "[0, 480]", None, ["...pbbpp...", ">twpSHpbpbo"]),
-    "tower": ("[4400, 1330]", "[0, 480]", None, ["....pbp....", "...bpHpb...", ">twpSHbpWt<"]),
-}
-
-# The props a goal's icon calls for (one per element).
-PROPS = {
-    2: ["ob_miss_poisk", "ob_miss_poisk"], 3: ["ob_miss_Dinam", "ob_miss_Dinam"],
-    4: ["ob_miss_Signalng"], 5: ["ob_miss_Energ", "ob_miss_Signalng"], 9: ["ob_miss_Dinam", "ob_miss_Dinam"],
-    10: ["ob_miss_Energ", "ob_miss_Energ"], 12: ["ob_miss_Vzlommsng"], 13: ["ob_miss_Dinam", "ob_miss_Dinam", "ob_miss_Dinam"],
-    15: ["ob_miss_poisk", "ob_miss_Arhiv"], 17: ["ob_miss_Energ", "ob_miss_Vzlommsng"], 18: ["ob_miss_Signalng", "ob_skr_taim_330s"],
-    19: ["ob_miss_Signalng", "ob_miss_poisk"], 20: ["ob_miss_Minion", "ob_miss_Minion", "ob_Misng_Nevidim"],
-    21: ["ob_miss_Vzlommsng", "ob_miss_Energ"], 22: ["ob_miss_Genet", "ob_miss_Genet"], 23: ["ob_miss_Dinam", "ob_skr_taim_330s"],
-    24: ["ob_miss_Arhiv", "ob_miss_Vzlommsng"], 25: ["ob_miss_Signalng", "ob_miss_Genet"],
-}
-
-# Cells (column, row) where props may stand, by plan, in the order they are used.
-SPOTS = {
-    "street": [(8, 2), (9, 1), (5, 1)],
-    "crossing": [(4, 1), (8, 2), (6, 1)],
-    "block": [(10, 2), (5, 1), (7, 2)],
-    "tower": [(6, 1), (8, 2), (4, 3)],
-}
-
-# chapter: {goal: (icon, what is fought there)}; the icons are the chapter tables'.
-GOALS = {
-    2: {1: (4, "a relay on the old water tower"), 2: (4, "the railway signal box"), 3: (4, "a radio shack on the hill"),
-        4: (4, "the district's emergency mast"), 5: (4, "a repeater in a burnt-out school")},
-    3: {1: (12, "the locked city archive's terminal"), 2: (2, "a supply depot in the docks"),
-        3: (3, "the nest's master in the foundry"), 4: (9, "a collapsed tunnel to blow open")},
-    4: {1: (2, "a warehouse of spare parts"), 2: (2, "a fuel store by the canal"), 3: (10, "the substation of the plant"),
-        4: (12, "the plant's control room"), 5: (12, "the pump house's panel"), 6: (12, "the gatehouse lock"),
-        7: (12, "the cooling tower's controls"), 8: (13, "the nest under the turbine hall")},
-    5: {1: (15, "the port's first-aid station"), 2: (2, "a container of supplies"), 3: (2, "the harbour master's stores"),
-        4: (15, "a hospital ship's sick bay"), 5: (2, "the customs shed"), 6: (15, "the quarantine block"),
-        7: (12, "the crane's computer"), 8: (15, "Hank's field hospital"), 9: (13, "the nest in the dry dock")},
-    6: {1: (2, "the lab's supply lift"), 2: (10, "the backup generators"), 3: (15, "the infirmary wing"),
-        4: (18, "the helipad on the roof"), 5: (17, "the lab's machine hall"), 6: (15, "the cold store of samples"),
-        7: (12, "the security office"), 8: (2, "the quartermaster's vault"), 9: (3, "the thing in the dome")},
-    7: {1: (9, "the barricade across the pier"), 2: (19, "the first ship at anchor"), 3: (19, "the second ship"),
-        4: (19, "the flagship's bridge"), 5: (18, "the landing pad by the lighthouse"), 6: (18, "the helicopter hangar"),
-        7: (2, "the naval stores"), 8: (12, "the radio room of the fleet"), 9: (3, "the hold of the last ship")},
-    8: {1: (2, "the fuel depot of the airfield"), 2: (2, "the ammunition bunker"), 3: (12, "the control tower"),
-        4: (12, "the radar station"), 5: (12, "the hangar doors"), 6: (12, "the command bunker")},
-    9: {1: (12, "the launch site's gate"), 2: (20, "the swarm's breeding pits"), 3: (21, "the rocket's fuelling tower")},
-    10: {1: (12, "the facility's outer lock"), 2: (12, "the service tunnels"), 3: (22, "the antivirus tanks"),
-         4: (23, "the reactor charge"), 5: (24, "the council chamber"), 6: (25, "the shelter of the survivors")},
-}
-
-PLAN_ORDER = ["street", "crossing", "block", "tower"]
+sys.path.insert(0, os.path.dirname(HERE))
+sys.dont_write_bytecode = True
+from plan_kit import Scene, write_all  # noqa: E402
 
 
-def scene(chapter, goal, icon, what):
-    plan_name = PLAN_ORDER[(chapter * 3 + goal) % len(PLAN_ORDER)]
-    size, plan_at, _, rows = PLANS[plan_name]
-    lines = [f"# Chapter {chapter}, goal {goal}: {what}. Written by write_goal_scenes.py: edit that, not this.",
-             'role = "battle"', 'theme = "ruin"', f"size = {size}", f"plan_at = {plan_at}", 'plan = """']
-    lines += rows + ['"""', "", "[[place]]", 'type = "ob_cntr_Miss"', "at = [0, 0]"]
-    if (chapter + goal) % 3 == 0:  # some goals are fought at the slower pace
-        lines += ["", "[[place]]", 'type = "ob_msng_stop"', "at = [0, 0]"]
-    for prop, (col, row) in zip(PROPS[icon], SPOTS[plan_name]):
-        lines += ["", "[[place]]", f'type = "{prop}"', f"cell = [{col}, {row}]"]
-    return "\n".join(lines) + "\n"
+def goal(chapter, n, note, rows, room=None, **kw):
+    """Goal n of a chapter; `room` when its briefing sends the squad into another goal's scene."""
+    return Scene(f"rm_M{chapter}_map{room or n}", f"Chapter {chapter}, goal {n}: {note}", rows, "ob_cntr_Miss",
+                 stop=chapter <= 2, **kw)
 
 
-def main():
-    for chapter, goals in GOALS.items():
-        for goal, (icon, what) in goals.items():
-            # Chapter 5's goals 7 and 8 are fought in each other's rooms.
-            room = {7: 8, 8: 7}.get(goal, goal) if chapter == 5 else goal
-            with open(os.path.join(HERE, f"rm_M{chapter}_map{room}.toml"), "w") as f:
-                f.write(scene(chapter, goal, icon, what))
+F = "facility"
 
+SCENES = [
+    # --- Chapter 2: a transmitter in each of the city's five parts (320 s each) ----------------
+    goal(2, 1, "the west. The transmitter goes up as a mast on the roof of a tenement at the city's "
+         "western edge; the monsters come from the west only.",
+         ["....N[....",
+          "...bpH#p..",
+          ">twpSbhbpo"], spawn={">": 3}),
+    goal(2, 2, "the south. A goods yard by the railway: the set is in the signal box over the yard, "
+         "the squad's car on the road, monsters from the south end.",
+         ["......pbn.....",
+          "_o_obGpSHbTWt<"], spawn={"<": 2},
+         place=[("ob_kr_CAR_R", 4, 2), ("ob_kr_not_avto_L", 1, 2), ("ob_kr_not_avto_R", 11, 2)]),
+    goal(2, 3, "the inner city. A narrow house squeezed between ruins, four storeys high, the "
+         "transmitter in its top room and a post on the roof; monsters from both ends of the lane.",
+         ["...[n...",
+          "...bH#..",
+          "..phbp..",
+          ">t#SpHT<"]),
+    goal(2, 4, "the east. The transmitter needs the power room in the cellar running as well; "
+         "monsters come down the eastern road and along the drain under it.",
+         [".....pnbb...",
+          "o_obpSHpbWt<",
+          "....Teh####)"], ground=2, spawn={"<": 2, ")": 1}),
+    goal(2, 5, "the north. A long terrace of shops with a flat roof, the transmitter on the upper "
+         "floor between two roof posts; monsters from both sides.",
+         ["....[bp#np].....",
+          ">tw_pbbpTbHS_Wt<"], spawn={">": 3, "<": 2}),
+    # --- Chapter 3: the complex and its records -----------------------------------------------
+    goal(3, 1, "the biometric lock. Two defence terminals, one at the top of the gatehouse and one "
+         "by the door, must take the soldiers' data while monsters press on both sides.",
+         [".....kp#b....",
+          "....bpHTp....",
+          ">twpkShbp_Wt<"], spawn={">": 2, "<": 2}),
+    goal(3, 2, "the west side's defence. The squad powers the complex's western guns, with the "
+         "combat robot from the security records standing in the yard, and holds the west.",
+         ["........[bep.",
+          ">twtw_o_SbpHp",
+          "(Tp#h........"], ground=2, spawn={">": 3, "(": 1}, place=[("ob_kr_Robot_A2", 7, 2)]),
+    goal(3, 3, "the standby generators. Three of them, in the cellars under the yard, and their "
+         "noise draws monsters from every side, the drains too.",
+         [">tw_opSbp_o_Wt<",
+          "(T##eHpeb##T##)",
+          "....#ebh#......"], ground=1, spawn={">": 3, "<": 3, "(": 2, ")": 2}),
+    goal(3, 4, "the lift shaft. At the bottom of the military facility, where the monsters crowd, "
+         "three charges go round the shaft.",
+         [">tw_pSb..",
+          "..bpH#T..",
+          "..xhpx...",
+          "(TxpH...."], theme=F, ground=1, spawn={">": 2, "(": 3}),
+    # --- Chapter 4: the laboratory --------------------------------------------------------------
+    goal(4, 1, "the main entrance. The security panel is in the gatehouse over the lab's front "
+         "door; two walls can be raised across the approach, the car waits on the drive.",
+         ["........kbp...",
+          ">tw_tw_oSHbp_o"], spawn={">": 3},
+         place=[("ob_kr_CAR_L", 8, 2), ("ob_kr_not_avto_L", 4, 2), ("ob_kr_not_avto_R", 14, 2)]),
+    goal(4, 2, "the rear entrance. The panel of the loading dock is on the first floor; monsters "
+         "come round the back from the right.",
+         ["..[p#].....",
+          "..bkHT.....",
+          "_o#pShbWtt<"], spawn={"<": 3}),
+    goal(4, 3, "the standby generators. The old machine sits in the middle of the lab's plant "
+         "level; it takes a long repair, with monsters at both ends and in the service tunnel.",
+         ["....bpb#pb......",
+          ">t_w_oSpbHpe_Wt<",
+          "(T#phb.........."], theme=F, ground=2, spawn={">": 2, "<": 2, "(": 1}),
+    goal(4, 4, "the military archive. Four stacks of records on three levels, each to be gone "
+         "through quickly.",
+         ["...vpvb...",
+          "(tw_bHvT_)",
+          "..bpvhS..."], theme=F, ground=2, spawn={"(": 3, ")": 3}),
+    goal(4, 5, "the master computer of the security system, in a server tower four levels high, "
+         "with corridors open at its top and its foot.",
+         ["(tw_pb#)",
+          "...pHk..",
+          "...bhp..",
+          ">t_SpH_<"], theme=F, spawn={"(": 2, ")": 2, ">": 2, "<": 2}),
+    goal(4, 6, "the research department. A long hall of benches under a gallery; two of its rooms "
+         "hold what is searched for.",
+         ["......{f#pf}.....",
+          "(t_w_obpSHbpbo_t)"], theme=F, spawn={"(": 3, ")": 3}),
+    goal(4, 7, "the command centre. Its computer is two levels under a wrecked office block; it "
+         "takes long to break, and monsters come along the street from both ends.",
+         [".....#b[....",
+          ">tw_oSHpbWt<",
+          "....pTbH....",
+          "....kph....."], ground=2, spawn={">": 3, "<": 3}),
+    goal(4, 8, "the helipad. The lower floors are lost: the squad starts on the roof and holds it "
+         "until the helicopter comes, with monsters climbing up through the building.",
+         ["...[_Ys]...",
+          "...pbHbp...",
+          "...bhp#T...",
+          ">twpbH#pWt<"], spawn={">": 3, "<": 3}),
+    # --- Chapter 5: up the research building -----------------------------------------------------
+    goal(5, 1, "the freight elevator's part of the building. Every monster here must die before the "
+         "other squads can pass: the squad holds until the floor is clear.",
+         ["....p#yb....",
+          "....bpHT....",
+          ">tw_pShpbWt<"], spawn={">": 3, "<": 3}),
+    goal(5, 2, "the central corridor. It runs the whole length of the first floor, open at both "
+         "ends; a charge in its middle brings the ceiling down.",
+         [">t_pbp#xpbp_t<",
+          "#bp#pSbHTb#pb#"], spawn={">": 2, "<": 2}),
+    goal(5, 3, "the entrance. A barricade blocks the main door and has to go; monsters come along "
+         "the street from the left and up out of the drain.",
+         [".......bp#p..",
+          ">tw_t_QSHbpbo",
+          "(T#ph........"], ground=2, spawn={">": 2, "(": 2}),
+    goal(5, 4, "the climb. The squad goes up to make the top floor safe, and the monsters are "
+         "already there, coming along the roofs; it holds until the floor is clear.",
+         [">t#ybp#..",
+          "#pbH#pT..",
+          "#Tbph#p..",
+          "#pSHpbpt<"], spawn={">": 2, "<": 1}),
+    goal(5, 5, "the other corridor. This one runs under the ground floor, and monsters come in at "
+         "both of its ends and down the street.",
+         ["....bpbp....",
+          "_o_opSHbT_t<",
+          "(T##xphT###)"], ground=2, spawn={"<": 2, "(": 2, ")": 2}),
+    goal(5, 6, "the elevator's security terminal. It has no link to the network, so the squad "
+         "breaks into it on the spot, on the first floor of the lift hall.",
+         [".....[#bp].....",
+          "....pbkpHb#p...",
+          ">tw_pbShTpbpWt<"], spawn={">": 3, "<": 2}),
+    goal(5, 8, "the top floor again, from the other stair: the squad climbs from the first floor "
+         "and holds the roof until the climb is safe.",
+         ["...[Y].....",
+          "...bSh#....",
+          "..pbH#p....",
+          ">t#bpThpWt<"], room=7, spawn={">": 3, "<": 3}),
+    goal(5, 7, "the research department's door. No charge opens it: two soldiers plant a virus at "
+         "the two halves of its control terminal.",
+         ["...bkkpb...",
+          "(tw_pShbT_)"], room=8, theme=F, spawn={"(": 3, ")": 3}),
+    goal(5, 9, "the helipad on top of the research building. It is cleared and held until every "
+         "scientist is away.",
+         ["..[Y_s]..",
+          "..bpbHp..",
+          "..Thbp#..",
+          ">tp#bHpt<"], spawn={">": 3, "<": 3}),
+    # --- Chapter 6: down through the guarded shelter -----------------------------------------
+    goal(6, 1, "the main security system, on the shelter's top floor. Once its terminal is broken, "
+         "the turrets can be switched on from afar.",
+         [">tw_pbkbp_Wt<",
+          "....TpHbS...."], theme=F, ground=1, spawn={">": 2, "<": 2}),
+    goal(6, 2, "the power for the freight elevator: two generators beside the shaft, under the "
+         "corridor the monsters come along.",
+         ["(tw_pSbp..",
+          "...ebHe...",
+          "...Tph#p_)"], theme=F, ground=1, spawn={"(": 2, ")": 2}),
+    goal(6, 3, "the second floor, as far as the bio defence lets the squad go. There it sets up the "
+         "radio link and waits for the way to be guided on.",
+         [".....pbSp#.....",
+          "(t_w_TpbhnpT__)"], theme=F, ground=1, spawn={"(": 2, ")": 2}),
+    goal(6, 4, "the research department. The way down leads past equipment there is no other of, "
+         "and one sample store has to be made safe on the way.",
+         ["..bpS#...",
+          "(tw_gHpT)",
+          "...bph..."], theme=F, ground=2, spawn={"(": 3, ")": 3}),
+    goal(6, 5, "the life-support centre. Its ventilation board is at the bottom of the way down; "
+         "monsters come along the top corridor and the bottom one.",
+         [">tw_pbSbp...",
+          "....TpHb#...",
+          "...e#hpbWt_)"], theme=F, ground=1, spawn={">": 3, ")": 3}),
+    goal(6, 6, "the main control panel, four levels down. Once it is broken, the squad's bio data "
+         "give it the elevator for good.",
+         [">tw_bSpWt<",
+          "...pHb#...",
+          "...Tph....",
+          "...pkH...."], theme=F, ground=1, spawn={">": 3, "<": 3}),
+    goal(6, 7, "the data section's door. The access codes go in at two panels and the keys are "
+         "moved one by one, with corridors open on both levels.",
+         ["(t_w_pkbS_oWt)",
+          "(T#pHbk#p#bT#)"], theme=F, ground=1, spawn={"(": 3, ")": 3}),
+    goal(6, 8, "the west corridors. Both of them are blown shut where the monsters come in.",
+         ["(tQ_wpbS.",
+          "(Tx#pbHp."], theme=F, spawn={"(": 4}),
+    goal(6, 9, "the data section. The data of all eight terminals are saved and sent to Hank, on "
+         "three levels, with monsters coming in at every corridor.",
+         ["....vbvpv.....",
+          ">t_wvpHvbvT_t<",
+          "(T#vpShv#b#p#)"], theme=F, ground=2, spawn={">": 4, "<": 4, "(": 3, ")": 3}),
+    # --- Chapter 7: the undersea research station ---------------------------------------------
+    goal(7, 1, "the life-support section. Two charges bring its passage down, between corridors "
+         "full of monsters on both levels.",
+         [">tw_pxbp_Wt<",
+          "(T#bpHxS#pT)"], theme=F, ground=1, spawn={">": 3, "<": 3, "(": 3, ")": 3}),
+    goal(7, 2, "the engineering centre, the long and safer way to the copy of the decoder, which "
+         "lies in the control room at its far end.",
+         ["..........pfb#..",
+          "......bpT#Hp....",
+          ">tw_o_Shp#b#T_t<"], theme=F, spawn={">": 3, "<": 3}),
+    goal(7, 3, "the perimeter. The squad clears the three ring corridors and holds them until the "
+         "lane is safe for the others.",
+         ["(t_pyb_t_)",
+          "#pbHT#pSb#",
+          "(t_pb#h_t)"], theme=F, ground=2, spawn={"(": 3, ")": 3}),
+    goal(7, 4, "the engineering department. The laser cutter is found there and then brought to "
+         "bear on the damaged door; a repair machine stands in the workshop.",
+         ["...bfp#......",
+          ">tw_oSHpebWt<"], theme=F, spawn={">": 3, "<": 3}, place=[("ob_kr_Robot_A1", 5, 2)]),
+    goal(7, 5, "the research department: the quick way, and the scanner shows a crowd there. "
+         "Its sample store is on the upper level.",
+         ["(tw_bp#pgpb#p_Wt)",
+          ">t_T#bpSHpb#T_o_<"], theme=F, spawn={"(": 3, ")": 3, ">": 3, "<": 3}),
+    goal(7, 6, "the undersea corridor. It leads to the command post, whose blocked door is broken "
+         "open from the control terminal at its end.",
+         [".............pbk..",
+          "(tw_o_t_o_pSbHTp_<"], theme=F, spawn={"(": 4, "<": 2}),
+    goal(7, 7, "the command post. The central corridor is blown shut while the lower floors are "
+         "held, and only then is the vault on the top floor reached.",
+         ["...bp#b....",
+          "(T_wxHpT_t)",
+          "..bpyhpS..."], theme=F, ground=2, spawn={"(": 4, ")": 3}),
+    goal(7, 8, "tactical planning. The spare key of the vault is split among four computers, and "
+         "each one's data are saved.",
+         ["..[vpv].....",
+          "..bvHvp.....",
+          ">tw_ShpbTo_<"], theme=F, spawn={">": 3, "<": 3}),
+    goal(7, 9, "the departments round the vault. All five are searched for the document and the "
+         "mini disc.",
+         ["..fpf....",
+          "(tfHbp...",
+          "..Tphf_t)",
+          "...fHbS.."], theme=F, ground=2, spawn={"(": 3, ")": 3}),
+    # --- Chapter 8: the ship from elsewhere -----------------------------------------------------
+    goal(8, 1, "the first corridor. It is blocked with a charge in its middle, walls holding both "
+         "ends.",
+         ["......pbp......",
+          ">tw_t_oxHSo_Wt<"], theme=F, spawn={">": 3, "<": 3}),
+    goal(8, 2, "the second corridor. Its blast door is powered shut from the control room above "
+         "it.",
+         ["..pSbe......",
+          "(t_wbhTp_Wt)"], theme=F, spawn={"(": 3, ")": 3}),
+    goal(8, 3, "the control station. The logbook and the archive's system files are copied on its "
+         "top level, with monsters in both corridors under it.",
+         ["....bvpk.....",
+          ">tw_pbHT#pWt<",
+          "(T#pS#h##b_t)"], theme=F, ground=2, spawn={">": 4, "<": 4, "(": 3, ")": 3}),
+    goal(8, 4, "the damaged on-board computer: the data come slowly from two of its banks, and "
+         "the monsters come up from the deck below.",
+         ["..pvbSvp...",
+          "(T_#pbhT_t)"], theme=F, ground=1, spawn={"(": 4, ")": 4}),
+    goal(8, 5, "the archive's core, half loaded. It sits on the middle level, and the monsters "
+         "come at every level.",
+         ["(t_pbT....",
+          "...pHvb_t)",
+          ">t_Sbh#..."], theme=F, ground=2, spawn={"(": 4, ")": 4, ">": 4}),
+    goal(8, 6, "the last connection. The link holds as long as its set is held, in the middle of "
+         "the ship's widest deck, against the strongest monsters yet.",
+         ["(tw_o_pbpS#pb_oWt)",
+          "......#pnHbp......",
+          ">t_T#pbhTpb#_o__t<"], theme=F, ground=2, spawn={"(": 4, ")": 4, ">": 4, "<": 4}),
+    # --- Chapter 9: the spaceship's functions ---------------------------------------------------
+    goal(9, 1, "the control centre, at the top of four levels. The main functions are started "
+         "from its terminal and its power board.",
+         ["....kp....",
+          "...bHe#...",
+          "..pT#hb...",
+          "(tw_SH_Wt)"], theme=F, spawn={"(": 4, ")": 4}),
+    goal(9, 2, "the power supply in safe mode. Three switches feed the one override that turns "
+         "the safe mode off.",
+         ["(t_wmpbc#pm_Wt)",
+          "....bTpSHm#p..."], theme=F, ground=1, spawn={"(": 4, ")": 4}),
+    goal(9, 3, "the shuttle. Clair's device is connected in the cockpit at the bottom of the "
+         "launch bay, while the bay above is held.",
+         [">tw_pb#p_Wt<",
+          "(Tp#pH#bT_t)",
+          ".....#nhS..."], theme=F, ground=2, spawn={">": 4, "<": 4, "(": 4, ")": 4}),
+    # --- Chapter 10: aboard the spaceship -------------------------------------------------------
+    goal(10, 1, "the ship's archives. The data of both media are copied and sent home to be "
+         "decrypted.",
+         [".....bvp#pv.....",
+          ">t_w_o_SpbHTp_t)"], theme=F, spawn={">": 4, ")": 3}),
+    goal(10, 2, "the command centre. Its central computer is unlocked at the top, and the way to "
+         "the security department lies open under it.",
+         ["(tw_pkb_Wt)",
+          "....bHpT...",
+          "...pShb...."], theme=F, ground=1, spawn={"(": 4, ")": 4}),
+    goal(10, 3, "the aliens' cryo capsules. Two of them are made safe, at the top of the hall.",
+         ["..g#pb#g.....",
+          "(tw_pSbHpT_t)"], theme=F, spawn={"(": 4, ")": 4}),
+    goal(10, 4, "the reactor. Three charges go on it, on the galleries and at its foot.",
+         ["....x[]x....",
+          ">t_wbpHpbWt<",
+          "(T#px#hS#pT)"], theme=F, ground=2, spawn={">": 4, "<": 4, "(": 4, ")": 4}),
+    goal(10, 5, "the ship's core. The squad overloads it from the top of its narrow shaft, at its "
+         "own cost.",
+         ["..pe#...",
+          "(tbHpT_)",
+          "..pbhS..",
+          "(t_HpT_)"], theme=F, spawn={"(": 4, ")": 4}),
+    goal(10, 6, "the hangar deck. Two beacons guide the rescue in, on the galleries over the deck, "
+         "and it has to be quick.",
+         ["...n]#pb[n.....",
+          ">tw_pbShTpb#_t)"], theme=F, spawn={">": 4, ")": 4}),
+]
 
 if __name__ == "__main__":
-    main()
+    write_all(SCENES, HERE, "write_goal_scenes.py")

@@ -163,9 +163,11 @@ void ob_sis_boi::watch_defeat() {
 void ob_sis_boi::open_defeat_dialogue() {
     ob_sistem& s = sistem(world());
     double step_number = defeat_dialogue;
-    if (world().exists<ob_trng>()) {
-        if (s.trng_1 == tutorial_battle_stage) step_number = defeat_tutorial_battle;
-        if (s.trng_1 < tutorial_battle_stage) step_number = defeat_tutorial_early;
+    // The tutorial's own stage decides, not the global state's hand-over slot, which is 0
+    // once a stage has been saved.
+    if (const ob_trng* tutorial = world().first<ob_trng>()) {
+        if (tutorial->trng_1 == tutorial_battle_stage) step_number = defeat_tutorial_battle;
+        if (tutorial->trng_1 < tutorial_battle_stage) step_number = defeat_tutorial_early;
     }
     auto& chat = world().create<ob_osn_chat>(dialogue_place.x, dialogue_place.y);
     chat.N_Syget = step_number;

@@ -38,6 +38,21 @@ constexpr engine::Color lamp = engine::Color::hex(0xffc46b);
 constexpr engine::Color text_colour = engine::Color::hex(0xf2efe6);
 constexpr engine::Color rim{226, 226, 226};
 
+/// The ending pictures by `msng_fon`: the frame of the picture sheet, drawn at four times its
+/// size over a shade that hides the room; any other value shows no picture.
+struct EndingBackdrop {
+    double msng_fon;
+    int frame;
+};
+constexpr EndingBackdrop ending_backdrops[] = {{11, 0}, {12, 1}, {21, 2}, {22, 3}};
+constexpr double ending_scale = 4;
+
+const EndingBackdrop* ending_backdrop(double msng_fon) {
+    for (const EndingBackdrop& b : ending_backdrops)
+        if (b.msng_fon == msng_fon) return &b;
+    return nullptr;
+}
+
 double clamp_opacity(double v) {
     return v <= 0 ? 0 : (v > 1 ? 1 : v);
 }
@@ -234,9 +249,14 @@ void ob_osn_chat::draw(engine::Draw& d) {
 
 void ob_osn_chat::draw_panel(engine::Draw& d, double w, double f) const {
     const double h = 900;
-    if (msng_fon != 0) d.rect({0, 0, w, h}, night, 1);
-    // The veil dims the paused room; during the fades it shows only near their ends.
-    d.rect({0, 0, w, h}, night, clamp_opacity(veil_opacity - f / 10));
+    if (const EndingBackdrop* b = ending_backdrop(msng_fon)) {
+        d.rect({0, 0, w, h}, night, 1);
+        d.sprite(sheets::ris_final, b->frame, w / 2, h / 2, ending_scale, ending_scale, 0, engine::Color::white(),
+                 clamp_opacity(1 - f / 10));
+    } else {
+        // The veil dims the paused room; during the fades it shows only near their ends.
+        d.rect({0, 0, w, h}, night, clamp_opacity(veil_opacity - f / 10));
+    }
     const double a = clamp_opacity(1 - f / 10);
     const double top = h - panel_height + 5 * f;
     d.rect({0, top, w, h}, slab, a);

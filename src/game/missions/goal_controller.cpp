@@ -90,16 +90,26 @@ void ob_cntr_Miss::arming_step() {
         Statys = static_cast<double>(GoalBattleState::watching);
 }
 
+namespace {
+
+/// The reward of the quest a line's counter names; none (0) past the line's tenth quest, so
+/// that a finished line never opens the next line's first reward.
+double quest_reward(double first_reward, double counter) {
+    return counter >= 1 && counter <= 10 ? first_reward - 1 + counter : 0;
+}
+
+}  // namespace
+
 double ob_cntr_Alex::win_dialogue() const {
-    return 719 + sistem(world()).LM_PSK;
+    return quest_reward(720, sistem(world()).LM_PSK);
 }
 
 double ob_cntr_Naki::win_dialogue() const {
-    return 729 + sistem(world()).LM_SOS;
+    return quest_reward(730, sistem(world()).LM_SOS);
 }
 
 double ob_cntr_Ygo::win_dialogue() const {
-    return 739 + sistem(world()).LM_MED;
+    return quest_reward(740, sistem(world()).LM_MED);
 }
 
 void ob_cntr_Otr_4::step() {

@@ -97,7 +97,8 @@ bool knowledge_base_open(const engine::World& world) {
 
 void open_knowledge_base(engine::World& world, engine::Instance& pause_button) {
     ob_sistem& s = sistem(world);
-    if (world.exists<ob_trng>() && s.trng_1 == tutorial_stage) {
+    const ob_trng* tutorial = world.first<ob_trng>();
+    if (tutorial && tutorial->trng_1 == tutorial_stage) {
         s.trng_1 = tutorial_stage_done;
         s.str_save = StageSaveRequest::asked;
     }

@@ -62,6 +62,8 @@ void ob_Miss_Un::walk_request() {
     if (poisk_sh != 1) return;
     set_state(FigureState::walk_start);
     ftgo_x = strt_x + stroll - std::ceil(world().random().random(2 * stroll));
+    // ALICE keeps her place at the end of the hall, where the newcomers are sent to find her.
+    if (ris_unbr == static_cast<double>(GiverSkin::alice)) ftgo_x = strt_x;
     depth = figure_depth;
     poisk_sh = 0;
 }

@@ -74,9 +74,14 @@ TEST(BattleController, TheLastSoldierFallingOpensOneDefeatDialogue) {
     const Case cases[] = {{false, 0, 1997}, {true, 20, 1995}, {true, 10, 1994}, {true, 50, 1997}};
     for (const Case& c : cases) {
         BattleRoom r;
-        r.sistem().trng_1 = c.stage;
         r.sistem().N_otr = 3;
-        if (c.tutorial) r.w().create<ob_trng>(0, 0);
+        if (c.tutorial) {
+            // A controller that has read its stage and waits on a task that never comes.
+            auto& tutorial = r.w().create<ob_trng>(0, 0);
+            tutorial.trng_1 = c.stage;
+            tutorial.str_load = 0;
+            tutorial.akt_trng = c.stage == 20 ? 12 : 3;
+        }
         r.w().create<ob_sis_boi>(1200, 500);
         auto& soldier = r.w().create<ob_Unit_A>(500, 725);
         r.frames(2);

@@ -22,10 +22,10 @@ struct DialogueRoom {
 
     DialogueRoom() {
         register_game_types(types);
-        for (const char* name :
-             {"rm_test", "rm_syget_102", "rm_syget_103", "rm_syget_104", "rm_train_A105", "rm_osn_syget_01A",
-              "rm_osn_syget_02A", "rm_osn_syget_03A", "rm_osn_syget_04A", "rm_osn_syget_05A", "rm_osn_syget_06A",
-              "rm_osn_syget_07A", "rm_osn_syget_08A", "rm_osn_syget_09A", "rm_map_Osn"}) {
+        for (const char* name : {"rm_test", "rm_syget_102", "rm_syget_103", "rm_syget_104", "rm_train_A105",
+                                 "rm_train_A106", "rm_train_A107", "rm_osn_syget_01A", "rm_osn_syget_02A",
+                                 "rm_osn_syget_03A", "rm_osn_syget_04A", "rm_osn_syget_05A", "rm_osn_syget_06A",
+                                 "rm_osn_syget_07A", "rm_osn_syget_08A", "rm_osn_syget_09A", "rm_map_Osn"}) {
             engine::SceneDef room;
             room.name = name;
             room.width = 2400;

@@ -260,10 +260,13 @@ TEST(MissionsChapterMap, SquadFourJoinsOnceChapterFoursThirdGoalIsWon) {
     EXPECT_TRUE(g.w().exists<ob_cntr_Otr_4>()) << "waits silently while goal 3 is open";
     EXPECT_FALSE(g.w().exists<ob_osn_chat>());
     map->p.statys[3] = 2;
-    // 4004's pages are told elsewhere; here the runner says which step it was asked for.
-    ::testing::internal::CaptureStderr();
     g.run("wait 40");
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("dialogue 4004"), std::string::npos);
+    const ob_osn_chat* chat = g.w().first<ob_osn_chat>();
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(chat->N_Syget, 4004);
+    EXPECT_EQ(sistem(g.w()).otr[4].AkOtr, SquadAvailability::ready) << "squad 4 joins as the dialogue opens";
+    close_dialogue(g.w());
+    g.run("wait 20");
     EXPECT_FALSE(g.w().exists<ob_cntr_Otr_4>());
 
     testing::RealGame owned("missions");
@@ -279,6 +282,11 @@ TEST(MissionsChapterMap, TheLastChapterOpensHanksTalkOncePerVisitWhileItsFirstGo
     testing::RealGame g("missions");
     open_chapter(g, 10);
     g.run("wait 30");
+    const ob_osn_chat* chat = g.w().first<ob_osn_chat>();
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(chat->N_Syget, 2190);
+    close_dialogue(g.w());  // the paused map shows its controller again once Hank has spoken
+    g.run("wait 20");
     const ob_cntr_misng_10* opener = g.w().first<ob_cntr_misng_10>();
     ASSERT_NE(opener, nullptr);
     EXPECT_EQ(opener->dialog_1a, 0) << "2190 was opened on this visit";

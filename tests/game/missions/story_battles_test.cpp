@@ -54,7 +54,7 @@ TEST(MissionsGoalBattle, SetsItsWaveTimingAndHoldsTheExitClosed) {
         double dop, min, next;
         bool stop_marker;
     };
-    for (const Case c : {Case{"rm_M1_map1", 5, 5, 90, false}, Case{"rm_M1_map2", 30, 10, 60, true}}) {
+    for (const Case c : {Case{"rm_M3_map1", 5, 5, 90, false}, Case{"rm_M1_map2", 30, 10, 60, true}}) {
         SCOPED_TRACE(c.scene);
         RealGame g("missions-battle");
         start_up(g);

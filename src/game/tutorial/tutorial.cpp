@@ -1,0 +1,148 @@
+#include "game/tutorial/tutorial.h"
+
+#include <assets/sheet_ids.h>
+
+#include <cmath>
+
+#include "engine/world.h"
+#include "game/core/camera_target.h"
+#include "game/core/codes.h"
+#include "game/core/sistem.h"
+#include "game/dialogue/dialogue_runner.h"
+#include "game/save/save.h"
+#include "game/tutorial/tutorial_watch.h"
+
+namespace holdout {
+
+namespace {
+
+constexpr double pointer_depth = -8900;
+// The pointer's beat: its phase rises by this a frame and starts over past the last frame,
+// so it cycles in 40 frames, shrinking from twice its size towards its own size.
+constexpr double pointer_phase_step = 0.4;
+constexpr double pointer_frames = 16;
+constexpr double pointer_alpha = 0.9;
+constexpr engine::Point dialogue_place{900, 450};
+
+}  // namespace
+
+engine::Point layout_point(Anchor anchor, double a, double b, const ViewBox& v) {
+    const double dw = v.w - 1600, dh = v.h - 900;
+    switch (anchor) {
+        case Anchor::room:
+            return {a, b};
+        case Anchor::bottom_right:
+            return {v.x + a + dw, v.y + b + dh};
+        case Anchor::bottom_left:
+            return {v.x + a, v.y + b + dh};
+        case Anchor::bottom_centre:
+            return {v.x + a + dw / 2, v.y + b + dh};
+        case Anchor::top_centre:
+            return {v.x + a + v.w / 2 - 800, v.y + b};
+        case Anchor::top_left:
+            return {v.x + a, v.y + b};
+        case Anchor::top_right:
+            return {v.x + a + dw, v.y + b};
+    }
+    return {a, b};
+}
+
+void open_tutorial_dialogue(engine::World& w, double number, bool normal_speed) {
+    if (normal_speed) w.set_frame_rate(tutorial::normal_frame_rate);
+    ob_osn_chat& chat = w.create<ob_osn_chat>(dialogue_place.x, dialogue_place.y);
+    chat.N_Syget = number;
+    const ob_sistem* s = find_sistem(w);
+    chat.otrdoas2 = s ? s->N_otr : 1;
+    chat.otrdoas = 0;
+}
+
+void ob_trng::create() {
+    depth = pointer_depth;
+}
+
+void ob_trng::step() {
+    refresh_view();
+    stage_handshake();
+    switch (stage()) {
+        case TutorialStage::first_steps:
+            first_steps();
+            break;
+        case TutorialStage::shelter:
+            shelter();
+            break;
+        case TutorialStage::battle:
+            battle();
+            break;
+        case TutorialStage::hall:
+            if (akt_trng == 12)
+                battle_exit();
+            else
+                hall();
+            break;
+        case TutorialStage::first_location:
+            first_location();
+            break;
+        case TutorialStage::world_map:
+            world_map();
+            break;
+        case TutorialStage::none:
+        case TutorialStage::finished:
+            break;
+    }
+    if (stage() == TutorialStage::finished) destroy();
+}
+
+void ob_trng::refresh_view() {
+    engine::World& w = world();
+    const ob_sistem* s = find_sistem(w);
+    rs_W = s ? s->rs_W_in : w.camera().width();
+    rs_H = s ? s->rs_H_in : w.camera().height;
+    x_ekran = w.camera().x;
+    y_ekran = w.camera().y;
+}
+
+void ob_trng::stage_handshake() {
+    ob_sistem* s = find_sistem(world());
+    if (!s) return;
+    if (s->str_save == StageSaveRequest::written) {
+        str_load = 1;
+        s->str_save = StageSaveRequest::none;
+        s->trng_1 = 0;
+    }
+    if (str_load == 1 && s->str_save == StageSaveRequest::none) {
+        s_load_trng(world().storage(), trng_1);
+        str_load = 0;
+    }
+}
+
+void ob_trng::save_stage(TutorialStage next) {
+    ob_sistem& s = sistem(world());
+    s.trng_1 = static_cast<double>(next);
+    s.str_save = StageSaveRequest::asked;
+}
+
+void ob_trng::point_at(engine::Point p) {
+    xtopl = p.x;
+    ytopl = p.y;
+}
+
+void ob_trng::point_at(Anchor anchor, double a, double b) {
+    point_at(layout_point(anchor, a, b, view()));
+}
+
+void ob_trng::camera_to(engine::Point p) {
+    for (osn_sis_mb& target : world().each<osn_sis_mb>()) {
+        target.x = p.x;
+        target.y = p.y;
+    }
+}
+
+void ob_trng::draw(engine::Draw& d) {
+    anmpl += pointer_phase_step;
+    if (anmpl > pointer_frames) anmpl = 0;
+    const double scale = 2 - anmpl / pointer_frames;
+    d.sprite(sheets::ui_pointer, std::floor(anmpl), xtopl, ytopl, scale, scale, 0, engine::Color::white(),
+             pointer_alpha);
+}
+
+}  // namespace holdout

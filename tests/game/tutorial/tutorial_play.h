@@ -1,0 +1,137 @@
+#pragma once
+// A player for the tutorial in the real game: it reads the screen as a player does (the open
+// answers, the pointer) and acts only by taps, keeping every line it ran so that the same run
+// can be written out as a drive script.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/dialogue/dialogue_bubbles.h"
+#include "game/dialogue/dialogue_runner.h"
+#include "game/real_game.h"
+#include "game/tutorial/tutorial.h"
+
+namespace holdout::testing {
+
+class TutorialPlayer {
+public:
+    explicit TutorialPlayer(RealGame& g) : g_(g) {}
+
+    void run(const std::string& line) {
+        lines_.push_back(line);
+        g_.run(line);
+    }
+    void wait(int n) { run("wait " + std::to_string(n)); }
+    void tap_window(double x, double y) {
+        run("tap " + std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)));
+    }
+    void tap_room(double x, double y) {
+        const engine::Point p = g_.w().room_to_window(x, y);
+        tap_window(p.x, p.y);
+    }
+
+    ob_trng* tutorial() { return g_.w().first<ob_trng>(); }
+    double sub_step() {
+        const ob_trng* t = g_.w().first<ob_trng>();
+        return t ? t->akt_trng : -1;
+    }
+
+    /// Waits in steps of ten frames until `done` holds; false if it does not within `frames`.
+    bool wait_until(const std::function<bool()>& done, int frames) {
+        for (int waited = 0; waited < frames; waited += 10) {
+            if (done()) return true;
+            wait(10);
+        }
+        return done();
+    }
+
+    /// The caption of the open dialogue's first answer, once its button is there to tap.
+    std::string first_answer() {
+        for (const ob_chat_otvet& b : g_.w().each<ob_chat_otvet>())
+            if (b.otvet > 0 && b.tip_knop > 100) return b.text_osn;
+        return {};
+    }
+    /// Waits for a dialogue's answers and taps the first one, as a player who reads it.
+    bool answer(int frames = 400) {
+        if (!wait_until([&] { return !first_answer().empty(); }, frames)) return false;
+        wait(30);
+        std::string caption = first_answer();
+        if (const auto cut = caption.find_first_of("\r\n#"); cut != std::string::npos) caption.resize(cut);
+        run("tap-text " + caption);
+        wait(30);
+        return true;
+    }
+
+    /// Taps where the pointer shows, once it stands somewhere in view.
+    bool tap_pointer(int frames = 300) {
+        auto shown = [&] {
+            const ob_trng* t = tutorial();
+            return t && t->xtopl != pointer_parked.x && !g_.w().exists<ob_osn_chat>();
+        };
+        if (!wait_until(shown, frames)) return false;
+        wait(20);  // what it shows has come into place
+        if (!shown()) return false;
+        const ob_trng* t = tutorial();
+        tap_room(t->xtopl, t->ytopl);
+        wait(10);
+        return true;
+    }
+
+    /// Plays as the tutorial leads: answers what is asked and taps where the pointer shows,
+    /// until `done` holds; false if it does not within `frames`.
+    /// `own_move`, when given, is asked first in every round: the player's own choices where
+    /// the tutorial leaves them to him (true when it acted).
+    bool follow(const std::function<bool()>& done, int frames, const std::function<void(const char*)>& log = {},
+                const std::function<bool()>& own_move = {}) {
+        const std::size_t start = lines_.size();
+        auto waited = [&] {
+            int n = 0;
+            for (std::size_t i = start; i < lines_.size(); ++i)
+                if (lines_[i].rfind("wait ", 0) == 0) n += std::stoi(lines_[i].substr(5));
+            return n;
+        };
+        while (!done()) {
+            if (waited() > frames) return false;
+            if (own_move && own_move()) {
+                if (log) log("own move");
+                continue;
+            }
+            if (!first_answer().empty()) {
+                answer();
+                if (log) log("answered");
+                continue;
+            }
+            const ob_trng* t = tutorial();
+            if (t && t->xtopl != pointer_parked.x && !g_.w().exists<ob_osn_chat>()) {
+                const double px = t->xtopl, py = t->ytopl;
+                wait(20);
+                t = tutorial();
+                if (t && t->xtopl == px && t->ytopl == py) {
+                    tap_room(px, py);
+                    if (log) log("tapped");
+                    wait(10);
+                }
+                continue;
+            }
+            wait(10);
+        }
+        return true;
+    }
+
+    void write_script(const std::string& path, const std::string& heading) const {
+        std::ofstream out(path);
+        out << heading;
+        for (const std::string& l : lines_) out << l << "\n";
+    }
+    const std::vector<std::string>& lines() const { return lines_; }
+
+private:
+    RealGame& g_;
+    std::vector<std::string> lines_;
+};
+
+}  // namespace holdout::testing
