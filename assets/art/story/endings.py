@@ -131,8 +131,16 @@ def alien(x, y, h, glow=TOXIC, crest=False, op=1.0):
     g.append(ellipse(x - w * 0.35, y - h * 0.87, w * 0.22, w * 0.12, glow))
     g.append(ellipse(x + w * 0.35, y - h * 0.87, w * 0.22, w * 0.12, glow))
     if crest:
-        g.append(poly([(x - w * 0.9, y - h * 0.95), (x, y - h * 1.12), (x + w * 0.9, y - h * 0.95)], LAMP, stroke=NIGHT, sw=0.6))
-        g.append(rect(x - w * 1.3, y - h * 0.75, w * 2.6, h * 0.05, LAMP, 0.9))
+        # the general: a mantle from the shoulders, a swept-back crest and a gold collar
+        g.insert(1, poly([(x - w * 1.4, y - h * 0.78), (x + w * 1.4, y - h * 0.78), (x + w * 2.6, y - h * 0.02),
+                          (x - w * 2.6, y - h * 0.02)], "#3b2f4a", 0.95))
+        g.append(rect(x - w * 0.85, y - h * 0.935, w * 1.7, h * 0.022, LAMP, 0.95))
+        for side in (-1, 1):
+            g.append(poly([(x + side * w * 0.55, y - h * 0.95), (x + side * w * 1.1, y - h * 1.06),
+                           (x + side * w * 0.8, y - h * 0.93)], LAMP, stroke=NIGHT, sw=0.4))
+        g.append(poly([(x - w * 0.15, y - h * 0.99), (x, y - h * 1.08), (x + w * 0.15, y - h * 0.99)], LAMP,
+                      stroke=NIGHT, sw=0.4))
+        g.append(rect(x - w * 1.3, y - h * 0.79, w * 2.6, h * 0.04, LAMP, 0.9))
     g.append("</g>")
     return g
 
@@ -213,26 +221,28 @@ def makers(rng):
 
 def ramming(rng):
     g = sky(rng, 40)
-    cx, cy = 300, 62
-    # the burst: rings of fire and the two broken hulls
-    for r, col, op in ((90, DANGER, 0.12), (64, RUST, 0.3), (44, DANGER, 0.55), (28, LAMP, 0.85), (13, SNOW, 0.9)):
+    cx, cy = 300, 44
+    # the burst high over the city: rings of fire and the two broken hulls
+    for r, col, op in ((70, DANGER, 0.12), (52, RUST, 0.3), (36, DANGER, 0.55), (23, LAMP, 0.85), (11, SNOW, 0.9)):
         g.append(ellipse(cx, cy, r * 1.25, r, col, op))
-    g += ship(cx - 95, cy + 10, 120, tilt=14, lights=False)
-    g += ship(cx + 100, cy - 4, 110, tilt=-160, lights=False)
+    g += ship(cx - 88, cy + 8, 110, tilt=16, lights=False)
+    g += ship(cx + 92, cy - 2, 100, tilt=-160, lights=False)
     for _ in range(26):
-        a = rng.uniform(0, 2 * math.pi)
-        d = rng.uniform(40, 150)
-        x2, y2 = cx + math.cos(a) * d * 1.3, cy + abs(math.sin(a)) * d + 10
-        g.append(line(cx + math.cos(a) * 20, cy + math.sin(a) * 15, x2, y2, LAMP, rng.uniform(0.6, 1.6), rng.uniform(0.3, 0.8)))
-        g.append(ellipse(x2, y2, 1.8, 1.8, DANGER, 0.9))
-    # the escape pod streaking down to the left
+        a = rng.uniform(-0.2, math.pi + 0.2)
+        d = rng.uniform(40, 110)
+        x2, y2 = cx + math.cos(a) * d * 1.4, min(cy + math.sin(a) * d * 0.6 + 8, 104)
+        g.append(line(cx + math.cos(a) * 16, cy + math.sin(a) * 10, x2, y2, LAMP, rng.uniform(0.6, 1.5), rng.uniform(0.3, 0.8)))
+        g.append(ellipse(x2, y2, 1.6, 1.6, DANGER, 0.9))
+    # the escape pod streaking down to the left, towards the shelter
     for i in range(18):
         t = i / 17
-        g.append(ellipse(230 - t * 130, 70 + t * 36, 3 - t * 1.5, 1.8, LAMP, 0.15 + 0.4 * t))
-    g.append(ellipse(98, 107, 3.5, 2.5, SNOW, stroke=NIGHT, sw=0.6))
-    g += skyline(rng, 116, 44, "#1e1a1c", 0.95, step=(12, 28))
-    g += skyline(rng, 128, 32, "#241f21", 1.0)
-    g.append(rect(0, 110, W, 20, DANGER, 0.06))
+        g.append(ellipse(235 - t * 135, 58 + t * 26, 3.5 - t * 1.8, 2, LAMP, 0.25 + 0.6 * t))
+    g.append(ellipse(98, 85, 7, 5, LAMP, 0.4))
+    g.append(ellipse(98, 85, 3.5, 2.5, SNOW, stroke=NIGHT, sw=0.6))
+    g += skyline(rng, 118, 30, "#1e1a1c", 0.95, step=(12, 28))
+    g += skyline(rng, 128, 22, "#241f21", 1.0)
+    g += windows(rng, 0, W, 104, 124, 8, 0.3)
+    g.append(rect(0, 90, W, 40, DANGER, 0.05))
     g += snow_ground(128)
     g.append(rect(0, 128, W, 3, LAMP, 0.4))
     return g

@@ -1,6 +1,5 @@
 // The folders whose dialogues the runner shows. A folder with dialogues adds one line here.
 
-
 // The speakers come first: the restart dialogue's template finds `mn_Person` through them.
 #include "game/dialogue/dialogue_runner.h"
 #include "game/dialogue/speakers.h"

@@ -45,8 +45,9 @@ constexpr std::array<GoalBriefing, 8> rows{{
      2,
      from_opener,
      {5},
-     catalogue_text("The survivors could be hiding in any of the city's five parts, so every part needs a transmitter "
-                    "of its own calling out where we'll pick them up. The south is yours. Get it on the air.")},
+     catalogue_text("We still can't reach the survivors, and they could be hiding in any of the city's five parts. "
+                    "So every part gets a transmitter of its own calling out where we'll pick them up. The south is "
+                    "yours. Get it on the air.")},
     {2,
      3,
      from_opener,

@@ -196,14 +196,15 @@ void txt_finmis_10_2D(ob_osn_chat& c) {
                    {5, c.tr("HANK, why?")},
                    {},
                    ScriptSpeakers{hank, dark, toni, lit}},
-        ScriptPage{5,
-                   6,
-                   c.tr("Why? Because you are the finest specimens I've grown in a thousand years: strong, resistant "
-                        "to the virus, obedient when it matters. My new world needs soldiers like you. Sleep now. "
-                        "When you wake, you'll be very far from home, and you'll be mine."),
-                   {50, c.tr("No...")},
-                   {},
-                   ScriptSpeakers{hank_true, lit, toni, lit}},
+        ScriptPage{
+            5,
+            6,
+            c.tr("Why? Because you are the finest specimens I've grown in a hundred thousand years: strong, resistant "
+                 "to the virus, obedient when it matters. My new world needs soldiers like you. Sleep now. "
+                 "When you wake, you'll be very far from home, and you'll be mine."),
+            {50, c.tr("No...")},
+            {},
+            ScriptSpeakers{hank_true, lit, toni, lit}},
         ScriptPage{10,
                    5,
                    c.tr("We've seen what your help looks like, HANK. Put the needle down and step away from the hatch. "

@@ -55,6 +55,7 @@ struct Shown {
 /// and returns every page shown on the way.
 std::vector<Shown> walk(double step, double squad, const std::string& path, double& final_code,
                         std::set<std::string>& texts) {
+    EXPECT_EQ(dialogue_table().rows(step).size(), 1u) << "one procedure answers each step";
     StoryEndRoom r;
     ob_osn_chat& c = r.open(step, 7, squad);
     std::vector<Shown> shown;
@@ -78,8 +79,8 @@ std::vector<Shown> walk(double step, double squad, const std::string& path, doub
         final_code = code;
         c.text_NT = code;
     }
-    r.frames(1);
     EXPECT_EQ(c.Aktiv_D, 2);
+    r.frames(1);  // the scene changes: the dialogue is gone after this frame
     EXPECT_EQ(r.w().scene().name, "rm_Sheld_Osn");
     return shown;
 }
@@ -176,6 +177,7 @@ TEST(FinalBriefings, StartTheGoalBattleWithFixedLeftSpeakersOrChangeNothing) {
     for (const Case k : {Case{2193, 0, 1}, Case{2194, 0, 1}, Case{2195, 0, 2}, Case{2196, 10, 1}}) {
         const int goal = static_cast<int>(k.step) - 2190;
         SCOPED_TRACE(goal);
+        EXPECT_EQ(dialogue_table().rows(k.step).size(), 1u);
         std::string start_caption;
         for (double answer : {777.0, 888.0}) {
             StoryEndRoom r;
@@ -344,6 +346,46 @@ TEST(EndingsInTheGame, EachGoalsWinTellsItsEndingOverItsPictureAndLeavesTheCampa
             EXPECT_EQ(ask_in_hall(g, 2, GiverSkin::alice), 1808) << "chapter nine is on offer again";
         }
     }
+}
+
+}  // namespace
+}  // namespace holdout
+
+namespace holdout {
+namespace {
+
+TEST(EndingsInTheGame, AGameClosedDuringAnEndingResumesInTheShelterWithTheEndingsCampaign) {
+    testing::RealGame g("endings-relaunch");
+    g.run("wait 300");
+    close_dialogue(g.w());
+    g.run("wait 30");
+    {
+        ob_sistem& s = sistem(g.w());
+        s.trng_1 = 777;
+        s.str_save = StageSaveRequest::asked;
+        s.Osn_Miss = 10;
+        s.Aktv_Osn_Miss = ChapterState::chapter_map;
+        s.otr[2].AkOtr = SquadAvailability::spent_today;
+        s.N_otr = 2;
+        s.day = 12;
+        s.mis_nmr = 4;
+        s.mis_pbd = 1;
+    }
+    g.run("wait 2");
+    g.run("scene rm_osn_syget_10A");
+    g.run("wait 40");
+    ASSERT_NE(g.w().first<ob_osn_chat>(), nullptr);
+    ASSERT_EQ(g.w().first<ob_osn_chat>()->N_Syget, 3111);
+    g.run("relaunch");
+    g.run("wait 300");
+    const ob_sistem& s = sistem(g.w());
+    EXPECT_EQ(g.w().scene().name, "rm_Sheld_Osn");
+    EXPECT_EQ(s.Osn_Miss, 12);
+    EXPECT_EQ(s.Aktv_Osn_Miss, ChapterState::approach);
+    EXPECT_EQ(s.day, 13);
+    EXPECT_EQ(s.otr[2].AkOtr, SquadAvailability::ready);
+    for (const ob_osn_chat& c : g.w().each<ob_osn_chat>())
+        EXPECT_NE(c.N_Syget, 3111) << "the ending is not shown again";
 }
 
 }  // namespace

@@ -125,6 +125,7 @@ double label_lines(const std::string& label) {
 TEST(MissionPages, EveryStepOpensEveryAnswerLeadsOnAndEveryEndClosesWhereItShould) {
     for (const Step& st : mission_steps()) {
         SCOPED_TRACE(st.step);
+        EXPECT_EQ(dialogue_table().rows(st.step).size(), 1u) << "one dialogue a step, from one place";
         std::set<double> finals;
         std::set<std::string> texts;
         for (const Page& p : walk(st, finals)) {

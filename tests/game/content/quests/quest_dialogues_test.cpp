@@ -61,14 +61,17 @@ struct QuestRoom : DialogueRoom {
         return c;
     }
     /// Takes an answer; returns whether it asked for a campaign save, then runs the frame
-    /// that serves the save and changes the scene.
+    /// that serves the save and changes the scene (the dialogue may be gone after it:
+    /// `closed` tells whether the answer closed it).
     bool answer(ob_osn_chat& c, double code) {
         c.text_NT = code;
         load_page(c, dialogue_table());
         const bool save = s->g_save == 1;
+        closed = c.Aktiv_D == 2;
         frames(1);
         return save;
     }
+    bool closed = false;
 };
 
 std::vector<double> quest_steps() {
@@ -94,6 +97,7 @@ TEST(QuestDialogues, EveryStepShowsOnePageThatFitsItsLinesAndEveryAnswerEndsIt) 
         int k = 0;
         const bool offer = line_of_offer(step, k) != nullptr;
         const bool remark = line_of_epilogue(step, k) != nullptr;
+        EXPECT_EQ(dialogue_table().rows(step).size(), 1u) << "one procedure answers each step";
         QuestRoom r;
         ob_osn_chat& c = r.load(step, 9, 3);
         ASSERT_EQ(c.text_NT, 750);
@@ -116,7 +120,7 @@ TEST(QuestDialogues, EveryStepShowsOnePageThatFitsItsLinesAndEveryAnswerEndsIt) 
             QuestRoom again;
             ob_osn_chat& d = again.load(step, 9, 3);
             const bool saved = again.answer(d, code);
-            EXPECT_EQ(d.Aktiv_D, 2) << "answer " << code << " leaves the dialogue open";
+            EXPECT_TRUE(again.closed) << "answer " << code << " leaves the dialogue open";
             EXPECT_EQ(saved, !remark && code == 777) << "only accepting and paying save";
             EXPECT_EQ(again.w().scene().name == "rm_test", remark || code == 888);
         }
@@ -262,22 +266,6 @@ namespace {
 
 using testing::RealGame;
 
-/// The baked data with ALEX's first quest scene, until the quest scenes are drawn: a goal
-/// battle's scene whose controller is his.
-const GameData& data_with_first_quest() {
-    static const GameData* data = [] {
-        auto* d = new GameData(testing::baked_data());
-        if (d->scenes.find("rm_Al_Skd_01")) return d;
-        engine::SceneDef scene = *d->scenes.find("rm_M1_map1");
-        scene.name = "rm_Al_Skd_01";
-        for (engine::Placement& p : scene.placements)
-            if (p.type == "ob_cntr_Miss") p.type = "ob_cntr_Alex";
-        d->scenes.add(scene);
-        return d;
-    }();
-    return *data;
-}
-
 /// A campaign in chapter 3 with squads 1 and 2 awaiting in the hall and ALEX at home.
 void hall_ready(RealGame& g) {
     g.run("wait 300");
@@ -335,7 +323,7 @@ void take_alex_offer(RealGame& g) {
 }
 
 TEST(QuestsInTheGame, AlexsFirstQuestTakenInTheHallAndWonPaysItsRewardInTheShelter) {
-    RealGame g("quests", 0, data_with_first_quest());
+    RealGame g("quests");
     hall_ready(g);
     ob_sistem& s = sistem(g.w());
     const std::span<const RewardStock> stocks = reward_stocks(QuestLine::alex);
@@ -365,7 +353,7 @@ TEST(QuestsInTheGame, AlexsFirstQuestTakenInTheHallAndWonPaysItsRewardInTheShelt
 }
 
 TEST(QuestsInTheGame, AlexsFirstQuestLostOpensOnlyTheLossAndLeavesTheLineWhereItWas) {
-    RealGame g("quests", 0, data_with_first_quest());
+    RealGame g("quests");
     hall_ready(g);
     take_alex_offer(g);
     if (::testing::Test::HasFatalFailure()) return;
@@ -405,6 +393,27 @@ TEST(QuestsInTheGame, AControllerOpensTheRewardOfItsCounterAndNoneOutsideItsLine
         EXPECT_EQ(g.w().create<ob_cntr_Alex>(0, 0).win_dialogue(), k.alex) << k.counter;
         EXPECT_EQ(g.w().create<ob_cntr_Naki>(0, 0).win_dialogue(), k.naki) << k.counter;
         EXPECT_EQ(g.w().create<ob_cntr_Ygo>(0, 0).win_dialogue(), k.ugo) << k.counter;
+    }
+}
+
+}  // namespace
+}  // namespace holdout
+
+namespace holdout {
+namespace {
+
+TEST(QuestScenes, EveryOfferLeadsToADrawnSceneHeldByItsLinesController) {
+    const char* controller[] = {"ob_cntr_Alex", "ob_cntr_Naki", "ob_cntr_Ygo"};
+    for (const QuestLineInfo& l : quest_lines()) {
+        for (int k = 1; k <= quests_per_line; ++k) {
+            const std::string name = quest_scene(l, k);
+            const engine::SceneDef* scene = testing::baked_data().scenes.find(name);
+            ASSERT_NE(scene, nullptr) << name;
+            int held = 0;
+            for (const engine::Placement& p : scene->placements)
+                if (p.type == controller[static_cast<int>(l.line)]) ++held;
+            EXPECT_EQ(held, 1) << name;
+        }
     }
 }
 
