@@ -15,8 +15,9 @@ namespace {
 using testing::RealGame;
 using testing::TutorialPlayer;
 
-TEST(TutorialPlay, TapsAloneLeadFromThePrologueThroughTheTraining) {
-    RealGame g("tutplay");
+/// The run at a window `width` px wide and 900 high.
+void play_the_training(int width) {
+    RealGame g("tutplay" + std::to_string(width), 0, testing::baked_data(), 0, width, 900);
     TutorialPlayer p(g);
     p.wait(200);
     for (const char* a :
@@ -68,6 +69,14 @@ TEST(TutorialPlay, TapsAloneLeadFromThePrologueThroughTheTraining) {
     EXPECT_EQ(after_8120.fuel, 0);
     EXPECT_EQ(after_8120.materials, 5);
     EXPECT_EQ(after_8120.details, 199);
+}
+
+// 16:9 and 21:9: the pointer follows the controls wherever the wider view puts them.
+TEST(TutorialPlay, TapsAloneLeadFromThePrologueThroughTheTraining) {
+    play_the_training(1600);
+}
+TEST(TutorialPlay, TapsAloneLeadThroughTheTrainingInAWideView) {
+    play_the_training(2100);
 }
 
 }  // namespace
