@@ -50,6 +50,13 @@ void play_the_training(int width) {
     };
     ASSERT_TRUE(p.follow(stage_is(10), 6000, dump)) << trail;
     EXPECT_EQ(g.w().scene().name, "rm_train_A106");
+    // A relaunch in the middle of the stage starts it over in its own scene.
+    p.run("wait 100");
+    p.run("relaunch");
+    p.run("wait 300");
+    EXPECT_EQ(g.w().scene().name, "rm_train_A106");
+    ASSERT_TRUE(p.follow(stage_is(10), 600, dump)) << trail;
+    EXPECT_EQ(p.tutorial()->akt_trng, 1);  // its first dialogue has opened again
     // The class is the player's choice: he takes the first card he can pay for.
     auto choose_class = [&] {
         const ob_trng* t = p.tutorial();
