@@ -159,7 +159,7 @@ void HeavyBattle::set_up() {
         ob_osn_Un_pex& u = *men[next++];
         u.x = u.ftgo_x = car->x;
         u.y = u.ftgo_y = car->y;
-        car->vodila = engine::Handle<ob_osn_Un_pex>(u);
+        car_driver_ = engine::Handle<ob_osn_Un_pex>(u);
     }
     d.frames(30);
 
@@ -210,9 +210,14 @@ void HeavyBattle::add_bodies(int n) {
 }
 
 void HeavyBattle::send_car() {
+    // Home again: straight out on the next sortie, with no recharge, its driver at the wheel.
     ob_Car_Osn* car = world().first<ob_Car_Osn>();
-    if (!car || !car->vodila.get()) return;
+    ob_osn_Un_pex* driver = car_driver_.get();
+    if (!car || !driver) return;
     if (car->cicl_car == 0) {
+        driver->x = driver->ftgo_x = car->x;
+        driver->y = driver->ftgo_y = car->y;
+        car->vodila = car_driver_;
         car->Akt_Car = 1;
         car->tm_dop = 0;
         car->eff_R = num(CarDirection::ordered);

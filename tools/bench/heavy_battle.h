@@ -10,6 +10,7 @@
 #include <string>
 
 #include "drive/driver.h"
+#include "engine/handle.h"
 
 namespace engine {
 class World;
@@ -17,7 +18,8 @@ class World;
 
 namespace holdout {
 struct GameData;
-}
+class ob_osn_Un_pex;
+}  // namespace holdout
 
 namespace holdout::bench {
 
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<drive::Driver> driver_;
     int monsters_wanted_, bodies_wanted_;
     std::string problem_;
+    engine::Handle<ob_osn_Un_pex> car_driver_;
 };
 
 /// The resident memory of this process, in MB (0 where it cannot be read).

@@ -20,23 +20,51 @@ constexpr Color acid_mark{155, 209, 74};
 
 }  // namespace
 
+namespace {
+
+/// The sheets of every monster part, looked up by name once per sheet table rather than for
+/// every monster in every frame.
+struct PartSheets {
+    const engine::SheetTable* table = nullptr;
+    std::size_t sheet_count = 0;
+    PerBone<engine::SheetId> own, risen, wounded;
+    engine::SheetId spike_r, spike_r_hurt, spike_l, spike_l_hurt;
+};
+
+const PartSheets& part_sheets(const engine::SheetTable& sheets) {
+    static thread_local PartSheets cached;
+    if (cached.table != &sheets || cached.sheet_count != sheets.all().size()) {
+        cached.table = &sheets;
+        cached.sheet_count = sheets.all().size();
+        cached.own = body_part_sheets(sheets, "r_mn_");
+        cached.risen = body_part_sheets(sheets, "r_vst_");
+        cached.wounded = body_part_sheets(sheets, "r_mn_", "_w");
+        cached.spike_r = sheets.id_of("r_mn_ship_p");
+        cached.spike_r_hurt = sheets.id_of("r_mn_ship_p_w");
+        cached.spike_l = sheets.id_of("r_mn_ship_l");
+        cached.spike_l_hurt = sheets.id_of("r_mn_ship_l_w");
+    }
+    return cached;
+}
+
+}  // namespace
+
 MonsterSheets monster_part_sheets(const engine::SheetTable& sheets, const PerBone<double>& rana, double ryki_kolia,
                                   double nogi_kolia, double skin, bool risen) {
     // A risen soldier wears his own body, in his own outfit's frame; any part that is hit, and
     // every spike, is the monsters' own image, in a monster skin.
+    const PartSheets& names = part_sheets(sheets);
     const double own_skin = std::fmod(std::max(skin, 0.0), monster_skin_count);
-    MonsterSheets out{body_part_sheets(sheets, risen ? "r_vst_" : "r_mn_"), {}};
+    MonsterSheets out{risen ? names.risen : names.own, {}};
     out.frame.v.fill(risen ? skin : own_skin);
-    const PerBone<engine::SheetId> wounded = body_part_sheets(sheets, "r_mn_", "_w");
     for (std::size_t i = 0; i < bone_count; ++i) {
         if (rana.v[i] != 1) continue;
-        out.part.v[i] = wounded.v[i];
+        out.part.v[i] = names.wounded.v[i];
         out.frame.v[i] = own_skin;
     }
     const auto spike = [&](Bone b, bool right) {
         const bool hurt = rana[b] == 1;
-        out.part[b] =
-            sheets.id_of(right ? (hurt ? "r_mn_ship_p_w" : "r_mn_ship_p") : (hurt ? "r_mn_ship_l_w" : "r_mn_ship_l"));
+        out.part[b] = right ? (hurt ? names.spike_r_hurt : names.spike_r) : (hurt ? names.spike_l_hurt : names.spike_l);
         out.frame[b] = own_skin;
     };
     if (ryki_kolia == 1) {
