@@ -220,6 +220,7 @@ void BM_Memory(benchmark::State& state) {
     std::vector<std::string> nights;
     for (const std::string& n : all)
         if (n.rfind("rm_maps_", 0) == 0) nights.push_back(n);
+    int changes = 0;
     for (auto _ : state) {
         const auto t = Clock::now();
         figures.rss_battle = holdout::bench::resident_mb();
@@ -229,7 +230,7 @@ void BM_Memory(benchmark::State& state) {
                 std::string error;
                 const std::string& name =
                     i % 2 ? std::string("rm_maps_513") : nights[std::size_t(i / 2) % nights.size()];
-                b.driver().run_line("scene " + name, out, error);
+                if (b.driver().run_line("scene " + name, out, error) == holdout::drive::Outcome::ok) ++changes;
                 b.driver().frames(5);
                 picture().draw_frame(b.world());
             }
@@ -240,6 +241,7 @@ void BM_Memory(benchmark::State& state) {
         figures.rss_after_more = holdout::bench::resident_mb();
         state.SetIterationTime(seconds_since(t));
     }
+    state.counters["changes"] = changes;
     state.counters["rss_battle_MB"] = figures.rss_battle;
     state.counters["rss_100_MB"] = figures.rss_after;
     state.counters["rss_200_MB"] = figures.rss_after_more;
