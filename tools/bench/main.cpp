@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -50,9 +51,10 @@ struct Figures {
 } figures;
 
 /// One battle per size, set up once for all the runs of a benchmark.
+std::map<int, std::unique_ptr<HeavyBattle>> battles;
+
 HeavyBattle& battle(int monsters) {
-    static std::map<int, std::unique_ptr<HeavyBattle>> made;
-    auto& b = made[monsters];
+    auto& b = battles[monsters];
     if (!b)
         b = std::make_unique<HeavyBattle>(*game_data, data_folder, monsters, heavy_bodies * monsters / heavy_monsters);
     return *b;
@@ -168,13 +170,18 @@ BENCHMARK(BM_PlainQuads)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 /// Entering each scene of the game in turn, from the one before it: the scene change and its
 /// first frame. The worst scene is kept for the table.
+std::unique_ptr<holdout::drive::Driver> scene_driver;
+std::string scene_folder;
+
 void BM_EnterScene(benchmark::State& state) {
-    static std::unique_ptr<holdout::drive::Driver> driver;
+    std::unique_ptr<holdout::drive::Driver>& driver = scene_driver;
     static std::vector<std::string> names;
     if (!driver) {
         holdout::drive::DriveOptions o;
         o.data_folder = data_folder;
-        o.save_folder = "/tmp/holdout-bench-scenes-" + std::to_string(::getpid());
+        scene_folder =
+            (std::filesystem::temp_directory_path() / ("holdout-bench-scenes-" + std::to_string(::getpid()))).string();
+        o.save_folder = scene_folder;
         driver = std::make_unique<holdout::drive::Driver>(*game_data, o);
         driver->frames(100);
         names = driver->world().scenes().names();
@@ -308,12 +315,21 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }
-        return b.problem().empty() ? 0 : 1;
+        const int code = b.problem().empty() ? 0 : 1;
+        battles.clear();
+        return code;
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     print_targets();
+    // The battles' and the scenes' save folders go with them.
+    battles.clear();
+    scene_driver.reset();
+    if (!scene_folder.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(scene_folder, ignored);
+    }
     return 0;
 }

@@ -20,40 +20,27 @@ constexpr Color acid_mark{155, 209, 74};
 
 }  // namespace
 
-namespace {
-
-/// The sheets of every monster part, looked up by name once per sheet table rather than for
-/// every monster in every frame.
-struct PartSheets {
-    const engine::SheetTable* table = nullptr;
-    std::size_t sheet_count = 0;
-    PerBone<engine::SheetId> own, risen, wounded;
-    engine::SheetId spike_r, spike_r_hurt, spike_l, spike_l_hurt;
-};
-
-const PartSheets& part_sheets(const engine::SheetTable& sheets) {
-    static thread_local PartSheets cached;
-    if (cached.table != &sheets || cached.sheet_count != sheets.all().size()) {
-        cached.table = &sheets;
-        cached.sheet_count = sheets.all().size();
-        cached.own = body_part_sheets(sheets, "r_mn_");
-        cached.risen = body_part_sheets(sheets, "r_vst_");
-        cached.wounded = body_part_sheets(sheets, "r_mn_", "_w");
-        cached.spike_r = sheets.id_of("r_mn_ship_p");
-        cached.spike_r_hurt = sheets.id_of("r_mn_ship_p_w");
-        cached.spike_l = sheets.id_of("r_mn_ship_l");
-        cached.spike_l_hurt = sheets.id_of("r_mn_ship_l_w");
-    }
-    return cached;
+MonsterPartSet monster_part_set(const engine::SheetTable& sheets) {
+    MonsterPartSet set;
+    set.own = body_part_sheets(sheets, "r_mn_");
+    set.risen = body_part_sheets(sheets, "r_vst_");
+    set.wounded = body_part_sheets(sheets, "r_mn_", "_w");
+    set.spike_r = sheets.id_of("r_mn_ship_p");
+    set.spike_r_hurt = sheets.id_of("r_mn_ship_p_w");
+    set.spike_l = sheets.id_of("r_mn_ship_l");
+    set.spike_l_hurt = sheets.id_of("r_mn_ship_l_w");
+    return set;
 }
-
-}  // namespace
 
 MonsterSheets monster_part_sheets(const engine::SheetTable& sheets, const PerBone<double>& rana, double ryki_kolia,
                                   double nogi_kolia, double skin, bool risen) {
+    return monster_part_sheets(monster_part_set(sheets), rana, ryki_kolia, nogi_kolia, skin, risen);
+}
+
+MonsterSheets monster_part_sheets(const MonsterPartSet& names, const PerBone<double>& rana, double ryki_kolia,
+                                  double nogi_kolia, double skin, bool risen) {
     // A risen soldier wears his own body, in his own outfit's frame; any part that is hit, and
     // every spike, is the monsters' own image, in a monster skin.
-    const PartSheets& names = part_sheets(sheets);
     const double own_skin = std::fmod(std::max(skin, 0.0), monster_skin_count);
     MonsterSheets out{risen ? names.risen : names.own, {}};
     out.frame.v.fill(risen ? skin : own_skin);
@@ -98,7 +85,7 @@ void draw_health_bar(engine::Draw& d, const ob_Vrag_A& m) {
 void draw_monster_figure(engine::Draw& d, const ob_Vrag_A& m) {
     draw_monster(
         d, m.skel, m.body,
-        monster_part_sheets(d.sheets(), m.rana, m.ryki_kolia, m.nogi_kolia, m.body.tip_broni, m.soldat_vstal == 1),
+        monster_part_sheets(m.part_set, m.rana, m.ryki_kolia, m.nogi_kolia, m.body.tip_broni, m.soldat_vstal == 1),
         m.on_ladder == 1 ? ladder_tint : Color::white());
     draw_health_bar(d, m);
 }
