@@ -22,6 +22,7 @@
 #include "game/machines/wall_site.h"
 #include "game/soldiers/combat_actions.h"
 #include "game/soldiers/soldier.h"
+#include "game/weapons/bullet.h"
 
 namespace holdout::bench {
 
@@ -263,6 +264,7 @@ BattleCount HeavyBattle::count() const {
     if (const ob_Car_Osn* car = w.first<ob_Car_Osn>()) c.car_out = car->out();
     if (const Ob_OsnRobt* r = w.first<Ob_OsnRobt>()) c.robot_driven = r->state() == RobotState::driven;
     c.drones = static_cast<int>(w.count<Ob_OsnBot_A>());
+    c.bullets = static_cast<int>(w.count<ob_pyli_Osn>());
     c.draw_requests = static_cast<int>(w.draw_list().requests().size());
     return c;
 }

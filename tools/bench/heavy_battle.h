@@ -32,6 +32,7 @@ struct BattleCount {
     bool car_out = false;
     bool robot_driven = false;
     int drones = 0;
+    int bullets = 0;  ///< in flight
     int draw_requests = 0;
 };
 

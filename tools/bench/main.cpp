@@ -69,6 +69,7 @@ void report_battle(benchmark::State& state, const holdout::bench::BattleCount& c
     state.counters["bodies"] = c.bodies;
     state.counters["turrets"] = c.manned_turrets;
     state.counters["drones"] = c.drones;
+    state.counters["bullets"] = c.bullets;
     state.counters["car_out"] = c.car_out;
     state.counters["robot"] = c.robot_driven;
     state.counters["requests"] = c.draw_requests;
