@@ -23,8 +23,8 @@ struct LevelRow {
     std::string_view name;
     std::string_view percent;
 };
-// TRANSLATORS: the difficulty levels of the game, each shown with a percentage after it
 constexpr LevelRow levels[] = {
+    // Each name is translated under the "difficulty" context and shown with its percentage after it.
     {Difficulty::very_easy, 400, catalogue_text("difficulty", "very easy"), " 40%"},
     {Difficulty::easy, 470, catalogue_text("difficulty", "easy"), " 60%"},
     {Difficulty::normal, 540, catalogue_text("difficulty", "normal"), " 80%"},
