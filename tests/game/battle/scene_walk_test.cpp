@@ -155,7 +155,7 @@ TEST_P(SceneWalk, SoldiersReachEveryPostAndMonstersTheStart) {
         }
     }
 
-    // Harmless monsters that no gun can stop, one from each spawn point, all at once.
+    // Monsters that no gun can stop, one from each spawn point, all at once.
     std::vector<engine::Handle<ob_Vrag_A>> monsters;
     for (const Spot& p : spawns) {
         ob_Vrag_A& m = make_monster(w, p.x, p.y, 1, false);
@@ -174,15 +174,17 @@ TEST_P(SceneWalk, SoldiersReachEveryPostAndMonstersTheStart) {
         bool all = true;
         for (std::size_t i = 0; i < monsters.size(); ++i) {
             if (reached[i]) continue;
-            const ob_Vrag_A* m = monsters[i].get();
+            ob_Vrag_A* m = monsters[i].get();
             ASSERT_NE(m, nullptr) << "the monster from " << where(spawns[i].x, spawns[i].y) << " died on the way";
             reached[i] = m->y == start.y && std::abs(m->x - start.x) <= monster_reach;
+            // Once there it goes, so that the squad still stands there for the slower ones.
+            if (reached[i]) m->destroy();
             all = all && reached[i];
         }
         if (all) break;
     }
     for (std::size_t i = 0; i < monsters.size(); ++i) {
-        const ob_Vrag_A* m = monsters[i].get();
+        const ob_Vrag_A* m = reached[i] ? nullptr : monsters[i].get();
         EXPECT_TRUE(reached[i]) << scene << ": the monster from " << where(spawns[i].x, spawns[i].y)
                                 << " did not reach the start " << where(start.x, start.y) << "; it stands at "
                                 << (m ? where(m->x, m->y) : std::string("(gone)"));
