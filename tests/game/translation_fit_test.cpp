@@ -25,6 +25,7 @@
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_bar.h"
 #include "game/soldiers/soldier_menu.h"
+#include "game/worldmap/map_bar.h"
 
 namespace holdout {
 namespace {
@@ -147,12 +148,20 @@ Screens visit_screens(int language) {
         n.g.run("wait 30");
         if (n.tap(n.w.first<ob_menu_sheld>(), 10)) out["market"] = drawn_texts(n.g, "market");
     }
+    {
+        // The world map's bar, just slid in.
+        testing::RealGame g("translation-fit-map", 7, testing::baked_data(), language);
+        g.enter("rm_map_Osn", 150);
+        open_map_bar(g.w());
+        g.run("wait 15");
+        out["map bar"] = drawn_texts(g, "map_bar");
+    }
     return out;
 }
 
 TEST(TranslationFit, CrowdedScreensKeepTheirTextsAtFourFifthsOfTheEnglishSizeOrMore) {
     const Screens english = visit_screens(0);
-    ASSERT_EQ(english.size(), 10u) << "a screen did not open: " << [&] {
+    ASSERT_EQ(english.size(), 11u) << "a screen did not open: " << [&] {
         std::string names;
         for (const auto& [name, texts] : english) names += name + "; ";
         return names;
