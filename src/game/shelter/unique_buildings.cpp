@@ -53,6 +53,12 @@ engine::SheetId str_sklad::picture() const {
     return sheets::rstr_sklad;
 }
 
+void str_sklad::on_completed() {
+    // Tap markers put up before the warehouse stood have no search post among them: they go,
+    // so that the next soldier picked is offered the search.
+    close_tap_markers(world());
+}
+
 void str_sklad::draw(engine::Draw& d) {
     ob_osn_str::draw(d);
     if (!active()) return;

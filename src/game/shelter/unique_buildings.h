@@ -20,6 +20,7 @@ public:
 
 protected:
     engine::SheetId picture() const override;
+    void on_completed() override;
 };
 
 /// The generator: burns fuel time; the shelter fades to dark when it runs dry.

@@ -8,9 +8,13 @@
 #include "engine/random.h"
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
+#include "game/battle/tap_marker.h"
 #include "game/core/sistem.h"
 #include "game/exploration/building_search.h"
 #include "game/exploration/search_outcome.h"
+#include "game/real_game.h"
+#include "game/shelter/light.h"
+#include "game/shelter/unique_buildings.h"
 #include "game/soldiers/soldier.h"
 #include "game/test_room.h"
 
@@ -127,6 +131,68 @@ TEST(BuildingSearch, TheSoldierComesBackAfterNineHundredFramesWithTheLootDoubled
     r.room.frames(300);
     EXPECT_EQ(r.battle.blok_poisk, 0);
     EXPECT_EQ(r.room.w().count<ob_un_poisk>(), 0);
+}
+
+TEST(BuildingSearch, ANightLocationOffersItsSearchPostOnceAWarehouseStands) {
+    testing::RealGame g("search-post");
+    g.enter("rm_maps_102", 100);
+    g.run("wait 600");
+    engine::World& w = g.w();
+    const ob_sis_Svet* light = w.first<ob_sis_Svet>();
+    ASSERT_NE(light, nullptr);
+    int posts = 0;
+    for (const PointSlot& p : light->points)
+        if (p.kkn == num(ControlPointKind::search_post)) ++posts;
+    EXPECT_EQ(posts, 1) << "the street's far end holds the search post";
+    auto search_markers = [&] {
+        request_tap_markers(w);
+        g.run("wait 3");
+        int n = 0;
+        for (const ob_tock_kk& m : w.each<ob_tock_kk>())
+            if (m.n_kntr == num(ControlPointKind::search_post)) ++n;
+        close_tap_markers(w);
+        g.run("wait 3");
+        return n;
+    };
+    EXPECT_EQ(search_markers(), 0) << "no warehouse, no search";
+    // A warehouse the squad builds: a site first, finished by its work.
+    str_sklad& store = w.create<str_sklad>(2200, 705);
+    g.run("wait 2");
+    store.prc_str = store.tm_str;
+    g.run("wait 2");
+    ASSERT_EQ(store.Aktiv_A, 1);
+    EXPECT_EQ(search_markers(), 1);
+    // A player selects a soldier: the markers come with his selection.
+    const ob_Unit_A* u = w.first<ob_Unit_A>();
+    ASSERT_NE(u, nullptr);
+    g.tap_room(u->x, u->y - 30);
+    g.run("wait 10");
+    int shown = 0, all = 0;
+    for (const ob_tock_kk& m : w.each<ob_tock_kk>()) {
+        ++all;
+        if (m.n_kntr == num(ControlPointKind::search_post)) ++shown;
+    }
+    EXPECT_GT(all, 0);
+    EXPECT_EQ(shown, 1);
+}
+
+TEST(BuildingSearch, AWarehouseTheSquadBuildsOffersTheSearchToTheNextSoldierPicked) {
+    testing::RealGame g("search-built");
+    g.enter("rm_maps_102", 100);
+    // A soldier to the building spot upstairs; picked again, he builds the warehouse there
+    // while the markers put up for him are still on screen.
+    for (const char* l : {"wait 60", "tap 860 740", "wait 5", "tap 1199 494", "wait 300", "tap 1200 490", "wait 5",
+                          "tap 1370 835", "wait 20", "tap-text WAREHOUSE", "wait 700"})
+        g.run(l);
+    engine::World& w = g.w();
+    const str_sklad* store = w.first<str_sklad>();
+    ASSERT_TRUE(store && store->Aktiv_A == 1);
+    g.run("tap 740 740");  // a soldier downstairs
+    g.run("wait 2");
+    int search = 0;
+    for (const ob_tock_kk& m : w.each<ob_tock_kk>())
+        if (m.n_kntr == num(ControlPointKind::search_post)) ++search;
+    EXPECT_EQ(search, 1);
 }
 
 }  // namespace

@@ -110,6 +110,8 @@ TEST(BattleSnapshot, AFinishedSnapshotLandsWholeAndResumesOverTheCampaign) {
     EXPECT_EQ(relaunch.s->atk_ogon, 15);  // a bonus no campaign file holds
     EXPECT_TRUE(relaunch.s->sozd_droid == DroidRecord::recreate);
     EXPECT_EQ(relaunch.s->svbots_TIP_bot, 3);
+    // Piles cleared before the snapshot are 0 in its slots: the map point must take them back.
+    EXPECT_EQ(relaunch.s->izm_skf, 1);
 }
 
 TEST(BattleSnapshot, ARestartInTheMiddleOfASnapshotLetsTheFolderGo) {
