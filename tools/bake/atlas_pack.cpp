@@ -37,6 +37,8 @@ std::uint64_t frame_hash(const SheetCells& s, int f) {
 
 bool same_frame(const std::vector<SheetCells>& sheets, FrameRef a, FrameRef b) {
     const SheetCells &sa = sheets[a.sheet], &sb = sheets[b.sheet];
+    // A frame shared across groups would pull one group's page into the other's screens.
+    if (sa.meta.atlas_group != sb.meta.atlas_group) return false;
     if (sa.meta.cell_w != sb.meta.cell_w || sa.meta.cell_h != sb.meta.cell_h) return false;
     int ax, ay, bx, by;
     cell_origin(sa, a.frame, ax, ay);
@@ -90,41 +92,51 @@ Atlas pack_atlas(const std::vector<SheetCells>& sheets, int page_size, int paddi
         }
     }
 
-    std::vector<stbrp_rect> rects(unique.size());
-    for (std::size_t i = 0; i < unique.size(); ++i) {
-        const CellMeta& m = sheets[std::size_t(unique[i].sheet)].meta;
-        rects[i] = stbrp_rect{int(i), m.cell_w + 2 * padding, m.cell_h + 2 * padding, 0, 0, 0};
-    }
+    // Each group starts on a fresh page: the sheets every scene may draw first, then the
+    // named groups by name.
+    std::vector<std::string> groups{""};
+    for (const SheetCells& s : sheets) groups.push_back(s.meta.atlas_group);
+    std::sort(groups.begin(), groups.end());
+    groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
 
     Atlas atlas;
     std::vector<PlacedFrame> placed(unique.size());
-    std::vector<stbrp_rect> pending = rects;
     std::vector<stbrp_node> nodes(static_cast<std::size_t>(page_size));
-    for (int page = 0; !pending.empty(); ++page) {
-        stbrp_context ctx;
-        stbrp_init_target(&ctx, page_size, page_size, nodes.data(), int(nodes.size()));
-        stbrp_pack_rects(&ctx, pending.data(), int(pending.size()));
-        std::vector<stbrp_rect> rest;
-        int used_w = 1, used_h = 1;
-        for (const auto& r : pending) {
-            if (!r.was_packed) {
-                rest.push_back(r);
-                continue;
-            }
-            placed[std::size_t(r.id)] = {page, r.x + padding, r.y + padding, r.w - 2 * padding, r.h - 2 * padding};
-            used_w = std::max(used_w, r.x + r.w);
-            used_h = std::max(used_h, r.y + r.h);
+    int page = 0;
+    for (const std::string& group : groups) {
+        std::vector<stbrp_rect> pending;
+        for (std::size_t i = 0; i < unique.size(); ++i) {
+            const CellMeta& m = sheets[std::size_t(unique[i].sheet)].meta;
+            if (m.atlas_group == group)
+                pending.push_back(stbrp_rect{int(i), m.cell_w + 2 * padding, m.cell_h + 2 * padding, 0, 0, 0});
         }
-        if (rest.size() == pending.size()) throw BakeError("the atlas packer placed nothing on a fresh page");
-        atlas.pages.emplace_back(std::min(page_size, round_up(used_w, 16)), std::min(page_size, round_up(used_h, 16)));
-        pending = std::move(rest);
+        for (; !pending.empty(); ++page) {
+            stbrp_context ctx;
+            stbrp_init_target(&ctx, page_size, page_size, nodes.data(), int(nodes.size()));
+            stbrp_pack_rects(&ctx, pending.data(), int(pending.size()));
+            std::vector<stbrp_rect> rest;
+            int used_w = 1, used_h = 1;
+            for (const auto& r : pending) {
+                if (!r.was_packed) {
+                    rest.push_back(r);
+                    continue;
+                }
+                placed[std::size_t(r.id)] = {page, r.x + padding, r.y + padding, r.w - 2 * padding, r.h - 2 * padding};
+                used_w = std::max(used_w, r.x + r.w);
+                used_h = std::max(used_h, r.y + r.h);
+            }
+            if (rest.size() == pending.size()) throw BakeError("the atlas packer placed nothing on a fresh page");
+            atlas.pages.emplace_back(std::min(page_size, round_up(used_w, 16)),
+                                     std::min(page_size, round_up(used_h, 16)));
+            pending = std::move(rest);
+        }
     }
     for (std::size_t i = 0; i < unique.size(); ++i) {
         const PlacedFrame& p = placed[i];
         blit_padded(sheets[std::size_t(unique[i].sheet)], unique[i].frame, atlas.pages[std::size_t(p.page)], p.x, p.y,
                     padding);
     }
-    for (auto& page : atlas.pages) page.mark_dirty();
+    for (auto& image : atlas.pages) image.mark_dirty();
 
     atlas.frames.resize(sheets.size());
     for (std::size_t si = 0; si < sheets.size(); ++si)

@@ -163,6 +163,25 @@ TEST(AtlasPack, PadsWithEdgePixelsSharesSameFramesAndOverflowsToPages) {
     }
 }
 
+TEST(AtlasPack, GroupsKeepPagesOfTheirOwnAndShareNoFrameAcross) {
+    std::vector<bake::SheetCells> sheets;
+    sheets.push_back(cells_of("a", 1, 40, 40, rust));
+    sheets.push_back(cells_of("map", 1, 40, 40, rust));  // the same picture as a's, in another group
+    sheets.back().meta.atlas_group = "world";
+    sheets.push_back(cells_of("z", 1, 40, 40, steel));
+    // All three would fit one page; the group starts its own after the shared sheets.
+    bake::Atlas atlas = bake::pack_atlas(sheets, 256, 2);
+    ASSERT_EQ(atlas.pages.size(), 2u);
+    EXPECT_EQ(atlas.frames[0][0].page, 0);
+    EXPECT_EQ(atlas.frames[2][0].page, 0);
+    const auto& m = atlas.frames[1][0];
+    EXPECT_EQ(m.page, 1);
+    EXPECT_EQ(pixel(atlas.pages[1], m.x + 20, m.y + 20), rust);
+    // Each page is cut to what is on it.
+    EXPECT_LE(atlas.pages[1].width(), 48);
+    EXPECT_LE(atlas.pages[1].height(), 48);
+}
+
 TEST(AtlasPack, TableReadsBackThroughTheMetaForm) {
     TempFolder dir;
     bake::CellMeta m;
@@ -177,6 +196,7 @@ TEST(AtlasPack, TableReadsBackThroughTheMetaForm) {
     m.cell_w = 129;
     m.cell_h = 160;
     m.columns = 2;
+    m.atlas_group = "world_map";
     auto path = dir.write("m.meta", bake::write_meta(m));
     bake::CellMeta back = bake::read_meta(path);
     EXPECT_EQ(back.name, m.name);
@@ -184,6 +204,9 @@ TEST(AtlasPack, TableReadsBackThroughTheMetaForm) {
     EXPECT_EQ(back.box[2], 32.25);
     EXPECT_EQ(back.cell_w, 129);
     EXPECT_EQ(back.columns, 2);
+    EXPECT_EQ(back.atlas_group, "world_map");
+    m.atlas_group.clear();
+    EXPECT_EQ(bake::read_meta(dir.write("n.meta", bake::write_meta(m))).atlas_group, "");
 }
 
 }  // namespace
