@@ -37,6 +37,9 @@ PROP_KIT = {
     "ruin": {"x": "kit_room:6", "f": "kit_room:2", "g": "kit_room:1", "e": "kit_room:1", "v": "kit_room:2",
              "n": "kit_room:8", "k": "kit_room:4", "m": "kit_room:1", "c": "kit_room:4", "y": "kit_room:0",
              "N": "kit_street:2", "Q": "kit_street:0", "F": "kit_street:1", "Y": "kit_street:2"},
+    "ship": {"x": "kit_ship:2", "f": "kit_ship:0,4,2", "g": "kit_ship:4", "e": "kit_ship:2", "v": "kit_ship:3",
+             "n": "kit_ship:3", "k": "kit_ship:3", "m": "kit_ship:2", "c": "kit_ship:1", "y": "kit_ship:3",
+             "N": "kit_street:2", "Q": "kit_street:0", "F": "kit_street:1", "Y": "kit_street:2"},
     "facility": {"x": "kit_lab:3", "f": "kit_lab:4", "g": "kit_lab:1", "e": "kit_lab:0", "v": "kit_lab:0",
                  "n": "kit_lab:2", "k": "kit_lab:2", "m": "kit_lab:0", "c": "kit_lab:3", "y": "kit_lab:2",
                  "N": "kit_lab:3", "Q": "kit_lab:3", "F": "kit_lab:4", "Y": "kit_lab:3"},
@@ -98,8 +101,10 @@ def too_close(a, b):
 
 
 class Scene:
-    def __init__(self, name, note, rows, controller, theme="ruin", ground=None, spawn=None, place=(), stop=False):
+    def __init__(self, name, note, rows, controller, theme="ruin", ground=None, spawn=None, place=(), stop=False,
+                 kit=None):
         self.name, self.note, self.rows, self.controller = name, note, tuple(rows), controller
+        self.kit = kit or {}  # prop letter -> a kit of this scene's own, where the theme's does not fit
         self.theme, self.stop, self.place = theme, stop, list(place)
         self.ground = ground or len(self.rows)   # plan row (from 1) of the ground line
         self.spawn = spawn or {}                 # spawner character -> strength 1-4
@@ -193,7 +198,7 @@ class Scene:
             lines.append(f"ground_row = {self.ground}")
         lines += ['plan = """', *rows, '"""', "", "[legend]"]
         used = set("".join(rows))
-        spawn_kit = {"ruin": "kit_room:4", "facility": "kit_lab:3"}[self.theme]
+        spawn_kit = {"ruin": "kit_room:4", "ship": "kit_ship:1", "facility": "kit_lab:3"}[self.theme]
         for ch in sorted(used):
             strength = self.spawn.get(ch, 1)
             if ch in "><":
@@ -208,9 +213,10 @@ class Scene:
                 lines.append(f'"{ch}" = {{ street = true, markers = ["ob_kr_krich_{side}{self.roof_level(ch)}"] }}')
             elif ch in PROPS:
                 prop, where = PROPS[ch]
-                flag = "building" if where == "room" else "street"
+                # Inside a sealed complex even the open floor is a corridor, so nothing breaks its walls.
+                flag = "building" if where == "room" or self.theme == "facility" else "street"
                 lines.append(f'"{ch}" = {{ {flag} = true, markers = ["{prop}"], '
-                             f'kit = ["{PROP_KIT[self.theme][ch]}"] }}')
+                             f'kit = ["{self.kit.get(ch, PROP_KIT[self.theme][ch])}"] }}')
         if lines[-1] == "[legend]":
             lines.pop()
         places = [(self.controller, None)] + ([("ob_msng_stop", None)] if self.stop else [])

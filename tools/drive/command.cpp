@@ -15,7 +15,8 @@ namespace {
 enum class Args : std::uint8_t {
     none,
     count,   ///< one whole number, 0 or more
-    point,   ///< two whole numbers
+    point,   ///< two whole numbers: a window point
+    pair,    ///< two whole numbers, 0 or more
     number,  ///< one whole number of either sign
     key,     ///< one key name
     rest,    ///< the rest of the line, not empty
@@ -27,7 +28,7 @@ struct VerbForm {
     Args args;
 };
 
-constexpr std::array<VerbForm, 16> verbs{{
+constexpr std::array<VerbForm, 17> verbs{{
     {"wait", Verb::wait, Args::count},
     {"tap", Verb::tap, Args::point},
     {"press", Verb::press, Args::point},
@@ -44,6 +45,7 @@ constexpr std::array<VerbForm, 16> verbs{{
     {"list", Verb::list, Args::rest},
     {"texts", Verb::texts, Args::none},
     {"shot", Verb::shot, Args::rest},
+    {"monkey", Verb::monkey, Args::pair},
 }};
 
 bool is_space(char c) {
@@ -122,6 +124,14 @@ ParsedLine read_args(const VerbForm& form, const std::vector<std::string_view>& 
             if (!x || !y) return failure(name + " needs X and Y in whole window pixels");
             p.command.a = *x;
             p.command.b = *y;
+            break;
+        }
+        case Args::pair: {
+            auto a = given == 2 ? number_at(1) : std::nullopt;
+            auto b = given == 2 ? number_at(2) : std::nullopt;
+            if (!a || !b || *a < 0 || *b < 0) return failure(name + " needs two whole numbers, 0 or more");
+            p.command.a = *a;
+            p.command.b = *b;
             break;
         }
         case Args::key: {

@@ -25,11 +25,12 @@ enum class Verb : std::uint8_t {
     list,      ///< list TYPE: one line per active instance of that family
     texts,     ///< one line per text drawn in the last frame
     shot,      ///< shot FILE.png: saves the last frame as drawn by the real renderer
+    monkey,    ///< monkey SEED FRAMES: random taps, drags, pinches, scenes and relaunches
 };
 
 struct Command {
     Verb verb = Verb::wait;
-    int a = 0, b = 0;  ///< the numbers: frames, a point, notches, pixels, a step or a key code
+    int a = 0, b = 0;  ///< the numbers: frames, a point, notches, pixels, a step, a key code or a seed
     std::string text;  ///< the rest of the line: a text, scene, type or file name
 };
 

@@ -57,6 +57,7 @@ void Driver::relaunch() {
 
 void Driver::frame(const std::vector<engine::RawInput>& input) {
     game_->frame(input);
+    ++frames_run_;
 }
 
 void Driver::frames(int count) {
@@ -156,6 +157,8 @@ Outcome Driver::run(const Command& c, std::ostream& out, std::string& error) {
             return Outcome::ok;
         case Verb::shot:
             return save_shot(c.text, error);
+        case Verb::monkey:
+            return monkey(static_cast<std::uint64_t>(c.a), c.b, out, error);
     }
     error = "command not handled";
     return Outcome::bad_script;

@@ -78,6 +78,9 @@ private:
     Outcome list_family(const std::string& type, std::ostream& out, std::string& error) const;
     void print_texts(std::ostream& out) const;
     Outcome save_shot(const std::string& file, std::string& error);
+    /// Plays `frames` frames of random input from its own generator (monkey.cpp); fails when
+    /// a frame takes too long.
+    Outcome monkey(std::uint64_t seed, int frames, std::ostream& out, std::string& error);
     void pointer(engine::RawInput::Kind kind, int x, int y);
     void tap(int x, int y);
 
@@ -86,6 +89,7 @@ private:
     std::unique_ptr<engine::FileSystem> files_;
     std::unique_ptr<Game> game_;
     int pointer_x_ = 0, pointer_y_ = 0;  ///< where the mouse last was, for `release` and `wheel`
+    std::uint64_t frames_run_ = 0;       ///< frames run by this driver, across restarts and relaunches
 };
 
 }  // namespace holdout::drive

@@ -94,11 +94,11 @@ SCENES = [
           "(tw_bHvT_)",
           "..bpvhS..."], theme=F, ground=2, spawn={"(": 3, ")": 3}),
     goal(4, 5, "the master computer of the security system, in a server tower four levels high, "
-         "with corridors open at its top and its foot.",
+         "with corridors open at its top and its foot; the squad holds the computer room itself.",
          ["(tw_pb#)",
-          "...pHk..",
+          "...SHk..",
           "...bhp..",
-          ">t_SpH_<"], theme=F, spawn={"(": 2, ")": 2, ">": 2, "<": 2}),
+          ">t_ppH_<"], theme=F, spawn={"(": 2, ")": 2, ">": 2, "<": 2}),
     goal(4, 6, "the research department. A long hall of benches under a gallery; two of its rooms "
          "hold what is searched for.",
          ["......{f#pf}.....",
@@ -195,7 +195,7 @@ SCENES = [
     goal(6, 7, "the data section's door. The access codes go in at two panels and the keys are "
          "moved one by one, with corridors open on both levels.",
          ["(t_w_pkbS_oWt)",
-          "(T#pHbk#p#bT#)"], theme=F, ground=1, spawn={"(": 3, ")": 3}),
+          "(T#ppbk#H#bT#)"], theme=F, ground=1, spawn={"(": 3, ")": 3}),
     goal(6, 8, "the west corridors. Both of them are blown shut where the monsters come in.",
          ["(tQ_wpbS.",
           "(Tx#pbHp."], theme=F, spawn={"(": 4}),
@@ -303,7 +303,7 @@ SCENES = [
           "...pShb...."], theme=F, ground=1, spawn={"(": 4, ")": 4}),
     goal(10, 3, "the aliens' cryo capsules. Two of them are made safe, at the top of the hall.",
          ["..g#pb#g.....",
-          "(tw_pSbHpT_t)"], theme=F, spawn={"(": 4, ")": 4}),
+          "(tw_pSbHpT_t)"], theme=F, spawn={"(": 4, ")": 4}, kit={"g": "kit_lab:5"}),
     goal(10, 4, "the reactor. Three charges go on it, on the galleries and at its foot.",
          ["....x[]x....",
           ">t_wbpHpbWt<",

@@ -65,7 +65,7 @@ SCENES = [
           ["........[f]f...",
            "....pfbpfpbH...",
            ">t_wpfbSpfbhpt<",
-           "....fpTbH......"], ground=3, spawn={">": 4, "<": 3},
+           "....fpTbH......"], theme="ship", ground=3, spawn={">": 4, "<": 3},
           place=[("ob_obm_verx", 12, 3, 0, 100), ("ob_obm_vniz", 12, 1, 0, 100)]),
     quest(A, 8, "An unfinished bunker at the edge of the city: a site hut on open ground and two "
           "levels dug below, where monsters break in through a service tunnel.",
@@ -136,7 +136,8 @@ SCENES = [
           "capsule at the bottom, monsters breaking in at both ends of the two upper corridors.",
           [">tw_bpSb_Wt<",
            "(Tp#bH#p_t_)",
-           "...#gph#...."], theme="facility", ground=1, spawn={">": 3, "<": 3, "(": 4, ")": 4}),
+           "...#gph#...."], theme="facility", ground=1, spawn={">": 3, "<": 3, "(": 4, ")": 4},
+          kit={"g": "kit_lab:5"}),
     # --- Ugo: escorts to the places his research needs ---------------------------------------
     quest(U, 1, "The research centre where Ugo's equipment is: three rooms to search on two "
           "storeys; the monsters come only from the right.",

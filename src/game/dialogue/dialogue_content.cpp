@@ -13,6 +13,13 @@ std::span<const ContentProc> DialogueTable::rows(double step) const {
     return it->second;
 }
 
+std::vector<int> DialogueTable::steps() const {
+    std::vector<int> out;
+    out.reserve(rows_.size());
+    for (const auto& [step, procs] : rows_) out.push_back(step);
+    return out;
+}
+
 DialogueTable build_dialogue_table(std::span<const ContentSource> sources) {
     DialogueTable table;
     for (ContentSource add : sources) add(table);

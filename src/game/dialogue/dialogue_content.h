@@ -25,6 +25,8 @@ public:
     /// The procedures that answer `step`, in the order they were added; empty for none.
     std::span<const ContentProc> rows(double step) const;
     bool has(double step) const { return !rows(step).empty(); }
+    /// Every step number with content, in order.
+    std::vector<int> steps() const;
 
 private:
     std::map<int, std::vector<ContentProc>> rows_;

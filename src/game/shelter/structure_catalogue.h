@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "game/core/text_marks.h"
+
 namespace holdout {
 
 /// A building's row of the catalogue. The price is whole counts of four stocks.
@@ -20,17 +22,17 @@ struct CatalogueRow {
 
 // clang-format off
 inline constexpr std::array<CatalogueRow, 11> building_catalogue{{
-    {1,  "WAREHOUSE",       0,  0, 0, 0},
-    {2,  "GENERATOR",       0,  0, 0, 0},
-    {3,  "COMMAND#CENTER",  0,  0, 0, 0},
-    {11, "HEATING",         1,  3, 0, 0},
-    {12, "KITCHEN",         5,  0, 0, 0},
-    {14, "BED",             5,  0, 0, 0},
-    {15, "FILTERS",         4,  2, 0, 0},
-    {21, "WORKBENCH",       0,  0, 0, 0},
-    {22, "MEDICAL#CENTER",  10, 5, 0, 0},
-    {23, "ARMORY",          10, 5, 0, 0},
-    {24, "GREENHOUSE",      10, 0, 0, 0},
+    {1,  catalogue_text("building", "WAREHOUSE"),      0,  0, 0, 0},
+    {2,  catalogue_text("building", "GENERATOR"),      0,  0, 0, 0},
+    {3,  catalogue_text("building", "COMMAND#CENTER"), 0,  0, 0, 0},
+    {11, catalogue_text("building", "HEATING"),        1,  3, 0, 0},
+    {12, catalogue_text("building", "KITCHEN"),        5,  0, 0, 0},
+    {14, catalogue_text("building", "BED"),            5,  0, 0, 0},
+    {15, catalogue_text("building", "FILTERS"),        4,  2, 0, 0},
+    {21, catalogue_text("building", "WORKBENCH"),      0,  0, 0, 0},
+    {22, catalogue_text("building", "MEDICAL#CENTER"), 10, 5, 0, 0},
+    {23, catalogue_text("building", "ARMORY"),         10, 5, 0, 0},
+    {24, catalogue_text("building", "GREENHOUSE"),     10, 0, 0, 0},
 }};
 // clang-format on
 
@@ -39,33 +41,33 @@ inline constexpr std::array<CatalogueRow, 11> building_catalogue{{
 // figures here are their price at level 0.
 // clang-format off
 inline constexpr std::array<CatalogueRow, 27> defence_catalogue{{
-    {41,  "STRENGTHENING#WALLS",          0,  0,  0,  0},
-    {42,  "METAL#WALL",                   0,  0,  0,  0},
-    {43,  "ARMORED#WALL",                 0,  0,  0,  0},
-    {44,  "MACHINE GUN",                  0,  0,  0,  0},
-    {45,  "+SHOTGUN",                     0,  2,  5,  0},
-    {46,  "+CROSSBOW",                    0,  0,  5,  1},
-    {47,  "+FLAMETHROWER",                0,  0,  7,  1},
-    {48,  "+ROCKET#LAUNCHER",             0,  0,  5,  2},
-    {50,  "HEADS#ON SPADES",              0,  1,  5,  0},
-    {91,  "BARRICADE",                    5,  0,  0,  0},
-    {92,  "BARBED WIRE",                  0,  0,  5,  0},
-    {93,  "TRAPS",                        0,  1,  3,  0},
-    {94,  "MINE",                         0,  0,  5,  1},
-    {95,  "ACID",                         0,  2,  5,  0},
-    {96,  "ELECTRICITY",                  0,  0,  5,  1},
-    {111, "BARRICADE#+100% efficiency",   15, 0,  0,  0},
-    {112, "BARBED WIRE#+100% efficiency", 0,  0,  8,  0},
-    {113, "TRAPS#+100% efficiency",       0,  2,  5,  0},
-    {114, "MINE#+100% efficiency",        0,  0,  15, 2},
-    {115, "ACID#+100% efficiency",        0,  8,  15, 0},
-    {116, "ELECTRICITY#+100% efficiency", 0,  0,  5,  1},
-    {121, "BARRICADE#+100% efficiency",   25, 0,  0,  0},
-    {122, "BARBED WIRE#+100% efficiency", 0,  0,  12, 0},
-    {123, "TRAPS#+100% efficiency",       0,  3,  7,  0},
-    {124, "MINE#+100% efficiency",        0,  0,  25, 3},
-    {125, "ACID#+100% efficiency",        0,  12, 25, 0},
-    {126, "ELECTRICITY#+100% efficiency", 0,  0,  5,  1},
+    {41,  catalogue_text("building", "STRENGTHENING#WALLS"),          0,  0,  0,  0},
+    {42,  catalogue_text("building", "METAL#WALL"),                   0,  0,  0,  0},
+    {43,  catalogue_text("building", "ARMORED#WALL"),                 0,  0,  0,  0},
+    {44,  catalogue_text("building", "MACHINE GUN"),                  0,  0,  0,  0},
+    {45,  catalogue_text("building", "+SHOTGUN"),                     0,  2,  5,  0},
+    {46,  catalogue_text("building", "+CROSSBOW"),                    0,  0,  5,  1},
+    {47,  catalogue_text("building", "+FLAMETHROWER"),                0,  0,  7,  1},
+    {48,  catalogue_text("building", "+ROCKET#LAUNCHER"),             0,  0,  5,  2},
+    {50,  catalogue_text("building", "HEADS#ON SPADES"),              0,  1,  5,  0},
+    {91,  catalogue_text("building", "BARRICADE"),                    5,  0,  0,  0},
+    {92,  catalogue_text("building", "BARBED WIRE"),                  0,  0,  5,  0},
+    {93,  catalogue_text("building", "TRAPS"),                        0,  1,  3,  0},
+    {94,  catalogue_text("building", "MINE"),                         0,  0,  5,  1},
+    {95,  catalogue_text("building", "ACID"),                         0,  2,  5,  0},
+    {96,  catalogue_text("building", "ELECTRICITY"),                  0,  0,  5,  1},
+    {111, catalogue_text("building", "BARRICADE#+100% efficiency"),   15, 0,  0,  0},
+    {112, catalogue_text("building", "BARBED WIRE#+100% efficiency"), 0,  0,  8,  0},
+    {113, catalogue_text("building", "TRAPS#+100% efficiency"),       0,  2,  5,  0},
+    {114, catalogue_text("building", "MINE#+100% efficiency"),        0,  0,  15, 2},
+    {115, catalogue_text("building", "ACID#+100% efficiency"),        0,  8,  15, 0},
+    {116, catalogue_text("building", "ELECTRICITY#+100% efficiency"), 0,  0,  5,  1},
+    {121, catalogue_text("building", "BARRICADE#+100% efficiency"),   25, 0,  0,  0},
+    {122, catalogue_text("building", "BARBED WIRE#+100% efficiency"), 0,  0,  12, 0},
+    {123, catalogue_text("building", "TRAPS#+100% efficiency"),       0,  3,  7,  0},
+    {124, catalogue_text("building", "MINE#+100% efficiency"),        0,  0,  25, 3},
+    {125, catalogue_text("building", "ACID#+100% efficiency"),        0,  12, 25, 0},
+    {126, catalogue_text("building", "ELECTRICITY#+100% efficiency"), 0,  0,  5,  1},
 }};
 // clang-format on
 

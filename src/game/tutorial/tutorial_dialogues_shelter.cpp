@@ -114,7 +114,7 @@ void mn_trng_8117(ob_osn_chat& c) {
     if (c.N_Syget != 8117) return;
     lesson(c, 3,
            c.tr("Power is on. Next comes a workbench, where weapons are upgraded; here are 5 materials toward it. "
-                "Send a soldier to the last free spot, tap the action button and build the workbench."),
+                "Send a soldier to the last free spot, then tap him, the action button and the workbench."),
            &add_materials);
 }
 
@@ -139,7 +139,7 @@ void mn_trng_8119(ob_osn_chat& c) {
 void mn_trng_8120(ob_osn_chat& c) {
     if (c.N_Syget != 8120) return;
     lesson(c, 3,
-           c.tr("Your details are ready: 199 of them. Now make a fighter of a recruit: tap the soldier at the "
+           c.tr("The workbench is finishing your details. Now make a fighter of a recruit: tap the soldier at the "
                 "generator, open his soldier menu, buy him a combat class, then choose him a better weapon."),
            &final_8120);
 }

@@ -52,7 +52,7 @@ public:
     /// The caption of the open dialogue's first answer, once its button is there to tap.
     std::string first_answer() {
         for (const ob_chat_otvet& b : g_.w().each<ob_chat_otvet>())
-            if (b.otvet > 0 && b.tip_knop > 100) return b.text_osn;
+            if (b.otvet > 0 && b.tip_knop > 100 && b.Aktiv_D != 2) return b.text_osn;
         return {};
     }
     /// Waits for a dialogue's answers and taps the first one, as a player who reads it.
@@ -62,7 +62,14 @@ public:
         std::string caption = first_answer();
         if (const auto cut = caption.find_first_of("\r\n#"); cut != std::string::npos) caption.resize(cut);
         run("tap-text " + caption);
-        wait(30);
+        // Frame by frame until the answer has taken effect, so that what it handed out can be
+        // read before the world goes on.
+        auto taken = [&] {
+            for (const ob_osn_chat& c : g_.w().each<ob_osn_chat>())
+                if (c.Aktiv_D == 2) return true;
+            return !g_.w().exists<ob_osn_chat>();
+        };
+        for (int i = 0; i < 30 && !taken(); ++i) wait(1);
         return true;
     }
 
@@ -103,6 +110,7 @@ public:
             if (!first_answer().empty()) {
                 answer();
                 if (log) log("answered");
+                wait(20);
                 continue;
             }
             const ob_trng* t = tutorial();

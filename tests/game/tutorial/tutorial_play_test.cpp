@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
+#include "game/battle/battle_bar.h"
 #include "game/core/sistem.h"
 #include "game/development/promotion_cards.h"
 #include "game/soldiers/soldier.h"
+#include "game/soldiers/soldier_bar.h"
 #include "game/tutorial/tutorial_play.h"
 
 namespace holdout {
@@ -23,22 +25,30 @@ TEST(TutorialPlay, TapsAloneLeadFromThePrologueThroughTheTraining) {
         p.run(std::string("tap-text ") + a);
         p.wait(150);
     }
+    // What the player saw after each move, printed when the run goes wrong.
+    std::string trail;
+    struct Stock {
+        double fuel = -1, materials = -1, details = -1;
+    } after_8120;
     auto dump = [&](const char* what) {
-        ob_trng* t = p.tutorial();
+        const ob_trng* t = p.tutorial();
         const ob_sistem& s = sistem(g.w());
-        std::printf("%s: scene %s stage %g sub %g lock %g ptr %g %g tab %g chats %d\n", what,
-                    g.w().scene().name.c_str(), t ? t->trng_1 : -1, t ? t->akt_trng : -1, t ? t->blok_kntr : -1,
-                    t ? t->xtopl : 0, t ? t->ytopl : 0, s.rz_tab, g.w().count<ob_osn_chat>());
+        char line[200];
+        std::snprintf(line, sizeof line, "%s: %s stage %g sub %g lock %g pointer %g %g\n", what,
+                      g.w().scene().name.c_str(), t ? t->trng_1 : -1, t ? t->akt_trng : -1, t ? t->blok_kntr : -1,
+                      t ? t->xtopl : 0, t ? t->ytopl : 0);
+        trail += line;
+        for (const ob_osn_chat& c : g.w().each<ob_osn_chat>())
+            if (c.N_Syget == 8120 && c.Aktiv_D == 2 && after_8120.fuel < 0) after_8120 = {s.rs_tp0, s.rs_xl1, s.rs_mt1};
     };
-    dump("start");
     auto stage_is = [&](double st) {
         return [&, st] {
             const ob_trng* t = p.tutorial();
             return t && t->trng_1 == st;
         };
     };
-    EXPECT_TRUE(p.follow(stage_is(10), 6000, dump));
-    dump("stage 10");
+    ASSERT_TRUE(p.follow(stage_is(10), 6000, dump)) << trail;
+    EXPECT_EQ(g.w().scene().name, "rm_train_A106");
     // The class is the player's choice: he takes the first card he can pay for.
     auto choose_class = [&] {
         const ob_trng* t = p.tutorial();
@@ -52,9 +62,12 @@ TEST(TutorialPlay, TapsAloneLeadFromThePrologueThroughTheTraining) {
         }
         return false;
     };
-    EXPECT_TRUE(p.follow(stage_is(20), 20000, dump, choose_class));
-    dump("stage 20");
-    p.write_script("/tmp/tc/play.drive", "");
+    ASSERT_TRUE(p.follow(stage_is(20), 20000, dump, choose_class)) << trail;
+    EXPECT_EQ(g.w().scene().name, "rm_train_A107");
+    // The workbench's job hand-out sets the details and scrap; the generator took the fuel.
+    EXPECT_EQ(after_8120.fuel, 0);
+    EXPECT_EQ(after_8120.materials, 5);
+    EXPECT_EQ(after_8120.details, 199);
 }
 
 }  // namespace

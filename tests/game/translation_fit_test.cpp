@@ -1,0 +1,176 @@
+// The crowded screens in every translated language: every text given a plate fits it without
+// shrinking below 80 % of the size its English shows at. The same taps open each screen in
+// every language, so the texts of a screen are compared in the order they are drawn.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/world.h"
+#include "game/battle/battle_bar.h"
+#include "game/core/codes.h"
+#include "game/core/market_button.h"
+#include "game/core/sistem.h"
+#include "game/development/promotion_cards.h"
+#include "game/development/weapon_research.h"
+#include "game/real_game.h"
+#include "game/research/knowledge_base.h"
+#include "game/research/market.h"
+#include "game/research/research_screen.h"
+#include "game/shelter/unique_buildings.h"
+#include "game/soldiers/soldier.h"
+#include "game/soldiers/soldier_bar.h"
+#include "game/soldiers/soldier_menu.h"
+
+namespace holdout {
+namespace {
+
+struct Drawn {
+    std::string text;
+    double scale = 1;
+};
+using Screens = std::map<std::string, std::vector<Drawn>>;
+
+/// Every text of the last frame, at the size it was drawn: a text too long for its plate
+/// shows up as a smaller size than the English one in its place. With FIT_SHOTS set to a
+/// folder, each screen is also saved there as a picture, to look at.
+std::vector<Drawn> drawn_texts(testing::RealGame& g, const std::string& name) {
+    const engine::World& w = g.w();
+    if (const char* folder = std::getenv("FIT_SHOTS"))
+        g.run("shot " + std::string(folder) + "/" + std::to_string(w.texts().language()) + "-" + name + ".png");
+    std::vector<Drawn> out;
+    for (const engine::DrawRequest& r : w.draw_list().requests())
+        if (r.kind == engine::DrawRequest::Kind::text && !r.text.text.empty())
+            out.push_back({r.text.text, r.text.layout.scale_x});
+    return out;
+}
+
+template <class Card>
+Card* open_card(engine::World& w, double code) {
+    for (Card& c : w.each<Card>())
+        if (c.knop_kntr == code && c.Aktiv_D == 0) return &c;
+    return nullptr;
+}
+
+/// A game on a night location, in the language its device speaks.
+struct Night {
+    testing::RealGame g;
+    engine::World& w;
+    ob_sistem& s;
+    explicit Night(int language) : g("translation-fit", 7, testing::baked_data(), language), w(g.w()), s(sistem(w)) {
+        g.enter("rm_maps_102", 150);
+        g.run("wait 60");
+        s.Osn_Miss = 2;
+        s.rs_mt1 = 300;
+        s.rs_mt2 = 1;
+    }
+    bool tap(const engine::Instance* i, int settle) {
+        if (!i) return false;
+        g.tap_room(i->x, i->y);
+        g.run("wait " + std::to_string(settle));
+        return true;
+    }
+};
+
+/// Opens the crowded screens and records the texts of each.
+Screens visit_screens(int language) {
+    Screens out;
+    {
+        // The soldier menu's class cards, weapon row and skills.
+        Night n(language);
+        ob_osn_Un_pex* soldier = n.s.S[1].id_sold.get();
+        if (!soldier) return out;
+        soldier->NV_bons = 1;
+        n.g.tap_room(soldier->x, soldier->y - 45);
+        n.g.run("wait 15");
+        n.tap(open_card<ob_menu_un>(n.w, num(SoldierCard::soldier_menu)), 15);
+        if (n.tap(open_card<obosn_or1_k2>(n.w, num(MenuTab::armour)), 15))
+            out["class cards"] = drawn_texts(n.g, "class_cards");
+        if (n.tap(open_card<obosn_or1_k2>(n.w, num(MenuTab::weapons)), 15))
+            out["weapon row"] = drawn_texts(n.g, "weapon_row");
+        if (n.tap(open_card<obosn_or1_k2>(n.w, num(MenuTab::skills)), 15)) out["skills"] = drawn_texts(n.g, "skills");
+    }
+    {
+        // The research screen, then its shelter branch.
+        Night n(language);
+        str_komand& centre = n.w.create<str_komand>(1300, 955);
+        centre.Aktiv_A = 1;
+        n.s.rs_xl1 = 5;
+        n.g.run("wait 2");
+        if (n.tap(open_card<ob_menu_osn>(n.w, 50), 15)) out["research"] = drawn_texts(n.g, "research");
+        if (n.tap(open_card<obosn_nk1_k2>(n.w, 1), 15)) out["research: shelter"] = drawn_texts(n.g, "research_shelter");
+    }
+    {
+        // Long dialogue pages: the crashed ship's memory, then the located laboratory.
+        for (double step : {188.0, 184.0}) {
+            Night n(language);
+            engine::Instance* chat = n.w.create_named("ob_osn_chat", 900, 450);
+            if (!chat) return out;
+            chat->set_field("N_Syget", step);
+            chat->set_field("otrdoas", 7);
+            chat->set_field("otrdoas2", 1);
+            n.g.run("wait 40");
+            const std::string name = "dialogue " + std::to_string(static_cast<int>(step));
+            out[name] = drawn_texts(n.g, "dialogue_" + std::to_string(static_cast<int>(step)));
+        }
+    }
+    {
+        // The knowledge base: a page of tips, then a building's card in the shelter branch.
+        Night n(language);
+        ob_menu_osn* pause = nullptr;
+        for (ob_menu_osn& c : n.w.each<ob_menu_osn>())
+            if (c.knop_kntr == 11) pause = &c;
+        if (n.tap(pause, 12)) {
+            if (obsn_trng_nk4* pager = n.w.first<obsn_trng_nk4>()) {
+                n.g.tap_room(pager->x + 200, pager->y);
+                n.g.run("wait 2");
+                out["knowledge base"] = drawn_texts(n.g, "knowledge_base");
+            }
+            obsn_trng_nk* branch = nullptr;
+            for (obsn_trng_nk& c : n.w.each<obsn_trng_nk>())
+                if (c.knop_kntr == 3) branch = &c;
+            obsn_trng_nk2* item = nullptr;
+            if (n.tap(branch, 12))
+                for (obsn_trng_nk2& c : n.w.each<obsn_trng_nk2>())
+                    if (c.knop_kntr == 12) item = &c;
+            if (n.tap(item, 12)) out["knowledge base: card"] = drawn_texts(n.g, "knowledge_base_card");
+        }
+    }
+    {
+        // The market in the shelter.
+        Night n(language);
+        n.g.run("scene rm_Sheld_Osn");
+        n.g.run("wait 30");
+        if (n.tap(n.w.first<ob_menu_sheld>(), 10)) out["market"] = drawn_texts(n.g, "market");
+    }
+    return out;
+}
+
+TEST(TranslationFit, CrowdedScreensKeepTheirTextsAtFourFifthsOfTheEnglishSizeOrMore) {
+    const Screens english = visit_screens(0);
+    ASSERT_EQ(english.size(), 10u) << "a screen did not open: " << [&] {
+        std::string names;
+        for (const auto& [name, texts] : english) names += name + "; ";
+        return names;
+    }();
+    for (int language : {1, 2, 3, 4, 5}) {
+        const Screens translated = visit_screens(language);
+        for (const auto& [name, texts] : english) {
+            SCOPED_TRACE(name + " in language " + std::to_string(language));
+            const auto found = translated.find(name);
+            ASSERT_NE(found, translated.end());
+            ASSERT_EQ(found->second.size(), texts.size());
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                const Drawn& t = found->second[i];
+                EXPECT_GE(t.scale, 0.8 * texts[i].scale) << "\"" << t.text << "\" for \"" << texts[i].text << "\"";
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace holdout
