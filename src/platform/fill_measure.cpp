@@ -78,10 +78,9 @@ FillMeasure measure_fill(const engine::DrawList& list, const engine::Camera& cam
             if (sheet == nullptr || sp.frame < 0 || std::size_t(sp.frame) >= sheet->atlas.size() || sp.alpha <= 0)
                 continue;
             const double rad = sp.angle * std::numbers::pi / 180, c = std::cos(rad), sn = std::sin(rad);
-            const double xs[4] = {-sheet->origin_x, sheet->width - sheet->origin_x, sheet->width - sheet->origin_x,
-                                  -sheet->origin_x};
-            const double ys[4] = {-sheet->origin_y, -sheet->origin_y, sheet->height - sheet->origin_y,
-                                  sheet->height - sheet->origin_y};
+            const engine::Rect box = engine::stored_box(*sheet, sheet->atlas[std::size_t(sp.frame)]);
+            const double xs[4] = {box.left, box.right, box.right, box.left};
+            const double ys[4] = {box.top, box.top, box.bottom, box.bottom};
             for (int i = 0; i < 4; ++i) {
                 const double px = xs[i] * sp.scale_x, py = ys[i] * sp.scale_y;
                 q[i] = {s.x(sp.x + px * c + py * sn), s.y(sp.y - px * sn + py * c)};

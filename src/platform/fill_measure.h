@@ -1,7 +1,7 @@
 #pragma once
 // How many times a frame covers its picture: the summed on-screen area of everything the
-// renderer fills (sprites whole, transparent edges and all, filled rectangles and wide
-// lines), clipped to the picture, over the picture's area. Fill is what a phone's GPU pays
+// renderer fills (each sprite's stored part, clear pixels in it and all, filled rectangles
+// and wide lines), clipped to the picture, over the picture's area. Fill is what a phone's GPU pays
 // for, so a frame that paints its view many times over is slow however few its sprites.
 
 #include <vector>

@@ -292,8 +292,8 @@ void Renderer::sprite(const engine::SpriteRequest& s, const SpaceMap& m) {
     if (tw <= 0 || th <= 0) return;
 
     Corner q[4];
-    place_box(q, -sheet->origin_x, -sheet->origin_y, sheet->width - sheet->origin_x, sheet->height - sheet->origin_y,
-              s.scale_x, s.scale_y, Turn(s.angle), s.x, s.y, m);
+    const engine::Rect box = engine::stored_box(*sheet, f);
+    place_box(q, box.left, box.top, box.right, box.bottom, s.scale_x, s.scale_y, Turn(s.angle), s.x, s.y, m);
     set_texture(q, SDL_Rect{f.x, f.y, f.w, f.h}, tw, th);
     set_color(q, with_alpha(s.tint, s.alpha));
     batch_->quad(texture, q);
