@@ -12,6 +12,7 @@ import textwrap
 sys.dont_write_bytecode = True  # the folder is copied into the game's data as it is
 
 SCENES = os.path.dirname(os.path.abspath(__file__))
+INTERIOR = {"facility", "alien"}  # sealed themes: every cell is a room, nothing stands on a roof
 
 # Characters these scenes add, by theme: (flags, markers, kit). A prop's goal element stands
 # on its cell's floor; a room prop draws a room, a street prop stands out in the open.
@@ -40,6 +41,9 @@ PROP_KIT = {
     "ship": {"x": "kit_ship:2", "f": "kit_ship:0,4,2", "g": "kit_ship:4", "e": "kit_ship:2", "v": "kit_ship:3",
              "n": "kit_ship:3", "k": "kit_ship:3", "m": "kit_ship:2", "c": "kit_ship:1", "y": "kit_ship:3",
              "N": "kit_street:2", "Q": "kit_street:0", "F": "kit_street:1", "Y": "kit_street:2"},
+    "alien": {"x": "kit_alien:3", "f": "kit_alien:3", "g": "kit_alien:1", "e": "kit_alien:2", "v": "kit_alien:2",
+              "n": "kit_alien:2", "k": "kit_alien:2", "m": "kit_alien:2", "c": "kit_alien:0", "y": "kit_alien:2",
+              "N": "kit_alien:0", "Q": "kit_alien:0", "F": "kit_alien:3", "Y": "kit_alien:0"},
     "facility": {"x": "kit_lab:3", "f": "kit_lab:4", "g": "kit_lab:1", "e": "kit_lab:0", "v": "kit_lab:0",
                  "n": "kit_lab:2", "k": "kit_lab:2", "m": "kit_lab:0", "c": "kit_lab:3", "y": "kit_lab:2",
                  "N": "kit_lab:3", "Q": "kit_lab:3", "F": "kit_lab:4", "Y": "kit_lab:3"},
@@ -151,7 +155,7 @@ class Scene:
                 p.append(f"row {r + 1} has a gap in its floor")
             if r + 1 < self.ground:  # above the ground: stands on something built
                 for c in span:
-                    if rows[r + 1][c] not in BUILT and self.theme != "facility":
+                    if rows[r + 1][c] not in BUILT and self.theme not in INTERIOR:
                         p.append(f"row {r + 1} column {c + 1} stands on nothing built")
         if walked != list(range(walked[0], walked[-1] + 1)):
             p.append("floors are not 250 apart")
@@ -198,7 +202,8 @@ class Scene:
             lines.append(f"ground_row = {self.ground}")
         lines += ['plan = """', *rows, '"""', "", "[legend]"]
         used = set("".join(rows))
-        spawn_kit = {"ruin": "kit_room:4", "ship": "kit_ship:1", "facility": "kit_lab:3"}[self.theme]
+        spawn_kit = {"ruin": "kit_room:4", "ship": "kit_ship:1", "facility": "kit_lab:3", "alien": "kit_alien:0"}[
+            self.theme]
         for ch in sorted(used):
             strength = self.spawn.get(ch, 1)
             if ch in "><":
@@ -214,7 +219,7 @@ class Scene:
             elif ch in PROPS:
                 prop, where = PROPS[ch]
                 # Inside a sealed complex even the open floor is a corridor, so nothing breaks its walls.
-                flag = "building" if where == "room" or self.theme == "facility" else "street"
+                flag = "building" if where == "room" or self.theme in INTERIOR else "street"
                 lines.append(f'"{ch}" = {{ {flag} = true, markers = ["{prop}"], '
                              f'kit = ["{self.kit.get(ch, PROP_KIT[self.theme][ch])}"] }}')
         if lines[-1] == "[legend]":

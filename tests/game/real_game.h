@@ -33,8 +33,9 @@ public:
     /// `tag` names the save folder, so that tests running side by side never share one.
     /// `data` is the baked data unless a test plays it with additions of its own; `language`
     /// is the device's, as the launch reads it (0 English).
+    /// `window_w` x `window_h` is the window it draws for, and so the view's aspect.
     explicit RealGame(const std::string& tag, std::uint64_t seed = 0, const GameData& data = baked_data(),
-                      int language = 0) {
+                      int language = 0, int window_w = 1600, int window_h = 900) {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = "holdout-" + tag + "-" + std::to_string(::getpid());
         if (info) name += std::string("-") + info->name();
@@ -45,6 +46,8 @@ public:
         o.save_folder = folder_.string();
         if (seed) o.seed = seed;
         o.language = language;
+        o.window_w = window_w;
+        o.window_h = window_h;
         driver_ = std::make_unique<drive::Driver>(data, o);
     }
     ~RealGame() {

@@ -28,7 +28,7 @@ struct VerbForm {
     Args args;
 };
 
-constexpr std::array<VerbForm, 17> verbs{{
+constexpr std::array<VerbForm, 18> verbs{{
     {"wait", Verb::wait, Args::count},
     {"tap", Verb::tap, Args::point},
     {"press", Verb::press, Args::point},
@@ -46,6 +46,7 @@ constexpr std::array<VerbForm, 17> verbs{{
     {"texts", Verb::texts, Args::none},
     {"shot", Verb::shot, Args::rest},
     {"monkey", Verb::monkey, Args::pair},
+    {"tap-sprite", Verb::tap_sprite, Args::rest},
 }};
 
 bool is_space(char c) {

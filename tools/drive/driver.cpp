@@ -157,6 +157,17 @@ Outcome Driver::run(const Command& c, std::ostream& out, std::string& error) {
             return Outcome::ok;
         case Verb::shot:
             return save_shot(c.text, error);
+        case Verb::tap_sprite: {
+            const auto at = find_screen_sprite(world(), c.text, options_.window_w, options_.window_h);
+            if (!at) {
+                error = "no picture of '" + c.text + "' was drawn in the window in the last frame";
+                return Outcome::bad_script;
+            }
+            const int x = static_cast<int>(std::lround(at->x)), y = static_cast<int>(std::lround(at->y));
+            tap(x, y);
+            out << "tap " << x << " " << y << "\n";  // the plain tap it came to, for replaying elsewhere
+            return Outcome::ok;
+        }
         case Verb::monkey:
             return monkey(static_cast<std::uint64_t>(c.a), c.b, out, error);
     }

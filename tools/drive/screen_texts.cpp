@@ -66,6 +66,21 @@ std::vector<ScreenText> screen_texts(const engine::World& world) {
     return out;
 }
 
+std::optional<engine::Point> find_screen_sprite(const engine::World& world, std::string_view sheet, int window_w,
+                                                int window_h) {
+    const engine::SheetId id = world.sheets().id_of(sheet);
+    if (id == engine::SheetId::none) return std::nullopt;
+    const ViewToWindow from_view(world);
+    const auto& requests = world.draw_list().requests();
+    for (auto it = requests.rbegin(); it != requests.rend(); ++it) {
+        if (it->kind != engine::DrawRequest::Kind::sprite || it->sprite.sheet != id) continue;
+        const engine::Point p = it->space == engine::Space::view ? from_view(it->sprite.x, it->sprite.y)
+                                                                 : world.room_to_window(it->sprite.x, it->sprite.y);
+        if (p.x >= 0 && p.x < window_w && p.y >= 0 && p.y < window_h) return p;
+    }
+    return std::nullopt;
+}
+
 std::optional<ScreenText> find_screen_text(const std::vector<ScreenText>& texts, std::string_view wanted, int window_w,
                                            int window_h) {
     for (auto it = texts.rbegin(); it != texts.rend(); ++it) {

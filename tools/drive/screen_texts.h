@@ -32,6 +32,11 @@ std::vector<ScreenText> screen_texts(const engine::World& world);
 std::optional<ScreenText> find_screen_text(const std::vector<ScreenText>& texts, std::string_view wanted, int window_w,
                                            int window_h);
 
+/// Where the frontmost sprite of the named sheet was drawn in the last frame: the window pixel
+/// of its origin (the point it is placed on), if that lies inside the window.
+std::optional<engine::Point> find_screen_sprite(const engine::World& world, std::string_view sheet, int window_w,
+                                                int window_h);
+
 /// The text on one line: line breaks shown as "\n".
 std::string one_line(std::string_view text);
 

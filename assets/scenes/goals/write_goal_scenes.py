@@ -21,7 +21,7 @@ def goal(chapter, n, note, rows, room=None, **kw):
                  stop=chapter <= 2, **kw)
 
 
-F = "facility"
+F, A = "facility", "alien"
 
 SCENES = [
     # --- Chapter 2: a transmitter in each of the city's five parts (320 s each) ----------------
@@ -251,73 +251,73 @@ SCENES = [
     goal(8, 1, "the first corridor. It is blocked with a charge in its middle, walls holding both "
          "ends.",
          ["......pbp......",
-          ">tw_t_oxHSo_Wt<"], theme=F, spawn={">": 3, "<": 3}),
+          ">tw_t_oxHSo_Wt<"], theme=A, spawn={">": 3, "<": 3}),
     goal(8, 2, "the second corridor. Its blast door is powered shut from the control room above "
          "it.",
          ["..pSbe......",
-          "(t_wbhTp_Wt)"], theme=F, spawn={"(": 3, ")": 3}),
+          "(t_wbhTp_Wt)"], theme=A, spawn={"(": 3, ")": 3}),
     goal(8, 3, "the control station. The logbook and the archive's system files are copied on its "
          "top level, with monsters in both corridors under it.",
          ["....bvpk.....",
           ">tw_pbHT#pWt<",
-          "(T#pS#h##b_t)"], theme=F, ground=2, spawn={">": 4, "<": 4, "(": 3, ")": 3}),
+          "(T#pS#h##b_t)"], theme=A, ground=2, spawn={">": 4, "<": 4, "(": 3, ")": 3}),
     goal(8, 4, "the damaged on-board computer: the data come slowly from two of its banks, and "
          "the monsters come up from the deck below.",
          ["..pvbSvp...",
-          "(T_#pbhT_t)"], theme=F, ground=1, spawn={"(": 4, ")": 4}),
+          "(T_#pbhT_t)"], theme=A, ground=1, spawn={"(": 4, ")": 4}),
     goal(8, 5, "the archive's core, half loaded. It sits on the middle level, and the monsters "
          "come at every level.",
          ["(t_pbT....",
           "...pHvb_t)",
-          ">t_Sbh#..."], theme=F, ground=2, spawn={"(": 4, ")": 4, ">": 4}),
+          ">t_Sbh#..."], theme=A, ground=2, spawn={"(": 4, ")": 4, ">": 4}),
     goal(8, 6, "the last connection. The link holds as long as its set is held, in the middle of "
          "the ship's widest deck, against the strongest monsters yet.",
          ["(tw_o_pbpS#pb_oWt)",
           "......#pnHbp......",
-          ">t_T#pbhTpb#_o__t<"], theme=F, ground=2, spawn={"(": 4, ")": 4, ">": 4, "<": 4}),
+          ">t_T#pbhTpb#_o__t<"], theme=A, ground=2, spawn={"(": 4, ")": 4, ">": 4, "<": 4}),
     # --- Chapter 9: the spaceship's functions ---------------------------------------------------
     goal(9, 1, "the control centre, at the top of four levels. The main functions are started "
          "from its terminal and its power board.",
          ["....kp....",
           "...bHe#...",
           "..pT#hb...",
-          "(tw_SH_Wt)"], theme=F, spawn={"(": 4, ")": 4}),
+          "(tw_SH_Wt)"], theme=A, spawn={"(": 4, ")": 4}),
     goal(9, 2, "the power supply in safe mode. Three switches feed the one override that turns "
          "the safe mode off.",
          ["(t_wmpbc#pm_Wt)",
-          "....bTpSHm#p..."], theme=F, ground=1, spawn={"(": 4, ")": 4}),
+          "....bTpSHm#p..."], theme=A, ground=1, spawn={"(": 4, ")": 4}),
     goal(9, 3, "the shuttle. Clair's device is connected in the cockpit at the bottom of the "
          "launch bay, while the bay above is held.",
          [">tw_pb#p_Wt<",
           "(Tp#pH#bT_t)",
-          ".....#nhS..."], theme=F, ground=2, spawn={">": 4, "<": 4, "(": 4, ")": 4}),
+          ".....#nhS..."], theme=A, ground=2, spawn={">": 4, "<": 4, "(": 4, ")": 4}),
     # --- Chapter 10: aboard the spaceship -------------------------------------------------------
     goal(10, 1, "the ship's archives. The data of both media are copied and sent home to be "
          "decrypted.",
          [".....bvp#pv.....",
-          ">t_w_o_SpbHTp_t)"], theme=F, spawn={">": 4, ")": 3}),
+          ">t_w_o_SpbHTp_t)"], theme=A, spawn={">": 4, ")": 3}),
     goal(10, 2, "the command centre. Its central computer is unlocked at the top, and the way to "
          "the security department lies open under it.",
          ["(tw_pkb_Wt)",
           "....bHpT...",
-          "...pShb...."], theme=F, ground=1, spawn={"(": 4, ")": 4}),
+          "...pShb...."], theme=A, ground=1, spawn={"(": 4, ")": 4}),
     goal(10, 3, "the aliens' cryo capsules. Two of them are made safe, at the top of the hall.",
          ["..g#pb#g.....",
-          "(tw_pSbHpT_t)"], theme=F, spawn={"(": 4, ")": 4}, kit={"g": "kit_lab:5"}),
+          "(tw_pSbHpT_t)"], theme=A, spawn={"(": 4, ")": 4}, kit={"g": "kit_alien:1"}),
     goal(10, 4, "the reactor. Three charges go on it, on the galleries and at its foot.",
          ["....x[]x....",
           ">t_wbpHpbWt<",
-          "(T#px#hS#pT)"], theme=F, ground=2, spawn={">": 4, "<": 4, "(": 4, ")": 4}),
+          "(T#px#hS#pT)"], theme=A, ground=2, spawn={">": 4, "<": 4, "(": 4, ")": 4}),
     goal(10, 5, "the ship's core. The squad overloads it from the top of its narrow shaft, at its "
          "own cost.",
          ["..pe#...",
           "(tbHpT_)",
           "..pbhS..",
-          "(t_HpT_)"], theme=F, spawn={"(": 4, ")": 4}),
+          "(t_HpT_)"], theme=A, spawn={"(": 4, ")": 4}),
     goal(10, 6, "the hangar deck. Two beacons guide the rescue in, on the galleries over the deck, "
          "and it has to be quick.",
          ["...n]#pb[n.....",
-          ">tw_pbShTpb#_t)"], theme=F, spawn={">": 4, ")": 4}),
+          ">tw_pbShTpb#_t)"], theme=A, spawn={">": 4, ")": 4}),
 ]
 
 if __name__ == "__main__":

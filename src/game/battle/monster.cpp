@@ -47,6 +47,7 @@ ob_osn_Unit* nearest_in_row(engine::World& w, double from_x, double to_x, double
 
 void ob_Vrag_A::create() {
     engine::Random& rnd = world().random();
+    part_set = monster_part_set(world().sheets());
     depth = -dpth_osn;
     spawn_x = ftgo_x = x;
     spawn_y = ftgo_y = y;

@@ -50,6 +50,9 @@ struct BulletHit {
     double burning = 0;         ///< frames of burning a flame bullet adds
 };
 
+/// Finds the monster's part sheets by name; each monster and body does it once, at creation.
+MonsterPartSet monster_part_set(const engine::SheetTable& sheets);
+
 /// The monster.
 class ob_Vrag_A : public WithFields<ob_Vrag_A, engine::Instance> {
 public:
@@ -129,8 +132,9 @@ public:
     double kol_prov = 0;     ///< level of the worst trap cut of its top speed, 0-3
     PerBone<double> rana{};  ///< 1 for a wounded body part: drawn with its wounded image
 
-    Skeleton skel;     ///< its bones, poses and joints
-    MonsterBody body;  ///< what its skeleton needs of it
+    Skeleton skel;            ///< its bones, poses and joints
+    MonsterBody body;         ///< what its skeleton needs of it
+    MonsterPartSet part_set;  ///< its part sheets, found at creation; not saved
 
     void create() override;
     void step() override;
@@ -268,6 +272,9 @@ double bullet_flyback(double damage, double health, engine::Random& rnd);
 /// wounded images, spiked forearms and shins the spike of their side; a `risen` soldier's other
 /// parts are his own body as a monster, in his outfit's frame.
 MonsterSheets monster_part_sheets(const engine::SheetTable& sheets, const PerBone<double>& rana, double ryki_kolia,
+                                  double nogi_kolia, double skin, bool risen = false);
+/// The same from a set looked up once, as each monster and body keeps it.
+MonsterSheets monster_part_sheets(const MonsterPartSet& set, const PerBone<double>& rana, double ryki_kolia,
                                   double nogi_kolia, double skin, bool risen = false);
 
 /// Draws the monster's body parts by its skeleton, then its health bar and marks.

@@ -20,23 +20,38 @@ constexpr Color acid_mark{155, 209, 74};
 
 }  // namespace
 
+MonsterPartSet monster_part_set(const engine::SheetTable& sheets) {
+    MonsterPartSet set;
+    set.own = body_part_sheets(sheets, "r_mn_");
+    set.risen = body_part_sheets(sheets, "r_vst_");
+    set.wounded = body_part_sheets(sheets, "r_mn_", "_w");
+    set.spike_r = sheets.id_of("r_mn_ship_p");
+    set.spike_r_hurt = sheets.id_of("r_mn_ship_p_w");
+    set.spike_l = sheets.id_of("r_mn_ship_l");
+    set.spike_l_hurt = sheets.id_of("r_mn_ship_l_w");
+    return set;
+}
+
 MonsterSheets monster_part_sheets(const engine::SheetTable& sheets, const PerBone<double>& rana, double ryki_kolia,
+                                  double nogi_kolia, double skin, bool risen) {
+    return monster_part_sheets(monster_part_set(sheets), rana, ryki_kolia, nogi_kolia, skin, risen);
+}
+
+MonsterSheets monster_part_sheets(const MonsterPartSet& names, const PerBone<double>& rana, double ryki_kolia,
                                   double nogi_kolia, double skin, bool risen) {
     // A risen soldier wears his own body, in his own outfit's frame; any part that is hit, and
     // every spike, is the monsters' own image, in a monster skin.
     const double own_skin = std::fmod(std::max(skin, 0.0), monster_skin_count);
-    MonsterSheets out{body_part_sheets(sheets, risen ? "r_vst_" : "r_mn_"), {}};
+    MonsterSheets out{risen ? names.risen : names.own, {}};
     out.frame.v.fill(risen ? skin : own_skin);
-    const PerBone<engine::SheetId> wounded = body_part_sheets(sheets, "r_mn_", "_w");
     for (std::size_t i = 0; i < bone_count; ++i) {
         if (rana.v[i] != 1) continue;
-        out.part.v[i] = wounded.v[i];
+        out.part.v[i] = names.wounded.v[i];
         out.frame.v[i] = own_skin;
     }
     const auto spike = [&](Bone b, bool right) {
         const bool hurt = rana[b] == 1;
-        out.part[b] =
-            sheets.id_of(right ? (hurt ? "r_mn_ship_p_w" : "r_mn_ship_p") : (hurt ? "r_mn_ship_l_w" : "r_mn_ship_l"));
+        out.part[b] = right ? (hurt ? names.spike_r_hurt : names.spike_r) : (hurt ? names.spike_l_hurt : names.spike_l);
         out.frame[b] = own_skin;
     };
     if (ryki_kolia == 1) {
@@ -70,7 +85,7 @@ void draw_health_bar(engine::Draw& d, const ob_Vrag_A& m) {
 void draw_monster_figure(engine::Draw& d, const ob_Vrag_A& m) {
     draw_monster(
         d, m.skel, m.body,
-        monster_part_sheets(d.sheets(), m.rana, m.ryki_kolia, m.nogi_kolia, m.body.tip_broni, m.soldat_vstal == 1),
+        monster_part_sheets(m.part_set, m.rana, m.ryki_kolia, m.nogi_kolia, m.body.tip_broni, m.soldat_vstal == 1),
         m.on_ladder == 1 ? ladder_tint : Color::white());
     draw_health_bar(d, m);
 }

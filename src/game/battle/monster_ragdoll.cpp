@@ -109,6 +109,7 @@ DecayTint fire_tint(double s) {
 
 void ob_Vrag_D::create() {
     engine::Random& rnd = world().random();
+    part_set = monster_part_set(world().sheets());
     constexpr std::array<double, 6> speeds{4, 4.5, 5, 5.5, 6, 4.5};
     cntsk_akan = speeds[static_cast<std::size_t>(rnd.irandom(5))];
     ypad = std::ceil(50 + rnd.random(5));
@@ -286,7 +287,7 @@ void ob_Vrag_D::on_collision(engine::Instance& other) {
 }
 
 void ob_Vrag_D::draw(engine::Draw& d) {
-    const MonsterSheets sheets = monster_part_sheets(d.sheets(), rana, ryki_kolia, nogi_kolia, body.tip_broni);
+    const MonsterSheets sheets = monster_part_sheets(part_set, rana, ryki_kolia, nogi_kolia, body.tip_broni);
     const Joints& j = skel.joints;
     const double f = body.rost_mnst;
     for (Bone b : monster_draw_order(body.mytant)) {

@@ -42,7 +42,8 @@ public:
     // handed over by the dying monster
     Skeleton skel;
     MonsterBody body;
-    PerBone<double> rana{};  ///< wounded parts
+    MonsterPartSet part_set;  ///< its part sheets, found at creation; not saved
+    PerBone<double> rana{};   ///< wounded parts
     double ryki_kolia = 0, nogi_kolia = 0;
     double otletai_A = 0, otletai_B = 0;
     double OTdcha = 0;

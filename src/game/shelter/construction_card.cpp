@@ -241,6 +241,7 @@ CardStyle ob_k_str::style() const {
     CardStyle s;
     s.tap_cue = false;  // success speaks through the soldier; a refusal plays below
     s.offset = 10;
+    s.anchor = CardAnchor::centre;  // the rows of cards stay in the middle of a wide view
     return s;
 }
 

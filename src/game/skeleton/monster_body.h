@@ -63,6 +63,14 @@ struct MonsterSheets {
     PerBone<double> frame;
 };
 
+/// Every sheet a monster's parts can be drawn from: its own, a risen soldier's, the wounded
+/// images and the spikes of each side.
+struct MonsterPartSet {
+    PerBone<engine::SheetId> own, risen, wounded;
+    engine::SheetId spike_r = engine::SheetId::none, spike_r_hurt = engine::SheetId::none;
+    engine::SheetId spike_l = engine::SheetId::none, spike_l_hurt = engine::SheetId::none;
+};
+
 /// The order a monster's bones are drawn in, back to front, for its form.
 std::array<Bone, 10> monster_draw_order(double mytant);
 

@@ -16,7 +16,9 @@ namespace holdout {
 
 namespace {
 
-constexpr double pointer_depth = -8900;
+// In front of every card and panel it points at (the soldier's screens reach -9700), behind
+// the exit menu and the dialogues.
+constexpr double pointer_depth = -9800;
 // The pointer's beat: its phase rises by this a frame and starts over past the last frame,
 // so it cycles in 40 frames, shrinking from twice its size towards its own size.
 constexpr double pointer_phase_step = 0.4;

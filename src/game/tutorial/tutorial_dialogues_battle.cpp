@@ -87,8 +87,8 @@ void mn_trng_8132(ob_osn_chat& c) {
     if (c.N_Syget != 8132) return;
     lesson(c, 4,
            c.tr("The wall is going up. In a fight, the seconds spent reloading cost lives. A spare loaded magazine "
-                "lets a soldier reload at once: with him selected, tap the rapid reload button at the bottom "
-                "left of his menu."),
+                "lets a soldier reload at once, but only once its gauge has filled. With him selected, tap the "
+                "rapid reload button at the bottom left of his menu until it refuses."),
            c.tr("Show me the rapid reload"));
 }
 

@@ -15,8 +15,9 @@ namespace {
 using testing::RealGame;
 using testing::TutorialPlayer;
 
-TEST(TutorialPlay, TapsAloneLeadFromThePrologueThroughTheTraining) {
-    RealGame g("tutplay");
+/// The run at a window `width` px wide and 900 high.
+void play_the_training(int width) {
+    RealGame g("tutplay" + std::to_string(width), 0, testing::baked_data(), 0, width, 900);
     TutorialPlayer p(g);
     p.wait(200);
     for (const char* a :
@@ -49,6 +50,13 @@ TEST(TutorialPlay, TapsAloneLeadFromThePrologueThroughTheTraining) {
     };
     ASSERT_TRUE(p.follow(stage_is(10), 6000, dump)) << trail;
     EXPECT_EQ(g.w().scene().name, "rm_train_A106");
+    // A relaunch in the middle of the stage starts it over in its own scene.
+    p.run("wait 100");
+    p.run("relaunch");
+    p.run("wait 300");
+    EXPECT_EQ(g.w().scene().name, "rm_train_A106");
+    ASSERT_TRUE(p.follow(stage_is(10), 600, dump)) << trail;
+    EXPECT_EQ(p.tutorial()->akt_trng, 1);  // its first dialogue has opened again
     // The class is the player's choice: he takes the first card he can pay for.
     auto choose_class = [&] {
         const ob_trng* t = p.tutorial();
@@ -68,6 +76,14 @@ TEST(TutorialPlay, TapsAloneLeadFromThePrologueThroughTheTraining) {
     EXPECT_EQ(after_8120.fuel, 0);
     EXPECT_EQ(after_8120.materials, 5);
     EXPECT_EQ(after_8120.details, 199);
+}
+
+// 16:9 and 21:9: the pointer follows the controls wherever the wider view puts them.
+TEST(TutorialPlay, TapsAloneLeadFromThePrologueThroughTheTraining) {
+    play_the_training(1600);
+}
+TEST(TutorialPlay, TapsAloneLeadThroughTheTrainingInAWideView) {
+    play_the_training(2100);
 }
 
 }  // namespace

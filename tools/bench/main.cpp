@@ -1,0 +1,336 @@
+// holdout-bench: the heaviest battle of the game, timed frame by frame on one core, with the
+// picture it draws, scene changes and the memory it holds. Prints the benchmark's own table,
+// then the figures against the game's targets. Run it by hand on a quiet machine:
+//   build/holdout-bench --benchmark_min_time=2
+// or `build/holdout-bench --shot FILE.png` for a picture of the battle it times.
+// (docs/performance.md has the figures it gave).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/world.h"
+#include "game/game.h"
+#include "heavy_battle.h"
+#include "picture_bench.h"
+#include "platform/renderer.h"
+
+namespace {
+
+using holdout::bench::HeavyBattle;
+using holdout::bench::PictureBench;
+using Clock = std::chrono::steady_clock;
+
+constexpr int heavy_monsters = 62, heavy_bodies = 70;
+constexpr int picture_w = 1600, picture_h = 900;
+constexpr double frame_budget_ms = 1000.0 / 90;  // speed x3 of a 30-frame second
+
+std::string data_folder;
+const holdout::GameData* game_data = nullptr;
+
+/// What the run measured, for the closing table; the mean of the last repetition of each.
+struct Figures {
+    double frame_ms = 0, double_frame_ms = 0;
+    double picture_ms = 0, plain_ms = 0;
+    int draw_calls = 0, quads = 0;
+    double enter_worst_ms = 0;
+    std::string enter_worst;
+    double rss_battle = 0, rss_after = 0, rss_after_more = 0;
+    holdout::bench::BattleCount heavy, doubled;
+} figures;
+
+/// One battle per size, set up once for all the runs of a benchmark.
+std::map<int, std::unique_ptr<HeavyBattle>> battles;
+
+HeavyBattle& battle(int monsters) {
+    auto& b = battles[monsters];
+    if (!b)
+        b = std::make_unique<HeavyBattle>(*game_data, data_folder, monsters, heavy_bodies * monsters / heavy_monsters);
+    return *b;
+}
+
+double seconds_since(Clock::time_point t) {
+    return std::chrono::duration<double>(Clock::now() - t).count();
+}
+
+void report_battle(benchmark::State& state, const holdout::bench::BattleCount& c) {
+    state.counters["monsters"] = c.monsters;
+    state.counters["bodies"] = c.bodies;
+    state.counters["turrets"] = c.manned_turrets;
+    state.counters["drones"] = c.drones;
+    state.counters["bullets"] = c.bullets;
+    state.counters["car_out"] = c.car_out;
+    state.counters["robot"] = c.robot_driven;
+    state.counters["requests"] = c.draw_requests;
+}
+
+/// A whole frame of the battle: input, steps, motion, collisions and its draw list.
+void BM_BattleFrame(benchmark::State& state) {
+    const int monsters = static_cast<int>(state.range(0));
+    HeavyBattle& b = battle(monsters);
+    if (!b.problem().empty()) {
+        state.SkipWithError(b.problem().c_str());
+        return;
+    }
+    double total = 0;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        b.keep_up();
+        const auto t = Clock::now();
+        b.frame();
+        const double s = seconds_since(t);
+        state.SetIterationTime(s);
+        total += s;
+        ++frames;
+    }
+    const holdout::bench::BattleCount c = b.count();
+    report_battle(state, c);
+    const double mean_ms = frames ? total * 1000 / double(frames) : 0;
+    if (monsters == heavy_monsters) {
+        figures.frame_ms = mean_ms;
+        figures.heavy = c;
+    } else {
+        figures.double_frame_ms = mean_ms;
+        figures.doubled = c;
+    }
+}
+BENCHMARK(BM_BattleFrame)->Arg(heavy_monsters)->Arg(2 * heavy_monsters)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+PictureBench& picture() {
+    static std::unique_ptr<PictureBench> p;
+    if (!p) p = std::make_unique<PictureBench>(battle(heavy_monsters).world(), data_folder, picture_w, picture_h);
+    return *p;
+}
+
+/// The battle's frame drawn by the game's renderer (SDL's software renderer, in memory).
+void BM_BattlePicture(benchmark::State& state) {
+    HeavyBattle& b = battle(heavy_monsters);
+    PictureBench& p = picture();
+    if (!b.problem().empty() || !p.problem().empty()) {
+        state.SkipWithError((b.problem() + p.problem()).c_str());
+        return;
+    }
+    double total = 0;
+    std::int64_t n = 0;
+    int calls = 0;
+    for (auto _ : state) {
+        b.keep_up();
+        b.frame();
+        const auto t = Clock::now();
+        calls = p.draw_frame(b.world());
+        const double s = seconds_since(t);
+        state.SetIterationTime(s);
+        total += s;
+        ++n;
+    }
+    state.counters["draw_calls"] = calls;
+    state.counters["quads"] = p.quads();
+    state.counters["screens"] = p.screens();
+    figures.picture_ms = n ? total * 1000 / double(n) : 0;
+    figures.draw_calls = calls;
+    figures.quads = p.quads();
+}
+BENCHMARK(BM_BattlePicture)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+/// The same corners as plain quads, untextured, in one call: what SDL itself costs for them.
+void BM_PlainQuads(benchmark::State& state) {
+    HeavyBattle& b = battle(heavy_monsters);
+    PictureBench& p = picture();
+    if (!b.problem().empty() || !p.problem().empty()) {
+        state.SkipWithError((b.problem() + p.problem()).c_str());
+        return;
+    }
+    double total = 0;
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        b.keep_up();
+        b.frame();
+        p.draw_frame(b.world());
+        const auto t = Clock::now();
+        p.draw_plain();
+        const double s = seconds_since(t);
+        state.SetIterationTime(s);
+        total += s;
+        ++n;
+    }
+    state.counters["quads"] = p.quads();
+    figures.plain_ms = n ? total * 1000 / double(n) : 0;
+}
+BENCHMARK(BM_PlainQuads)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+/// Entering each scene of the game in turn, from the one before it: the scene change and its
+/// first frame. The worst scene is kept for the table.
+std::unique_ptr<holdout::drive::Driver> scene_driver;
+std::string scene_folder;
+
+void BM_EnterScene(benchmark::State& state) {
+    std::unique_ptr<holdout::drive::Driver>& driver = scene_driver;
+    static std::vector<std::string> names;
+    if (!driver) {
+        holdout::drive::DriveOptions o;
+        o.data_folder = data_folder;
+        scene_folder =
+            (std::filesystem::temp_directory_path() / ("holdout-bench-scenes-" + std::to_string(::getpid()))).string();
+        o.save_folder = scene_folder;
+        driver = std::make_unique<holdout::drive::Driver>(*game_data, o);
+        driver->frames(100);
+        names = driver->world().scenes().names();
+    }
+    std::size_t next = 0;
+    int failed = 0;
+    double worst = 0;
+    std::string worst_name;
+    for (auto _ : state) {
+        const std::string& name = names[next++ % names.size()];
+        std::ostringstream out;
+        std::string error;
+        const auto t = Clock::now();
+        const bool ok = driver->run_line("scene " + name, out, error) == holdout::drive::Outcome::ok;
+        const double s = seconds_since(t);
+        state.SetIterationTime(s);
+        if (!ok) ++failed;
+        if (ok && s > worst) {
+            worst = s;
+            worst_name = name;
+        }
+    }
+    state.counters["scenes"] = double(names.size());
+    state.counters["failed"] = failed;
+    state.counters["worst_ms"] = worst * 1000;
+    if (worst * 1000 > figures.enter_worst_ms) {
+        figures.enter_worst_ms = worst * 1000;
+        figures.enter_worst = worst_name;
+    }
+}
+BENCHMARK(BM_EnterScene)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+/// The resident memory with the battle up and every atlas page loaded as the window loads
+/// them, then after 100 and 200 scene changes (night locations in turn, back to the battle).
+void BM_Memory(benchmark::State& state) {
+    HeavyBattle& b = battle(heavy_monsters);
+    picture();
+    if (!b.problem().empty()) {
+        state.SkipWithError(b.problem().c_str());
+        return;
+    }
+    const std::vector<std::string> all = b.world().scenes().names();
+    std::vector<std::string> nights;
+    for (const std::string& n : all)
+        if (n.rfind("rm_maps_", 0) == 0) nights.push_back(n);
+    int changes = 0;
+    for (auto _ : state) {
+        const auto t = Clock::now();
+        figures.rss_battle = holdout::bench::resident_mb();
+        auto change = [&](int times) {
+            for (int i = 0; i < times; ++i) {
+                std::ostringstream out;
+                std::string error;
+                const std::string& name =
+                    i % 2 ? std::string("rm_maps_513") : nights[std::size_t(i / 2) % nights.size()];
+                if (b.driver().run_line("scene " + name, out, error) == holdout::drive::Outcome::ok) ++changes;
+                b.driver().frames(5);
+                picture().draw_frame(b.world());
+            }
+        };
+        change(100);
+        figures.rss_after = holdout::bench::resident_mb();
+        change(100);
+        figures.rss_after_more = holdout::bench::resident_mb();
+        state.SetIterationTime(seconds_since(t));
+    }
+    state.counters["changes"] = changes;
+    state.counters["rss_battle_MB"] = figures.rss_battle;
+    state.counters["rss_100_MB"] = figures.rss_after;
+    state.counters["rss_200_MB"] = figures.rss_after_more;
+}
+BENCHMARK(BM_Memory)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void print_targets() {
+    const Figures& f = figures;
+    auto mark = [](bool met) { return met ? "met" : "MISSED"; };
+    std::printf(
+        "\nThe heaviest battle: %d monsters, %d bodies, %d manned turrets, car %s, walking machine %s, %d drone(s)\n",
+        f.heavy.monsters, f.heavy.bodies, f.heavy.manned_turrets, f.heavy.car_out ? "out" : "home",
+        f.heavy.robot_driven ? "driven" : "empty", f.heavy.drones);
+    std::printf("%-58s %14s %14s  %s\n", "figure", "measured", "target", "");
+    if (f.frame_ms > 0) {
+        const double times = frame_budget_ms / f.frame_ms;
+        std::printf("%-58s %11.3f ms %14s  %s (%.0fx faster than 11.1 ms)\n", "a whole frame, draw list included",
+                    f.frame_ms, "<= 0.370 ms", mark(times >= 30), times);
+    }
+    if (f.frame_ms > 0 && f.double_frame_ms > 0) {
+        const double ratio = f.double_frame_ms / f.frame_ms;
+        std::printf("%-58s %11.2f x  %14s  %s (%d monsters, %.3f ms)\n", "the same with twice the monsters", ratio,
+                    "<= 2.2 x", mark(ratio <= 2.2), f.doubled.monsters, f.double_frame_ms);
+    }
+    if (f.picture_ms > 0)
+        std::printf("%-58s %14d %14s  %s\n", "draw calls a frame", f.draw_calls, "<= 50", mark(f.draw_calls <= 50));
+    if (f.picture_ms > 0 && f.plain_ms > 0) {
+        const double ratio = f.picture_ms / f.plain_ms;
+        std::printf("%-58s %11.2f x  %14s  %s (%.2f ms against %.2f ms, %d quads)\n",
+                    "showing it, against as many plain quads", ratio, "<= 1.25 x", mark(ratio <= 1.25), f.picture_ms,
+                    f.plain_ms, f.quads);
+    }
+    if (f.enter_worst_ms > 0) {
+        const double frames = f.enter_worst_ms / (1000.0 / 30);
+        std::printf("%-58s %9.2f frames %11s  %s (%s, %.1f ms)\n", "entering any scene (the worst)", frames,
+                    "<= 3 frames", mark(frames <= 3), f.enter_worst.c_str(), f.enter_worst_ms);
+    }
+    if (f.rss_battle > 0) {
+        const bool flat = f.rss_after_more - f.rss_after <= 0.05 * f.rss_after;
+        std::printf("%-58s %11.0f MB %14s  %s\n", "memory in that battle", f.rss_battle, "<= 400 MB",
+                    mark(f.rss_battle <= 400));
+        std::printf("%-58s %5.0f, %.0f MB %14s  %s\n", "... after 100 and after 200 scene changes", f.rss_after,
+                    f.rss_after_more, "flat", mark(flat));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Nothing here opens a window: SDL draws into memory.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    data_folder = holdout::find_data_folder(argv[0]);
+    auto* data = new holdout::GameData;
+    std::vector<std::string> problems;
+    if (!data->load(data_folder, problems))
+        std::fprintf(stderr, "warning: %zu data problems (holdout-drive --check lists them)\n", problems.size());
+    game_data = data;
+    // --shot FILE.png: a picture of the battle as it is timed, to see that it is the one meant.
+    if (argc == 3 && std::string(argv[1]) == "--shot") {
+        HeavyBattle& b = battle(heavy_monsters);
+        if (!b.problem().empty()) std::fprintf(stderr, "%s\n", b.problem().c_str());
+        std::string error;
+        if (!platform::save_frame_png(b.world(), data_folder, picture_w, picture_h, argv[2], error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        const int code = b.problem().empty() ? 0 : 1;
+        battles.clear();
+        return code;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    print_targets();
+    // The battles' and the scenes' save folders go with them.
+    battles.clear();
+    scene_driver.reset();
+    if (!scene_folder.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(scene_folder, ignored);
+    }
+    return 0;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The picture half of the benchmark: the game's own renderer drawing a frame into memory with
+// SDL's software renderer, and the same SDL drawing the corners of that frame again as plain
+// quads, untextured, in one call, for a floor to compare it with.
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class World;
+}
+
+namespace platform {
+class Renderer;
+}
+
+namespace holdout::bench {
+
+class PictureBench {
+public:
+    /// An offscreen picture of w x h pixels, with every atlas page and font loaded as the
+    /// window's renderer loads them.
+    PictureBench(const engine::World& world, const std::string& data_folder, int w, int h);
+    ~PictureBench();
+    PictureBench(const PictureBench&) = delete;
+    PictureBench& operator=(const PictureBench&) = delete;
+
+    const std::string& problem() const { return problem_; }
+
+    /// Draws the world's last frame as the game shows it; remembers its corners and returns
+    /// the draw calls it made.
+    int draw_frame(const engine::World& world);
+    /// Draws the corners of the last frame drawn as plain quads in a single call.
+    void draw_plain();
+
+    int quads() const { return static_cast<int>(corners_.size() / 4); }
+    /// The covered area of the last frame's quads, in screens of the picture (overlaps counted).
+    double screens() const;
+
+private:
+    int w_, h_;
+    std::string problem_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* soft_ = nullptr;
+    std::unique_ptr<platform::Renderer> renderer_;
+    std::vector<SDL_Vertex> corners_;
+    std::vector<int> indices_;
+};
+
+}  // namespace holdout::bench
