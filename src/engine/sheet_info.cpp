@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include <toml++/toml.h>
 
 namespace engine {
@@ -66,16 +68,19 @@ private:
             return fail(*node, fmt::format("atlas must list {} frames as [page, x, y, w, h]", s.frames));
         for (const auto& f : *frames) {
             const toml::array* a = f.as_array();
-            std::int64_t v[5];
-            bool ok = a && a->size() == 5;
-            for (std::size_t i = 0; ok && i < 5; ++i) {
+            // Five numbers a whole frame, seven when the bake kept only a part of it.
+            std::int64_t v[7] = {0, 0, 0, 0, 0, 0, 0};
+            bool ok = a && (a->size() == 5 || a->size() == 7);
+            for (std::size_t i = 0; ok && i < a->size(); ++i) {
                 auto n = (*a)[i].value<std::int64_t>();
                 ok = n && *n >= 0 && *n <= 0xFFFF;
                 if (ok) v[i] = *n;
             }
-            if (!ok) return fail(f, "an atlas frame is [page, x, y, w, h] in whole pixels");
+            if (!ok)
+                return fail(f, "an atlas frame is [page, x, y, w, h] or [page, x, y, w, h, tx, ty] in whole pixels");
             s.atlas.push_back(AtlasFrame{std::uint16_t(v[0]), std::uint16_t(v[1]), std::uint16_t(v[2]),
-                                         std::uint16_t(v[3]), std::uint16_t(v[4])});
+                                         std::uint16_t(v[3]), std::uint16_t(v[4]), std::uint16_t(v[5]),
+                                         std::uint16_t(v[6])});
         }
         return true;
     }
@@ -86,6 +91,17 @@ private:
 };
 
 }  // namespace
+
+Rect stored_box(const SheetInfo& sheet, const AtlasFrame& frame) {
+    const bool trimmed = frame.trim_x != 0 || frame.trim_y != 0 ||
+                         std::lround(sheet.width * sheet.bake_scale) != frame.w ||
+                         std::lround(sheet.height * sheet.bake_scale) != frame.h;
+    if (!trimmed || sheet.bake_scale <= 0)
+        return {-sheet.origin_x, -sheet.origin_y, sheet.width - sheet.origin_x, sheet.height - sheet.origin_y};
+    const double left = frame.trim_x / sheet.bake_scale - sheet.origin_x;
+    const double top = frame.trim_y / sheet.bake_scale - sheet.origin_y;
+    return {left, top, left + frame.w / sheet.bake_scale, top + frame.h / sheet.bake_scale};
+}
 
 bool SheetTable::load(const std::string& path, std::string& error) {
     toml::table root;

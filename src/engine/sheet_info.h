@@ -22,6 +22,9 @@ enum class FontId : std::uint16_t { none = 0xFFFF };
 struct AtlasFrame {
     std::uint16_t page = 0;
     std::uint16_t x = 0, y = 0, w = 0, h = 0;  ///< atlas pixels, which may be `bake_scale` times the drawn size
+    /// Where the stored pixels start in the frame, in atlas pixels: the bake keeps only the
+    /// part of a frame that shows (and a clear pixel round it), so the rest costs no fill.
+    std::uint16_t trim_x = 0, trim_y = 0;
 };
 
 struct SheetInfo {
@@ -33,6 +36,10 @@ struct SheetInfo {
     double bake_scale = 1;              ///< atlas pixels per room pixel
     std::vector<AtlasFrame> atlas;      ///< one per frame; empty when pixels were not baked
 };
+
+/// The part of a frame whose pixels are stored, from the sheet's origin, in room pixels
+/// before scaling: what a sprite of it covers.
+Rect stored_box(const SheetInfo& sheet, const AtlasFrame& frame);
 
 /// The table of every sheet, read from the baked `sheets.toml`.
 class SheetTable {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 
 #include "engine/world.h"
@@ -66,8 +67,8 @@ Renderer::Renderer(SDL_Renderer* renderer, const engine::SheetTable& sheets, con
     : renderer_(renderer), sheets_(sheets), fonts_(fonts), batch_(std::make_unique<GeometryBatch>(renderer)) {}
 
 Renderer::~Renderer() {
-    for (SDL_Texture* t : pages_)
-        if (t != nullptr) SDL_DestroyTexture(t);
+    for (Page& p : pages_)
+        if (p.texture != nullptr) SDL_DestroyTexture(p.texture);
     const bool had_fonts = !glyphs_.empty();
     glyphs_.clear();
     if (had_fonts) TTF_Quit();
@@ -109,9 +110,76 @@ Needs needs_of(const engine::DrawList& list, const engine::SheetTable& sheets, s
 
 }  // namespace
 
+std::string Renderer::page_file(std::size_t number) const {
+    // The sheet table names its pages; an older table without the list uses the bake's naming.
+    const std::string relative =
+        number < sheets_.pages().size() ? sheets_.pages()[number] : "atlas/page" + std::to_string(number) + ".png";
+    return data_folder_ + "/" + relative;
+}
+
+SDL_Texture* Renderer::page(std::size_t number) {
+    if (number >= pages_.size()) return nullptr;
+    Page& p = pages_[number];
+    p.last_drawn = frame_;
+    if (p.texture != nullptr || p.failed) return p.texture;
+    const std::string file = page_file(number);
+    p.texture = IMG_LoadTexture(renderer_, file.c_str());
+    if (p.texture == nullptr) {
+        // Logged once; the sprites on it stay undrawn and the game goes on.
+        p.failed = true;
+        SDL_Log("%s: cannot load atlas page: %s", file.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+    return p.texture;
+}
+
+void Renderer::scene_changed() {
+    release_after_ = frame_;
+}
+
+void Renderer::release_unused_pages() {
+    for (Page& p : pages_) {
+        if (p.texture == nullptr || p.last_drawn >= release_after_) continue;
+        SDL_DestroyTexture(p.texture);
+        p.texture = nullptr;
+    }
+    release_after_ = -1;
+}
+
+std::size_t Renderer::texture_bytes() const {
+    std::size_t bytes = 0;
+    for (const Page& p : pages_) {
+        int w = 0, h = 0;
+        if (p.texture != nullptr && SDL_QueryTexture(p.texture, nullptr, nullptr, &w, &h) == 0)
+            bytes += std::size_t(w) * std::size_t(h) * 4;
+    }
+    for (const auto& g : glyphs_)
+        if (g != nullptr) bytes += std::size_t(g->texture_w()) * std::size_t(g->texture_h()) * 4;
+    return bytes;
+}
+
+int Renderer::pages_held() const {
+    return int(std::count_if(pages_.begin(), pages_.end(), [](const Page& p) { return p.texture != nullptr; }));
+}
+
+int Renderer::largest_texture_side() const {
+    int side = 0;
+    for (const Page& p : pages_) {
+        int w = 0, h = 0;
+        if (p.texture != nullptr && SDL_QueryTexture(p.texture, nullptr, nullptr, &w, &h) == 0)
+            side = std::max({side, w, h});
+    }
+    for (const auto& g : glyphs_)
+        if (g != nullptr) side = std::max({side, g->texture_w(), g->texture_h()});
+    return side;
+}
+
 bool Renderer::load(const std::string& data_folder, double glyph_oversample, std::vector<std::string>& problems,
                     const engine::DrawList* only) {
     const std::size_t before = problems.size();
+    data_folder_ = data_folder;
     Needs needs;
     if (only != nullptr) {
         needs = needs_of(*only, sheets_, fonts_.all().size());
@@ -124,21 +192,20 @@ bool Renderer::load(const std::string& data_folder, double glyph_oversample, std
             }
         }
     }
-    pages_.assign(needs.pages.size(), nullptr);
-    for (std::size_t page = 0; page < needs.pages.size(); ++page) {
-        if (!needs.pages[page]) continue;
-        // The sheet table names its pages; an older table without the list uses the bake's naming.
-        const std::string relative =
-            page < sheets_.pages().size() ? sheets_.pages()[page] : "atlas/page" + std::to_string(page) + ".png";
-        const std::string file = data_folder + "/" + relative;
-        SDL_Texture* t = IMG_LoadTexture(renderer_, file.c_str());
-        if (t == nullptr) {
-            problems.push_back(file + ": cannot load atlas page: " + IMG_GetError());
+    for (Page& p : pages_)
+        if (p.texture != nullptr) SDL_DestroyTexture(p.texture);
+    pages_.assign(needs.pages.size(), Page{});
+    for (std::size_t number = 0; number < needs.pages.size(); ++number) {
+        if (!needs.pages[number]) continue;
+        if (only != nullptr) {
+            if (page(number) == nullptr)
+                problems.push_back(page_file(number) + ": cannot load atlas page: " + IMG_GetError());
             continue;
         }
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        pages_[page] = t;
+        // A whole game loads its pages as scenes draw them; a missing one is told now.
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(page_file(number), error))
+            problems.push_back(page_file(number) + ": cannot load atlas page: no such file");
     }
     if (!fonts_.all().empty() && TTF_Init() != 0) {
         problems.push_back(std::string("fonts: cannot start the glyph renderer: ") + TTF_GetError());
@@ -169,6 +236,10 @@ int Renderer::draw_calls() const {
 }
 
 void Renderer::draw(const engine::World& world, int output_w, int output_h) {
+    if (&world.scene() != scene_) {
+        if (scene_ != nullptr) scene_changed();
+        scene_ = &world.scene();
+    }
     draw(world.draw_list(), world.camera(), world.scene().clear, output_w, output_h);
 }
 
@@ -205,24 +276,27 @@ void Renderer::draw(const engine::DrawList& list, const engine::Camera& camera, 
     }
     batch_->flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (release_after_ >= 0 && frame_ > release_after_) release_unused_pages();
+    ++frame_;
 }
 
 void Renderer::sprite(const engine::SpriteRequest& s, const SpaceMap& m) {
     const engine::SheetInfo* sheet = sheets_.get(s.sheet);
-    if (sheet == nullptr || s.frame < 0 || std::size_t(s.frame) >= sheet->atlas.size()) return;
+    // A sprite faded out fills nothing to see, but would cost as much fill as a shown one.
+    if (sheet == nullptr || s.frame < 0 || std::size_t(s.frame) >= sheet->atlas.size() || s.alpha <= 0) return;
     const engine::AtlasFrame& f = sheet->atlas[std::size_t(s.frame)];
-    if (f.page >= pages_.size() || pages_[f.page] == nullptr) return;
-    SDL_Texture* page = pages_[f.page];
+    SDL_Texture* texture = page(f.page);
+    if (texture == nullptr) return;
     int tw = 0, th = 0;
-    SDL_QueryTexture(page, nullptr, nullptr, &tw, &th);
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     if (tw <= 0 || th <= 0) return;
 
     Corner q[4];
-    place_box(q, -sheet->origin_x, -sheet->origin_y, sheet->width - sheet->origin_x, sheet->height - sheet->origin_y,
-              s.scale_x, s.scale_y, Turn(s.angle), s.x, s.y, m);
+    const engine::Rect box = engine::stored_box(*sheet, f);
+    place_box(q, box.left, box.top, box.right, box.bottom, s.scale_x, s.scale_y, Turn(s.angle), s.x, s.y, m);
     set_texture(q, SDL_Rect{f.x, f.y, f.w, f.h}, tw, th);
     set_color(q, with_alpha(s.tint, s.alpha));
-    batch_->quad(page, q);
+    batch_->quad(texture, q);
 }
 
 void Renderer::rect(const engine::RectRequest& r, const SpaceMap& m) {
@@ -235,7 +309,7 @@ void Renderer::rect(const engine::RectRequest& r, const SpaceMap& m) {
         batch_->quad(nullptr, q);
     };
     const engine::Rect& a = r.rect;
-    if (a.empty()) return;
+    if (a.empty() || r.alpha <= 0) return;
     if (!r.outline) {
         fill(a.left, a.top, a.right, a.bottom);
         return;
@@ -252,7 +326,7 @@ void Renderer::rect(const engine::RectRequest& r, const SpaceMap& m) {
 void Renderer::line(const engine::LineRequest& l, const SpaceMap& m) {
     const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
     const double length = std::sqrt(dx * dx + dy * dy);
-    if (length <= 0 || l.width <= 0) return;
+    if (length <= 0 || l.width <= 0 || l.alpha <= 0) return;
     const double nx = -dy / length * l.width / 2, ny = dx / length * l.width / 2;
     Corner q[4];
     const double xs[4] = {l.x1 + nx, l.x2 + nx, l.x2 - nx, l.x1 - nx};

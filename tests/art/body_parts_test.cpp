@@ -55,8 +55,9 @@ protected:
     /// Alpha (0-255) of a sheet's frame at a point given from its origin, in room pixels.
     static int alpha_at(const engine::SheetInfo& s, int frame, Offset at) {
         const engine::AtlasFrame& a = s.atlas[std::size_t(frame)];
-        int x = int(std::floor((s.origin_x + at.x) * s.bake_scale));
-        int y = int(std::floor((s.origin_y + at.y) * s.bake_scale));
+        // The atlas keeps only the part of the frame that shows, from (trim_x, trim_y).
+        int x = int(std::floor((s.origin_x + at.x) * s.bake_scale)) - a.trim_x;
+        int y = int(std::floor((s.origin_y + at.y) * s.bake_scale)) - a.trim_y;
         if (x < 0 || y < 0 || x >= a.w || y >= a.h) return 0;
         return int(pages_[a.page]->row(a.y + y)[a.x + x] >> 24);
     }
@@ -66,7 +67,8 @@ protected:
         const engine::AtlasFrame& a = s.atlas[std::size_t(frame)];
         for (int y = a.h - 1; y >= 0; --y)
             for (int x = 0; x < a.w; ++x)
-                if ((pages_[a.page]->row(a.y + y)[a.x + x] >> 24) > 128) return (y + 1) / s.bake_scale - s.origin_y;
+                if ((pages_[a.page]->row(a.y + y)[a.x + x] >> 24) > 128)
+                    return (y + a.trim_y + 1) / s.bake_scale - s.origin_y;
         return -1000;
     }
 
@@ -76,10 +78,14 @@ protected:
     static bool touches_edge(const engine::SheetInfo& s, int frame) {
         const engine::AtlasFrame& a = s.atlas[std::size_t(frame)];
         auto opaque = [&](int x, int y) { return (pages_[a.page]->row(a.y + y)[a.x + x] >> 24) > 32; };
+        // Only the sides of the stored part that lie on the cell's own edges can be cut off.
+        const int cell_w = int(std::lround(s.width * s.bake_scale)), cell_h = int(std::lround(s.height * s.bake_scale));
+        const bool at_top = a.trim_y == 0, at_bottom = a.trim_y + a.h == cell_h;
+        const bool at_left = a.trim_x == 0, at_right = a.trim_x + a.w == cell_w;
         for (int x = 0; x < a.w; ++x)
-            if (opaque(x, 0) || opaque(x, a.h - 1)) return true;
+            if ((at_top && opaque(x, 0)) || (at_bottom && opaque(x, a.h - 1))) return true;
         for (int y = 0; y < a.h; ++y)
-            if (opaque(0, y) || opaque(a.w - 1, y)) return true;
+            if ((at_left && opaque(0, y)) || (at_right && opaque(a.w - 1, y))) return true;
         return false;
     }
 

@@ -251,4 +251,66 @@ TEST_F(RendererTest, ARunOnOneTextureIsOneDrawCall) {
     SDL_FreeSurface(target);
 }
 
+TEST_F(RendererTest, PagesLoadWhenFirstDrawnAndGoWhenASceneNoLongerDrawsThem) {
+    // A second page of 16 x 8 with one sheet on it, and a third that was never baked.
+    SDL_Surface* second = SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(second, nullptr, SDL_MapRGBA(second->format, green.r, green.g, green.b, 255));
+    ASSERT_EQ(IMG_SavePNG(second, (folder_ / "atlas" / "page1.png").c_str()), 0);
+    SDL_FreeSurface(second);
+    engine::SheetInfo chip;
+    chip.name = "chip";
+    chip.width = 16;
+    chip.height = 8;
+    chip.atlas.push_back({1, 0, 0, 16, 8});
+    sheets_.add(chip);
+
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 320, 180, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* soft = SDL_CreateSoftwareRenderer(target);
+    {
+        platform::Renderer renderer(soft, sheets_, fonts_);
+        std::vector<std::string> problems;
+        ASSERT_TRUE(renderer.load(folder_.string(), 1, problems));
+        EXPECT_EQ(renderer.pages_held(), 0);
+        EXPECT_EQ(renderer.texture_bytes(), 0u);
+
+        sprite(10, 10, 1, 1, 0);  // the arrow, on the first page
+        renderer.draw(list_, camera_, clear_color, 320, 180);
+        EXPECT_EQ(renderer.pages_held(), 1);
+        EXPECT_EQ(renderer.texture_bytes(), 64u * 32 * 4);
+        EXPECT_EQ(renderer.largest_texture_side(), 64);
+
+        // A new scene draws only the chip: the arrow's page goes once its first frames are past.
+        engine::DrawList chips;
+        DrawRequest r;
+        r.sprite.sheet = engine::SheetId(1);
+        chips.push(r);
+        renderer.scene_changed();
+        renderer.draw(chips, camera_, clear_color, 320, 180);
+        EXPECT_EQ(renderer.pages_held(), 2);
+        renderer.draw(chips, camera_, clear_color, 320, 180);
+        EXPECT_EQ(renderer.pages_held(), 1);
+        EXPECT_EQ(renderer.texture_bytes(), 16u * 8 * 4);
+        // Without a scene change nothing goes, and a page let go comes back when drawn again.
+        renderer.draw(list_, camera_, clear_color, 320, 180);
+        renderer.draw(chips, camera_, clear_color, 320, 180);
+        renderer.draw(chips, camera_, clear_color, 320, 180);
+        EXPECT_EQ(renderer.pages_held(), 2);
+        EXPECT_EQ(renderer.texture_bytes(), 64u * 32 * 4 + 16u * 8 * 4);
+    }
+    {
+        // A page the sheets name but the bake did not write is told at load.
+        engine::SheetInfo lost;
+        lost.name = "lost";
+        lost.atlas.push_back({2, 0, 0, 8, 8});
+        sheets_.add(lost);
+        platform::Renderer renderer(soft, sheets_, fonts_);
+        std::vector<std::string> problems;
+        EXPECT_FALSE(renderer.load(folder_.string(), 1, problems));
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_NE(problems[0].find("page2.png"), std::string::npos) << problems[0];
+    }
+    SDL_DestroyRenderer(soft);
+    SDL_FreeSurface(target);
+}
+
 }  // namespace

@@ -37,6 +37,8 @@ std::uint64_t frame_hash(const SheetCells& s, int f) {
 
 bool same_frame(const std::vector<SheetCells>& sheets, FrameRef a, FrameRef b) {
     const SheetCells &sa = sheets[a.sheet], &sb = sheets[b.sheet];
+    // A frame shared across groups would pull one group's page into the other's screens.
+    if (sa.meta.atlas_group != sb.meta.atlas_group) return false;
     if (sa.meta.cell_w != sb.meta.cell_w || sa.meta.cell_h != sb.meta.cell_h) return false;
     int ax, ay, bx, by;
     cell_origin(sa, a.frame, ax, ay);
@@ -47,11 +49,43 @@ bool same_frame(const std::vector<SheetCells>& sheets, FrameRef a, FrameRef b) {
     return true;
 }
 
-/// Copies a frame into a page with its edge pixels repeated into the padding.
-void blit_padded(const SheetCells& s, int f, Image& page, int px, int py, int pad) {
+/// The part of a frame that shows, in the frame's pixels.
+struct Part {
+    int x = 0, y = 0, w = 1, h = 1;
+};
+
+/// The smallest rectangle holding every pixel of the frame that is not clear, grown by one
+/// clear pixel where the frame has room, so that filtering at its edge fades to clear just
+/// as the whole frame would. A frame with nothing in it keeps a single clear pixel.
+Part shown_part(const SheetCells& s, int f) {
     int x0, y0;
     cell_origin(s, f, x0, y0);
-    const int w = s.meta.cell_w, h = s.meta.cell_h;
+    int left = s.meta.cell_w, top = s.meta.cell_h, right = -1, bottom = -1;
+    for (int y = 0; y < s.meta.cell_h; ++y) {
+        const std::uint32_t* row = s.cells.row(y0 + y) + x0;
+        for (int x = 0; x < s.meta.cell_w; ++x) {
+            if ((row[x] >> 24) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {};
+    left = std::max(0, left - 1);
+    top = std::max(0, top - 1);
+    right = std::min(s.meta.cell_w - 1, right + 1);
+    bottom = std::min(s.meta.cell_h - 1, bottom + 1);
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+/// Copies the shown part of a frame into a page with its edge pixels repeated into the padding.
+void blit_padded(const SheetCells& s, int f, const Part& part, Image& page, int px, int py, int pad) {
+    int x0, y0;
+    cell_origin(s, f, x0, y0);
+    x0 += part.x;
+    y0 += part.y;
+    const int w = part.w, h = part.h;
     for (int y = -pad; y < h + pad; ++y) {
         const std::uint32_t* src = s.cells.row(y0 + std::clamp(y, 0, h - 1)) + x0;
         std::uint32_t* dst = page.row(py + y) + px;
@@ -90,41 +124,57 @@ Atlas pack_atlas(const std::vector<SheetCells>& sheets, int page_size, int paddi
         }
     }
 
-    std::vector<stbrp_rect> rects(unique.size());
-    for (std::size_t i = 0; i < unique.size(); ++i) {
-        const CellMeta& m = sheets[std::size_t(unique[i].sheet)].meta;
-        rects[i] = stbrp_rect{int(i), m.cell_w + 2 * padding, m.cell_h + 2 * padding, 0, 0, 0};
-    }
+    // Each group starts on a fresh page: the sheets every scene may draw first, then the
+    // named groups by name.
+    std::vector<Part> parts(unique.size());
+    for (std::size_t i = 0; i < unique.size(); ++i)
+        parts[i] = shown_part(sheets[std::size_t(unique[i].sheet)], unique[i].frame);
+
+    std::vector<std::string> groups{""};
+    for (const SheetCells& s : sheets) groups.push_back(s.meta.atlas_group);
+    std::sort(groups.begin(), groups.end());
+    groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
 
     Atlas atlas;
     std::vector<PlacedFrame> placed(unique.size());
-    std::vector<stbrp_rect> pending = rects;
     std::vector<stbrp_node> nodes(static_cast<std::size_t>(page_size));
-    for (int page = 0; !pending.empty(); ++page) {
-        stbrp_context ctx;
-        stbrp_init_target(&ctx, page_size, page_size, nodes.data(), int(nodes.size()));
-        stbrp_pack_rects(&ctx, pending.data(), int(pending.size()));
-        std::vector<stbrp_rect> rest;
-        int used_w = 1, used_h = 1;
-        for (const auto& r : pending) {
-            if (!r.was_packed) {
-                rest.push_back(r);
-                continue;
-            }
-            placed[std::size_t(r.id)] = {page, r.x + padding, r.y + padding, r.w - 2 * padding, r.h - 2 * padding};
-            used_w = std::max(used_w, r.x + r.w);
-            used_h = std::max(used_h, r.y + r.h);
+    int page = 0;
+    for (const std::string& group : groups) {
+        std::vector<stbrp_rect> pending;
+        for (std::size_t i = 0; i < unique.size(); ++i) {
+            const CellMeta& m = sheets[std::size_t(unique[i].sheet)].meta;
+            if (m.atlas_group == group)
+                pending.push_back(stbrp_rect{int(i), parts[i].w + 2 * padding, parts[i].h + 2 * padding, 0, 0, 0});
         }
-        if (rest.size() == pending.size()) throw BakeError("the atlas packer placed nothing on a fresh page");
-        atlas.pages.emplace_back(std::min(page_size, round_up(used_w, 16)), std::min(page_size, round_up(used_h, 16)));
-        pending = std::move(rest);
+        for (; !pending.empty(); ++page) {
+            stbrp_context ctx;
+            stbrp_init_target(&ctx, page_size, page_size, nodes.data(), int(nodes.size()));
+            stbrp_pack_rects(&ctx, pending.data(), int(pending.size()));
+            std::vector<stbrp_rect> rest;
+            int used_w = 1, used_h = 1;
+            for (const auto& r : pending) {
+                if (!r.was_packed) {
+                    rest.push_back(r);
+                    continue;
+                }
+                const Part& part = parts[std::size_t(r.id)];
+                placed[std::size_t(r.id)] = {page,   r.x + padding, r.y + padding, r.w - 2 * padding, r.h - 2 * padding,
+                                             part.x, part.y};
+                used_w = std::max(used_w, r.x + r.w);
+                used_h = std::max(used_h, r.y + r.h);
+            }
+            if (rest.size() == pending.size()) throw BakeError("the atlas packer placed nothing on a fresh page");
+            atlas.pages.emplace_back(std::min(page_size, round_up(used_w, 16)),
+                                     std::min(page_size, round_up(used_h, 16)));
+            pending = std::move(rest);
+        }
     }
     for (std::size_t i = 0; i < unique.size(); ++i) {
         const PlacedFrame& p = placed[i];
-        blit_padded(sheets[std::size_t(unique[i].sheet)], unique[i].frame, atlas.pages[std::size_t(p.page)], p.x, p.y,
-                    padding);
+        blit_padded(sheets[std::size_t(unique[i].sheet)], unique[i].frame, parts[i], atlas.pages[std::size_t(p.page)],
+                    p.x, p.y, padding);
     }
-    for (auto& page : atlas.pages) page.mark_dirty();
+    for (auto& image : atlas.pages) image.mark_dirty();
 
     atlas.frames.resize(sheets.size());
     for (std::size_t si = 0; si < sheets.size(); ++si)
@@ -136,7 +186,8 @@ std::string sheets_table(const std::vector<SheetCells>& sheets, const Atlas& atl
                          const std::vector<std::string>& page_files) {
     std::string out =
         "# Generated by holdout-bake; do not edit. Each sheet's id is its place in this file.\n"
-        "# atlas = [page, x, y, w, h] a frame, in atlas pixels.\n";
+        "# atlas = [page, x, y, w, h] a frame, in atlas pixels, and where in the frame the stored part\n"
+        "# starts ([..., tx, ty]) when the bake kept only the part that shows.\n";
     out += "pages = [";
     for (std::size_t i = 0; i < page_files.size(); ++i) out += fmt::format("{}\"{}\"", i ? ", " : "", page_files[i]);
     out += "]\n";
@@ -149,7 +200,11 @@ std::string sheets_table(const std::vector<SheetCells>& sheets, const Atlas& atl
             m.bake_scale);
         for (std::size_t f = 0; f < atlas.frames[si].size(); ++f) {
             const PlacedFrame& p = atlas.frames[si][f];
-            out += fmt::format("{}[{}, {}, {}, {}, {}]", f ? ", " : "", p.page, p.x, p.y, p.w, p.h);
+            out += fmt::format("{}[{}, {}, {}, {}, {}", f ? ", " : "", p.page, p.x, p.y, p.w, p.h);
+            // A frame kept whole is five numbers; a trimmed one says where its part starts.
+            if (p.trim_x != 0 || p.trim_y != 0 || p.w != m.cell_w || p.h != m.cell_h)
+                out += fmt::format(", {}, {}", p.trim_x, p.trim_y);
+            out += "]";
         }
         out += "]\n";
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Packs every sheet's frames into atlas pages and writes the table the game reads.
 // Each frame keeps a padding ring copied from its own edge, so filtering at any scale
-// never pulls in a neighbour. Frames that are pixel for pixel the same share one place.
+// never pulls in a neighbour. Frames that are pixel for pixel the same share one place, and
+// only the part of a frame that shows is stored, so clear margins cost neither memory nor fill.
 
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ struct SheetCells {
 
 struct PlacedFrame {
     int page = 0, x = 0, y = 0, w = 0, h = 0;  ///< inside the padding
+    int trim_x = 0, trim_y = 0;                ///< where the stored part starts in the frame
 };
 
 struct Atlas {

@@ -19,6 +19,7 @@ CellMeta meta_of(const SheetSource& sheet, int columns) {
     m.origin_y = sheet.origin_y;
     m.box = sheet.box_or_cell();
     m.bake_scale = sheet.bake_scale;
+    m.atlas_group = sheet.atlas_group;
     m.cell_w = sheet.cell_pixels_w();
     m.cell_h = sheet.cell_pixels_h();
     m.columns = columns;
@@ -27,10 +28,11 @@ CellMeta meta_of(const SheetSource& sheet, int columns) {
 
 std::string write_meta(const CellMeta& m) {
     return fmt::format(
-        "name = \"{}\"\nframes = {}\nsize = [{}, {}]\norigin = [{}, {}]\nbox = [{}, {}, {}, {}]\n"
-        "bake_scale = {}\ncell_pixels = [{}, {}]\ncolumns = {}\n",
-        m.name, m.frames, m.width, m.height, m.origin_x, m.origin_y, m.box[0], m.box[1], m.box[2], m.box[3],
-        m.bake_scale, m.cell_w, m.cell_h, m.columns);
+               "name = \"{}\"\nframes = {}\nsize = [{}, {}]\norigin = [{}, {}]\nbox = [{}, {}, {}, {}]\n"
+               "bake_scale = {}\ncell_pixels = [{}, {}]\ncolumns = {}\n",
+               m.name, m.frames, m.width, m.height, m.origin_x, m.origin_y, m.box[0], m.box[1], m.box[2], m.box[3],
+               m.bake_scale, m.cell_w, m.cell_h, m.columns) +
+           (m.atlas_group.empty() ? std::string() : fmt::format("atlas_group = \"{}\"\n", m.atlas_group));
 }
 
 namespace {
@@ -56,6 +58,7 @@ CellMeta read_meta(const std::filesystem::path& path) {
     m.frames = t["frames"].value_or(0);
     m.columns = t["columns"].value_or(0);
     m.bake_scale = t["bake_scale"].value_or(0.0);
+    m.atlas_group = t["atlas_group"].value_or(std::string());
     m.width = number(t, "size", 0, path);
     m.height = number(t, "size", 1, path);
     m.origin_x = number(t, "origin", 0, path);

@@ -17,6 +17,7 @@ struct CellMeta {
     double origin_x = 0, origin_y = 0;
     std::array<double, 4> box{};
     double bake_scale = 1;
+    std::string atlas_group;     ///< empty: the pages every scene may draw from
     int cell_w = 0, cell_h = 0;  ///< atlas pixels of one frame
     int columns = 1;             ///< frames a row in the cell PNG
 };

@@ -49,6 +49,12 @@ public:
             fail_at(toml_, line_at("bake_scale"), "bake_scale must be above 0 and at most 8");
         check_whole_pixels(s.width * s.bake_scale, "size[0] * bake_scale");
         check_whole_pixels(s.height * s.bake_scale, "size[1] * bake_scale");
+        if (const toml::node* g = t_.get("atlas_group")) {
+            const auto* group = g->as_string();
+            if (group == nullptr || !is_identifier(group->get()))
+                fail_at(toml_, line_of(*g), "atlas_group must be a name ([A-Za-z_][A-Za-z0-9_]*)");
+            s.atlas_group = group->get();
+        }
         s.recolor = recolor_at(t_, {});
         s.parts = parts_at(t_);
         s.svg = svg_at(s.name);
@@ -65,8 +71,8 @@ private:
     }
 
     void check_keys() const {
-        static const char* known[] = {"frames", "size",    "origin", "box", "bake_scale",
-                                      "svg",    "recolor", "parts",  "cell"};
+        static const char* known[] = {"frames", "size",    "origin", "box",  "bake_scale",
+                                      "svg",    "recolor", "parts",  "cell", "atlas_group"};
         for (const auto& [k, v] : t_) {
             if (std::find_if(std::begin(known), std::end(known), [&](const char* s) { return k.str() == s; }) ==
                 std::end(known))

@@ -36,6 +36,9 @@ struct SheetSource {
     double origin_x = 0, origin_y = 0;
     std::optional<std::array<double, 4>> box;  ///< left, top, right, bottom from the origin
     double bake_scale = 1;
+    /// Sheets drawn only in some screens (the world map, the endings) name them here, and
+    /// are packed on atlas pages of their own, so that a battle never loads them.
+    std::string atlas_group;
     std::optional<std::filesystem::path> svg;  ///< the strip drawing, absolute; none when built from parts only
     Recolor recolor;
     std::vector<PartRef> parts;  ///< drawn over the whole strip, in order

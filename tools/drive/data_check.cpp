@@ -1,6 +1,7 @@
 #include "data_check.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -22,7 +23,10 @@ bool is_png(const fs::path& file) {
     return in && std::string_view(magic, 8) == "\x89PNG\r\n\x1a\n";
 }
 
-/// Each atlas page that a sheet's frames lie on must be there and be a picture.
+constexpr std::uint32_t max_page_side = 4096;
+
+/// Each atlas page that a sheet's frames lie on must be there, be a picture and be no
+/// larger than a phone can hold as one texture.
 void check_atlas_pages(const GameData& data, const fs::path& folder, std::vector<std::string>& problems) {
     std::set<int> pages;
     for (const engine::SheetInfo& sheet : data.sheets.all()) {
@@ -31,7 +35,21 @@ void check_atlas_pages(const GameData& data, const fs::path& folder, std::vector
     }
     for (int page : pages) {
         const fs::path file = folder / "atlas" / ("page" + std::to_string(page) + ".png");
-        if (!is_png(file)) problems.push_back(file.string() + ": missing or not a PNG picture");
+        if (!is_png(file)) {
+            problems.push_back(file.string() + ": missing or not a PNG picture");
+            continue;
+        }
+        // A phone's GPU takes no texture over 4096 pixels a side; the header says the size.
+        std::ifstream in(file, std::ios::binary);
+        unsigned char header[24] = {};
+        in.read(reinterpret_cast<char*>(header), sizeof header);
+        auto word = [&](int at) {
+            return (std::uint32_t(header[at]) << 24) | (std::uint32_t(header[at + 1]) << 16) |
+                   (std::uint32_t(header[at + 2]) << 8) | std::uint32_t(header[at + 3]);
+        };
+        if (in && (word(16) > max_page_side || word(20) > max_page_side))
+            problems.push_back(file.string() + ": " + std::to_string(word(16)) + "x" + std::to_string(word(20)) +
+                               " is over " + std::to_string(max_page_side) + " pixels a side");
     }
 }
 

@@ -37,7 +37,10 @@ TEST(BakeSteps, SheetsRenderPackAndLoadInTheGame) {
     EXPECT_EQ(two->origin_y, 9);
     EXPECT_EQ(two->box.left, -5);  // no box given: the whole cell
     ASSERT_EQ(two->atlas.size(), 2u);
-    EXPECT_EQ(two->atlas[0].w, 20);  // atlas pixels at bake scale 2
+    // Atlas pixels at bake scale 2: the 8 px square and a clear pixel round it.
+    EXPECT_EQ(two->atlas[0].w, 18);
+    EXPECT_EQ(two->atlas[0].trim_x, 1);
+    EXPECT_DOUBLE_EQ(engine::stored_box(*two, two->atlas[0]).left, -4.5);
     EXPECT_FALSE(two->atlas[0].x == two->atlas[1].x && two->atlas[0].y == two->atlas[1].y);
     EXPECT_EQ(table.find("a_one")->box.right, 2);
     ASSERT_EQ(table.pages().size(), 1u);

@@ -9,6 +9,7 @@
 #include "bake/sheet_render.h"
 #include "bake/sheet_source.h"
 #include "bake/svg_stage.h"
+#include "engine/sheet_info.h"
 #include "temp_folder.h"
 
 namespace {
@@ -163,6 +164,78 @@ TEST(AtlasPack, PadsWithEdgePixelsSharesSameFramesAndOverflowsToPages) {
     }
 }
 
+TEST(AtlasPack, GroupsKeepPagesOfTheirOwnAndShareNoFrameAcross) {
+    std::vector<bake::SheetCells> sheets;
+    sheets.push_back(cells_of("a", 1, 40, 40, rust));
+    sheets.push_back(cells_of("map", 1, 40, 40, rust));  // the same picture as a's, in another group
+    sheets.back().meta.atlas_group = "world";
+    sheets.push_back(cells_of("z", 1, 40, 40, steel));
+    // All three would fit one page; the group starts its own after the shared sheets.
+    bake::Atlas atlas = bake::pack_atlas(sheets, 256, 2);
+    ASSERT_EQ(atlas.pages.size(), 2u);
+    EXPECT_EQ(atlas.frames[0][0].page, 0);
+    EXPECT_EQ(atlas.frames[2][0].page, 0);
+    const auto& m = atlas.frames[1][0];
+    EXPECT_EQ(m.page, 1);
+    EXPECT_EQ(pixel(atlas.pages[1], m.x + 20, m.y + 20), rust);
+    // Each page is cut to what is on it.
+    EXPECT_LE(atlas.pages[1].width(), 48);
+    EXPECT_LE(atlas.pages[1].height(), 48);
+}
+
+TEST(AtlasPack, OnlyTheShownPartOfAFrameIsStoredAndDrawnInItsPlace) {
+    // A 40 x 30 frame at twice its drawn size, clear but for a 10 x 6 rust patch at (12, 8);
+    // a second frame quite clear; a third filled to its edges.
+    bake::SheetCells s;
+    s.meta.name = "patch";
+    s.meta.frames = 3;
+    s.meta.width = 20;
+    s.meta.height = 15;
+    s.meta.origin_x = 10;
+    s.meta.origin_y = 15;
+    s.meta.bake_scale = 2;
+    s.meta.cell_w = 40;
+    s.meta.cell_h = 30;
+    s.meta.columns = 3;
+    s.cells = bake::Image(120, 30);
+    for (int y = 8; y < 14; ++y)
+        for (int x = 12; x < 22; ++x) s.cells.row(y)[x] = rust;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 80; x < 120; ++x) s.cells.row(y)[x] = steel;
+    std::vector<bake::SheetCells> sheets;
+    sheets.push_back(std::move(s));
+    const bake::Atlas atlas = bake::pack_atlas(sheets, 256, 2);
+
+    // One clear pixel is kept round the patch; the edge-filled frame stays whole.
+    const bake::PlacedFrame& p = atlas.frames[0][0];
+    EXPECT_EQ(p.trim_x, 11);
+    EXPECT_EQ(p.trim_y, 7);
+    EXPECT_EQ(p.w, 12);
+    EXPECT_EQ(p.h, 8);
+    const bake::Image& page = atlas.pages[std::size_t(p.page)];
+    EXPECT_EQ(pixel(page, p.x, p.y), 0u);
+    EXPECT_EQ(pixel(page, p.x + 1, p.y + 1), rust);
+    EXPECT_EQ(atlas.frames[0][1].w * atlas.frames[0][1].h, 1);
+    EXPECT_EQ(atlas.frames[0][2].w, 40);
+    EXPECT_EQ(atlas.frames[0][2].trim_x, 0);
+
+    // The game reads the table back and draws each frame over just its stored part.
+    TempFolder dir;
+    const auto table = dir.write("sheets.toml", bake::sheets_table(sheets, atlas, {"atlas/page0.png"}));
+    engine::SheetTable read;
+    std::string error;
+    ASSERT_TRUE(read.load(table.string(), error)) << error;
+    const engine::SheetInfo& info = *read.get(engine::SheetId(0));
+    const engine::Rect part = engine::stored_box(info, info.atlas[0]);
+    EXPECT_DOUBLE_EQ(part.left, 5.5 - 10);
+    EXPECT_DOUBLE_EQ(part.top, 3.5 - 15);
+    EXPECT_DOUBLE_EQ(part.right, 11.5 - 10);
+    EXPECT_DOUBLE_EQ(part.bottom, 7.5 - 15);
+    const engine::Rect whole = engine::stored_box(info, info.atlas[2]);
+    EXPECT_DOUBLE_EQ(whole.left, -10);
+    EXPECT_DOUBLE_EQ(whole.bottom, 0);
+}
+
 TEST(AtlasPack, TableReadsBackThroughTheMetaForm) {
     TempFolder dir;
     bake::CellMeta m;
@@ -177,6 +250,7 @@ TEST(AtlasPack, TableReadsBackThroughTheMetaForm) {
     m.cell_w = 129;
     m.cell_h = 160;
     m.columns = 2;
+    m.atlas_group = "world_map";
     auto path = dir.write("m.meta", bake::write_meta(m));
     bake::CellMeta back = bake::read_meta(path);
     EXPECT_EQ(back.name, m.name);
@@ -184,6 +258,9 @@ TEST(AtlasPack, TableReadsBackThroughTheMetaForm) {
     EXPECT_EQ(back.box[2], 32.25);
     EXPECT_EQ(back.cell_w, 129);
     EXPECT_EQ(back.columns, 2);
+    EXPECT_EQ(back.atlas_group, "world_map");
+    m.atlas_group.clear();
+    EXPECT_EQ(bake::read_meta(dir.write("n.meta", bake::write_meta(m))).atlas_group, "");
 }
 
 }  // namespace
