@@ -14,6 +14,16 @@
 
 namespace holdout {
 
+void skr_nastr_msng(ob_sistem& s, double level, double aggression, double seconds) {
+    s.agres = aggression;
+    s.yrovg = level;
+    s.ob_tip_st = 1;
+    s.res_gor = 0;
+    s.tm_celi_msng = seconds;
+    s.rs_tmp = 12;
+    s.rs_tmp_osn = 17;
+}
+
 namespace {
 
 constexpr engine::Color growth_red{248, 125, 116};
@@ -108,13 +118,7 @@ void ob_osn_misscel::take_tap() {
     engine::Random& r = w.random();
     s.xstr_to = x - 80 + static_cast<double>(r.irandom_range(1, 30));
     s.ystr_to = y + 20 + static_cast<double>(r.irandom_range(1, 15));
-    s.agres = agress;
-    s.yrovg = lv_mon;
-    s.ob_tip_st = 1;
-    s.res_gor = 0;
-    s.tm_celi_msng = tm_celi_msng;
-    s.rs_tmp = 12;
-    s.rs_tmp_osn = 17;
+    skr_nastr_msng(s, lv_mon, agress, tm_celi_msng);
 }
 
 void ob_osn_misscel::draw(engine::Draw& d) {

@@ -12,6 +12,12 @@
 namespace holdout {
 
 class ob_sis_Missing;
+class ob_sistem;
+
+/// `skr_nastr_msng`: sets up the next goal or quest battle's location. Writes, in this order,
+/// the aggression, the monster level, location type 1, richness 0, the goal elements' work
+/// time and the temperatures 12 °C (current) and 17 °C (outdoor base). Checks nothing.
+void skr_nastr_msng(ob_sistem& s, double level, double aggression, double seconds);
 
 /// A goal marker (`ob_osn_misscel`): the goal's picture, and its figures once a squad is chosen.
 class ob_osn_misscel : public WithFields<ob_osn_misscel, ob_knop_2> {

@@ -15,6 +15,7 @@
 #include "game/missions/chapter_tables.h"
 #include "game/missions/goal_controller.h"
 #include "game/missions/goal_element.h"
+#include "game/missions/goal_markers.h"
 #include "game/real_game.h"
 
 namespace holdout {

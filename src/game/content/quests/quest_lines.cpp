@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/core/sistem.h"
+#include "game/missions/goal_markers.h"
 
 namespace holdout {
 
@@ -109,16 +110,6 @@ double& quest_counter(ob_sistem& s, QuestLine line) {
 
 std::string quest_scene(const QuestLineInfo& line, int k) {
     return fmt::format("{}{:02}", line.scene, k);
-}
-
-void skr_nastr_msng(ob_sistem& s, double level, double aggression, double seconds) {
-    s.agres = aggression;
-    s.yrovg = level;
-    s.ob_tip_st = 1;
-    s.res_gor = 0;
-    s.tm_celi_msng = seconds;
-    s.rs_tmp = 12;
-    s.rs_tmp_osn = 17;
 }
 
 void accept_quest(ob_sistem& s, const QuestLineInfo& line, int k, double squad) {

@@ -59,11 +59,6 @@ double& quest_counter(ob_sistem& s, QuestLine line);
 /// Quest k's battle scene, such as `rm_Al_Skd_05`.
 std::string quest_scene(const QuestLineInfo& line, int k);
 
-/// `skr_nastr_msng`: sets up the next quest battle's location. Writes, in this order, the
-/// aggression, the monster level, location type 1, richness 0, the goal elements' work time
-/// and the temperatures 12 °C (current) and 17 °C (outdoor base). Checks nothing.
-void skr_nastr_msng(ob_sistem& s, double level, double aggression, double seconds);
-
 /// An accepted offer of quest k: the squad `squad` (1-5; any other number marks none) and
 /// the companion go away, the battle is set up and a campaign save is asked for. The scene
 /// change and the dialogue's close are the caller's.
