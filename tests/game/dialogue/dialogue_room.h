@@ -25,13 +25,8 @@ struct DialogueRoom {
         for (const char* name : {"rm_test", "rm_syget_102", "rm_syget_103", "rm_syget_104", "rm_train_A105",
                                  "rm_train_A106", "rm_train_A107", "rm_osn_syget_01A", "rm_osn_syget_02A",
                                  "rm_osn_syget_03A", "rm_osn_syget_04A", "rm_osn_syget_05A", "rm_osn_syget_06A",
-                                 "rm_osn_syget_07A", "rm_osn_syget_08A", "rm_osn_syget_09A", "rm_map_Osn"}) {
-            engine::SceneDef room;
-            room.name = name;
-            room.width = 2400;
-            room.height = 900;
-            scenes.add(room);
-        }
+                                 "rm_osn_syget_07A", "rm_osn_syget_08A", "rm_osn_syget_09A", "rm_map_Osn"})
+            add_scene(name);
         engine::WorldSetup setup;
         setup.types = &types;
         setup.scenes = &scenes;
@@ -41,6 +36,15 @@ struct DialogueRoom {
         world = std::make_unique<engine::World>(std::move(setup));
         s = &world->create<ob_sistem>(0, 0);
         s->persistent = true;
+    }
+
+    /// A plain room an answer may go to; add them before the first frame.
+    void add_scene(const std::string& name) {
+        engine::SceneDef room;
+        room.name = name;
+        room.width = 2400;
+        room.height = 900;
+        scenes.add(room);
     }
 
     engine::World& w() { return *world; }

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/text_layout.h"
 #include "game/content/missions/endings.h"
 #include "game/core/sistem.h"
+#include "game/dialogue/bubble_lines.h"
 #include "game/dialogue/dialogue_bubbles.h"
 #include "game/dialogue/dialogue_content.h"
 #include "game/dialogue/dialogue_room.h"
@@ -21,28 +21,12 @@ namespace {
 
 using testing::DialogueRoom;
 
-/// Lines a text takes as a bubble (or, narrower, an answer button) wraps it in the body font.
-int wrapped_lines(const std::string& text, double half_width = bubble_layout::bubble_half_width) {
-    const engine::FontTable& fonts = testing::baked_data().fonts;
-    const engine::FontId id = fonts.id_of("body");
-    engine::TextStyle st;
-    st.font = id;
-    st.box_width = 2 * half_width - 24;
-    const engine::TextBlock b = engine::layout_text(*fonts.get(id), id, 0, 0, text, st);
-    std::set<double> rows;
-    for (const engine::PlacedGlyph& g : b.glyphs) rows.insert(g.y);
-    return static_cast<int>(rows.size());
-}
+using testing::wrapped_lines;
 
 struct StoryEndRoom : DialogueRoom {
     StoryEndRoom() {
-        for (const char* name : {"rm_Sheld_Osn", "rm_M10_map3", "rm_M10_map4", "rm_M10_map5", "rm_M10_map6"}) {
-            engine::SceneDef room;
-            room.name = name;
-            room.width = 2400;
-            room.height = 900;
-            scenes.add(room);
-        }
+        for (const char* name : {"rm_Sheld_Osn", "rm_M10_map3", "rm_M10_map4", "rm_M10_map5", "rm_M10_map6"})
+            add_scene(name);
     }
 };
 

@@ -11,8 +11,8 @@
 
 #include "engine/draw_list.h"
 #include "engine/random.h"
-#include "engine/text_layout.h"
 #include "game/core/sistem.h"
+#include "game/dialogue/bubble_lines.h"
 #include "game/dialogue/dialogue_bubbles.h"
 #include "game/dialogue/dialogue_content.h"
 #include "game/dialogue/dialogue_room.h"
@@ -67,13 +67,7 @@ struct MissionRoom : DialogueRoom {
         std::vector<std::string> rooms{"rm_Sheld_Osn", "rm_osn_syget_10A"};
         for (int ch = 1; ch <= 10; ++ch)
             for (int g = 1; g <= 9; ++g) rooms.push_back("rm_M" + std::to_string(ch) + "_map" + std::to_string(g));
-        for (const std::string& name : rooms) {
-            engine::SceneDef room;
-            room.name = name;
-            room.width = 2400;
-            room.height = 900;
-            scenes.add(room);
-        }
+        for (const std::string& name : rooms) add_scene(name);
         s->Osn_Miss = 1;
         s->N_otr = 3;
         for (int k = 1; k <= 5; ++k) s->otr[k].AkOtr = SquadAvailability::ready;
@@ -176,25 +170,13 @@ TEST(MissionPages, EveryStepOpensEveryAnswerLeadsOnAndEveryEndClosesWhereItShoul
     }
 }
 
-/// The lines a text wraps to in a page bubble, at the body font's own size.
-int wrapped_lines(const engine::FontInfo& font, const std::string& text) {
-    engine::TextStyle st;
-    st.font = fonts::body;
-    st.box_width = 2 * bubble_layout::bubble_half_width - 24;  // the bubble's text box
-    st.box_height = 1e6;                                       // no shrinking: count the lines
-    const engine::TextBlock block = engine::layout_text(font, fonts::body, 0, 0, bubble_text(text), st);
-    std::set<double> rows;
-    for (const engine::PlacedGlyph& g : block.glyphs) rows.insert(g.y);
-    return static_cast<int>(rows.size());
-}
-
 TEST(MissionPages, EveryPageWrapsIntoNoMoreLinesThanItsBubbleReserves) {
     const engine::FontInfo* font = testing::baked_data().fonts.get(fonts::body);
     ASSERT_NE(font, nullptr);
     for (const Step& st : mission_steps()) {
         std::set<double> finals;
         for (const Page& p : walk(st, finals))
-            EXPECT_LE(wrapped_lines(*font, p.text), p.rows) << st.step << ": " << p.text;
+            EXPECT_LE(testing::wrapped_lines(p.text), p.rows) << st.step << ": " << p.text;
     }
 }
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/text_layout.h"
 #include "game/content/quests/quest_dialogues.h"
 #include "game/content/quests/quest_lines.h"
 #include "game/content/quests/quest_rewards.h"
 #include "game/core/sistem.h"
+#include "game/dialogue/bubble_lines.h"
 #include "game/dialogue/dialogue_bubbles.h"
 #include "game/dialogue/dialogue_content.h"
 #include "game/dialogue/dialogue_room.h"
@@ -27,18 +27,7 @@ namespace {
 
 using testing::DialogueRoom;
 
-/// Lines a text takes as a bubble (or, narrower, an answer button) wraps it in the body font.
-int wrapped_lines(const std::string& text, double half_width = bubble_layout::bubble_half_width) {
-    const engine::FontTable& fonts = testing::baked_data().fonts;
-    const engine::FontId id = fonts.id_of("body");
-    engine::TextStyle st;
-    st.font = id;
-    st.box_width = 2 * half_width - 24;
-    const engine::TextBlock b = engine::layout_text(*fonts.get(id), id, 0, 0, text, st);
-    std::set<double> rows;
-    for (const engine::PlacedGlyph& g : b.glyphs) rows.insert(g.y);
-    return static_cast<int>(rows.size());
-}
+using testing::wrapped_lines;
 
 /// A dialogue room that also knows the scenes the quest answers go to.
 struct QuestRoom : DialogueRoom {
@@ -46,13 +35,6 @@ struct QuestRoom : DialogueRoom {
         for (const QuestLineInfo& l : quest_lines())
             for (int k = 1; k <= quests_per_line; ++k) add_scene(quest_scene(l, k));
         add_scene("rm_Sheld_Osn");
-    }
-    void add_scene(const std::string& name) {
-        engine::SceneDef room;
-        room.name = name;
-        room.width = 2400;
-        room.height = 900;
-        scenes.add(room);
     }
     ob_osn_chat& load(double step, double left, double right, double page = 0) {
         ob_osn_chat& c = open(step, left, right);
