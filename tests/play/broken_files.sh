@@ -47,7 +47,8 @@ damage() {
     return 0
 }
 
-printf 'wait 200\nstatus\nmonkey 11 1800\nstatus\n' >play.drive
+# Half a minute left alone (a resumed battle fights on), then random play.
+printf 'wait 200\nstatus\nwait 900\nmonkey 11 1800\nstatus\n' >play.drive
 runs=0
 for file in $files; do
     for kind in missing short words huge; do
