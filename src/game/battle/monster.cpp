@@ -182,7 +182,9 @@ void ob_Vrag_A::act_walk() {
     if (!between(Cik_Ak, 1, 9)) return;
     if (std::abs(x - xto) < max_sk * sk / 50) {
         x = xto;
-        if (action() == A::walk_to_target) set_action(A::attack_start);
+        // Home at the spawn with nobody to fight it waits, searching, instead of swinging at
+        // the air: the attack states would hold its search timer up for good.
+        if (action() == A::walk_to_target) set_action(target_held == 0 ? A::decide : A::attack_start);
         if (action() == A::walk_to_ladder) set_action(A::mount);
         return;
     }

@@ -107,6 +107,25 @@ TEST(Monster, DiesBelowZeroAndGoesOnTheNextFrame) {
     EXPECT_EQ(r.sistem().dl_mon_stat, kills + 1);
 }
 
+TEST(Monster, WithoutTargetsItWaitsAtItsSpawnAndFindsASoldierWhoComesLater) {
+    BattleRoom r;
+    ob_Vrag_A& m = spawn(r.w(), 500, floor1, 1, 1, 0, {25, 2, 2, 8});
+    ob_osn_Unit* early = &target(r.w(), 900, floor1);
+    r.frames(30);
+    early->destroy();
+    // Back at the spawn with nobody to fight, it neither swings at the air nor stops searching.
+    bool attacked_air = false;
+    for (int i = 0; i < 900; ++i) {
+        r.frames(1);
+        if (i > 600) attacked_air = attacked_air || m.Cik_Ak >= 40;
+    }
+    EXPECT_EQ(m.x, m.spawn_x);
+    EXPECT_FALSE(attacked_air);
+    ob_osn_Unit& late = target(r.w(), 900, floor1);
+    for (int i = 0; i < 900 && late.yron_sis == 0; ++i) r.frames(1);
+    EXPECT_GT(late.yron_sis, 0) << "a soldier who came later was never found";
+}
+
 TEST(Monster, ABulletFliesAMonsterAtZeroHealthBackByTheCap) {
     engine::Random rnd(4);
     EXPECT_EQ(bullet_flyback(10, 0, rnd), 3);
