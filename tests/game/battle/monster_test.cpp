@@ -81,11 +81,16 @@ TEST(Monster, ClimbsToATargetOnTheFloorAbove) {
     ob_osn_Unit& t = target(w, 1400, floor2);
     ob_Vrag_A& m = spawn(w, 400, floor1, 2, 1, 0, {40, 3, 1.4, 8});
     bool climbed = false;
+    bool strokes[2] = {false, false};  // both climbing poses, one after the other
     for (int i = 0; i < 2000 && t.yron_sis == 0; ++i) {
         r.frames(1);
-        climbed = climbed || m.action() == MonsterAction::climb;
+        if (m.action() != MonsterAction::climb) continue;
+        climbed = true;
+        strokes[m.skel.Cik_Go == 0 ? 0 : 1] = true;
+        EXPECT_EQ(m.skel.sk_anin, 4) << "a climber takes the climbing poses";
     }
     EXPECT_TRUE(climbed);
+    EXPECT_TRUE(strokes[0] && strokes[1]);
     EXPECT_EQ(m.y, floor2);
     EXPECT_GT(t.yron_sis, 0);
 }
