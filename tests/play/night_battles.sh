@@ -6,7 +6,9 @@
 #    "120 (5/10)"; a relaunch resumes there; after wave 10 the exit opens;
 #  - a horde night: ten-second pauses between the groups, no prizes, and the horde over with
 #    the group that opens the exit;
-#  - a lost battle: nobody at a post, the squad falls, and the evacuation takes it to the map.
+#  - a lost battle: nobody at a post, the squad falls, and the evacuation takes it to the map;
+#  - a trap by taps: with the spikes researched, a soldier sent to the trap spot out on the
+#    street builds them from the trap menu, which ends the quiet start.
 # The squad comes from the training run. Its map place is set to point 303 (level 3,
 # aggression 150), whose numbers the map hands to the current location when the game starts;
 # the difficulty is set to its easiest and every soldier's main weapon to a tier-5 rifle, so
@@ -39,6 +41,9 @@ for n in 1 2 3 4 5 6 7 8; do set_line trained otr1.vrk $((42 + (n - 1) * 37)) 50
 cp -r trained groups
 cp -r trained horde
 cp -r trained lost
+cp -r trained trap
+# the spikes' research level, the research record's 42nd value
+set_line trap nka.vrk 42 1
 # the horde day, second from the end of the campaign record
 set_line horde mps.vrk 54 1
 
@@ -161,4 +166,33 @@ wait 300
 tap-text awaiting
 EOF
 run lost lost.drive || fail "the lost battle did not end in the squad hall"
-echo "night_battles: prizes, resume, exit, horde and defeat all ran to their end"
+# The soldier at the front of the start goes to the trap spot past a drag of the view, is
+# selected again there and opens the trap menu with his action button.
+cat >trap.drive <<'EOF'
+wait 100
+scene rm_maps_102
+wait 60
+tap 805 700
+wait 20
+press 300 450
+move 600 450
+move 900 450
+release
+wait 30
+tap 479 740
+wait 300
+tap 479 700
+wait 20
+tap 1360 835
+wait 30
+tap-text 5 materials
+wait 1500
+list ob_kolia_A
+tap 1500 835
+wait 30
+texts
+EOF
+"$drive" --save-dir "$work/trap" trap.drive >trap.out || fail "the trap menu did not open"
+grep -q '^ob_kolia_A 600 955 ' trap.out || fail "no spikes stand on the trap spot"
+grep -qE ' 210 \(0/5\)$' trap.out && fail "the quiet start still holds with a trap built"
+echo "night_battles: prizes, resume, exit, horde, defeat and a trap all ran to their end"
