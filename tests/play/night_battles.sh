@@ -135,7 +135,7 @@ run groups second_group.drive || fail "the second group did not open the exit"
 {
     cat posts.drive
     printf 'tap-text The horde is coming\ntap 1349 835\ntap 1349 835\nwait 3\ntap 147 835\n'
-    for _ in $(seq 1 300); do printf 'wait 20\ntexts\n'; done
+    for _ in $(seq 1 400); do printf 'wait 20\ntexts\n'; done
     cat <<'EOF'
 tap 650 300
 wait 5
