@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Plays a script from the campaign that the training leaves (tutorial.drive's taps, run first
-# into a fresh save folder), after writing a few values into its record files, and checks
-# what the game showed and what it saved.
+# Plays a script from the campaign that the training leaves (tutorial.drive's taps, or
+# training_wide.drive's in a sized window, run first into a fresh save folder), after
+# writing a few values into its record files, and checks what the game showed and saved.
 # Usage: after_training.sh HOLDOUT_DRIVE SCRIPT.steps [OPTIONS...]
 #
 # Besides drive lines, a steps file may hold:
@@ -19,7 +19,10 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-"$drive" --save-dir "$work/save" "$play_dir/tutorial.drive" "$@" >"$work/training.out" ||
+# A wide window plays the training's wide-screen taps.
+training="$play_dir/tutorial.drive"
+[[ " $* " == *" --size "* ]] && training="$play_dir/training_wide.drive"
+"$drive" --save-dir "$work/save" "$training" "$@" >"$work/training.out" ||
     { echo "the training run failed"; cat "$work/training.out"; exit 1; }
 
 while read -r word file line value; do
