@@ -45,18 +45,21 @@ while IFS= read -r row; do
     esac
 done <"$steps" >"$work/script.drive"
 
+keep_shots() {
+    if [[ -n "${PLAY_SHOTS:-}" ]]; then
+        mkdir -p "$PLAY_SHOTS"
+        cp "$work"/*.png "$PLAY_SHOTS"/ 2>/dev/null || true
+    fi
+}
 "$drive" --save-dir "$work/save" "$@" "$work/script.drive" >"$work/run.out" || {
     rc=$?
+    keep_shots
     echo "the run stopped with code $rc"
     tail -20 "$work/run.out"
     exit 1
 }
 
-if [[ -n "${PLAY_SHOTS:-}" ]]; then
-    mkdir -p "$PLAY_SHOTS"
-    cp "$work"/*.png "$PLAY_SHOTS"/ 2>/dev/null || true
-fi
-
+keep_shots
 failures=0
 # Listing k: the drawn texts between status line k-1 and status line k, text only.
 listing() {
