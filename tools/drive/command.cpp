@@ -28,25 +28,17 @@ struct VerbForm {
     Args args;
 };
 
-constexpr std::array<VerbForm, 18> verbs{{
-    {"wait", Verb::wait, Args::count},
-    {"tap", Verb::tap, Args::point},
-    {"press", Verb::press, Args::point},
-    {"move", Verb::move, Args::point},
-    {"release", Verb::release, Args::none},
-    {"wheel", Verb::wheel, Args::number},
-    {"pinch", Verb::pinch, Args::number},
-    {"key", Verb::key, Args::key},
-    {"tap-text", Verb::tap_text, Args::rest},
-    {"scene", Verb::scene, Args::rest},
-    {"dialogue", Verb::dialogue, Args::count},
-    {"relaunch", Verb::relaunch, Args::none},
-    {"status", Verb::status, Args::none},
-    {"list", Verb::list, Args::rest},
-    {"texts", Verb::texts, Args::none},
-    {"shot", Verb::shot, Args::rest},
-    {"monkey", Verb::monkey, Args::pair},
-    {"tap-sprite", Verb::tap_sprite, Args::rest},
+constexpr std::array<VerbForm, 19> verbs{{
+    {"wait", Verb::wait, Args::count},         {"tap", Verb::tap, Args::point},
+    {"press", Verb::press, Args::point},       {"move", Verb::move, Args::point},
+    {"release", Verb::release, Args::none},    {"wheel", Verb::wheel, Args::number},
+    {"pinch", Verb::pinch, Args::number},      {"key", Verb::key, Args::key},
+    {"tap-text", Verb::tap_text, Args::rest},  {"scene", Verb::scene, Args::rest},
+    {"dialogue", Verb::dialogue, Args::count}, {"relaunch", Verb::relaunch, Args::none},
+    {"status", Verb::status, Args::none},      {"list", Verb::list, Args::rest},
+    {"texts", Verb::texts, Args::none},        {"shot", Verb::shot, Args::rest},
+    {"monkey", Verb::monkey, Args::pair},      {"tap-sprite", Verb::tap_sprite, Args::rest},
+    {"sprites", Verb::sprites, Args::rest},
 }};
 
 bool is_space(char c) {
