@@ -2,11 +2,11 @@
 # A recruit at the night location 102, by taps at each game speed: the speed button is tapped
 # to x1, x2 or x3, the recruit is tapped and then the post marker on the floor above; he walks
 # to the ladder, climbs it and stands at the post. Each faster speed gets him there sooner.
-# Usage: soldier_walk.sh HOLDOUT_DRIVE
+# Usage: soldier_walk.sh HOLDOUT_DRIVE (KEEP=1 keeps its work folder)
 set -euo pipefail
 drive="$1"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+trap '[[ -n "${KEEP:-}" ]] || rm -rf "$work"' EXIT
 cd "$work"
 
 post_x=1800 post_y=705 floor_y=955
