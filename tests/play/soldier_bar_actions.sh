@@ -98,7 +98,7 @@ new_save "$work/save2" 2
     echo "wait 20"
     echo "tap 514 690"
     echo "wait 30"
-    echo "list ob_sis_boi"  # its one line starts the stimulant's samples
+    echo "list ob_ef_krov"  # its one line starts the stimulant's samples
     samples 100 "sprites ris_znach_miss"
     echo "tap 535 835"  # a second stimulant from the bar
     samples 3 "sprites ris_znach_miss"
@@ -112,7 +112,7 @@ new_save "$work/save2" 2
     echo "wait 20"
     echo "tap 514 690"
     echo "wait 30"
-    echo "list ob_sis_boi"  # and then the explosive rounds' samples
+    echo "list ob_ef_krov"  # and then the explosive rounds' samples
     samples 60 "sprites ris_znach_miss
 texts"
     echo "tap 535 835"  # more explosive rounds from the bar
@@ -127,7 +127,7 @@ grep -q '^ob_granata ' second.out || fail "the grenade readied from the quick sl
 # the bar's tap.
 marks() {
     awk -v part="$1" '
-        /^ob_sis_boi / { on = (++section == part); next }
+        /^ob_ef_krov / { on = (++section == part); next }
         !on { next }
         /^frame=/ { if (seen) print mark; seen = 1; mark = 0; next }
         /^ris_znach_miss 1 535 835/ { mark = 1 }
@@ -136,7 +136,7 @@ marks() {
 [[ "$(marks 1)" == "101" ]] || fail "the stimulant mark went '$(marks 1)' instead of on, off, on"
 # Three rounds are soon fired, so the backpack's load may be spent before the bar is back; its
 # badge then reads the price and the stock the backpack left (1 of the 40 taken).
-awk '/^ob_sis_boi /{s++} s == 2' second.out | grep -qE '^[0-9]+ [0-9]+ [0-9]+ [0-9]+ 1 \(39\)$' ||
+awk '/^ob_ef_krov /{s++} s == 2' second.out | grep -E '^[0-9]+ [0-9]+ [0-9]+ [0-9]+ 1 \(39\)$' >/dev/null ||
     fail "the backpack did not take the explosive rounds' price"
 [[ "$(marks 2)" =~ ^1?01$ ]] || fail "the explosive mark went '$(marks 2)' instead of off, then on after the tap"
 echo "grenade thrown, stimulant and explosive rounds each taken again from the bar"
