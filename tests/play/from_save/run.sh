@@ -7,6 +7,7 @@
 #   #! set FILE LINE VALUE       line LINE (from 1) of record file FILE becomes VALUE
 #   #! lines PATTERN COUNT       exactly COUNT printed lines match the extended regex PATTERN,
 #                                which may hold spaces (COUNT is the line's last word)
+#   #! record FILE LINE VALUE    after the run, line LINE of record file FILE holds VALUE
 # Usage: run.sh HOLDOUT_DRIVE SCRIPT [OPTIONS...]
 set -euo pipefail
 drive="$1"
@@ -42,4 +43,11 @@ while IFS= read -r check; do
         failures=$((failures + 1))
     fi
 done < <(grep '^#! lines ' "$script" || true)
+while read -r _ _ file line value; do
+    held=$(sed -n "${line}p" "$work/save/$file" 2>/dev/null || true)
+    if [[ "$held" != "$value" ]]; then
+        echo "expected line $line of $file to hold '$value', it holds '$held'"
+        failures=$((failures + 1))
+    fi
+done < <(grep '^#! record ' "$script" || true)
 ((failures == 0))
