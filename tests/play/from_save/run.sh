@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Plays one drive script on a copy of the stored campaign beside this file: the campaign the
-# training leaves behind, on the world map at point 102 at the end of day 3.
+# training leaves behind, on the world map at point 102 at the end of day 3. It is the save
+# folder a run of tests/play/tutorial.drive leaves: run from a scratch folder (the script saves
+# screenshots there), holdout-drive --save-dir <this folder>/after_training tutorial.drive
+# makes it again, should the game's record files change.
 #
 # A script may change that campaign before it starts and check what it printed after it ends,
 # with lines the game itself skips as comments:
