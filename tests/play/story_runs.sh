@@ -31,11 +31,21 @@ set_value() {
 # written: the resume code is the settings' first value; the squad marker's x and y are the
 # campaign's 3rd and 4th, the chapter state its 7th.
 case "$run" in
-    chapter_one | chapter_one_lost)
+    chapter_one | chapter_one_lost | chapter_one_end)
         # The first chapter's approach is behind the squad: its chapter state is 1, and the game
         # resumes in the shelter, where ALICE offers the chapter.
         set_value mps.vrk 7 1
         set_value sts.vrk 1 10
+        ;;
+    alex_quest_won | alex_quest_lost)
+        # The first chapter played to its end, then ALEX in the shelter (companion state 1, the
+        # campaign's 28th value), as the third rescue mission would leave her.
+        set_value mps.vrk 7 1
+        set_value sts.vrk 1 10
+        "$drive" --seed 1 --save-dir "$work/save" "$here/story/chapter_one_end.drive" >"$work/setup.out" 2>&1 ||
+            fail "the first chapter's end did not play"
+        set_value mps.vrk 28 1
+        cp "$work/save/rsa.vrk" "$work/stock_before"
         ;;
     *) fail "no such run" ;;
 esac
@@ -86,6 +96,41 @@ case "$run" in
         for gone in ob_mis_cel1 ob_mis_cel2 ob_mis_cel3 ob_OtrMissng; do expect_not 2 "$gone"; done
         # and the saved roster has squad 1 out (availability 2, the campaign's 18th value).
         [[ "$(sed -n 18p "$work/save/mps.vrk")" == 2 ]] || fail "squad 1 was not saved as out"
+        ;;
+    chapter_one_end)
+        # The win applied on the map ends the chapter: SONIA's page, then the shelter in chapter 2
+        # (the campaign's 10th value, its state the 7th) with squad 2 formed (the 19th) and its
+        # leader in the hall beside TONI.
+        scene_at 1 rm_M1_map3
+        scene_at 2 rm_osn_syget_01A
+        expect 2 "SONIA"
+        expect 2 "The helicopter is taking everyone home to the shelter."
+        scene_at 3 rm_Sheld_Osn
+        [[ "$(sed -n '7p;10p;19p' "$work/save/mps.vrk" | tr '\n' ' ')" == "0 2 1 " ]] ||
+            fail "the save does not hold chapter 2 with squad 2 ready"
+        [[ "$(section 3 | grep -c '^ob_Miss_Un_Otr')" == 2 ]] || fail "the hall does not show two squad leaders"
+        ;;
+    alex_quest_won)
+        scene_at 1 rm_Al_Skd_01
+        expect 2 "scrap metal (200), details (20), intricate details (2), rubbish (100), materials (10), machinery (1), fuel (25), dirty water (20)"
+        scene_at 3 rm_Sheld_Osn
+        # The stock record ("rsa.vrk": scrap, details, intricate details on lines 2-4, rubbish,
+        # materials, machinery on 6-8, fuel on 10, dirty water on 14) has grown by the finds.
+        gained="$(paste "$work/stock_before" "$work/save/rsa.vrk" | sed -n '2,4p;6,8p;10p;14p' |
+            awk '{ printf "%s ", $2 - $1 }')"
+        [[ "$gained" == "200 20 2 100 10 1 25 20 " ]] || fail "the stock grew by $gained"
+        # ALEX's counter (the campaign's 14th value) moves on to her second quest.
+        [[ "$(sed -n 14p "$work/save/mps.vrk")" == 2 ]] || fail "ALEX's quest counter did not move on"
+        ;;
+    alex_quest_lost)
+        scene_at 1 rm_Al_Skd_01
+        expect 2 "We've failed them."
+        [[ "$(section 2 | grep -c '^ob_osn_chat')" == 1 ]] || fail "more than the quest's loss was opened"
+        expect_not 2 "Try again"
+        scene_at 3 rm_Sheld_Osn
+        [[ "$(sed -n 14p "$work/save/mps.vrk")" == 1 ]] || fail "a lost quest moved ALEX's counter"
+        [[ "$(paste "$work/stock_before" "$work/save/rsa.vrk" | sed -n 2p | awk '{ print $2 - $1 }')" == 0 ]] ||
+            fail "a lost quest paid scrap"
         ;;
 esac
 echo "$run: passed"
