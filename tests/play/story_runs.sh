@@ -47,6 +47,14 @@ case "$run" in
         set_value mps.vrk 28 1
         cp "$work/save/rsa.vrk" "$work/stock_before"
         ;;
+    last_chapter_ending)
+        # The last chapter's map, as the ninth chapter's end leaves it (story chapter 10, its
+        # chapter state 1, the game resuming at the map); the map's record is not there yet, so
+        # the chapter starts from its table.
+        set_value mps.vrk 7 1
+        set_value mps.vrk 10 10
+        set_value sts.vrk 1 1010
+        ;;
     *) fail "no such run" ;;
 esac
 
@@ -131,6 +139,24 @@ case "$run" in
         [[ "$(sed -n 14p "$work/save/mps.vrk")" == 1 ]] || fail "a lost quest moved ALEX's counter"
         [[ "$(paste "$work/stock_before" "$work/save/rsa.vrk" | sed -n 2p | awk '{ print $2 - $1 }')" == 0 ]] ||
             fail "a lost quest paid scrap"
+        ;;
+    last_chapter_ending)
+        scene_at 1 rm_M10_map1
+        expect 2 "The archive data is coming in"
+        expect 3 "ob_mis_cel3"
+        expect 3 "ob_mis_cel4"
+        for gone in ob_mis_cel1 ob_mis_cel2 ob_mis_cel5 ob_mis_cel6; do expect_not 3 "$gone"; done
+        scene_at 4 rm_M10_map3
+        scene_at 5 rm_osn_syget_10A
+        expect 5 "GENERAL"
+        expect 5 "The capsules are opening!"
+        scene_at 6 rm_Sheld_Osn
+        # Story chapter 11, chapter state 0, squad 1 ready; the game resumes in the shelter.
+        [[ "$(sed -n '7p;10p;18p' "$work/save/mps.vrk" | tr '\n' ' ')" == "0 11 1 " ]] ||
+            fail "the save does not hold the story's end"
+        [[ "$(sed -n 1p "$work/save/sts.vrk")" == 10 ]] || fail "the game does not resume in the shelter"
+        expect 7 "ALICE"
+        expect 7 "It's over, and still the shelter has to hold out for another year."
         ;;
 esac
 echo "$run: passed"
