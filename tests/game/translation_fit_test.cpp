@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include <assets/sheet_ids.h>
+
 #include "engine/world.h"
 #include "game/battle/battle_bar.h"
+#include "game/battle/prize_card.h"
 #include "game/core/codes.h"
 #include "game/core/market_button.h"
 #include "game/core/sistem.h"
@@ -33,20 +36,79 @@ namespace {
 struct Drawn {
     std::string text;
     double scale = 1;
+    double over = 0;  ///< how far, in pixels, the text runs past the plate it stands on
 };
 using Screens = std::map<std::string, std::vector<Drawn>>;
 
-/// Every text of the last frame, at the size it was drawn: a text too long for its plate
-/// shows up as a smaller size than the English one in its place. With FIT_SHOTS set to a
-/// folder, each screen is also saved there as a picture, to look at.
+/// Where a sprite stands, unrotated; empty for a rotated one or an unknown sheet.
+engine::Rect sprite_rect(const engine::World& w, const engine::SpriteRequest& r) {
+    const engine::SheetInfo* info = w.sheets().get(r.sheet);
+    if (!info || r.angle != 0) return {0, 0, -1, -1};
+    const double x1 = r.x - info->origin_x * r.scale_x, x2 = x1 + info->width * r.scale_x;
+    const double y1 = r.y - info->origin_y * r.scale_y, y2 = y1 + info->height * r.scale_y;
+    return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+/// The plates of a frame so far: the pieces of one card plate make one, any other sprite is one.
+struct Plates {
+    std::vector<std::pair<engine::Space, engine::Rect>> all;
+    bool in_card_plate = false;
+
+    void add(const engine::World& w, const engine::DrawRequest& r) {
+        const engine::Rect rect = sprite_rect(w, r.sprite);
+        const bool piece = r.sprite.sheet == sheets::ui_card;
+        if (rect.empty() || r.sprite.alpha < 0.5) {
+            in_card_plate = false;
+            return;
+        }
+        if (piece && in_card_plate && all.back().first == r.space) {
+            engine::Rect& plate = all.back().second;
+            plate = {std::min(plate.left, rect.left), std::min(plate.top, rect.top), std::max(plate.right, rect.right),
+                     std::max(plate.bottom, rect.bottom)};
+        } else {
+            all.push_back({r.space, rect});
+        }
+        in_card_plate = piece;
+    }
+
+    /// How far a text runs past the plate it stands on: the last one drawn under its middle
+    /// that is tall enough to hold one of its lines. 0 for a text on no plate.
+    double overrun(engine::Space space, const engine::TextBlock& t, double line_height) const {
+        const engine::Rect& b = t.bounds;
+        const double cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+        for (auto it = all.rbegin(); it != all.rend(); ++it) {
+            const auto& [plate_space, plate] = *it;
+            if (plate_space != space || !plate.contains(cx, cy) || plate.height() < line_height) continue;
+            return std::max(
+                {plate.left - b.left, b.right - plate.right, plate.top - b.top, b.bottom - plate.bottom, 0.0});
+        }
+        return 0;
+    }
+};
+
+/// Every text of the last frame, at the size it was drawn and with how far it runs over its
+/// plate: a text too long for its plate shows up as a smaller size than the English one in
+/// its place, or as running over. With FIT_SHOTS set to a folder, each screen is also saved
+/// there as a picture, to look at.
 std::vector<Drawn> drawn_texts(testing::RealGame& g, const std::string& name) {
     const engine::World& w = g.w();
     if (const char* folder = std::getenv("FIT_SHOTS"))
         g.run("shot " + std::string(folder) + "/" + std::to_string(w.texts().language()) + "-" + name + ".png");
     std::vector<Drawn> out;
-    for (const engine::DrawRequest& r : w.draw_list().requests())
-        if (r.kind == engine::DrawRequest::Kind::text && !r.text.text.empty())
-            out.push_back({r.text.text, r.text.layout.scale_x});
+    Plates plates;
+    for (const engine::DrawRequest& r : w.draw_list().requests()) {
+        if (r.kind == engine::DrawRequest::Kind::sprite) plates.add(w, r);
+        if (r.kind != engine::DrawRequest::Kind::text || r.text.text.empty()) continue;
+        const engine::FontInfo* font = w.fonts().get(r.text.layout.font);
+        const double line = font ? font->line_height * r.text.layout.scale_y : 0;
+        // A text out of the view is not seen (the map bar keeps one for views taller than 900).
+        const engine::Rect& b = r.text.layout.bounds;
+        const engine::Rect view = r.space == engine::Space::room ? w.camera().view() : engine::Rect{0, 0, 1e9, 900};
+        const bool seen = view.contains((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+        const double over =
+            !seen || r.text.alpha < 0.5 || r.text.layout.angle != 0 ? 0 : plates.overrun(r.space, r.text.layout, line);
+        out.push_back({r.text.text, r.text.layout.scale_x, over});
+    }
     return out;
 }
 
@@ -149,6 +211,14 @@ Screens visit_screens(int language) {
         if (n.tap(n.w.first<ob_menu_sheld>(), 10)) out["market"] = drawn_texts(n.g, "market");
     }
     {
+        // The four prize cards at the end of a group of waves.
+        Night n(language);
+        n.s.priz_gener = 5;
+        n.s.load_priz_ak = 1;
+        n.g.run("wait 200");
+        if (n.w.count<ob_kontr_priz>() == 4) out["prize cards"] = drawn_texts(n.g, "prize_cards");
+    }
+    {
         // The world map's bar, just slid in.
         testing::RealGame g("translation-fit-map", 7, testing::baked_data(), language);
         g.enter("rm_map_Osn", 150);
@@ -161,7 +231,9 @@ Screens visit_screens(int language) {
 
 TEST(TranslationFit, CrowdedScreensKeepTheirTextsAtFourFifthsOfTheEnglishSizeOrMore) {
     const Screens english = visit_screens(0);
-    ASSERT_EQ(english.size(), 11u) << "a screen did not open: " << [&] {
+    for (const auto& [name, texts] : english)
+        for (const Drawn& t : texts) EXPECT_LE(t.over, 2.0) << name << ": \"" << t.text << "\" runs over its plate";
+    ASSERT_EQ(english.size(), 12u) << "a screen did not open: " << [&] {
         std::string names;
         for (const auto& [name, texts] : english) names += name + "; ";
         return names;
@@ -176,6 +248,7 @@ TEST(TranslationFit, CrowdedScreensKeepTheirTextsAtFourFifthsOfTheEnglishSizeOrM
             for (std::size_t i = 0; i < texts.size(); ++i) {
                 const Drawn& t = found->second[i];
                 EXPECT_GE(t.scale, 0.8 * texts[i].scale) << "\"" << t.text << "\" for \"" << texts[i].text << "\"";
+                EXPECT_LE(t.over, 2.0) << "\"" << t.text << "\" runs over its plate";
             }
         }
     }
