@@ -14,20 +14,29 @@
 
 #include "engine/world.h"
 #include "game/battle/battle_bar.h"
+#include "game/battle/battle_controller.h"
 #include "game/battle/prize_card.h"
 #include "game/core/codes.h"
 #include "game/core/market_button.h"
+#include "game/core/research_levels.h"
 #include "game/core/sistem.h"
 #include "game/development/promotion_cards.h"
 #include "game/development/weapon_research.h"
+#include "game/exploration/exit_menu.h"
 #include "game/real_game.h"
 #include "game/research/knowledge_base.h"
 #include "game/research/market.h"
+#include "game/research/production.h"
 #include "game/research/research_screen.h"
+#include "game/research/reward_offer.h"
+#include "game/shelter/construction_card.h"
 #include "game/shelter/unique_buildings.h"
+#include "game/shelter/workshops.h"
+#include "game/soldiers/backpack.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_bar.h"
 #include "game/soldiers/soldier_menu.h"
+#include "game/soldiers/warehouse_screen.h"
 #include "game/worldmap/map_bar.h"
 
 namespace holdout {
@@ -51,7 +60,12 @@ engine::Rect sprite_rect(const engine::World& w, const engine::SpriteRequest& r)
 
 /// The plates of a frame so far: the pieces of one card plate make one, any other sprite is one.
 struct Plates {
-    std::vector<std::pair<engine::Space, engine::Rect>> all;
+    struct Plate {
+        engine::Space space;
+        engine::Rect rect;
+        bool card = false;  ///< a card plate, rather than a sheet's own picture
+    };
+    std::vector<Plate> all;
     bool in_card_plate = false;
 
     void add(const engine::World& w, const engine::DrawRequest& r) {
@@ -61,28 +75,34 @@ struct Plates {
             in_card_plate = false;
             return;
         }
-        if (piece && in_card_plate && all.back().first == r.space) {
-            engine::Rect& plate = all.back().second;
+        if (piece && in_card_plate && all.back().space == r.space) {
+            engine::Rect& plate = all.back().rect;
             plate = {std::min(plate.left, rect.left), std::min(plate.top, rect.top), std::max(plate.right, rect.right),
                      std::max(plate.bottom, rect.bottom)};
         } else {
-            all.push_back({r.space, rect});
+            all.push_back({r.space, rect, piece});
         }
         in_card_plate = piece;
     }
 
-    /// How far a text runs past the plate it stands on: the last one drawn under its middle
-    /// that is tall enough to hold one of its lines. 0 for a text on no plate.
+    /// How far a text runs past the plate it stands on: the last card plate drawn under its
+    /// middle, or else the last picture there that is tall enough to hold one of its lines.
+    /// 0 for a text on no plate.
     double overrun(engine::Space space, const engine::TextBlock& t, double line_height) const {
         const engine::Rect& b = t.bounds;
         const double cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+        const Plate* under = nullptr;
         for (auto it = all.rbegin(); it != all.rend(); ++it) {
-            const auto& [plate_space, plate] = *it;
-            if (plate_space != space || !plate.contains(cx, cy) || plate.height() < line_height) continue;
-            return std::max(
-                {plate.left - b.left, b.right - plate.right, plate.top - b.top, b.bottom - plate.bottom, 0.0});
+            if (it->space != space || !it->rect.contains(cx, cy) || it->rect.height() < line_height) continue;
+            if (it->card) {
+                under = &*it;
+                break;
+            }
+            if (!under) under = &*it;
         }
-        return 0;
+        if (!under) return 0;
+        const engine::Rect& p = under->rect;
+        return std::max({p.left - b.left, b.right - p.right, p.top - b.top, b.bottom - p.bottom, 0.0});
     }
 };
 
@@ -219,12 +239,72 @@ Screens visit_screens(int language) {
         if (n.w.count<ob_kontr_priz>() == 4) out["prize cards"] = drawn_texts(n.g, "prize_cards");
     }
     {
+        // The build panel and the trap panel at the selected soldier's feet, every card open.
+        for (const bool traps : {false, true}) {
+            Night n(language);
+            for (const ResearchItem& r : research_table) n.s.*r.level = 2;
+            n.s.rs_xl1 = 5;
+            n.w.first<ob_sis_boi>()->aktiv_id = n.s.S[1].id_sold.get();
+            if (traps)
+                open_trap_panel(n.w);
+            else
+                open_build_panel(n.w);
+            n.g.run("wait 15");
+            if (n.w.count<ob_k_str>() > 0)
+                out[traps ? "trap panel" : "build panel"] = drawn_texts(n.g, traps ? "trap_panel" : "build_panel");
+        }
+    }
+    {
+        // The armoury's production panel, the backpack and the warehouse list.
+        Night n(language);
+        for (const ResearchItem& r : research_table) n.s.*r.level = 2;
+        n.w.first<ob_sis_boi>()->aktiv_id = n.s.S[1].id_sold.get();
+        str_orugen& armoury = n.w.create<str_orugen>(1300, 955);
+        armoury.Aktiv_A = 1;
+        n.g.run("wait 2");
+        if (open_production_panel(n.w, armoury)) {
+            n.g.run("wait 15");
+            out["production"] = drawn_texts(n.g, "production");
+        }
+    }
+    {
+        Night n(language);
+        n.w.first<ob_sis_boi>()->aktiv_id = n.s.S[1].id_sold.get();
+        ob_mn_ryczak::open(n.w);
+        n.g.run("wait 20");
+        if (n.w.count<ob_mn_ryczak>() > 0) out["backpack"] = drawn_texts(n.g, "backpack");
+    }
+    {
+        Night n(language);
+        obosn_sklad::open(n.w);
+        n.g.run("wait 20");
+        out["warehouse"] = drawn_texts(n.g, "warehouse");
+    }
+    {
+        // The exit menu of the night location.
+        Night n(language);
+        n.w.create<ob_osn_poisk>(0, 0);
+        n.g.run("wait 25");
+        if (n.w.count<mn_poisk_a>() > 0) out["exit menu"] = drawn_texts(n.g, "exit_menu");
+    }
+    {
         // The world map's bar, just slid in.
         testing::RealGame g("translation-fit-map", 7, testing::baked_data(), language);
         g.enter("rm_map_Osn", 150);
         open_map_bar(g.w());
         g.run("wait 15");
         out["map bar"] = drawn_texts(g, "map_bar");
+    }
+    {
+        // A reward offer left by the last departure, opened from the map's corner button.
+        testing::RealGame g("translation-fit-reward", 7, testing::baked_data(), language);
+        g.enter("rm_map_Osn", 150);
+        ob_sistem& s = sistem(g.w());
+        s.blok_rekl = 3;
+        s.drd_A1 = 4;
+        open_reward_offer(g.w());
+        g.run("wait 15");
+        if (g.w().exists<obj_reklama>()) out["reward offer"] = drawn_texts(g, "reward_offer");
     }
     return out;
 }
@@ -233,7 +313,7 @@ TEST(TranslationFit, CrowdedScreensKeepTheirTextsAtFourFifthsOfTheEnglishSizeOrM
     const Screens english = visit_screens(0);
     for (const auto& [name, texts] : english)
         for (const Drawn& t : texts) EXPECT_LE(t.over, 2.0) << name << ": \"" << t.text << "\" runs over its plate";
-    ASSERT_EQ(english.size(), 12u) << "a screen did not open: " << [&] {
+    ASSERT_EQ(english.size(), 19u) << "a screen did not open: " << [&] {
         std::string names;
         for (const auto& [name, texts] : english) names += name + "; ";
         return names;
