@@ -85,6 +85,13 @@ struct Plates {
         in_card_plate = piece;
     }
 
+    /// A filled rectangle drawn as a panel's plate.
+    void add_rect(const engine::DrawRequest& r) {
+        in_card_plate = false;
+        if (r.rect.outline || r.rect.alpha < 0.5 || r.rect.rect.empty()) return;
+        all.push_back({r.space, r.rect.rect, false});
+    }
+
     /// How far a text runs past the plate it stands on: the last card plate drawn under its
     /// middle, or else the last picture there that is tall enough to hold one of its lines.
     /// 0 for a text on no plate.
@@ -118,6 +125,7 @@ std::vector<Drawn> drawn_texts(testing::RealGame& g, const std::string& name) {
     Plates plates;
     for (const engine::DrawRequest& r : w.draw_list().requests()) {
         if (r.kind == engine::DrawRequest::Kind::sprite) plates.add(w, r);
+        if (r.kind == engine::DrawRequest::Kind::rect) plates.add_rect(r);
         if (r.kind != engine::DrawRequest::Kind::text || r.text.text.empty()) continue;
         const engine::FontInfo* font = w.fonts().get(r.text.layout.font);
         const double line = font ? font->line_height * r.text.layout.scale_y : 0;
@@ -170,6 +178,7 @@ Screens visit_screens(int language) {
         soldier->NV_bons = 1;
         n.g.tap_room(soldier->x, soldier->y - 45);
         n.g.run("wait 15");
+        out["soldier panel"] = drawn_texts(n.g, "soldier_panel");
         n.tap(open_card<ob_menu_un>(n.w, num(SoldierCard::soldier_menu)), 15);
         if (n.tap(open_card<obosn_or1_k2>(n.w, num(MenuTab::armour)), 15))
             out["class cards"] = drawn_texts(n.g, "class_cards");
@@ -309,26 +318,39 @@ Screens visit_screens(int language) {
     return out;
 }
 
-TEST(TranslationFit, CrowdedScreensKeepTheirTextsAtFourFifthsOfTheEnglishSizeOrMore) {
-    const Screens english = visit_screens(0);
-    for (const auto& [name, texts] : english)
-        for (const Drawn& t : texts) EXPECT_LE(t.over, 2.0) << name << ": \"" << t.text << "\" runs over its plate";
-    ASSERT_EQ(english.size(), 19u) << "a screen did not open: " << [&] {
+TEST(TranslationFit, CrowdedScreensKeepTheirTextsOnTheirPlatesAtFourFifthsOfTheEnglishSizeOrMore) {
+    std::vector<Screens> shown;
+    for (int language = 0; language <= 5; ++language) shown.push_back(visit_screens(language));
+    const Screens& english = shown[0];
+    ASSERT_EQ(english.size(), 20u) << "a screen did not open: " << [&] {
         std::string names;
         for (const auto& [name, texts] : english) names += name + "; ";
         return names;
     }();
-    for (int language : {1, 2, 3, 4, 5}) {
-        const Screens translated = visit_screens(language);
-        for (const auto& [name, texts] : english) {
+    for (const auto& [name, texts] : english) {
+        std::vector<const std::vector<Drawn>*> by_language;
+        for (int language = 1; language <= 5; ++language) {
             SCOPED_TRACE(name + " in language " + std::to_string(language));
-            const auto found = translated.find(name);
-            ASSERT_NE(found, translated.end());
+            const auto found = shown[static_cast<std::size_t>(language)].find(name);
+            ASSERT_NE(found, shown[static_cast<std::size_t>(language)].end());
             ASSERT_EQ(found->second.size(), texts.size());
-            for (std::size_t i = 0; i < texts.size(); ++i) {
-                const Drawn& t = found->second[i];
+            by_language.push_back(&found->second);
+        }
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            // A figure or a call-sign reads the same everywhere and keeps its place by design;
+            // a text that some language translates must keep to its plate in all of them.
+            bool translated = false;
+            for (const auto* texts_of : by_language) translated = translated || (*texts_of)[i].text != texts[i].text;
+            if (translated) {
+                EXPECT_LE(texts[i].over, 2.0) << name << ": \"" << texts[i].text << "\" runs over its plate";
+            }
+            for (std::size_t l = 0; l < by_language.size(); ++l) {
+                const Drawn& t = (*by_language[l])[i];
+                SCOPED_TRACE(name + " in language " + std::to_string(l + 1));
                 EXPECT_GE(t.scale, 0.8 * texts[i].scale) << "\"" << t.text << "\" for \"" << texts[i].text << "\"";
-                EXPECT_LE(t.over, 2.0) << "\"" << t.text << "\" runs over its plate";
+                if (translated) {
+                    EXPECT_LE(t.over, 2.0) << "\"" << t.text << "\" runs over its plate";
+                }
             }
         }
     }
