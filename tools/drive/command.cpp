@@ -30,7 +30,7 @@ struct VerbForm {
 
 // One verb a line.
 // clang-format off
-constexpr std::array<VerbForm, 19> verbs{{
+constexpr std::array<VerbForm, 20> verbs{{
     {"wait", Verb::wait, Args::count},
     {"tap", Verb::tap, Args::point},
     {"press", Verb::press, Args::point},
@@ -50,6 +50,7 @@ constexpr std::array<VerbForm, 19> verbs{{
     {"monkey", Verb::monkey, Args::pair},
     {"tap-sprite", Verb::tap_sprite, Args::rest},
     {"folder", Verb::folder, Args::none},
+    {"sprites", Verb::sprites, Args::rest},
 }};
 // clang-format on
 

@@ -187,6 +187,11 @@ Outcome Driver::run(const Command& c, std::ostream& out, std::string& error) {
             return Outcome::ok;
         case Verb::shot:
             return save_shot(c.text, error);
+        case Verb::sprites:
+            for (const ScreenSprite& p : screen_sprites(world(), c.text))
+                out << fmt::format("{} {} {} {} {} {}\n", p.sheet, p.frame, std::lround(p.x), std::lround(p.y),
+                                   p.scale_x, p.angle);
+            return Outcome::ok;
         case Verb::tap_sprite: {
             const auto at = find_screen_sprite(world(), c.text, options_.window_w, options_.window_h);
             if (!at) {
