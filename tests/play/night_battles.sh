@@ -6,7 +6,8 @@
 #    "120 (5/10)"; a relaunch resumes there; after wave 10 the exit opens;
 #  - a horde night: ten-second pauses between the groups, no prizes, and the horde over with
 #    the group that opens the exit;
-#  - a lost battle: nobody at a post, the squad falls, and the evacuation takes it to the map;
+#  - a lost battle: nobody at a post, the squad falls, and the evacuation takes it home to the
+#    squad hall;
 #  - a trap by taps: with the spikes researched, a soldier sent to the trap spot out on the
 #    street builds them from the trap menu, which ends the quiet start.
 # The squad comes from the training run. Its map place is set to point 303 (level 3,
@@ -34,6 +35,8 @@ run() {
 }
 
 "$drive" --save-dir "$work/trained" "$play/tutorial.drive" >tutorial.out || fail "the training run stopped"
+# the squad marker's place (campaign record values 3 and 4), the difficulty (settings value 11)
+# and each soldier's main weapon (the series code of his third slot in the squad record)
 set_line trained mps.vrk 3 4900
 set_line trained mps.vrk 4 1100
 set_line trained sts.vrk 11 1
