@@ -1,6 +1,9 @@
 #pragma once
-// Collects textured and plain quads and hands them to SDL_RenderGeometry in as few calls
-// as the drawing order allows: a run of quads on one texture is one call.
+// Collects textured and plain quads and hands them to SDL_RenderGeometry in as few calls as
+// the picture allows. Quads on one texture go into one run; a quad may also join an earlier
+// run on its texture when it overlaps nothing drawn since, because then drawing it sooner
+// changes no pixel. A figure whose parts lie on several atlas pages thus shares its runs with
+// every other figure it does not touch.
 
 #include <SDL.h>
 
@@ -22,16 +25,34 @@ public:
     /// Corners go round the quad: top-left, top-right, bottom-right, bottom-left (as drawn
     /// before any mirroring or turning). A null texture draws plain colour.
     void quad(SDL_Texture* texture, const Corner (&corners)[4]);
-    /// Sends what has been collected; call before anything else draws.
+    /// Sends what has been collected, run by run; call before anything else draws.
     void flush();
     /// Calls made to SDL since construction, to check the batching.
     int calls() const { return calls_; }
 
 private:
+    /// An output-pixel box around a quad, one pixel wider on each side than its corners.
+    struct Box {
+        float left = 0, top = 0, right = 0, bottom = 0;
+        bool overlaps(const Box& o) const {
+            return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+        }
+        void add(const Box& o);
+    };
+    struct Run {
+        SDL_Texture* texture = nullptr;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        std::vector<Box> boxes;  ///< one a quad, for the overlap test of later quads
+        Box bounds;
+    };
+    /// Whether a quad with this box would cover or be covered by any quad of `run`.
+    static bool touches(const Run& run, const Box& box);
+    static void append(Run& run, const Corner (&corners)[4], const Box& box);
+
     SDL_Renderer* renderer_;
-    SDL_Texture* texture_ = nullptr;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
+    std::vector<Run> runs_;  ///< in drawing order; only the first `used_` are live
+    std::size_t used_ = 0;
     int calls_ = 0;
 };
 

@@ -230,25 +230,49 @@ TEST_F(RendererTest, MissingAssetsAreNamed) {
     EXPECT_FALSE(fs::exists(folder_ / "x.png"));
 }
 
-TEST_F(RendererTest, ARunOnOneTextureIsOneDrawCall) {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 320, 180, 32, SDL_PIXELFORMAT_ARGB8888);
+TEST_F(RendererTest, QuadsShareARunOnTheirTextureUnlessSomethingBetweenCoversThem) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1600, 900, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* soft = SDL_CreateSoftwareRenderer(target);
     {
         platform::Renderer renderer(soft, sheets_, fonts_);
         std::vector<std::string> problems;
         ASSERT_TRUE(renderer.load(folder_.string(), 1, problems));
-        sprite(10, 10, 1, 1, 0);
-        sprite(20, 10, 1, 1, 0);
-        sprite(30, 10, 1, 1, 45);
-        renderer.draw(list_, camera_, clear_color, 320, 180);
+        sprite(100, 100, 1, 1, 0);
+        sprite(200, 100, 1, 1, 0);
+        sprite(300, 100, 1, 1, 45);
+        renderer.draw(list_, camera_, clear_color, 1600, 900);
         EXPECT_EQ(renderer.draw_calls(), 1);
-        rect({0, 0, 5, 5}, green);
-        sprite(40, 10, 1, 1, 0);
-        renderer.draw(list_, camera_, clear_color, 320, 180);
-        EXPECT_EQ(renderer.draw_calls(), 1 + 3);  // sprites, then the rect, then the last sprite
+        // A rect away from the last sprite: the sprite joins the first run, drawn before it.
+        list_.clear();
+        sprite(100, 100, 1, 1, 0);
+        rect({600, 600, 700, 700}, green);
+        sprite(400, 100, 1, 1, 0);
+        renderer.draw(list_, camera_, clear_color, 1600, 900);
+        EXPECT_EQ(renderer.draw_calls(), 1 + 2);
+        // A rect under the last sprite: the sprite must come after it.
+        list_.clear();
+        sprite(100, 100, 1, 1, 0);
+        rect({390, 90, 450, 110}, green);
+        sprite(400, 100, 1, 1, 0);
+        renderer.draw(list_, camera_, clear_color, 1600, 900);
+        EXPECT_EQ(renderer.draw_calls(), 3 + 3);
     }
     SDL_DestroyRenderer(soft);
     SDL_FreeSurface(target);
+}
+
+TEST_F(RendererTest, JoiningAnEarlierRunNeverChangesWhatIsOnTop) {
+    // Sprite, rect over it, sprite over the rect, and a far sprite that may join the first run.
+    sprite(500, 200, 2, 2, 0);
+    rect({520, 190, 600, 210}, green);
+    sprite(540, 200, 2, 2, 0);
+    sprite(1200, 600, 2, 2, 0);
+    shoot(1600, 900);
+    EXPECT_EQ(at(510, 200), red);    // the first sprite where nothing covers it
+    EXPECT_EQ(at(530, 200), green);  // the rect over the first sprite
+    EXPECT_EQ(at(550, 200), red);    // the second sprite over the rect
+    EXPECT_EQ(at(598, 200), blue);   // its right half, still over the rect
+    EXPECT_EQ(at(1210, 600), red);
 }
 
 TEST_F(RendererTest, PagesLoadWhenFirstDrawnAndGoWhenASceneNoLongerDrawsThem) {

@@ -5,7 +5,10 @@
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <map>
+#include <string>
 #include <unordered_map>
 
 #include "bake/bake_error.h"
@@ -97,6 +100,17 @@ int round_up(int v, int step) {
     return (v + step - 1) / step * step;
 }
 
+/// The family a sheet is packed with: its name's first two words, without trailing digits.
+/// "r_mn_pnn_w" and "r_mn_lrn" are "r_mn", "wpn_1010" is "wpn", "r_robot4" is "r_robot".
+std::string pack_family(const std::string& name) {
+    std::size_t end = name.find('_');
+    if (end != std::string::npos) end = name.find('_', end + 1);
+    std::string family = name.substr(0, end);
+    while (!family.empty() && (std::isdigit(static_cast<unsigned char>(family.back())) || family.back() == '_'))
+        family.pop_back();
+    return family;
+}
+
 }  // namespace
 
 Atlas pack_atlas(const std::vector<SheetCells>& sheets, int page_size, int padding) {
@@ -125,7 +139,9 @@ Atlas pack_atlas(const std::vector<SheetCells>& sheets, int page_size, int paddi
     }
 
     // Each group starts on a fresh page: the sheets every scene may draw first, then the
-    // named groups by name.
+    // named groups by name. Inside a group, each family of sheets goes whole onto the first
+    // page that still takes it, largest family first, so that a figure's parts share a page
+    // and the renderer draws a crowd of them in one call.
     std::vector<Part> parts(unique.size());
     for (std::size_t i = 0; i < unique.size(); ++i)
         parts[i] = shown_part(sheets[std::size_t(unique[i].sheet)], unique[i].frame);
@@ -135,38 +151,85 @@ Atlas pack_atlas(const std::vector<SheetCells>& sheets, int page_size, int paddi
     std::sort(groups.begin(), groups.end());
     groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
 
+    std::vector<stbrp_node> nodes(static_cast<std::size_t>(page_size));
+    const auto rect_of = [&](int u) {
+        return stbrp_rect{u, parts[std::size_t(u)].w + 2 * padding, parts[std::size_t(u)].h + 2 * padding, 0, 0, 0};
+    };
+    // Packs a page's frames from scratch; true when every one found a place.
+    const auto pack_page = [&](const std::vector<int>& frames, std::vector<stbrp_rect>& rects) {
+        rects.clear();
+        for (int u : frames) rects.push_back(rect_of(u));
+        stbrp_context ctx;
+        stbrp_init_target(&ctx, page_size, page_size, nodes.data(), int(nodes.size()));
+        return stbrp_pack_rects(&ctx, rects.data(), int(rects.size())) == 1;
+    };
+
     Atlas atlas;
     std::vector<PlacedFrame> placed(unique.size());
-    std::vector<stbrp_node> nodes(static_cast<std::size_t>(page_size));
-    int page = 0;
     for (const std::string& group : groups) {
-        std::vector<stbrp_rect> pending;
+        std::map<std::string, std::vector<int>> by_family;
         for (std::size_t i = 0; i < unique.size(); ++i) {
             const CellMeta& m = sheets[std::size_t(unique[i].sheet)].meta;
-            if (m.atlas_group == group)
-                pending.push_back(stbrp_rect{int(i), parts[i].w + 2 * padding, parts[i].h + 2 * padding, 0, 0, 0});
+            if (m.atlas_group == group) by_family[pack_family(m.name)].push_back(int(i));
         }
-        for (; !pending.empty(); ++page) {
-            stbrp_context ctx;
-            stbrp_init_target(&ctx, page_size, page_size, nodes.data(), int(nodes.size()));
-            stbrp_pack_rects(&ctx, pending.data(), int(pending.size()));
-            std::vector<stbrp_rect> rest;
-            int used_w = 1, used_h = 1;
-            for (const auto& r : pending) {
-                if (!r.was_packed) {
-                    rest.push_back(r);
-                    continue;
+        std::vector<std::vector<int>> families;
+        for (auto& [name, frames] : by_family) families.push_back(std::move(frames));
+        const auto area = [&](const std::vector<int>& frames) {
+            long a = 0;
+            for (int u : frames)
+                a += long(parts[std::size_t(u)].w + 2 * padding) * (parts[std::size_t(u)].h + 2 * padding);
+            return a;
+        };
+        std::stable_sort(families.begin(), families.end(),
+                         [&](const auto& a, const auto& b) { return area(a) > area(b); });
+
+        std::vector<std::vector<int>> pages;             // the frames of each of this group's pages
+        std::vector<std::vector<stbrp_rect>> positions;  // where the last successful packing put them
+        std::vector<stbrp_rect> trial;
+        for (const std::vector<int>& family : families) {
+            bool done = false;
+            for (std::size_t p = 0; p < pages.size() && !done; ++p) {
+                std::vector<int> with = pages[p];
+                with.insert(with.end(), family.begin(), family.end());
+                if (pack_page(with, trial)) {
+                    pages[p] = std::move(with);
+                    positions[p] = trial;
+                    done = true;
                 }
+            }
+            if (done) continue;
+            // A fresh page; a family too big for one fills pages in turn.
+            std::vector<int> rest = family;
+            while (!rest.empty()) {
+                const bool all = pack_page(rest, trial);
+                std::vector<int> here, later;
+                std::vector<stbrp_rect> kept;
+                for (const auto& r : trial) {
+                    if (r.was_packed) {
+                        here.push_back(r.id);
+                        kept.push_back(r);
+                    } else {
+                        later.push_back(r.id);
+                    }
+                }
+                if (here.empty()) throw BakeError("the atlas packer placed nothing on a fresh page");
+                pages.push_back(std::move(here));
+                positions.push_back(std::move(kept));
+                rest = all ? std::vector<int>{} : std::move(later);
+            }
+        }
+        for (const auto& page_rects : positions) {
+            const int page = int(atlas.pages.size());
+            int used_w = 1, used_h = 1;
+            for (const auto& r : page_rects) {
                 const Part& part = parts[std::size_t(r.id)];
                 placed[std::size_t(r.id)] = {page,   r.x + padding, r.y + padding, r.w - 2 * padding, r.h - 2 * padding,
                                              part.x, part.y};
                 used_w = std::max(used_w, r.x + r.w);
                 used_h = std::max(used_h, r.y + r.h);
             }
-            if (rest.size() == pending.size()) throw BakeError("the atlas packer placed nothing on a fresh page");
             atlas.pages.emplace_back(std::min(page_size, round_up(used_w, 16)),
                                      std::min(page_size, round_up(used_h, 16)));
-            pending = std::move(rest);
         }
     }
     for (std::size_t i = 0; i < unique.size(); ++i) {

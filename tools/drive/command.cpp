@@ -28,18 +28,31 @@ struct VerbForm {
     Args args;
 };
 
-constexpr std::array<VerbForm, 19> verbs{{
-    {"wait", Verb::wait, Args::count},         {"tap", Verb::tap, Args::point},
-    {"press", Verb::press, Args::point},       {"move", Verb::move, Args::point},
-    {"release", Verb::release, Args::none},    {"wheel", Verb::wheel, Args::number},
-    {"pinch", Verb::pinch, Args::number},      {"key", Verb::key, Args::key},
-    {"tap-text", Verb::tap_text, Args::rest},  {"scene", Verb::scene, Args::rest},
-    {"dialogue", Verb::dialogue, Args::count}, {"relaunch", Verb::relaunch, Args::none},
-    {"status", Verb::status, Args::none},      {"list", Verb::list, Args::rest},
-    {"texts", Verb::texts, Args::none},        {"shot", Verb::shot, Args::rest},
-    {"monkey", Verb::monkey, Args::pair},      {"tap-sprite", Verb::tap_sprite, Args::rest},
+// One verb a line.
+// clang-format off
+constexpr std::array<VerbForm, 20> verbs{{
+    {"wait", Verb::wait, Args::count},
+    {"tap", Verb::tap, Args::point},
+    {"press", Verb::press, Args::point},
+    {"move", Verb::move, Args::point},
+    {"release", Verb::release, Args::none},
+    {"wheel", Verb::wheel, Args::number},
+    {"pinch", Verb::pinch, Args::number},
+    {"key", Verb::key, Args::key},
+    {"tap-text", Verb::tap_text, Args::rest},
+    {"scene", Verb::scene, Args::rest},
+    {"dialogue", Verb::dialogue, Args::count},
+    {"relaunch", Verb::relaunch, Args::none},
+    {"status", Verb::status, Args::none},
+    {"list", Verb::list, Args::rest},
+    {"texts", Verb::texts, Args::none},
+    {"shot", Verb::shot, Args::rest},
+    {"monkey", Verb::monkey, Args::pair},
+    {"tap-sprite", Verb::tap_sprite, Args::rest},
+    {"folder", Verb::folder, Args::none},
     {"sprites", Verb::sprites, Args::rest},
 }};
+// clang-format on
 
 bool is_space(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';

@@ -164,6 +164,26 @@ TEST(AtlasPack, PadsWithEdgePixelsSharesSameFramesAndOverflowsToPages) {
     }
 }
 
+TEST(AtlasPack, AFamilyOfSheetsGoesWholeOntoOnePageAndSmallOnesFillTheGaps) {
+    // Four 64 px squares fit a 140 px page. Three rocks and a figure's three parts: the figure
+    // would take the rocks' last place and spill, so it moves whole to a page of its own; a
+    // chip, packed last, still fills the rocks' gap.
+    std::vector<bake::SheetCells> sheets;
+    for (int i = 0; i < 3; ++i)
+        sheets.push_back(cells_of("a_rock" + std::to_string(i), 1, 60, 60, 0xff102030u + std::uint32_t(i)));
+    for (const char* part : {"r_fig_arm", "r_fig_head", "r_fig_leg"})
+        sheets.push_back(cells_of(part, 1, 60, 60, 0xff405060u + std::uint32_t(sheets.size())));
+    sheets.push_back(cells_of("z_chip", 1, 20, 20, rust));
+    const bake::Atlas atlas = bake::pack_atlas(sheets, 140, 2);
+    ASSERT_EQ(atlas.pages.size(), 2u);
+    EXPECT_EQ(atlas.frames[0][0].page, atlas.frames[2][0].page);
+    const int figure = atlas.frames[3][0].page;
+    EXPECT_NE(figure, atlas.frames[0][0].page);
+    EXPECT_EQ(atlas.frames[4][0].page, figure);
+    EXPECT_EQ(atlas.frames[5][0].page, figure);
+    EXPECT_EQ(atlas.frames[6][0].page, atlas.frames[0][0].page);
+}
+
 TEST(AtlasPack, GroupsKeepPagesOfTheirOwnAndShareNoFrameAcross) {
     std::vector<bake::SheetCells> sheets;
     sheets.push_back(cells_of("a", 1, 40, 40, rust));
