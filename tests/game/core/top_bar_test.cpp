@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "game/core/sistem.h"
 #include "game/core/stock.h"
+#include "game/save/save_notice.h"
 
 namespace holdout {
 namespace {
@@ -191,6 +192,7 @@ TEST(SaveFailure, IsShownToThePlayerWithItsReason) {
     engine::WorldSetup setup;
     setup.files = &disk;
     setup.save_folder = "save";
+    setup.front_draw = draw_save_failure_in_front;  // as the game sets it up
     engine::World w(std::move(setup));
     auto& s = w.create<ob_sistem>(0, 0);
     s.sis_save = 1;
