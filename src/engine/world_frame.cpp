@@ -177,6 +177,7 @@ void World::phase_draw() {
             it.who->draw(d);
         }
     }
+    draw_list_.drop_hidden(sheets(), camera_);
 }
 
 }  // namespace engine
