@@ -160,7 +160,7 @@ add_custom_command(
 add_custom_target(holdout_sound DEPENDS ${HOLDOUT_BAKED_DIR}/clips.toml ${HOLDOUT_SOUND_OGGS})
 add_dependencies(holdout_assets holdout_sound)
 
-# Measures every clip: levels, peaks, silence, copies and lengths.
+# Measures every clip: levels, peaks, silence, copies, lengths, and levels within each family.
 enable_testing()
-add_test(NAME sound_clips COMMAND holdout_sound_bake check ${HOLDOUT_BAKED_DIR}/clips.toml ${HOLDOUT_BAKED_DIR}/sound
+add_test(NAME sound_clips COMMAND holdout_sound_check ${HOLDOUT_BAKED_DIR}/clips.toml ${HOLDOUT_BAKED_DIR}/sound
                                   ${HOLDOUT_SOUND_WORK}/check)

@@ -10,21 +10,33 @@
 #include <string>
 #include <vector>
 
+#include <assets/sheet_ids.h>
+
 #include "engine/world.h"
 #include "game/battle/battle_bar.h"
+#include "game/battle/battle_controller.h"
+#include "game/battle/prize_card.h"
 #include "game/core/codes.h"
 #include "game/core/market_button.h"
+#include "game/core/research_levels.h"
 #include "game/core/sistem.h"
 #include "game/development/promotion_cards.h"
 #include "game/development/weapon_research.h"
+#include "game/exploration/exit_menu.h"
 #include "game/real_game.h"
 #include "game/research/knowledge_base.h"
 #include "game/research/market.h"
+#include "game/research/production.h"
 #include "game/research/research_screen.h"
+#include "game/research/reward_offer.h"
+#include "game/shelter/construction_card.h"
 #include "game/shelter/unique_buildings.h"
+#include "game/shelter/workshops.h"
+#include "game/soldiers/backpack.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_bar.h"
 #include "game/soldiers/soldier_menu.h"
+#include "game/soldiers/warehouse_screen.h"
 #include "game/worldmap/map_bar.h"
 
 namespace holdout {
@@ -33,20 +45,98 @@ namespace {
 struct Drawn {
     std::string text;
     double scale = 1;
+    double over = 0;  ///< how far, in pixels, the text runs past the plate it stands on
 };
 using Screens = std::map<std::string, std::vector<Drawn>>;
 
-/// Every text of the last frame, at the size it was drawn: a text too long for its plate
-/// shows up as a smaller size than the English one in its place. With FIT_SHOTS set to a
-/// folder, each screen is also saved there as a picture, to look at.
+/// Where a sprite stands, unrotated; empty for a rotated one or an unknown sheet.
+engine::Rect sprite_rect(const engine::World& w, const engine::SpriteRequest& r) {
+    const engine::SheetInfo* info = w.sheets().get(r.sheet);
+    if (!info || r.angle != 0) return {0, 0, -1, -1};
+    const double x1 = r.x - info->origin_x * r.scale_x, x2 = x1 + info->width * r.scale_x;
+    const double y1 = r.y - info->origin_y * r.scale_y, y2 = y1 + info->height * r.scale_y;
+    return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+/// The plates of a frame so far: the pieces of one card plate make one, any other sprite is one.
+struct Plates {
+    struct Plate {
+        engine::Space space;
+        engine::Rect rect;
+        bool card = false;  ///< a card plate, rather than a sheet's own picture
+    };
+    std::vector<Plate> all;
+    bool in_card_plate = false;
+
+    void add(const engine::World& w, const engine::DrawRequest& r) {
+        const engine::Rect rect = sprite_rect(w, r.sprite);
+        const bool piece = r.sprite.sheet == sheets::ui_card;
+        if (rect.empty() || r.sprite.alpha < 0.5) {
+            in_card_plate = false;
+            return;
+        }
+        if (piece && in_card_plate && all.back().space == r.space) {
+            engine::Rect& plate = all.back().rect;
+            plate = {std::min(plate.left, rect.left), std::min(plate.top, rect.top), std::max(plate.right, rect.right),
+                     std::max(plate.bottom, rect.bottom)};
+        } else {
+            all.push_back({r.space, rect, piece});
+        }
+        in_card_plate = piece;
+    }
+
+    /// A filled rectangle drawn as a panel's plate.
+    void add_rect(const engine::DrawRequest& r) {
+        in_card_plate = false;
+        if (r.rect.outline || r.rect.alpha < 0.5 || r.rect.rect.empty()) return;
+        all.push_back({r.space, r.rect.rect, false});
+    }
+
+    /// How far a text runs past the plate it stands on: the last card plate drawn under its
+    /// middle, or else the last picture there that is tall enough to hold one of its lines.
+    /// 0 for a text on no plate.
+    double overrun(engine::Space space, const engine::TextBlock& t, double line_height) const {
+        const engine::Rect& b = t.bounds;
+        const double cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+        const Plate* under = nullptr;
+        for (auto it = all.rbegin(); it != all.rend(); ++it) {
+            if (it->space != space || !it->rect.contains(cx, cy) || it->rect.height() < line_height) continue;
+            if (it->card) {
+                under = &*it;
+                break;
+            }
+            if (!under) under = &*it;
+        }
+        if (!under) return 0;
+        const engine::Rect& p = under->rect;
+        return std::max({p.left - b.left, b.right - p.right, p.top - b.top, b.bottom - p.bottom, 0.0});
+    }
+};
+
+/// Every text of the last frame, at the size it was drawn and with how far it runs over its
+/// plate: a text too long for its plate shows up as a smaller size than the English one in
+/// its place, or as running over. With FIT_SHOTS set to a folder, each screen is also saved
+/// there as a picture, to look at.
 std::vector<Drawn> drawn_texts(testing::RealGame& g, const std::string& name) {
     const engine::World& w = g.w();
     if (const char* folder = std::getenv("FIT_SHOTS"))
         g.run("shot " + std::string(folder) + "/" + std::to_string(w.texts().language()) + "-" + name + ".png");
     std::vector<Drawn> out;
-    for (const engine::DrawRequest& r : w.draw_list().requests())
-        if (r.kind == engine::DrawRequest::Kind::text && !r.text.text.empty())
-            out.push_back({r.text.text, r.text.layout.scale_x});
+    Plates plates;
+    for (const engine::DrawRequest& r : w.draw_list().requests()) {
+        if (r.kind == engine::DrawRequest::Kind::sprite) plates.add(w, r);
+        if (r.kind == engine::DrawRequest::Kind::rect) plates.add_rect(r);
+        if (r.kind != engine::DrawRequest::Kind::text || r.text.text.empty()) continue;
+        const engine::FontInfo* font = w.fonts().get(r.text.layout.font);
+        const double line = font ? font->line_height * r.text.layout.scale_y : 0;
+        // A text out of the view is not seen (the map bar keeps one for views taller than 900).
+        const engine::Rect& b = r.text.layout.bounds;
+        const engine::Rect view = r.space == engine::Space::room ? w.camera().view() : engine::Rect{0, 0, 1e9, 900};
+        const bool seen = view.contains((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+        const double over =
+            !seen || r.text.alpha < 0.5 || r.text.layout.angle != 0 ? 0 : plates.overrun(r.space, r.text.layout, line);
+        out.push_back({r.text.text, r.text.layout.scale_x, over});
+    }
     return out;
 }
 
@@ -88,6 +178,7 @@ Screens visit_screens(int language) {
         soldier->NV_bons = 1;
         n.g.tap_room(soldier->x, soldier->y - 45);
         n.g.run("wait 15");
+        out["soldier panel"] = drawn_texts(n.g, "soldier_panel");
         n.tap(open_card<ob_menu_un>(n.w, num(SoldierCard::soldier_menu)), 15);
         if (n.tap(open_card<obosn_or1_k2>(n.w, num(MenuTab::armour)), 15))
             out["class cards"] = drawn_texts(n.g, "class_cards");
@@ -149,6 +240,63 @@ Screens visit_screens(int language) {
         if (n.tap(n.w.first<ob_menu_sheld>(), 10)) out["market"] = drawn_texts(n.g, "market");
     }
     {
+        // The four prize cards at the end of a group of waves.
+        Night n(language);
+        n.s.priz_gener = 5;
+        n.s.load_priz_ak = 1;
+        n.g.run("wait 200");
+        if (n.w.count<ob_kontr_priz>() == 4) out["prize cards"] = drawn_texts(n.g, "prize_cards");
+    }
+    {
+        // The build panel and the trap panel at the selected soldier's feet, every card open.
+        for (const bool traps : {false, true}) {
+            Night n(language);
+            for (const ResearchItem& r : research_table) n.s.*r.level = 2;
+            n.s.rs_xl1 = 5;
+            n.w.first<ob_sis_boi>()->aktiv_id = n.s.S[1].id_sold.get();
+            if (traps)
+                open_trap_panel(n.w);
+            else
+                open_build_panel(n.w);
+            n.g.run("wait 15");
+            if (n.w.count<ob_k_str>() > 0)
+                out[traps ? "trap panel" : "build panel"] = drawn_texts(n.g, traps ? "trap_panel" : "build_panel");
+        }
+    }
+    {
+        // The armoury's production panel, the backpack and the warehouse list.
+        Night n(language);
+        for (const ResearchItem& r : research_table) n.s.*r.level = 2;
+        n.w.first<ob_sis_boi>()->aktiv_id = n.s.S[1].id_sold.get();
+        str_orugen& armoury = n.w.create<str_orugen>(1300, 955);
+        armoury.Aktiv_A = 1;
+        n.g.run("wait 2");
+        if (open_production_panel(n.w, armoury)) {
+            n.g.run("wait 15");
+            out["production"] = drawn_texts(n.g, "production");
+        }
+    }
+    {
+        Night n(language);
+        n.w.first<ob_sis_boi>()->aktiv_id = n.s.S[1].id_sold.get();
+        ob_mn_ryczak::open(n.w);
+        n.g.run("wait 20");
+        if (n.w.count<ob_mn_ryczak>() > 0) out["backpack"] = drawn_texts(n.g, "backpack");
+    }
+    {
+        Night n(language);
+        obosn_sklad::open(n.w);
+        n.g.run("wait 20");
+        out["warehouse"] = drawn_texts(n.g, "warehouse");
+    }
+    {
+        // The exit menu of the night location.
+        Night n(language);
+        n.w.create<ob_osn_poisk>(0, 0);
+        n.g.run("wait 25");
+        if (n.w.count<mn_poisk_a>() > 0) out["exit menu"] = drawn_texts(n.g, "exit_menu");
+    }
+    {
         // The world map's bar, just slid in.
         testing::RealGame g("translation-fit-map", 7, testing::baked_data(), language);
         g.enter("rm_map_Osn", 150);
@@ -156,26 +304,53 @@ Screens visit_screens(int language) {
         g.run("wait 15");
         out["map bar"] = drawn_texts(g, "map_bar");
     }
+    {
+        // A reward offer left by the last departure, opened from the map's corner button.
+        testing::RealGame g("translation-fit-reward", 7, testing::baked_data(), language);
+        g.enter("rm_map_Osn", 150);
+        ob_sistem& s = sistem(g.w());
+        s.blok_rekl = 3;
+        s.drd_A1 = 4;
+        open_reward_offer(g.w());
+        g.run("wait 15");
+        if (g.w().exists<obj_reklama>()) out["reward offer"] = drawn_texts(g, "reward_offer");
+    }
     return out;
 }
 
-TEST(TranslationFit, CrowdedScreensKeepTheirTextsAtFourFifthsOfTheEnglishSizeOrMore) {
-    const Screens english = visit_screens(0);
-    ASSERT_EQ(english.size(), 11u) << "a screen did not open: " << [&] {
+TEST(TranslationFit, CrowdedScreensKeepTheirTextsOnTheirPlatesAtFourFifthsOfTheEnglishSizeOrMore) {
+    std::vector<Screens> shown;
+    for (int language = 0; language <= 5; ++language) shown.push_back(visit_screens(language));
+    const Screens& english = shown[0];
+    ASSERT_EQ(english.size(), 20u) << "a screen did not open: " << [&] {
         std::string names;
         for (const auto& [name, texts] : english) names += name + "; ";
         return names;
     }();
-    for (int language : {1, 2, 3, 4, 5}) {
-        const Screens translated = visit_screens(language);
-        for (const auto& [name, texts] : english) {
+    for (const auto& [name, texts] : english) {
+        std::vector<const std::vector<Drawn>*> by_language;
+        for (int language = 1; language <= 5; ++language) {
             SCOPED_TRACE(name + " in language " + std::to_string(language));
-            const auto found = translated.find(name);
-            ASSERT_NE(found, translated.end());
+            const auto found = shown[static_cast<std::size_t>(language)].find(name);
+            ASSERT_NE(found, shown[static_cast<std::size_t>(language)].end());
             ASSERT_EQ(found->second.size(), texts.size());
-            for (std::size_t i = 0; i < texts.size(); ++i) {
-                const Drawn& t = found->second[i];
+            by_language.push_back(&found->second);
+        }
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            // A figure or a call-sign reads the same everywhere and keeps its place by design;
+            // a text that some language translates must keep to its plate in all of them.
+            bool translated = false;
+            for (const auto* texts_of : by_language) translated = translated || (*texts_of)[i].text != texts[i].text;
+            if (translated) {
+                EXPECT_LE(texts[i].over, 2.0) << name << ": \"" << texts[i].text << "\" runs over its plate";
+            }
+            for (std::size_t l = 0; l < by_language.size(); ++l) {
+                const Drawn& t = (*by_language[l])[i];
+                SCOPED_TRACE(name + " in language " + std::to_string(l + 1));
                 EXPECT_GE(t.scale, 0.8 * texts[i].scale) << "\"" << t.text << "\" for \"" << texts[i].text << "\"";
+                if (translated) {
+                    EXPECT_LE(t.over, 2.0) << "\"" << t.text << "\" runs over its plate";
+                }
             }
         }
     }

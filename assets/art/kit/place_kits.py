@@ -6,7 +6,8 @@ wagons). Each place has
 a skyline sheet of three 1600-wide layers (far, middle, near) and a sheet of 400 x 250
 cells: four street cells, then two rooms. Rooms and street cells use the shared kit parts
 and stand on the floor line (y 225). Edit a drawing here and run the script; it rewrites
-kit_<place>.svg, kit_<place>_sky.svg and their TOMLs."""
+kit_<place>.svg, kit_<place>_sky.svg and their TOMLs. A place's two sheets share a page of
+their own, so a night location holds only its own place's pictures."""
 
 import os
 import random
@@ -766,6 +767,7 @@ def pipe_stack(x):
             cx = x + 22 + i * 44 + r * 22
             cy = FLOOR - 22 - r * 38
             pipes += (f'<circle cx="{cx}" cy="{cy}" r="21" fill="{RUST}" {INK2}/>'
+                      f'<circle cx="{cx}" cy="{cy}" r="21" fill="{NIGHT}" fill-opacity="0.45"/>'
                       f'<circle cx="{cx}" cy="{cy}" r="13" fill="{NIGHT}"/>'
                       f'<path d="M{cx - 14} {cy - 12} a19 19 0 0 1 20 -6" fill="none" stroke="{TEXT}" stroke-opacity="0.25" stroke-width="3"/>')
     return pipes + snow_cap(x + 44, FLOOR - 118, 70, 5)
@@ -803,6 +805,7 @@ def pallets(x):
         y = FLOOR - 14 - 48 * (j + 1)
         c += (f'<rect x="{x + 6 * j}" y="{y + 48}" width="{w}" height="12" fill="{RUST}" fill-opacity="0.8" {INK2}/>' if j == 0 else "")
         c += (f'<rect x="{x + 6 * j}" y="{y}" width="{w}" height="48" fill="{colour}" fill-opacity="0.75" {INK2}/>'
+              f'<rect x="{x + 6 * j}" y="{y}" width="{w}" height="48" fill="{NIGHT}" fill-opacity="0.4"/>'
               f'<path d="M{x + 6 * j + 4} {y + 16} H{x + 6 * j + w - 4} M{x + 6 * j + 4} {y + 32} H{x + 6 * j + w - 4}" '
               f'stroke="{TEXT}" stroke-opacity="0.15" stroke-width="3"/>')
     return c + snow_cap(x + 12, FLOOR - 14 - 144, 90, 5)
@@ -833,7 +836,7 @@ def machine_shop():
 
 def boiler_room():
     boiler = (f'<path d="M60 {FLOOR} V70 Q60 50 90 50 H220 Q250 50 250 70 V{FLOOR} Z" fill="{RUST}" {INK}/>'
-              + shade(f'M190 52 H220 Q250 50 250 70 V{FLOOR} H190 Z', 0.45) + shade(f'M60 52 H250 V{FLOOR} H60 Z', 0.35)
+              + shade(f'M190 52 H220 Q250 50 250 70 V{FLOOR} H190 Z', 0.45) + shade(f'M60 52 H250 V{FLOOR} H60 Z', 0.5)
               + "".join(f'<path d="M60 {y} H250" stroke="{NIGHT}" stroke-width="3"/>' for y in (100, 150))
               + f'<rect x="120" y="{FLOOR - 60}" width="60" height="40" fill="{NIGHT}" {INK2}/>'
               + f'<rect x="126" y="{FLOOR - 50}" width="48" height="14" fill="{LAMP}" fill-opacity="0.35"/>'
@@ -928,11 +931,11 @@ def main():
     for place, (title, cells, layers, cell_note, sky_note) in PLACES.items():
         write(f"kit_{place}", strip(cells(), CELL_W, CELL_H, f"Cells of {title}, 400 x 250 each: {cell_note}.", True),
               f"# Cells of {title}: {cell_note}. Written by place_kits.py.\n"
-              f"frames = 6\nsize = [{CELL_W}, {CELL_H}]\norigin = [0, 0]\n")
+              f"frames = 6\nsize = [{CELL_W}, {CELL_H}]\norigin = [0, 0]\natlas_group = \"{place}\"\n")
         write(f"kit_{place}_sky", strip([f() for f in layers], SKY_W, SKY_H,
                                         f"Skyline layers of {title}, 1600 wide and repeating, feet on the ground line: {sky_note}.", True),
               f"# Skyline layers of {title}: {sky_note}; 1600 wide, repeating. Written by place_kits.py.\n"
-              f"frames = 3\nsize = [{SKY_W}, {SKY_H}]\norigin = [0, 0]\n")
+              f"frames = 3\nsize = [{SKY_W}, {SKY_H}]\norigin = [0, 0]\natlas_group = \"{place}\"\n")
 
 
 if __name__ == "__main__":

@@ -31,10 +31,12 @@ bool blocked(const ob_kontr_priz& c, int code) {
     return code == c.blok_navik_1 || code == c.blok_navik_2 || code == c.blok_navik_3;
 }
 
-void shadowed_text(engine::Draw& d, double x, double y, const std::string& text, double alpha) {
+void shadowed_text(engine::Draw& d, double x, double y, const std::string& text, double alpha, double width) {
     engine::TextStyle st;
     st.font = fonts::body_bold;
     st.halign = engine::HAlign::center;
+    st.box_width = width;  // a long prize wraps, then shrinks, rather than leave the card
+    st.box_height = 60;
     st.alpha = alpha;
     st.color = shadow_colour;
     d.text(x + 2, y + 2, text, st);
@@ -168,10 +170,10 @@ void ob_kontr_priz::draw(engine::Draw& d) {
     draw_card_plate(d, {cx - half_w, cy - half_h, cx + half_w, cy + half_h}, CardLook::normal, alpha);
     if (!shown_and_open()) return;
     if (ris_osnov == 1) d.sprite(sheets::r_zn_res, nom_osnris, cx - 45, cy + 60, 2, 2, 0, engine::Color::white(), 0.6);
-    shadowed_text(d, cx, cy - 40, s_opis_priz(w.texts(), static_cast<int>(text_osnov)), 1);
+    shadowed_text(d, cx, cy - 40, s_opis_priz(w.texts(), static_cast<int>(text_osnov)), 1, 2 * half_w - 24);
     const std::string value =
         fmt::format(" +{}{}", static_cast<long long>(std::round(tek_bonys)), txt_nt_pr == 1 ? "%" : "");
-    shadowed_text(d, cx + 40, cy + 30, value, 1);
+    shadowed_text(d, cx + 40, cy + 30, value, 1, half_w);
 }
 
 bool ob_kontr_priz::set_field(std::string_view name, double value) {

@@ -28,6 +28,9 @@ constexpr double panel_w = 390, panel_h = 150;
 constexpr double panel_top = 745;   ///< on the 900-high layout
 constexpr double slide_fade = 150;  ///< slide offset at which the panel has faded out
 
+/// The panel's three columns of figures stand this far apart.
+constexpr double column_width = 120;
+
 std::string whole(double v) {
     return std::to_string(static_cast<long long>(std::llround(v)));
 }
@@ -64,6 +67,8 @@ void ob_sis_boi::draw(engine::Draw& d) {
     style.font = fonts::small_bold;
     style.halign = engine::HAlign::left;
     style.color = text_colour;
+    style.box_width = column_width;  // a long word shrinks rather than run into the next column
+    style.box_height = 22;
     const double x0 = xvtm - x_cntr, y0 = yvtm + 4 + vverx_cn;
     auto cell = [&](double column, int row, const std::string& text) {
         d.text(x0 + column, y0 + dop_mnv[row], text, style);
@@ -74,6 +79,7 @@ void ob_sis_boi::draw(engine::Draw& d) {
     name.font = fonts::body_bold;
     name.color = edge;
     name.valign = engine::VAlign::bottom;
+    name.box_width = panel_w - 24;
     d.text(left + 12, top - 2, std::string(call_sign(s.N_otr, soldier->sold_N)), name);
     cell(15, 1, fmt::format(fmt::runtime(tr("Health {}")), percent(soldier->HP)));
     cell(15, 2, fmt::format(fmt::runtime(tr("Energy {}")), percent(soldier->EN)));

@@ -90,6 +90,8 @@ void ob_menu_sheld::draw(engine::Draw& d) {
     st.valign = engine::VAlign::middle;
     st.color = text_colour;
     st.alpha = alpha;
+    st.box_width = r.width() - 20;  // the word shrinks rather than leave the button
+    st.box_height = r.height() - 10;
     d.text(cx, cy, tr("Market"), st);
 }
 

@@ -220,8 +220,15 @@ void ob_un_poisk::draw(engine::Draw& d) {
     draw_card_plate(d, plate, CardLook::normal, alpha);
     d.sprite(sheets::r_poisk_B, n_ris, left + 95, top + 85, 1, 1, 0, engine::Color::white(), alpha);
     if (start_mn != 3 || Aktiv_D == 2) return;
-    d.text(left + 190, top + 30, text_a, text_style(paper, fonts::body_bold));
-    d.text(left + 190, top + 58, text_osn1, text_style(paper, fonts::small));
+    // The headline and the site's line keep to the plate right of the picture.
+    engine::TextStyle headline = text_style(paper, fonts::body_bold);
+    headline.box_width = plate.right - 20 - (left + 190);
+    headline.box_height = 30;
+    d.text(left + 190, top + 30, text_a, headline);
+    engine::TextStyle site = text_style(paper, fonts::small);
+    site.box_width = headline.box_width;
+    site.box_height = 36;
+    d.text(left + 190, top + 58, text_osn1, site);
     double x = left + 190;
     const double row = top + 100;
     static constexpr std::array<std::string_view, 5> harm_names{

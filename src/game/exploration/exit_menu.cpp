@@ -248,7 +248,11 @@ void mn_poisk_a::draw_card(engine::Draw& d, double x, double y, double alpha) {
     const double unfold = 1 - x_gran / slide_frames;
     d.sprite(sheets::r_poisk_B, n_ris, x + icon_dx, y, unfold * k, k, 0, engine::Color::white(), alpha);
     if (!fully_in()) return;
-    d.text(x - 60, y + caption_dy, text_a, caption_style(paper, fonts::body_bold));
+    // The caption keeps to the room between the plate's left rim and the picture: two lines.
+    engine::TextStyle caption = caption_style(paper, fonts::body_bold);
+    caption.box_width = 480;
+    caption.box_height = 60;
+    d.text(x - 60, y + caption_dy, text_a, caption);
     if (res_1 > 0) {
         d.sprite(sheets::r_zn_res, fuel_icon, x - 100, y + price_dy, 0.8, 0.8, 0, engine::Color::white(), alpha);
         engine::TextStyle st = caption_style(lamp, fonts::body_bold);

@@ -215,6 +215,8 @@ void ob_k_garage::draw_card(engine::Draw& d, double x, double y, double alpha) {
     price.font = fonts::small_bold;
     price.halign = engine::HAlign::center;
     price.color = paper;
+    price.box_width = 2 * half_w - 20;  // one line on the price strip, shrunk in a long language
+    price.box_height = 24;
     std::string cost = std::to_string(static_cast<long long>(res_3)) + " " + tr("details");
     if (res_4 > 0) cost += "   " + std::to_string(static_cast<long long>(res_4)) + " " + tr("intricate details");
     d.rect({x - half_w + 8, y + half_h - 38, x + half_w - 8, y + half_h - 8}, ink, alpha * 0.8);

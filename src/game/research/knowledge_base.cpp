@@ -191,9 +191,12 @@ void obsn_trng_nk::draw_card(engine::Draw& d, double x, double y, double alpha) 
     draw_icon(d, tab_icon(static_cast<int>(knop_kntr)), r.left + 48, y, 0.7, alpha);
     if (cancel) draw_cancel_mark(d, r.left + 48, y, 30, alpha);
     if (!fully_in()) return;
-    d.text(r.left + 96, y, text_a,
-           text_style(fonts::body_bold, engine::HAlign::left, engine::VAlign::middle,
-                      akkt_nauk == 1 ? palette::night : palette::text, alpha));
+    // The branch's name keeps to the tab right of its icon.
+    engine::TextStyle name = text_style(fonts::body_bold, engine::HAlign::left, engine::VAlign::middle,
+                                        akkt_nauk == 1 ? palette::night : palette::text, alpha);
+    name.box_width = r.right - 14 - (r.left + 96);
+    name.box_height = r.height() - 12;
+    d.text(r.left + 96, y, text_a, name);
 }
 
 void obsn_trng_nk::hash_state(std::uint64_t& hash) const {

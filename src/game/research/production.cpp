@@ -464,18 +464,26 @@ void ob_pp_plan::draw_card(engine::Draw& d, double x, double y, double alpha) {
     const bool locked = blok_przv > 0;
     draw_card_plate(d, r, locked ? CardLook::locked : CardLook::normal, alpha);
     if (!fully_in() || world().exists<ob_knop_1>()) return;
-    const engine::TextStyle title_style =
+    // Texts keep to the card's inner width: a long name shrinks rather than leave the plate.
+    const double inner = r.width() - 48;
+    engine::TextStyle title_style =
         text_style(fonts::body_bold, engine::HAlign::left, engine::VAlign::middle, palette::lamp, alpha);
+    title_style.box_width = inner;
+    title_style.box_height = 30;
     if (locked) {
         draw_stock_icon(d, card.n_ress, x + 120, y + 5, 2, alpha * 0.25);
-        const engine::TextStyle st =
+        engine::TextStyle st =
             text_style(fonts::body, engine::HAlign::left, engine::VAlign::middle, palette::text, alpha * 0.8);
+        st.box_width = inner;
+        st.box_height = 30;
         d.text(r.left + 24, y - 38, lock_text + " " + whole_text(blok_przv), title_style);
         d.text(r.left + 24, y - 4, tr("explore in the"), st);
         d.text(r.left + 24, y + 28, tr("command center"), st);
         return;
     }
-    d.text(r.left + 24, y - 46, title, title_style);
+    engine::TextStyle name_style = title_style;
+    name_style.box_width = r.width() - 24 - 110;  // the product's icon stands on the right
+    d.text(r.left + 24, y - 46, title, name_style);
     // What it makes.
     draw_stock_icon(d, card.n_ress, r.right - 60, y - 10, 1.2, alpha);
     draw_figure(d, r.right - 60, y + 40, whole_text(card.kol_res), fonts::body_bold, engine::HAlign::center, alpha);

@@ -142,9 +142,12 @@ void obosn_nk1_k2::draw_card(engine::Draw& d, double x, double y, double alpha) 
     if (akkt_nauk == 1) d.rect(r, palette::tab_marked, alpha * 0.6);
     draw_icon(d, tab_icon(static_cast<int>(knop_kntr)), r.left + 48, y, 0.7, alpha);
     if (knop_kntr == num(ResearchTab::cancel)) draw_cancel_mark(d, r.left + 48, y, 30, alpha);
-    d.text(r.left + 96, y, text_a,
-           text_style(fonts::body_bold, engine::HAlign::left, engine::VAlign::middle,
-                      akkt_nauk == 1 ? palette::night : palette::text, alpha));
+    // The branch's name keeps to the tab right of its icon.
+    engine::TextStyle name = text_style(fonts::body_bold, engine::HAlign::left, engine::VAlign::middle,
+                                        akkt_nauk == 1 ? palette::night : palette::text, alpha);
+    name.box_width = r.right - 14 - (r.left + 96);
+    name.box_height = r.height() - 12;
+    d.text(r.left + 96, y, text_a, name);
 }
 
 void obosn_nk1_k2::hash_state(std::uint64_t& hash) const {
@@ -302,8 +305,11 @@ void obosn_nk3_k1::draw_card(engine::Draw& d, double x, double y, double alpha) 
     body.box_width = 440;
     body.box_height = 180;
     d.text(left + 180, top + 30, texts.detail(), body);
-    d.text(left + 40, top + 230, text_v1,
-           text_style(fonts::small, engine::HAlign::left, engine::VAlign::middle, palette::text, alpha));
+    engine::TextStyle line =
+        text_style(fonts::small, engine::HAlign::left, engine::VAlign::middle, palette::text, alpha);
+    line.box_width = 2 * panel_half_w - 80;  // one line across both halves of the panel
+    line.box_height = 24;
+    d.text(left + 40, top + 230, text_v1, line);
     draw_stock_icon(d, 14, left + 60, top + 275, 0.7, alpha);
     draw_figure(d, left + 90, top + 275, fmt::format("{} : {:02}", whole_text(tm_nayk_b), static_cast<int>(tm_nayk_a)),
                 fonts::body_bold, engine::HAlign::left, alpha);

@@ -124,11 +124,16 @@ void obj_reklama::draw(engine::Draw& d) {
     d.line(x - 60, y - 22 + rise, x + 60, y + 50 + rise, 3, palette::night, palette::night, fade);
     d.line(x + 60, y - 22 + rise, x - 60, y + 50 + rise, 3, palette::night, palette::night, fade);
     d.rect({x - 14, y - 44 + rise, x + 14, y + 54 + rise}, palette::lamp, fade);
-    d.text(x, y + 90, tr("Take"),
-           text_style(fonts::title_bold, engine::HAlign::center, engine::VAlign::middle, palette::lamp, fade));
+    // The two words keep to the panel, whatever their length in the language.
+    engine::TextStyle take =
+        text_style(fonts::title_bold, engine::HAlign::center, engine::VAlign::middle, palette::lamp, fade);
+    take.box_width = 420;
+    take.box_height = 45;
+    d.text(x, y + 90, tr("Take"), take);
     if (start_mn < 3) return;
-    d.text(x, top + 38, tr("Supplies"),
-           text_style(fonts::title_bold, engine::HAlign::center, engine::VAlign::middle, palette::lamp, 1));
+    engine::TextStyle headline = take;
+    headline.alpha = 1;
+    d.text(x, top + 38, tr("Supplies"), headline);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const double ly = y - first_line_rise + line_gap * static_cast<double>(i);
         draw_stock_icon(d, lines[i].icon, x - 50, ly, 0.9, 1);

@@ -317,6 +317,8 @@ void ob_k_str::draw_card(engine::Draw& d, double x, double y, double alpha) {
         st.font = fonts::small_bold;
         st.halign = engine::HAlign::center;
         st.color = ink;
+        st.box_width = 2 * half_w - 24;  // a long language shrinks rather than leave the card
+        st.box_height = half_h;
         const std::string hint = hint_text(knop_kntr);
         d.text(x + 2, y - 13, hint, st);
         st.color = amber;
@@ -330,6 +332,8 @@ void ob_k_str::draw_card(engine::Draw& d, double x, double y, double alpha) {
         st.font = fonts::small_bold;
         st.halign = engine::HAlign::center;
         st.color = amber;
+        st.box_width = 2 * half_w - 24;
+        st.box_height = half_h;
         d.text(x, y - 25,
                translated_name(*this, catalogue_row(knop_kntr) ? catalogue_row(knop_kntr)->name : "") + "#" +
                    tr("explore the structure#in the command center"),
@@ -344,12 +348,16 @@ void ob_k_str::draw_card(engine::Draw& d, double x, double y, double alpha) {
     name.font = fonts::small_bold;
     name.halign = engine::HAlign::center;
     name.color = amber;
+    name.box_width = 2 * half_w - 24;  // two lines over the picture at most
+    name.box_height = 44;
     if (const CatalogueRow* row = catalogue_row(knop_kntr))
         d.text(x, y - half_h + 12, translated_name(*this, row->name), name);
     engine::TextStyle price;
     price.font = fonts::small_bold;
     price.halign = engine::HAlign::center;
     price.color = paper;
+    price.box_width = 2 * half_w - 24;  // one line on the price strip
+    price.box_height = 24;
     std::string cost;
     const auto add = [&](double amount, std::string_view what) {
         if (!cost.empty()) cost += "   ";

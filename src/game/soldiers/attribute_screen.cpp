@@ -127,9 +127,13 @@ void ob_opis_unA::draw(engine::Draw& d) {
     st.font = fonts::small_bold;
     st.halign = engine::HAlign::center;
     st.color = paper;
+    // Every line keeps to the panel: one that is too long in its language shrinks.
+    st.box_width = 2 * panel_half_w - 40;
+    st.box_height = 24;
     engine::TextStyle head = st;
     head.font = fonts::body_bold;
     head.color = amber;
+    head.box_height = 30;
     double y = top + panel_top + 24;
     d.text(cx, y, tr("KEY ATTRIBUTES"), head);
     y += 34;

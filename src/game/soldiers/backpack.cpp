@@ -338,6 +338,8 @@ void ob_mn_ryczak::draw_legend(engine::Draw& d) {
     engine::TextStyle st;
     st.font = fonts::small_bold;
     st.color = paper;
+    st.box_width = 400;  // short of the legend panel's rim
+    st.box_height = 24;
     for (const LegendRow& r : legend_rows) {
         d.sprite(sheets::r_zn_vital, r.icon, left + 50, top + r.y, 1, 1, 0, engine::Color::white(), 1);
         d.text(left + 70, top + r.y - 14, "- " + tr(r.caption), st);

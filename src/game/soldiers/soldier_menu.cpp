@@ -335,6 +335,9 @@ void ob_opis_or2::draw(engine::Draw& d) {
     title.halign = engine::HAlign::center;
     title.color = amber;
     title.alpha = alpha;
+    // Every line keeps to the panel's inner width, shrinking where its language runs long.
+    title.box_width = 2 * half_w - 40;
+    title.box_height = 30;
     d.text(x, y - half_h + 14,
            melee       ? tr("MELEE WEAPON")
            : code == 2 ? tr("ADDITIONAL WEAPON")
@@ -348,6 +351,7 @@ void ob_opis_or2::draw(engine::Draw& d) {
     engine::TextStyle line = title;
     line.font = fonts::small_bold;
     line.color = paper;
+    line.box_height = 24;
     std::string name(st.v.nm_or);
     if (!melee) {
         const std::string_view cls = class_caption(st.v.os_KL);

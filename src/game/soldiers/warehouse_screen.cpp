@@ -17,7 +17,8 @@ namespace {
 
 constexpr double screen_depth = -5550;
 constexpr double icon_x = 50, count_x = 80, caption_x = 165, text_lift = 14;
-constexpr double icon_scale = 0.55;  ///< the 48 px stock icons in 28 px rows
+constexpr double caption_width = 380;  ///< from the caption to the panel's lit rim
+constexpr double icon_scale = 0.55;    ///< the 48 px stock icons in 28 px rows
 
 /// One row of the list: its y, the stock's icon frame, the stock and its caption.
 struct WarehouseRow {
@@ -113,7 +114,10 @@ void obosn_sklad::draw(engine::Draw& d) {
                  1);
         const double count = s.*r.stock;
         d.text(left + count_x, top + r.y - text_lift, "- " + std::to_string(static_cast<long long>(count)), st);
-        d.text(left + caption_x, top + r.y - text_lift, tr(r.caption), st);
+        engine::TextStyle caption = st;
+        caption.box_width = caption_width;  // a long name shrinks short of the panel's rim
+        caption.box_height = 24;
+        d.text(left + caption_x, top + r.y - text_lift, tr(r.caption), caption);
     }
 }
 

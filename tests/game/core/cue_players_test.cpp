@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/world.h"
+#include "game/core/cue_tables.h"
 #include "game/core/sistem.h"
 
 namespace holdout {
@@ -194,6 +196,86 @@ TEST(CueClips, EveryBakedClipIsPlayedBySomeCue) {
     const std::vector<std::string> names = all_cue_clip_names();
     const std::set<std::string> reachable(names.begin(), names.end());
     for (const engine::ClipInfo& clip : baked.all()) EXPECT_TRUE(reachable.count(clip.name)) << clip.name;
+}
+
+/// A game's cue players over the baked clip table, noting what every request starts.
+struct BakedCues {
+    engine::ClipTable clips;
+    std::unique_ptr<HeardClips> out;
+    std::unique_ptr<engine::World> world;
+    ob_sistem* s = nullptr;
+
+    BakedCues() {
+        std::string error;
+        EXPECT_TRUE(clips.load(std::string(HOLDOUT_TEST_DATA_DIR) + "/clips.toml", error)) << error;
+        out = std::make_unique<HeardClips>(clips);
+        engine::WorldSetup setup;
+        setup.clips = &clips;
+        setup.audio = out.get();
+        world = std::make_unique<engine::World>(std::move(setup));
+        s = &world->create<ob_sistem>(0, 0);
+    }
+
+    /// Requests the code in a fresh state again and again; gives every clip name it started.
+    std::set<std::string> heard(CueSlot ob_sistem::*slot, double code, int tries) {
+        std::set<std::string> names;
+        for (int i = 0; i < tries; ++i) {
+            skr_sn_akt_a(*s);
+            out->heard.clear();
+            s->*slot = code;
+            play_sound_cues(*s);
+            world->sound().stop_all();
+            for (std::string name : out->heard) {
+                if (const auto loop = name.find(" (loop)"); loop != std::string::npos) name.erase(loop);
+                names.insert(name);
+            }
+        }
+        return names;
+    }
+};
+
+TEST(CueClips, EveryCodeReachesEachOfItsBakedClipsAndTogetherTheyReachThemAll) {
+    // Played through the real players, so a clip that a code names but the bake never made,
+    // or a variant the random choice can never pick, shows here.
+    BakedCues g;
+    namespace t = cue_tables;
+    std::set<std::string> reached;
+    auto expect = [&](CueSlot ob_sistem::*slot, double code, std::size_t variants) {
+        const std::set<std::string> names = g.heard(slot, code, variants == 1 ? 1 : 60 * static_cast<int>(variants));
+        EXPECT_EQ(names.size(), variants) << "code " << code;
+        for (const std::string& n : names) EXPECT_NE(g.clips.id_of(n), engine::ClipId::none) << n;
+        reached.insert(names.begin(), names.end());
+    };
+    auto rows = [&](CueSlot ob_sistem::*slot, const auto& table) {
+        for (const t::NamedClips& row : table) expect(slot, row.code, row.count == 0 ? 1 : row.count);
+    };
+    rows(&ob_sistem::Klass_1, t::music);
+    rows(&ob_sistem::Klass_2, t::roars);
+    rows(&ob_sistem::Klass_4, t::machines);
+    rows(&ob_sistem::Klass_4, t::special_ammo);
+    rows(&ob_sistem::Klass_5A, t::explosions);
+    rows(&ob_sistem::Klass_5B, t::impacts);
+    rows(&ob_sistem::Klass_5, t::shots);
+    rows(&ob_sistem::Klass_7, t::work);
+    for (int code : t::interface_sounds) expect(&ob_sistem::Klass_4, code, 1);
+    for (int code = num(VehicleCue::start_first); code <= num(VehicleCue::loop_last); ++code)
+        expect(&ob_sistem::Klass_1K, code, 1);
+    for (int type = 0; type <= 5; ++type)
+        for (int line = 110; line <= 156; ++line)
+            if (const VoiceClip v = voice_clip(type * 1000 + line); v.valid)
+                expect(&ob_sistem::Klass_3, type * 1000 + line, v.clip.count == 0 ? 1 : v.clip.count);
+    for (int lang = 0; lang <= 6; ++lang) {
+        g.s->Lang = static_cast<Language>(lang);
+        for (const t::NamedClips& row : t::announcer) expect(&ob_sistem::Klass_2A, row.code, 1);
+    }
+    std::size_t missing = 0;
+    for (const engine::ClipInfo& clip : g.clips.all())
+        if (!reached.count(clip.name)) {
+            ++missing;
+            ADD_FAILURE() << clip.name << " is reached by no code";
+        }
+    EXPECT_EQ(missing, 0u);
+    EXPECT_EQ(reached.size(), g.clips.all().size());
 }
 
 }  // namespace

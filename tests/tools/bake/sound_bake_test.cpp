@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bake/sound/levels.h"
+#include "bake/sound/measure.h"
 #include "bake/sound/midi_loop.h"
 #include "bake/sound/recipe.h"
 #include "bake/sound/synth.h"
@@ -150,6 +151,34 @@ TEST_F(SoundBakeTest, RecipesRenderTheSameEachTimeAndVariantsDiffer) {
     EXPECT_GT(difference / static_cast<double>(a.samples.size()), 0.01);
     EXPECT_GT(peak_db(a), -40.0);
     EXPECT_NEAR(a.samples.back(), 0.0, 1e-9);  // faded out, no click at the end
+}
+
+TEST_F(SoundBakeTest, TheSpectrumTellsACopyFromAVariantAndFromAnotherSound) {
+    Recipe recipe;
+    std::string error;
+    ASSERT_TRUE(read_recipe(file("thud.toml", two_variants), recipe, error)) << error;
+    const Wave a = render(recipe, 0, "thud_A1");
+    const Wave variant = render(recipe, 1, "thud_A2");
+    // The same sound 6 dB down and 3 ms late is still a copy.
+    Wave copy = a;
+    for (double& s : copy.samples) s *= 0.5;
+    copy.samples.insert(copy.samples.begin(), 132, 0.0);
+    const std::vector<double> shape = fingerprint(a);
+    EXPECT_LT(fingerprint_distance(shape, fingerprint(copy)), copy_distance);
+    EXPECT_GT(fingerprint_distance(shape, fingerprint(variant)), copy_distance);
+    EXPECT_GT(fingerprint_distance(shape, fingerprint(click_and_tail())), 4 * copy_distance);
+}
+
+TEST(SoundFamilies, ClipsAreMatchedWithTheirOwnKind) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"sn201_pest_A1", "shots"},  {"sn1101_arb_A1", "shots"},    {"sn_sup_pp", "special"},
+        {"sn_bboi_104_A1", "blows"}, {"vzriv_TV_A2", "explosions"}, {"sn_mdev_Agr_A1", "roars"},
+        {"sn_elkt_D3", "hits"},      {"snk_5202", "engines"},       {"rabot_molt_A4", "work"},
+        {"snm_5050", "interface"},   {"snr_5409", "machines"},      {"sn_mz_GMap", "music"},
+    };
+    for (const auto& [name, family] : cases) EXPECT_EQ(clip_family(name, "effect"), family) << name;
+    EXPECT_EQ(clip_family("sn_S1_A1", "voice"), "voices");
+    EXPECT_EQ(clip_family("sn_nauk_eng", "announcer"), "announcer");
 }
 
 TEST_F(SoundBakeTest, ALoopRunsOnIntoItsStart) {

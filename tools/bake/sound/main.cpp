@@ -5,7 +5,6 @@
 //   holdout-sound-bake music SCORE NAME OGG INFO WORK SOUNDFONT
 //   holdout-sound-bake speech LINES NAME OGG INFO WORK
 //   holdout-sound-bake index LIST OUT
-//   holdout-sound-bake check CLIPS.TOML SOUND_DIR WORK
 
 #include <algorithm>
 #include <filesystem>
@@ -15,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "check.h"
 #include "music.h"
 #include "recipe.h"
 #include "speech.h"
@@ -64,8 +62,7 @@ bool write_index(const std::string& list, const std::string& out, std::string& e
 
 int usage() {
     std::cerr << "usage: holdout-sound-bake effect|music|speech SOURCE NAME OGG INFO WORK [SOUNDFONT]\n"
-                 "       holdout-sound-bake index LIST OUT\n"
-                 "       holdout-sound-bake check CLIPS.TOML SOUND_DIR WORK\n";
+                 "       holdout-sound-bake index LIST OUT\n";
     return 2;
 }
 
@@ -78,8 +75,6 @@ int main(int argc, char** argv) {
     bool ok = false;
     if (args[0] == "index" && args.size() == 3) {
         ok = write_index(args[1], args[2], error);
-    } else if (args[0] == "check" && args.size() == 4) {
-        ok = sound_bake::check_clips(args[1], args[2], args[3], error);
     } else if (args.size() >= 6) {
         const ClipTarget target{args[2], args[3], args[4], args[5]};
         std::filesystem::create_directories(target.work);
