@@ -34,6 +34,8 @@
 
 namespace engine {
 
+class World;
+
 /// Read-only tables shared by every world of a process, and what the world talks to.
 struct WorldSetup {
     const TypeRegistry* types = nullptr;
@@ -50,6 +52,9 @@ struct WorldSetup {
     double aspect = 16.0 / 9.0;  ///< the held display aspect
     /// Opens a web page in the player's browser; empty where there is none (the drive tool).
     std::function<void(const std::string& url)> open_page;
+    /// Drawn after every instance, in front of everything and whatever is deactivated: for a
+    /// notice that no screen may hide (a save that failed).
+    std::function<void(World& world, Draw& d)> front_draw;
 };
 
 /// A family's members in creation order. Dead entries are dropped between phases.

@@ -177,6 +177,10 @@ void World::phase_draw() {
             it.who->draw(d);
         }
     }
+    if (setup_.front_draw) {
+        d.set_space(Space::room);
+        setup_.front_draw(*this, d);
+    }
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <chrono>
 
 #include "engine/camera.h"
+#include "engine/world.h"
+#include "game/save/save_notice.h"
 
 namespace holdout {
 
@@ -38,6 +40,8 @@ Game::Game(const GameData& data, const LaunchOptions& options, engine::FileSyste
     setup.first_scene = first_room;
     setup.aspect = engine::held_aspect(options.aspect);
     setup.open_page = options.open_page;
+    // A failed save is told in front of every screen, dialogues and paused battles included.
+    setup.front_draw = draw_save_failure_in_front;
     world_ = std::make_unique<engine::World>(std::move(setup));
 }
 

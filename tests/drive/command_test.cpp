@@ -34,6 +34,7 @@ TEST(DriveCommand, ReadsEachFormOfArguments) {
         {"dialogue 104", Verb::dialogue, 104, 0, ""},
         {"list ob_osn_Un_pex", Verb::list, 0, 0, "ob_osn_Un_pex"},
         {"shot out/first frame.png", Verb::shot, 0, 0, "out/first frame.png"},
+        {"sprites wpn_", Verb::sprites, 0, 0, "wpn_"},
     };
     for (const Case& c : cases) {
         const ParsedLine p = parse_line(c.line);

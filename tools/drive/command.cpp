@@ -28,7 +28,9 @@ struct VerbForm {
     Args args;
 };
 
-constexpr std::array<VerbForm, 18> verbs{{
+// One verb a line.
+// clang-format off
+constexpr std::array<VerbForm, 20> verbs{{
     {"wait", Verb::wait, Args::count},
     {"tap", Verb::tap, Args::point},
     {"press", Verb::press, Args::point},
@@ -47,7 +49,10 @@ constexpr std::array<VerbForm, 18> verbs{{
     {"shot", Verb::shot, Args::rest},
     {"monkey", Verb::monkey, Args::pair},
     {"tap-sprite", Verb::tap_sprite, Args::rest},
+    {"folder", Verb::folder, Args::none},
+    {"sprites", Verb::sprites, Args::rest},
 }};
+// clang-format on
 
 bool is_space(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';

@@ -27,6 +27,8 @@ enum class Verb : std::uint8_t {
     shot,        ///< shot FILE.png: saves the last frame as drawn by the real renderer
     monkey,      ///< monkey SEED FRAMES: random taps, drags, pinches, scenes and relaunches
     tap_sprite,  ///< tap-sprite SHEET: taps where the frontmost picture of that sheet stands
+    folder,      ///< prints a digest of the files on disk in the save folder and their count
+    sprites,     ///< sprites PREFIX: one line per picture drawn last frame from a sheet so named
 };
 
 struct Command {

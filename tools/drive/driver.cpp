@@ -1,8 +1,14 @@
 #include "driver.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <istream>
+#include <iterator>
 #include <ostream>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -62,6 +68,30 @@ void Driver::frame(const std::vector<engine::RawInput>& input) {
 
 void Driver::frames(int count) {
     for (int i = 0; i < count; ++i) frame({});
+}
+
+std::string Driver::folder_digest() const {
+    // Names and contents in name order, FNV-1a: two folders print the same line only when
+    // they hold the same files with the same bytes, whatever the order they were written in.
+    std::vector<std::pair<std::string, std::string>> found;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(options_.save_folder, ec)) {
+        if (!entry.is_regular_file(ec)) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        found.emplace_back(entry.path().filename().string(), std::move(data));
+    }
+    std::sort(found.begin(), found.end());
+    std::uint64_t h = 14695981039346656037ull;
+    auto add = [&h](std::string_view bytes) {
+        for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+        h = (h ^ 0xffu) * 1099511628211ull;  // a separator no text holds
+    };
+    for (const auto& [name, data] : found) {
+        add(name);
+        add(data);
+    }
+    return fmt::format("folder={:016x} files={}", h, found.size());
 }
 
 std::string Driver::status() const {
@@ -157,6 +187,11 @@ Outcome Driver::run(const Command& c, std::ostream& out, std::string& error) {
             return Outcome::ok;
         case Verb::shot:
             return save_shot(c.text, error);
+        case Verb::sprites:
+            for (const ScreenSprite& p : screen_sprites(world(), c.text))
+                out << fmt::format("{} {} {} {} {} {}\n", p.sheet, p.frame, std::lround(p.x), std::lround(p.y),
+                                   p.scale_x, p.angle);
+            return Outcome::ok;
         case Verb::tap_sprite: {
             const auto at = find_screen_sprite(world(), c.text, options_.window_w, options_.window_h);
             if (!at) {
@@ -170,6 +205,9 @@ Outcome Driver::run(const Command& c, std::ostream& out, std::string& error) {
         }
         case Verb::monkey:
             return monkey(static_cast<std::uint64_t>(c.a), c.b, out, error);
+        case Verb::folder:
+            out << folder_digest() << "\n";
+            return Outcome::ok;
     }
     error = "command not handled";
     return Outcome::bad_script;

@@ -64,6 +64,8 @@ public:
 
     /// "frame=N scene=NAME hash=HEX".
     std::string status() const;
+    /// "folder=HEX files=N": what the save folder holds on disk, staged files not included.
+    std::string folder_digest() const;
 
     Game& game() { return *game_; }
     engine::World& world();

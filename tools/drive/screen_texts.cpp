@@ -81,6 +81,20 @@ std::optional<engine::Point> find_screen_sprite(const engine::World& world, std:
     return std::nullopt;
 }
 
+std::vector<ScreenSprite> screen_sprites(const engine::World& world, std::string_view prefix) {
+    std::vector<ScreenSprite> out;
+    const ViewToWindow from_view(world);
+    for (const engine::DrawRequest& r : world.draw_list().requests()) {
+        if (r.kind != engine::DrawRequest::Kind::sprite) continue;
+        const engine::SheetInfo* info = world.sheets().get(r.sprite.sheet);
+        if (info == nullptr || !info->name.starts_with(prefix)) continue;
+        const engine::Point p = r.space == engine::Space::view ? from_view(r.sprite.x, r.sprite.y)
+                                                               : world.room_to_window(r.sprite.x, r.sprite.y);
+        out.push_back({info->name, r.sprite.frame, p.x, p.y, r.sprite.scale_x, r.sprite.angle});
+    }
+    return out;
+}
+
 std::optional<ScreenText> find_screen_text(const std::vector<ScreenText>& texts, std::string_view wanted, int window_w,
                                            int window_h) {
     for (auto it = texts.rbegin(); it != texts.rend(); ++it) {

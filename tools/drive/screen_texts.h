@@ -37,6 +37,18 @@ std::optional<ScreenText> find_screen_text(const std::vector<ScreenText>& texts,
 std::optional<engine::Point> find_screen_sprite(const engine::World& world, std::string_view sheet, int window_w,
                                                 int window_h);
 
+/// A picture drawn in the last frame, where it stands in the window.
+struct ScreenSprite {
+    std::string sheet;
+    int frame = 0;
+    double x = 0, y = 0;  ///< window pixel of its origin
+    double scale_x = 1, angle = 0;
+};
+
+/// Every sprite of the last frame whose sheet name starts with `prefix`, in drawing order,
+/// inside the window or not.
+std::vector<ScreenSprite> screen_sprites(const engine::World& world, std::string_view prefix);
+
 /// The text on one line: line breaks shown as "\n".
 std::string one_line(std::string_view text);
 

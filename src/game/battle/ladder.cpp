@@ -38,22 +38,19 @@ LadderStep exit_test(engine::World& w, double x, double y, bool target_beyond_of
                      engine::Handle<engine::Instance> start_end) {
     LadderStep out;
     out.start_end = start_end;
-    if (Landings* landing = end_below<Landings>(w, x, y, exit_top, exit_bottom, nullptr)) {
+    const auto get_off_at = [&out](const engine::Instance& at) {
         out.get_off = true;
-        out.x = landing->x;
-        out.y = landing->y;
+        out.x = at.x;
+        out.y = at.y;
         return out;
-    }
-    Ends* end = end_below<Ends>(w, x, y, exit_top, exit_bottom, start_end.get());
-    if (!end) return out;
-    const bool goes_on = end_below<Others>(w, x, y, exit_top, pair_bottom, nullptr) != nullptr;
-    if (target_beyond_of(target_y, end->y) && goes_on) {
+    };
+    // An arriving end that ends the climb wins over a landing point in the same stretch.
+    if (Ends* end = end_below<Ends>(w, x, y, exit_top, exit_bottom, start_end.get())) {
+        const bool goes_on = end_below<Others>(w, x, y, exit_top, pair_bottom, nullptr) != nullptr;
+        if (!target_beyond_of(target_y, end->y) || !goes_on) return get_off_at(*end);
         out.start_end = engine::Handle<engine::Instance>(end);
-        return out;
     }
-    out.get_off = true;
-    out.x = end->x;
-    out.y = end->y;
+    if (Landings* landing = end_below<Landings>(w, x, y, exit_top, exit_bottom, nullptr)) return get_off_at(*landing);
     return out;
 }
 

@@ -11,6 +11,8 @@
 #include "game/battle/monster_ragdoll.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
+#include "game/skeleton/pose_dispatch.h"
+#include "game/skeleton/stance_poses.h"
 #include "game/soldiers/unit.h"
 
 namespace holdout {
@@ -182,7 +184,9 @@ void ob_Vrag_A::act_walk() {
     if (!between(Cik_Ak, 1, 9)) return;
     if (std::abs(x - xto) < max_sk * sk / 50) {
         x = xto;
-        if (action() == A::walk_to_target) set_action(A::attack_start);
+        // Home at the spawn with nobody to fight it waits, searching, instead of swinging at
+        // the air: the attack states would hold its search timer up for good.
+        if (action() == A::walk_to_target) set_action(target_held == 0 ? A::decide : A::attack_start);
         if (action() == A::walk_to_ladder) set_action(A::mount);
         return;
     }
@@ -213,8 +217,8 @@ void ob_Vrag_A::act_ladder() {
         skst_razv(skel, razv);
         on_ladder = 1;
         y -= 30;
-        // The ladder poses are not drawn yet: the climber holds its standing pose.
-        start_pose(MonsterPose::an_mstoi);
+        skr_anm_start(skel, body.rost_mnst);
+        skst_les_a(skel);
         set_action(A::grip);
     }
     if (action() == A::grip) {
@@ -223,6 +227,7 @@ void ob_Vrag_A::act_ladder() {
     }
     if (action() == A::climb) {
         tm_pois = 5;
+        sk_anim_les(skel);
         const double dy = max_sk * sk / 100 * sk_dles / 1.8;
         y += lesnic == 1 ? dy : -dy;
         const ClimbWay way = lesnic == 1 ? ClimbWay::down : ClimbWay::up;

@@ -12,7 +12,6 @@
 #include "game/core/tap_dispatch.h"
 #include "game/core/top_bar.h"
 #include "game/save/save.h"
-#include "game/save/save_notice.h"
 
 namespace holdout {
 
@@ -104,7 +103,6 @@ void ob_sistem::follow_language() {
 
 void ob_sistem::draw(engine::Draw& d) {
     draw_top_bar(*this, d);
-    draw_save_failure(*this, d);
 }
 
 void ob_sistem::on_input(const engine::InputEvent& e) {

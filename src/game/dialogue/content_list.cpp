@@ -15,6 +15,7 @@
 #include "game/dialogue/dialogue_content.h"
 #include "game/dialogue/guard_dialogue.h"
 #include "game/dialogue/prologue.h"
+#include "game/dialogue/story_lines.h"
 #include "game/missions/mission_dialogues.h"
 #include "game/tutorial/tutorial_dialogues.h"
 
@@ -44,6 +45,8 @@ constexpr ContentSource sources[] = {
     &add_quest_dialogues,
     &add_final_briefings,
     &add_ending_dialogues,
+    &add_companion_story_lines,
+    &add_operator_epilogues,
 };
 // clang-format on
 

@@ -17,7 +17,8 @@ constexpr engine::Color danger = engine::Color::hex(0xd8433a);
 constexpr engine::Color text_colour = engine::Color::hex(0xf2efe6);
 constexpr double notice_width = 900;   // view px, centred
 constexpr double notice_height = 110;  // enough for the headline and two lines of detail
-constexpr double bottom_gap = 20;
+// Below the top bar and the wave countdown, clear of the bars and panels along the bottom.
+constexpr double notice_top = 112;
 constexpr double padding = 14;
 
 }  // namespace
@@ -30,7 +31,7 @@ void draw_save_failure(ob_sistem& s, engine::Draw& d) {
     d.set_space(engine::Space::view);
     const double view_w = w.camera().aspect * engine::Camera::rest_height;
     const double left = (view_w - notice_width) / 2;
-    const double top = engine::Camera::rest_height - bottom_gap - notice_height;
+    const double top = notice_top;
     d.rect({left, top, left + notice_width, top + notice_height}, plate, 0.95);
     d.rect({left, top, left + notice_width, top + 4}, danger);
 
@@ -47,6 +48,10 @@ void draw_save_failure(ob_sistem& s, engine::Draw& d) {
     detail.box_height = notice_height - 3 * padding - 24;
     d.text(left + notice_width / 2, top + 2 * padding + 24, reason, detail);
     d.set_space(before);
+}
+
+void draw_save_failure_in_front(engine::World& w, engine::Draw& d) {
+    if (ob_sistem* s = find_sistem(w)) draw_save_failure(*s, d);
 }
 
 }  // namespace holdout

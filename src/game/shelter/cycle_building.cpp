@@ -16,6 +16,7 @@ namespace {
 
 constexpr double check_period = 30;    ///< steps between delivery checks, less one
 constexpr double heartbeat_limit = 5;  ///< steps without work before the order stops
+constexpr double icon_scale = 0.75;    ///< a stock icon beside a plate, about the plate's height
 
 std::span<const CycleItem> items_of(const CycleRecipe& r) {
     return {r.items.data(), std::size_t(r.item_count)};
@@ -147,8 +148,12 @@ void draw_cycle_building(engine::Draw& d, ob_osn_str& b, const CycleRecipe& r) {
     if (!b.active()) return;
     if (b.nnauki > 0) {
         b.draw_timer(d, 11);
+        // the product being made, on the timer's plate left of its figures
+        d.sprite(sheets::r_zn_res, b.sozdaim, b.x - 40, b.y - 170, icon_scale, icon_scale, 0, engine::Color::white(),
+                 0.8);
     } else if (r.idle_plate_dx != 0) {
         b.draw_count(d, r.idle_plate_dx, 182, sistem(b.world()).*r.input_1);
+        d.sprite(sheets::r_zn_res, r.idle_icon, b.x + r.idle_icon_dx, b.y - 170, icon_scale, icon_scale);
     }
 }
 

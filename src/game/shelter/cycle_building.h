@@ -41,6 +41,8 @@ struct CycleRecipe {
     bool heartbeat;             ///< stops a few frames after the worker leaves
     bool speed_bonuses;         ///< the workbench prize bonuses set `dop_spd`
     double idle_plate_dx;       ///< where the input's count stands while idle
+    double idle_icon;           ///< stock index of the input shown beside that count
+    double idle_icon_dx;        ///< where that icon stands
 };
 
 // clang-format off
@@ -48,18 +50,18 @@ inline constexpr CycleRecipe kitchen_recipe{
     &ob_sistem::rs_ed0, nullptr,
     {{{1, &ob_sistem::rs_ed1, 11, &ob_sistem::rs_ed0},
       {2, &ob_sistem::rz_pak, 15, &ob_sistem::rs_ed0}}},
-    2, CycleClock::worker, false, false, true, false, 25};
+    2, CycleClock::worker, false, false, true, false, 25, 10, -20};
 
 inline constexpr CycleRecipe greenhouse_recipe{
     &ob_sistem::rs_sm0, nullptr,
     {{{1, &ob_sistem::rs_ed0, 10, &ob_sistem::rs_sm0},
       {2, &ob_sistem::rs_mk0, 7, &ob_sistem::rs_sm0}}},
-    2, CycleClock::lit_shelter, false, false, false, false, 5};
+    2, CycleClock::lit_shelter, false, false, false, false, 5, 9, -37};
 
 inline constexpr CycleRecipe filters_recipe{
     &ob_sistem::rs_vd0, nullptr,
     {{{1, &ob_sistem::rs_vd1, 13, &ob_sistem::rs_vd0}}},
-    1, CycleClock::always, false, false, false, false, 5};
+    1, CycleClock::always, false, false, false, false, 5, 12, -37};
 
 inline constexpr CycleRecipe workbench_recipe{
     &ob_sistem::rs_mt0, &ob_sistem::rs_xl0,
@@ -70,7 +72,7 @@ inline constexpr CycleRecipe workbench_recipe{
       {4, &ob_sistem::rs_xl1, 5, &ob_sistem::rs_xl0},
       {5, &ob_sistem::rs_xl2, 6, &ob_sistem::rs_xl0},
       {7, &ob_sistem::rs_xl0, 4, nullptr}}},
-    7, CycleClock::worker, true, true, true, true, 0};
+    7, CycleClock::worker, true, true, true, true, 0, 0, 0};
 // clang-format on
 
 /// One step of a cycle building, after the family's step.

@@ -62,6 +62,18 @@ bool a_squad_can_return(const ob_sistem& s) {
     return false;
 }
 
+bool put_lowest_squad_in_hall(ob_sistem& s) {
+    for (int k = 1; k <= squads; ++k) {
+        SquadEntry& e = s.otr[k];
+        if (e.AkOtr == SquadAvailability::not_owned) continue;
+        if (ready(e) && !away(e)) return false;  // already there: a restart would change nothing
+        e.AkOtr = SquadAvailability::ready;
+        e.StatO = SquadStatus::awaiting;
+        return true;
+    }
+    return false;
+}
+
 void ob_sis_sheld::create() {
     ob_sis_boi::create();
     ob_sistem& s = sistem(world());
@@ -89,11 +101,16 @@ void ob_sis_sheld::start_check() {
     vstn_shld = 1;
     ob_sistem& s = sistem(world());
     if (any_named(world(), "ob_Miss_Un_Otr") || s.vostan >= return_cost) return;
-    // An empty hall brings one squad back through a restart, but only when one can come back:
-    // otherwise the restarted shelter would find its hall empty again and restart for ever.
-    if (!a_squad_can_return(s)) return;
-    s.vostan = return_cost;
-    world().restart_scene();
+    // An empty hall brings one squad back through a restart. When none could come back the
+    // restarted shelter would find its hall empty again and restart for ever, so the held
+    // squad is let go first, and failing that the lowest owned squad is put in the hall.
+    if (!a_squad_can_return(s)) s.blok_vost = 0;
+    if (a_squad_can_return(s)) {
+        s.vostan = return_cost;
+        world().restart_scene();
+    } else if (put_lowest_squad_in_hall(s)) {
+        world().restart_scene();
+    }
 }
 
 }  // namespace holdout

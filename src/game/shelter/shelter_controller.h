@@ -44,4 +44,8 @@ void recovery_pass(ob_sistem& s, Numbered<double, 1, 5>& visited);
 /// Whether an away squad could come back: ready, and not held (or squad 1 with no other owned).
 bool a_squad_can_return(const ob_sistem& s);
 
+/// Makes the lowest owned squad ready and awaiting in the hall; false when no squad is owned
+/// or that squad already stands there.
+bool put_lowest_squad_in_hall(ob_sistem& s);
+
 }  // namespace holdout

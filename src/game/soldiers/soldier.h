@@ -82,11 +82,12 @@ public:
     double S3_kl_3 = 0;               ///< 1: the main weapon fights at close quarters
 
     // needs and weakness
-    double tm_slbst = 0;   ///< weak frames counted
-    double rs_slabt = 0;   ///< warning level: 0 none, 1 low, 2 critical, 3 weak
-    double tm_cikl_1 = 0;  ///< needs-cycle count
-    SoldierNeeds needs;    ///< pending amounts, buckets and eating modes of the needs cycle
-    SoldierStats stats;    ///< what the stat recompute makes of class, weapons, skills and research
+    double tm_slbst = 0;        ///< weak frames counted
+    double rs_slabt = 0;        ///< warning level: 0 none, 1 low, 2 critical, 3 weak
+    double tm_slab_sign = 100;  ///< pulse of the critical warning sign, 100 to 125 (drawn frames)
+    double tm_cikl_1 = 0;       ///< needs-cycle count
+    SoldierNeeds needs;         ///< pending amounts, buckets and eating modes of the needs cycle
+    SoldierStats stats;         ///< what the stat recompute makes of class, weapons, skills and research
 
     // search loop and the fight on the way
     double psk_x = 0, psk_y = 0;  ///< search point

@@ -1,6 +1,8 @@
 // Drawing a soldier: his body (not while in a vehicle), then the marks over him, and the
 // stimulant's countdown, which counts drawn frames.
 
+#include <assets/sheet_ids.h>
+
 #include "engine/draw_list.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_bars.h"
@@ -23,6 +25,15 @@ void selection_arrow(engine::Draw& d, double x, double y) {
     d.line(x, top - 6, x, tip - 4, 4, arrow_colour, arrow_colour, 0.8);
 }
 
+/// The frame of the status mark over an unselected soldier: special rounds over banked reloads
+/// over a new level; -1 for none.
+int status_mark(const ob_osn_Un_pex& u) {
+    if (u.osob_pyl > 0) return 4;
+    if (u.dop_bkrr > 0) return 3;
+    if (u.akt_plus > 0) return 2;
+    return -1;
+}
+
 }  // namespace
 
 void ob_osn_Un_pex::marks(engine::Draw& d) {
@@ -42,8 +53,19 @@ void ob_osn_Un_pex::marks(engine::Draw& d) {
         draw_energy_bar(d, *this);
         return;
     }
-    // The status mark (special rounds, banked reloads, a new level) and the warning mark of
-    // his vitals are drawn here once the interface art has them.
+    if (const int frame = status_mark(*this); frame >= 0)
+        d.sprite(sheets::ris_shtraf, frame, x - 37, y - 145, 1, 1, 0, engine::Color::white(), 1);
+    if (rs_slabt > 0) {
+        // Only the critical sign pulses, between opacity 0.9 and 0.65.
+        if (rs_slabt == 2) {
+            tm_slab_sign += 0.5;
+            if (tm_slab_sign > 125) tm_slab_sign = 100;
+        } else {
+            tm_slab_sign = 100;
+        }
+        d.sprite(sheets::rs_eff_slbst, static_cast<int>(rs_slabt) - 1, x + 37, y - 145, 1, 1, 0, engine::Color::white(),
+                 1 - (tm_slab_sign - 90) / 100);
+    }
     draw_magazine_bars(d, *this);
 }
 

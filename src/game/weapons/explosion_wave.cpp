@@ -55,8 +55,8 @@ void vzriv_Volna_r150::on_collision(engine::Instance& other) {
 void vzriv_Volna_r150::hit(ob_Vrag_A& m) {
     if (AT > 0) {
         if (Akt_Otd == 1) {
-            // A monster at exactly 0 health (still alive) takes the full push.
-            const double k = m.HP_V == 0 ? most_push : std::min(most_push, world().random().random(AT * 100 / m.HP_V));
+            // A monster at 0 health (still alive) or below (dying) takes the full push.
+            const double k = m.HP_V <= 0 ? most_push : std::min(most_push, world().random().random(AT * 100 / m.HP_V));
             const double dir = engine::point_direction(x, y, m.x, m.y);
             (dir > 90 && dir < 270 ? m.otletai_B : m.otletai_A) += k;
         }

@@ -197,8 +197,9 @@ void ob_map_koordnt::draw(engine::Draw& d) {
             d.sprite(sheets::ris_person, frame, x, y + r - 4, s * bust_scale, s * bust_scale, 0, engine::Color::white(),
                      alpha);
             if (kind() != CornerKind::squad) {
+                // The badge shows the same mission icon as the signal's place on the map.
                 const double b = 0.5 + tm_koff / 100;
-                d.sprite(sheets::map_marks, 6, x - 30, y + 30, b * 1.6, b * 1.6, 0, engine::Color::white(), alpha);
+                d.sprite(sheets::ris_znach_miss, n_rskrdn, x - 30, y + 30, b, b, 0, engine::Color::white(), alpha);
             }
             break;
         }

@@ -195,8 +195,10 @@ void ob_load_map::draw(engine::Draw& d) {
     const double scale = 0.5 + tm_koff / 100;
     for (const MapSignal* m : {&story, &site, &sos}) {
         if (m->icon <= 0) continue;
-        const double sx = m->x + 20, sy = m->y - 50 - tm_koff / 2;
-        d.sprite(sheets::map_marks, 6, sx, sy, scale, scale, 0, engine::Color::white(), 0.75 - tm_koff / 100);
+        // The mission's own icon in the goal ring, so the place tells what waits there.
+        const double sx = m->x + 20, sy = m->y - 50 - tm_koff / 2, alpha = 0.75 - tm_koff / 100;
+        d.sprite(sheets::ris_znach_miss, m->icon, sx, sy, scale, scale, 0, engine::Color::white(), alpha);
+        d.sprite(sheets::r_poisk_A, 0, sx, sy, scale, scale, 0, engine::Color::white(), alpha);
     }
 }
 

@@ -85,6 +85,19 @@ TEST(Ladders, ALandingPointStopsEveryClimberOnTheWay) {
     EXPECT_EQ(climb(s.room.w(), floor1, floor3), floor3);  // it only stops climbers going down
 }
 
+TEST(Ladders, AnEndThatStopsTheClimbWinsOverALandingPointBesideIt) {
+    Shaft s;
+    s.room.w().create<ob_obm_verx>(shaft + 10, floor2);
+    const auto c = choose_ladder(s.room.w(), 300, floor3, floor2);
+    ASSERT_TRUE(c);
+    LadderStep step;
+    for (double feet = c->y; !step.get_off && feet < floor2; feet += 5)
+        step = ladder_step(s.room.w(), shaft, feet, ClimbWay::down, floor2, c->start_end);
+    ASSERT_TRUE(step.get_off);
+    EXPECT_EQ(step.x, shaft);
+    EXPECT_EQ(step.y, floor2);
+}
+
 TEST(Ladders, WithNoWayDownOnItsFloorAClimberGoesUpToLookForOne) {
     testing::TestRoom room;
     room.w().create<ob_verx_L>(2000, floor2);

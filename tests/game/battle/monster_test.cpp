@@ -81,11 +81,16 @@ TEST(Monster, ClimbsToATargetOnTheFloorAbove) {
     ob_osn_Unit& t = target(w, 1400, floor2);
     ob_Vrag_A& m = spawn(w, 400, floor1, 2, 1, 0, {40, 3, 1.4, 8});
     bool climbed = false;
+    bool strokes[2] = {false, false};  // both climbing poses, one after the other
     for (int i = 0; i < 2000 && t.yron_sis == 0; ++i) {
         r.frames(1);
-        climbed = climbed || m.action() == MonsterAction::climb;
+        if (m.action() != MonsterAction::climb) continue;
+        climbed = true;
+        strokes[m.skel.Cik_Go == 0 ? 0 : 1] = true;
+        EXPECT_EQ(m.skel.sk_anin, 4) << "a climber takes the climbing poses";
     }
     EXPECT_TRUE(climbed);
+    EXPECT_TRUE(strokes[0] && strokes[1]);
     EXPECT_EQ(m.y, floor2);
     EXPECT_GT(t.yron_sis, 0);
 }
@@ -105,6 +110,25 @@ TEST(Monster, DiesBelowZeroAndGoesOnTheNextFrame) {
     r.frames(1);
     EXPECT_EQ(r.w().count<ob_Vrag_A>(), 0);
     EXPECT_EQ(r.sistem().dl_mon_stat, kills + 1);
+}
+
+TEST(Monster, WithoutTargetsItWaitsAtItsSpawnAndFindsASoldierWhoComesLater) {
+    BattleRoom r;
+    ob_Vrag_A& m = spawn(r.w(), 500, floor1, 1, 1, 0, {25, 2, 2, 8});
+    ob_osn_Unit* early = &target(r.w(), 900, floor1);
+    r.frames(30);
+    early->destroy();
+    // Back at the spawn with nobody to fight, it neither swings at the air nor stops searching.
+    bool attacked_air = false;
+    for (int i = 0; i < 900; ++i) {
+        r.frames(1);
+        if (i > 600) attacked_air = attacked_air || m.Cik_Ak >= 40;
+    }
+    EXPECT_EQ(m.x, m.spawn_x);
+    EXPECT_FALSE(attacked_air);
+    ob_osn_Unit& late = target(r.w(), 900, floor1);
+    for (int i = 0; i < 900 && late.yron_sis == 0; ++i) r.frames(1);
+    EXPECT_GT(late.yron_sis, 0) << "a soldier who came later was never found";
 }
 
 TEST(Monster, ABulletFliesAMonsterAtZeroHealthBackByTheCap) {

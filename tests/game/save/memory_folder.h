@@ -1,6 +1,7 @@
 #pragma once
 // A save folder in memory for the save tests, and a world that saves into it.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,7 +55,9 @@ public:
 
 /// A world with one empty room whose save folder is `folder`. Dropping it without a frame is
 /// a kill: whatever it staged is lost.
-inline std::unique_ptr<engine::World> world_on(MemoryFolder& folder, engine::SceneTable& scenes) {
+/// `front` is the world's front layer, as the game sets it.
+inline std::unique_ptr<engine::World> world_on(MemoryFolder& folder, engine::SceneTable& scenes,
+                                               std::function<void(engine::World&, engine::Draw&)> front = {}) {
     if (!scenes.find("rm_test")) {
         engine::SceneDef def;
         def.name = "rm_test";
@@ -67,6 +70,7 @@ inline std::unique_ptr<engine::World> world_on(MemoryFolder& folder, engine::Sce
     setup.first_scene = "rm_test";
     setup.files = &folder;
     setup.save_folder = "save";
+    setup.front_draw = std::move(front);
     return std::make_unique<engine::World>(std::move(setup));
 }
 

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/world.h"
 #include "game/core/sistem.h"
+#include "game/dialogue/dialogue_runner.h"
+#include "game/real_game.h"
 #include "game/save/memory_folder.h"
+#include "game/save/save.h"
 
 namespace holdout {
 namespace {
@@ -22,7 +26,7 @@ bool shows(const engine::World& w, const std::string& what) {
 TEST(SaveNotice, AFailedSaveIsShownUntilASaveSucceeds) {
     testing::MemoryFolder folder;
     engine::SceneTable scenes;
-    auto world = testing::world_on(folder, scenes);
+    auto world = testing::world_on(folder, scenes, draw_save_failure_in_front);
     world->create<ob_sistem>(0, 0);
     world->frame({});
     EXPECT_FALSE(shows(*world, "Saving failed"));
@@ -40,6 +44,33 @@ TEST(SaveNotice, AFailedSaveIsShownUntilASaveSucceeds) {
     world->frame({});
     EXPECT_FALSE(shows(*world, "Saving failed"));
     EXPECT_EQ(folder.file("sts.vrk"), "1\n");
+}
+
+TEST(SaveNotice, IsDrawnInFrontOfTheFirstDialogueAndGoesOnceTheDiskTakesSavesAgain) {
+    testing::RealGame game("save-notice");
+    namespace fs = std::filesystem;
+    // A folder with something in it stands where each campaign file's temporary would go, so
+    // the new game's first saves are refused.
+    for (std::string_view file : campaign_files())
+        fs::create_directories(game.save_folder() / (std::string(file) + engine::Storage::temp_suffix) / "in-the-way");
+    game.run("wait 120");
+    ASSERT_TRUE(game.w().exists<ob_osn_chat>());
+    const auto& requests = game.w().draw_list().requests();
+    std::size_t headline = requests.size();
+    for (std::size_t i = 0; i < requests.size(); ++i)
+        if (requests[i].kind == engine::DrawRequest::Kind::text &&
+            requests[i].text.text.find("Saving failed") != std::string::npos)
+            headline = i;
+    ASSERT_LT(headline, requests.size()) << "no notice drawn";
+    // Nothing but the notice's own detail line comes after its headline.
+    EXPECT_EQ(requests.size() - headline, 2u);
+    EXPECT_FALSE(fs::exists(game.save_folder() / "sts.vrk"));
+
+    for (std::string_view file : campaign_files())
+        fs::remove_all(game.save_folder() / (std::string(file) + engine::Storage::temp_suffix));
+    game.run("wait " + std::to_string(engine::Storage::retry_frames + 2));
+    EXPECT_FALSE(shows(game.w(), "Saving failed"));
+    EXPECT_TRUE(fs::exists(game.save_folder() / "sts.vrk"));
 }
 
 }  // namespace

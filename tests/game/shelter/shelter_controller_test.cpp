@@ -93,17 +93,63 @@ TEST(ShelterController, AnEmptyHallBringsASquadBackThroughOneRestart) {
     EXPECT_EQ(handle.get(), nullptr);  // the scene restarted
 }
 
-TEST(ShelterController, AnEmptyHallWithNobodyToBringBackIsNotRestartedForEver) {
+// When no away squad could come back, the empty hall lets the held squad go, or failing that
+// puts the lowest owned squad in it, and restarts once; with nothing to change it stays.
+TEST(ShelterController, AnEmptyHallThatNoSquadCouldReachIsGivenOne) {
+    struct Case {
+        const char* what;
+        std::array<Squad, 5> squads;
+        double blok_vost;
+        std::array<SquadStatus, 5> after;
+        bool restarted;
+        double blok_vost_after;
+    };
+    constexpr Squad beaten{SquadAvailability::out_after_defeat, SquadStatus::evacuated};
+    const Case cases[] = {
+        {"the held squad is let go and comes back",
+         {away, spent, unowned, unowned, unowned},
+         1,
+         {A, E, A, A, A},
+         true,
+         0},
+        {"nobody could come back: the lowest owned squad is put in the hall",
+         {unowned, beaten, spent, unowned, unowned},
+         2,
+         {A, A, E, A, A},
+         true,
+         0},
+        {"no squad is owned: nothing to do, no restart",
+         {unowned, unowned, unowned, unowned, unowned},
+         0,
+         {A, A, A, A, A},
+         false,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BattleRoom r;
+        ob_sistem& s = r.sistem();
+        for (int k = 1; k <= 5; ++k) {
+            s.otr[k].AkOtr = c.squads[k - 1].owned;
+            s.otr[k].StatO = c.squads[k - 1].status;
+        }
+        s.blok_vost = c.blok_vost;
+        const engine::Handle<ob_sis_sheld> handle(&r.w().create<ob_sis_sheld>(1600, 600));
+        r.frames(31);
+        for (int k = 1; k <= 5; ++k) EXPECT_TRUE(s.otr[k].StatO == c.after[k - 1]) << "squad " << k;
+        EXPECT_EQ(handle.get() == nullptr, c.restarted);
+        EXPECT_EQ(s.blok_vost, c.blok_vost_after);
+        EXPECT_EQ(s.vostan, 0);
+    }
+    // the squad put in the hall is ready to be picked
     BattleRoom r;
     ob_sistem& s = r.sistem();
-    s.otr[1].StatO = SquadStatus::evacuated;
-    s.otr[2].AkOtr = SquadAvailability::ready;
-    s.blok_vost = 1;  // held, and another squad is owned: it cannot come back
-    auto& sheld = r.w().create<ob_sis_sheld>(1600, 600);
-    r.frames(40);
-    EXPECT_TRUE(sheld.alive());
-    EXPECT_EQ(sheld.vstn_shld, 1);
-    EXPECT_EQ(s.vostan, 0);
+    s.otr[1].AkOtr = SquadAvailability::not_owned;
+    s.otr[2].AkOtr = SquadAvailability::out_after_defeat;
+    s.otr[2].StatO = SquadStatus::evacuated;
+    r.w().create<ob_sis_sheld>(1600, 600);
+    r.frames(31);
+    EXPECT_TRUE(s.otr[2].AkOtr == SquadAvailability::ready);
 }
 
 }  // namespace

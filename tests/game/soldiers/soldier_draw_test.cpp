@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
 #include <vector>
+
+#include <assets/sheet_ids.h>
 
 #include "engine/world.h"
 #include "game/soldiers/soldier.h"
@@ -94,6 +99,105 @@ TEST(SoldierDrawing, BarsShowMagazinesReloadsEnergyAndTheStimulant) {
     EXPECT_NEAR(b[1].width, 99 * 48.0 / 100, 1e-9);
     EXPECT_EQ(b[1].colour, lavender);
     EXPECT_EQ(u.x_VTM, 2);
+}
+
+struct Mark {
+    engine::SheetId sheet;
+    int frame;
+    double x, y, alpha;
+};
+
+/// A room whose sheet table knows the marks' sheets, so that their sprites are recorded.
+struct MarkRoom : testing::TestRoom {
+    engine::SheetTable sheets = [] {
+        engine::SheetTable t;
+        const int last = std::max(static_cast<int>(sheets::ris_shtraf), static_cast<int>(sheets::rs_eff_slbst));
+        for (int i = 0; i <= last; ++i) {
+            engine::SheetInfo info;
+            info.name = "sheet" + std::to_string(i);
+            info.frames = 5;
+            t.add(info);
+        }
+        return t;
+    }();
+    MarkRoom() {
+        engine::WorldSetup setup;
+        setup.scenes = &scenes;
+        setup.sheets = &sheets;
+        setup.first_scene = "rm_test";
+        setup.seed = 7;
+        world = std::make_unique<engine::World>(std::move(setup));
+    }
+};
+
+/// The sprites of the status and warning sheets drawn in the last frame.
+std::vector<Mark> marks(const engine::World& w) {
+    std::vector<Mark> out;
+    for (const engine::DrawRequest& r : w.draw_list().requests()) {
+        if (r.kind != engine::DrawRequest::Kind::sprite) continue;
+        if (r.sprite.sheet != sheets::ris_shtraf && r.sprite.sheet != sheets::rs_eff_slbst) continue;
+        out.push_back({r.sprite.sheet, r.sprite.frame, r.sprite.x, r.sprite.y, r.sprite.alpha});
+    }
+    return out;
+}
+
+TEST(SoldierDrawing, TheStatusMarkShowsTheFirstOfSpecialRoundsBankedReloadsAndANewLevel) {
+    struct Case {
+        double osob_pyl, dop_bkrr, akt_plus;
+        int frame;  ///< -1: no mark
+    };
+    const Case cases[] = {{0, 0, 0, -1}, {0, 0, 1, 2}, {0, 2, 1, 3}, {1, 2, 1, 4}, {1, 0, 0, 4}};
+    for (const Case& c : cases) {
+        MarkRoom room;
+        auto& w = room.w();
+        auto& u = w.create<ob_Unit_A>(1000, 955);
+        u.osob_pyl = c.osob_pyl;
+        u.dop_bkrr = c.dop_bkrr;
+        u.akt_plus = c.akt_plus;
+        room.frames(1);
+        const auto m = marks(w);
+        SCOPED_TRACE(c.frame);
+        if (c.frame < 0) {
+            EXPECT_TRUE(m.empty());
+            continue;
+        }
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_EQ(m[0].sheet, sheets::ris_shtraf);
+        EXPECT_EQ(m[0].frame, c.frame);
+        EXPECT_EQ(m[0].x, u.x - 37);
+        EXPECT_EQ(m[0].y, u.y - 145);
+
+        // Selected, he shows his arrow and bars instead.
+        u.Aktiv_Klik = 2;
+        room.frames(1);
+        EXPECT_TRUE(marks(w).empty());
+    }
+}
+
+TEST(SoldierDrawing, TheWarningSignShowsHisLevelAndOnlyTheCriticalOnePulses) {
+    MarkRoom room;
+    auto& w = room.w();
+    auto& u = w.create<ob_Unit_A>(1000, 955);
+    for (double level : {1.0, 3.0}) {
+        u.rs_slabt = level;
+        room.frames(1);
+        const auto m = marks(w);
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_EQ(m[0].sheet, sheets::rs_eff_slbst);
+        EXPECT_EQ(m[0].frame, level - 1);
+        EXPECT_EQ(m[0].x, u.x + 37);
+        EXPECT_DOUBLE_EQ(m[0].alpha, 0.9);
+    }
+    // Critical: from 0.9 down to 0.65 over 50 drawn frames, then back.
+    std::vector<double> alphas;
+    for (int f = 0; f < 52; ++f) {
+        u.rs_slabt = 2;
+        room.frames(1);
+        alphas.push_back(marks(w).at(0).alpha);
+    }
+    EXPECT_DOUBLE_EQ(alphas[0], 0.895);
+    EXPECT_DOUBLE_EQ(alphas[49], 0.65);
+    EXPECT_DOUBLE_EQ(alphas[50], 0.9);
 }
 
 }  // namespace

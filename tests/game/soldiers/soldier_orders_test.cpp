@@ -167,6 +167,14 @@ TEST(SoldierOrders, ASearchOrderStartsTheLoopAndLeavesThePostRecord) {
     EXPECT_EQ(u.poisk_sh, 0);
     EXPECT_EQ(u.Cik_Ak, st::in_robot);
     EXPECT_EQ(u.Aktiv_Klik, 2);
+
+    // Weak as he sets out, he gives the loop up; in the robot he stays the robot's driver.
+    u.Aktiv_Klik = 0;
+    u.poisk_sh = 1;
+    u.slabost = 1;
+    q.room.frames(1);
+    EXPECT_EQ(u.poisk_sh, 0);
+    EXPECT_EQ(u.Cik_Ak, st::in_robot);
 }
 
 TEST(SoldierOrders, MarkerHidingTakesTheMarkerNearestHisPostOnceThereAreMarkers) {

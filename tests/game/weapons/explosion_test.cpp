@@ -81,16 +81,20 @@ TEST(ExplosionWave, AnAcidWaveDosesWithoutHurtingAndAKnockAwayWavePushesOutward)
     EXPECT_GT(right.otletai_A, push_a);
 }
 
-TEST(ExplosionWave, AMonsterAtExactlyZeroHealthTakesTheFullKnockAwayPush) {
-    Blast b;
-    ob_Vrag_A& m = b.monster(1050);
-    b.room.frames(1);
-    m.HP_V = 0;  // still alive: the push would divide by its health
-    const double before = m.otletai_A;
-    make_wave(b.room.w(), 1000, floor_y - 50, 120, WaveLoad{.AT = 100, .Akt_Otd = 1});
-    b.room.frames(1);
-    EXPECT_EQ(m.otletai_A, before + 5);
-    EXPECT_EQ(m.HP_V, -100);
+TEST(ExplosionWave, AMonsterAtZeroHealthOrBelowTakesTheFullKnockAwayPush) {
+    // At 0 it is still alive and the push would divide by its health; below 0 it dies in
+    // this frame and its body flies off with the full push.
+    for (const double health : {0.0, -20.0}) {
+        Blast b;
+        ob_Vrag_A& m = b.monster(1050);
+        b.room.frames(1);
+        m.HP_V = health;
+        const double before = m.otletai_A;
+        make_wave(b.room.w(), 1000, floor_y - 50, 120, WaveLoad{.AT = 100, .Akt_Otd = 1});
+        b.room.frames(1);
+        EXPECT_EQ(m.otletai_A, before + 5) << "health " << health;
+        EXPECT_EQ(m.HP_V, health - 100);
+    }
 }
 
 TEST(ExplosionWave, WavesNeverHurtSoldiers) {

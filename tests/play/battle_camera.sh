@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The battle view under the player's fingers, at the night location 102 after the training:
+# a finger moved 40 px scrolls nothing; a drag of 300 px scrolls, and the view goes on
+# gliding after the finger has lifted, farther than the finger went; the wheel zooms out a
+# step a frame down to a view 1080 high and in up to 800 high; a pinch outwards zooms in.
+# The zoom is read off the distance on screen between two piles 2000 px apart in the room.
+# Usage: battle_camera.sh HOLDOUT_DRIVE. Exits 0 when it passed, 1 on a failure.
+set -euo pipefail
+drive="$1"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() {
+    echo "battle camera: FAILED: $*"
+    exit 1
+}
+cd "$work"
+"$drive" --save-dir "$work/save" "$here/tutorial.drive" >tutorial.out || fail "the training did not reach the map"
+
+mark() { printf 'texts\nlist ob_sis_boi\nlist ob_osn_intr\n'; }
+{
+    printf 'wait 400\ntap-text end day\nwait 120\n'
+    echo "# start" && mark
+    printf 'press 1000 400\nmove 980 400\nmove 960 400\nwait 3\nrelease\nwait 30\n'
+    echo "# short" && mark
+    printf 'press 1000 400\nmove 900 400\nmove 800 400\nmove 700 400\nrelease\n'
+    echo "# lifted" && mark
+    printf 'wait 60\n'
+    echo "# glided" && mark
+    for _ in $(seq 25); do printf 'wheel -1\nwait 1\n'; done
+    printf 'wait 5\n'
+    echo "# out" && mark
+    for _ in $(seq 35); do printf 'wheel 1\nwait 1\n'; done
+    printf 'wait 5\n'
+    echo "# in" && mark
+    for _ in $(seq 30); do printf 'wheel -1\nwait 1\n'; done
+    printf 'wait 5\npinch 300\nwait 5\n'
+    echo "# pinched" && mark
+} >camera.drive
+# Comment lines are not echoed, so each mark is found by its place among the listings.
+"$drive" --save-dir "$work/save" camera.drive >camera.out 2>camera.err || fail "the drive stopped: $(tail -n 3 camera.err)"
+
+# target N: the camera target's room x at the Nth mark; spread N: the piles' distance on screen.
+target() { awk -v n="$1" '$1 == "ob_sis_boi" { if (++k == n) { print $2; exit } }' camera.out; }
+spread() {
+    awk -v n="$1" '$1 == "ob_sis_boi" { ++k } $1 == "ob_osn_intr" && $2 == 1400 && $3 == 955 && k == n { a = $4 }
+                   $1 == "ob_osn_intr" && $2 == 3400 && $3 == 955 && k == n { b = $4 }
+                   END { print b - a }' camera.out
+}
+start=$(target 1) short=$(target 2) lifted=$(target 3) glided=$(target 4)
+[[ -n "$start" && -n "$glided" ]] || fail "the battle controller was not listed: $(head -n 5 camera.out)"
+((short == start)) || fail "a 40 px move scrolled the view from $start to $short"
+((lifted > short)) || fail "a 300 px drag did not scroll (at $lifted from $short)"
+((glided > lifted)) || fail "the view stopped as the finger lifted ($lifted)"
+((glided - short > 300)) || fail "the view went $((glided - short)) px, not farther than the finger's 300"
+base=$(spread 1) out=$(spread 5) in=$(spread 6) pinched=$(spread 7)
+((base == 2000)) || fail "at the start the piles stand $base px apart on screen, not 2000"
+# 2000 x 900 / 1080 and 2000 x 900 / 800
+((out >= 1665 && out <= 1668)) || fail "zoomed out the piles stand $out px apart, not 1667"
+((in == 2250)) || fail "zoomed in the piles stand $in px apart, not 2250"
+((pinched > out)) || fail "a pinch outwards did not zoom in ($out then $pinched)"
+echo "battle camera: passed (drag $((glided - short)) px, piles at $base, $out, $in and $pinched px)"

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Every record file of a save, in turn, missing, cut short, full of words, or full of huge
+# and negative numbers: the game launches on it, does not crash or hang, and plays on (a
+# minute of random taps, drags and relaunches). SET picks the save: "campaign" is the one
+# the training leaves on the world map, "battle" the same after a night at 102 held over
+# five waves, with its battle snapshot. The record files the save lacks are given each kind
+# of damage too, since a later switch of squad or chapter reads them.
+# Usage: broken_files.sh HOLDOUT_DRIVE SET. Exits 0 when it passed, 1 on a failure.
+set -euo pipefail
+drive="$1"
+set="$2"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() {
+    echo "broken files ($set): FAILED: $*"
+    exit 1
+}
+cd "$work"
+"$drive" --save-dir "$work/save" "$here/tutorial.drive" >tutorial.out || fail "the training did not reach the map"
+
+files="sts.vrk rsa.vrk rsab.vrk rsac.vrk nka.vrk mps.vrk otr1.vrk otr2.vrk otr3.vrk otr4.vrk otr5.vrk
+       mps1.vrk mps2.vrk mps3.vrk mps4.vrk mps5.vrk mps6.vrk mps7.vrk mps8.vrk mps9.vrk mps10.vrk mps11.vrk
+       trnng.vrk msng.vrk kar.vrk ldshkf.vrk"
+if [[ "$set" == battle ]]; then
+    # The night of night_resume.sh, up to the snapshot after the fifth wave.
+    sed -n '/^cat >night.drive/,/^EOF/p' "$here/night_resume.sh" | sed '1d;$d' | grep -v '^list\|^texts' >night.drive
+    "$drive" --save-dir "$work/save" night.drive >night.out || fail "the night did not play"
+    [[ "$(sed -n 19p save/sts.vrk)" == 777 ]] || fail "the night left no snapshot"
+    files="sts.vrk mps.btl rsa.btl nka.btl otr.btl sdop.btl sl1d.btl sl2d.btl sl3d.btl sl4d.btl sl5d.btl
+           sl6d.btl sl7d.btl sl8d.btl gener.btl loadstr.btl"
+fi
+
+# damage KIND FILE: the file as the kind leaves it, from the whole one (or a 60-line one).
+damage() {
+    local whole="save/$2" lines
+    lines=$( ([[ -e "$whole" ]] && wc -l <"$whole") || echo 60)
+    case "$1" in
+        missing) ;;
+        short) if [[ -e "$whole" ]]; then head -n $((lines / 2)) "$whole"; fi ;;
+        words) for ((i = 0; i < lines; ++i)); do echo "word$i and more"; done ;;
+        huge)
+            local values=(1e308 -1e308 2147483648 -2147483649 9.3e18 -9.3e18 -1 -777 1e30 -0.5)
+            for ((i = 0; i < lines; ++i)); do echo "${values[$((i % 10))]}"; done
+            ;;
+    esac
+    return 0
+}
+
+# Half a minute left alone (a resumed battle fights on), then random play.
+printf 'wait 200\nstatus\nwait 900\nmonkey 11 1800\nstatus\n' >play.drive
+runs=0
+for file in $files; do
+    for kind in missing short words huge; do
+        rm -rf broken
+        cp -r save broken
+        rm -f "broken/$file"
+        [[ "$kind" == missing ]] || damage "$kind" "$file" >"broken/$file"
+        code=0
+        timeout 120 "$drive" --save-dir "$work/broken" play.drive >play.out 2>play.err || code=$?
+        ((code != 124)) || fail "$file $kind: the game hung"
+        ((code == 0)) || fail "$file $kind: the game stopped with code $code: $(tail -n 3 play.err)"
+        (($(grep -c '^frame=' play.out) == 2)) || fail "$file $kind: the game did not play on: $(tail -n 3 play.out)"
+        runs=$((runs + 1))
+    done
+done
+echo "broken files ($set): passed, $runs damaged saves played"

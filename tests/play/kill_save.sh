@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The real game killed (SIGKILL) at random moments while it saves. A campaign left by the
+# training is played into the night at 102: "end day" (a campaign save), a warehouse and a
+# wall, and five waves, whose end writes the battle snapshot as one commit. An uninterrupted
+# run prints, after every frame, a digest of what the save folder holds on disk; that is the
+# list of every state the folder may be found in. Then the same run is killed again and
+# again, half the times at a random moment of the whole run, half the times while a commit
+# is under way (its temporaries are on disk) after a further random pause. After each kill
+# the game is launched on what is left: right after the launch has finished any commit that
+# was cut short, the folder must be one of the listed states (the one before a save or the
+# one after it, never a mixture), and the game must open the map or the night and play on.
+# Usage: kill_save.sh HOLDOUT_DRIVE KILLS SEED. Exits 0 when it passed, 1 on a failure.
+set -euo pipefail
+drive="$1"
+kills="$2"
+RANDOM="$3"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+work="$(mktemp -d)"
+victim_pid=""
+finish() {
+    [[ -n "$victim_pid" ]] && kill -9 "$victim_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap finish EXIT
+fail() {
+    echo "kill save: FAILED: $*"
+    exit 1
+}
+cd "$work"
+"$drive" --save-dir "$work/campaign" "$here/tutorial.drive" >tutorial.out || fail "the training did not reach the map"
+
+cat >night.drive <<'EOF'
+wait 400
+tap-text end day
+wait 120
+tap 860 740
+wait 5
+tap 1199 494
+wait 300
+tap 1200 490
+wait 5
+tap 1370 835
+wait 20
+tap-text WAREHOUSE
+wait 60
+press 400 300
+move 500 300
+move 600 300
+move 700 300
+move 800 300
+wait 5
+release
+wait 40
+tap 1250 740
+wait 5
+tap 555 744
+wait 400
+tap 555 740
+wait 5
+tap 1370 835
+wait 600
+tap 1500 835
+wait 10
+tap 150 835
+wait 3000
+EOF
+
+# The same run with the folder's digest after every frame (a tap runs two frames, and the
+# game never commits twice within one).
+awk 'BEGIN { print "folder" }
+     $1 == "wait" { for (i = 0; i < $2; ++i) print "wait 1\nfolder"; next }
+     { print; print "folder" }' night.drive >reference.drive
+cp -r campaign reference
+"$drive" --save-dir "$work/reference" reference.drive >reference.out || fail "the uninterrupted run stopped"
+grep '^folder=' reference.out | sort -u >states
+grep -q 'files=35$' states || fail "the uninterrupted run never held the snapshot: $(tail -n 1 reference.out)"
+echo "kill save: the uninterrupted run passes through $(wc -l <states) states of the folder"
+start=$(date +%s%N)
+cp -r campaign timing
+"$drive" --save-dir "$work/timing" night.drive >/dev/null
+run_ns=$(($(date +%s%N) - start))
+
+mid_commit=0
+for ((k = 1; k <= kills; ++k)); do
+    rm -rf victim
+    cp -r campaign victim
+    "$drive" --save-dir "$work/victim" night.drive >/dev/null 2>&1 &
+    victim_pid=$!
+    if ((k % 2)); then
+        # Anywhere in the run (a pause of up to the whole run's length).
+        pause_us=$(((RANDOM * 32768 + RANDOM) % (run_ns / 1000)))
+        sleep "$((pause_us / 1000000)).$(printf '%06d' $((pause_us % 1000000)))"
+    else
+        # Once a commit is seen under way, after a pause of up to 20 ms: the first commit's
+        # temporaries or its journal, or the snapshot's temporaries.
+        sign=("*.saving" "commit-journal" "gener.btl.saving" "sl8d.btl.saving")
+        sign="${sign[$((RANDOM % 4))]}"
+        while kill -0 "$victim_pid" 2>/dev/null && ! compgen -G "$work/victim/$sign" >/dev/null; do :; done
+        sleep "0.0$(printf '%05d' $((RANDOM % 20000)))"
+    fi
+    kill -9 "$victim_pid" 2>/dev/null || true
+    wait "$victim_pid" 2>/dev/null || true
+    victim_pid=""
+    if compgen -G "$work/victim/*.saving" >/dev/null || [[ -e "$work/victim/commit-journal" ]]; then
+        mid_commit=$((mid_commit + 1))
+    fi
+    cp -r victim "killed-$k"
+    printf 'folder\nwait 200\nstatus\n' | "$drive" --save-dir "$work/victim" >after.out 2>after.err ||
+        fail "after kill $k the game did not play: $(tail -n 3 after.err)"
+    state=$(head -n 1 after.out)
+    grep -qxF "$state" states || fail "after kill $k the folder holds a state the game never saved: $state (kept in killed-$k: $(ls "killed-$k" | tr '\n' ' '))"
+    grep -qE 'scene=(rm_map_Osn|rm_maps_102) ' after.out || fail "after kill $k the game opened $(grep -o 'scene=[^ ]*' after.out)"
+    rm -rf "killed-$k"
+    echo "$state" >>landed
+done
+echo "kill save: where the kills left the folder (count, state):"
+sort landed | uniq -c
+# The snapshot was both cut off and kept whole.
+grep -q 'files=35$' landed || fail "no kill came after the snapshot"
+grep -q 'files=20$' landed || fail "no kill came before the snapshot"
+# Without kills inside commits the test would prove little.
+((mid_commit * 4 >= kills)) || fail "only $mid_commit of $kills kills fell inside a commit"
+echo "kill save: passed ($kills kills, $mid_commit of them inside a commit)"

@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# Story runs of the real game that start where the training leaves the campaign: the
+# training's scripted run (tutorial.drive) makes the save, a few of its record values are set
+# to put the campaign at the run's starting point, and the run's drive script in
+# tests/play/story/ plays on from there by taps. A text that does not come stops the script;
+# the run's checks below then read what the screen showed at each `status` of the script.
+# Usage: story_runs.sh HOLDOUT_DRIVE RUN
+set -euo pipefail
+drive="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+run="$2"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+fail() {
+    echo "$run: FAILED: $*"
+    [[ -s "$work/run.out" ]] && grep -v '^ *-\?[0-9]\+ [0-9]\+ [0-9]\+ 37 ' "$work/run.out" | tail -n 30
+    exit 1
+}
+
+# set_value FILE LINE VALUE: a record file holds one number a line.
+set_value() {
+    sed -i "$2s/.*/$3/" "$work/save/$1"
+}
+
+"$drive" --save-dir "$work/save" "$here/tutorial.drive" >"$work/training.out" 2>&1 ||
+    fail "the training run did not reach its end"
+
+# Record lines, as the campaign record ("mps.vrk") and the settings record ("sts.vrk") are
+# written: the resume code is the settings' first value; the squad marker's x and y are the
+# campaign's 3rd and 4th, the chapter state its 7th.
+case "$run" in
+    chapter_one | chapter_one_lost | chapter_one_end)
+        # The first chapter's approach is behind the squad: its chapter state is 1, and the game
+        # resumes in the shelter, where ALICE offers the chapter.
+        set_value mps.vrk 7 1
+        set_value sts.vrk 1 10
+        ;;
+    alex_quest_won | alex_quest_lost)
+        # The first chapter played to its end, then ALEX in the shelter (companion state 1, the
+        # campaign's 28th value), as the third rescue mission would leave her.
+        set_value mps.vrk 7 1
+        set_value sts.vrk 1 10
+        "$drive" --seed 1 --save-dir "$work/save" "$here/story/chapter_one_end.drive" >"$work/setup.out" 2>&1 ||
+            fail "the first chapter's end did not play"
+        set_value mps.vrk 28 1
+        cp "$work/save/rsa.vrk" "$work/stock_before"
+        ;;
+    last_chapter_ending)
+        # The last chapter's map, as the ninth chapter's end leaves it (story chapter 10, its
+        # chapter state 1, the game resuming at the map); the map's record is not there yet, so
+        # the chapter starts from its table.
+        set_value mps.vrk 7 1
+        set_value mps.vrk 10 10
+        set_value sts.vrk 1 1010
+        ;;
+    *) fail "no such run" ;;
+esac
+
+"$drive" --seed 1 --save-dir "$work/save" "$here/story/$run.drive" >"$work/run.out" 2>&1 ||
+    fail "the script stopped"
+
+# section N: what the screen showed after the script's Nth `status`.
+section() {
+    awk -v n="$1" '/^frame=/ { k++; next } k == n' "$work/run.out"
+}
+expect() {
+    section "$1" | grep -qF -- "$2" || fail "at status $1 the screen did not show \"$2\""
+}
+expect_not() {
+    if section "$1" | grep -qF -- "$2"; then fail "at status $1 the screen still showed \"$2\""; fi
+}
+scene_at() {
+    awk -v n="$1" '/^frame=/ { k++; if (k == n) print $2 }' "$work/run.out" | grep -qx "scene=$2" ||
+        fail "at status $1 the scene was not $2"
+}
+
+case "$run" in
+    chapter_one)
+        # Day D, the token tapped: the three goals' levels and aggressions.
+        scene_at 1 rm_osn_syget_01A
+        expect 1 "1 (350%)"
+        expect 1 "1 (100%)"
+        expect 1 "2 (550%)"
+        # Goal 2 won by the squad: the next day the first goal has grown by 10 and the third,
+        # cut by 300, by 25; goal 2 is gone. The same after a relaunch.
+        expect 1 "Day 3"
+        scene_at 2 rm_M1_map2
+        for k in 3 4; do
+            scene_at "$k" rm_osn_syget_01A
+            expect "$k" "Day 4"
+            expect "$k" "1 (360%)"
+            expect "$k" "2 (275%)"
+            expect_not "$k" "1 (100%)"
+            expect_not "$k" "ob_mis_cel2"
+        done
+        ;;
+    chapter_one_lost)
+        # A goal battle lost: the squad is out, so the map keeps only its exit.
+        scene_at 1 rm_M1_map3
+        scene_at 2 rm_osn_syget_01A
+        expect 2 "ob_mis_cel0"
+        for gone in ob_mis_cel1 ob_mis_cel2 ob_mis_cel3 ob_OtrMissng; do expect_not 2 "$gone"; done
+        # and the saved roster has squad 1 out (availability 2, the campaign's 18th value).
+        [[ "$(sed -n 18p "$work/save/mps.vrk")" == 2 ]] || fail "squad 1 was not saved as out"
+        ;;
+    chapter_one_end)
+        # The win applied on the map ends the chapter: SONIA's page, then the shelter in chapter 2
+        # (the campaign's 10th value, its state the 7th) with squad 2 formed (the 19th) and its
+        # leader in the hall beside TONI.
+        scene_at 1 rm_M1_map3
+        scene_at 2 rm_osn_syget_01A
+        expect 2 "SONIA"
+        expect 2 "The helicopter is taking everyone home to the shelter."
+        scene_at 3 rm_Sheld_Osn
+        [[ "$(sed -n '7p;10p;19p' "$work/save/mps.vrk" | tr '\n' ' ')" == "0 2 1 " ]] ||
+            fail "the save does not hold chapter 2 with squad 2 ready"
+        [[ "$(section 3 | grep -c '^ob_Miss_Un_Otr')" == 2 ]] || fail "the hall does not show two squad leaders"
+        ;;
+    alex_quest_won)
+        scene_at 1 rm_Al_Skd_01
+        expect 2 "scrap metal (200), details (20), intricate details (2), rubbish (100), materials (10), machinery (1), fuel (25), dirty water (20)"
+        scene_at 3 rm_Sheld_Osn
+        # The stock record ("rsa.vrk": scrap, details, intricate details on lines 2-4, rubbish,
+        # materials, machinery on 6-8, fuel on 10, dirty water on 14) has grown by the finds.
+        gained="$(paste "$work/stock_before" "$work/save/rsa.vrk" | sed -n '2,4p;6,8p;10p;14p' |
+            awk '{ printf "%s ", $2 - $1 }')"
+        [[ "$gained" == "200 20 2 100 10 1 25 20 " ]] || fail "the stock grew by $gained"
+        # ALEX's counter (the campaign's 14th value) moves on to her second quest.
+        [[ "$(sed -n 14p "$work/save/mps.vrk")" == 2 ]] || fail "ALEX's quest counter did not move on"
+        ;;
+    alex_quest_lost)
+        scene_at 1 rm_Al_Skd_01
+        expect 2 "We've failed them."
+        [[ "$(section 2 | grep -c '^ob_osn_chat')" == 1 ]] || fail "more than the quest's loss was opened"
+        expect_not 2 "Try again"
+        scene_at 3 rm_Sheld_Osn
+        [[ "$(sed -n 14p "$work/save/mps.vrk")" == 1 ]] || fail "a lost quest moved ALEX's counter"
+        [[ "$(paste "$work/stock_before" "$work/save/rsa.vrk" | sed -n 2p | awk '{ print $2 - $1 }')" == 0 ]] ||
+            fail "a lost quest paid scrap"
+        ;;
+    last_chapter_ending)
+        scene_at 1 rm_M10_map1
+        expect 2 "The archive data is coming in"
+        expect 3 "ob_mis_cel3"
+        expect 3 "ob_mis_cel4"
+        for gone in ob_mis_cel1 ob_mis_cel2 ob_mis_cel5 ob_mis_cel6; do expect_not 3 "$gone"; done
+        scene_at 4 rm_M10_map3
+        scene_at 5 rm_osn_syget_10A
+        expect 5 "GENERAL"
+        expect 5 "The capsules are opening!"
+        scene_at 6 rm_Sheld_Osn
+        # Story chapter 11, chapter state 0, squad 1 ready; the game resumes in the shelter.
+        [[ "$(sed -n '7p;10p;18p' "$work/save/mps.vrk" | tr '\n' ' ')" == "0 11 1 " ]] ||
+            fail "the save does not hold the story's end"
+        [[ "$(sed -n 1p "$work/save/sts.vrk")" == 10 ]] || fail "the game does not resume in the shelter"
+        expect 7 "ALICE"
+        expect 7 "It's over, and still the shelter has to hold out for another year."
+        ;;
+esac
+echo "$run: passed"
