@@ -58,3 +58,17 @@ TRACE = (f'<path d="M12 36 H21 L24 28 L28 42 L31 33 H44" fill="none" stroke="{NI
          f'<path d="M12 36 H21 L24 28 L28 42 L31 33 H44" fill="none" stroke="{SNOW}" stroke-width="3" stroke-linejoin="round" stroke-linecap="round"/>')
 strip("rs_eff_slbst", [warning(LAMP, HEART), warning(DANGER, HEART), warning("#7b2a78", TRACE)],
       "A soldier's warning sign: 0 a vital is low, 1 a vital is critical, 2 he is weak.")
+
+
+# The arrow over a selected soldier, one colour a class family: 0 the first line (and a
+# recruit), 1 to 5 the next lines, 6 the sixth line's heroes, 7 the seventh line.
+def arrow(fill, rim=NIGHT, crest=""):
+    return (f'<path d="M10 8 H46 L28 50 Z" fill="{fill}" stroke="{rim}" stroke-width="4" stroke-linejoin="round"/>'
+            f'<path d="M16 12 H40" stroke="{SNOW}" stroke-width="2.5" opacity="0.6" stroke-linecap="round"/>'
+            f'<path d="M28 44 L19 22 H37 Z" fill="{NIGHT}" opacity="0.25"/>' + crest)
+
+
+STAR = f'<path d="M28 14 L31 21 L38 21 L32.5 25.5 L34.5 33 L28 28.5 L21.5 33 L23.5 25.5 L18 21 L25 21 Z" fill="{LAMP}" stroke="{NIGHT}" stroke-width="1.5"/>'
+strip("r_strel_go2", [arrow(LAMP), arrow(OLIVE), arrow(HAZE), arrow(RUST), arrow(TOXIC), arrow(DANGER),
+                      arrow(DANGER, "#c8923f", STAR), arrow(SNOW)],
+      "The selected soldier's arrow by class family (frame = class arrow of the stat recompute).")

@@ -176,6 +176,7 @@ public:
     PersonSheets body_sheets;                        ///< the body-part pictures, looked up once
 
     static constexpr double depth_normal = -90, depth_working = -80, depth_ladder = 110;
+    static constexpr double depth_aiming = -91;  ///< in front of his comrades while his target lines show
 
     void create() override;
     void step() override;

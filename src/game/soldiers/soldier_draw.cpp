@@ -13,17 +13,8 @@ namespace holdout {
 namespace {
 
 constexpr engine::Color stimulant_lavender{142, 145, 223};
-constexpr engine::Color arrow_colour{240, 226, 120};
 // Bars are this half-width around his x.
 constexpr double bar_half = 24;
-
-/// The selection arrow over a selected soldier, pointing down at him.
-void selection_arrow(engine::Draw& d, double x, double y) {
-    const double tip = y - 140, top = y - 164;
-    d.line(x - 12, top, x, tip, 5, arrow_colour, arrow_colour, 0.8);
-    d.line(x + 12, top, x, tip, 5, arrow_colour, arrow_colour, 0.8);
-    d.line(x, top - 6, x, tip - 4, 4, arrow_colour, arrow_colour, 0.8);
-}
 
 /// The frame of the status mark over an unselected soldier: special rounds over banked reloads
 /// over a new level; -1 for none.
@@ -38,10 +29,11 @@ int status_mark(const ob_osn_Un_pex& u) {
 
 void ob_osn_Un_pex::marks(engine::Draw& d) {
     if (Aktiv_Klik == 2) {
-        if (rabota == 0) selection_arrow(d, x, y);
+        if (rabota == 0) d.sprite(sheets::r_strel_go2, N_ykklas, x, y - 152, 1, 1, 0, engine::Color::white(), 0.8);
         if (aktv_lin2 == 1 && Cik_Ak >= 61 && Cik_Ak <= 69) {
             // The main weapon's reach on each side, shading from black to dark red.
-            const engine::Color from{0, 0, 0}, to{128, 0, 0};
+            depth = depth_aiming;
+            const engine::Color from{0, 0, 0}, to{66, 0, 0};
             d.line(x - lines.x_lin11, y + lines.y_lin1, x - lines.x_lin12, y + lines.y_lin1, 3, from, to);
             d.line(x + lines.x_lin21, y + lines.y_lin2, x + lines.x_lin22, y + lines.y_lin2, 3, from, to);
         }

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include <assets/sheet_ids.h>
+
 #include "engine/world.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
@@ -34,6 +36,14 @@ constexpr double voice_built = 156;
 // A work place's footing: how far from its point a soldier still stands at it.
 constexpr double work_place_reach = 50, work_place_floor = 20;
 constexpr double sound_hammer = 40;
+
+/// The picture of the tool in hand: the hammer on a site, and for a debris pile its tool kind
+/// (1 shovel, 2 axe, 3 crowbar, which the garage work uses too).
+double tool_picture(int kind) {
+    static constexpr engine::SheetId tools[4] = {sheets::tool_hammer, sheets::tool_shovel, sheets::tool_axe,
+                                                 sheets::tool_crowbar};
+    return static_cast<double>(static_cast<int>(tools[kind >= 0 && kind <= 3 ? kind : 0]));
+}
 
 /// The stage of a trap site, 0 for anything else.
 double trap_stage(const ob_osn_str& b) {
@@ -169,7 +179,7 @@ void at_debris(ob_osn_Un_pex& u, const ob_osn_intr& pile) {
     if (kind < 1 || kind > 3) return;
     turn_to(u, 1);
     u.ak_org = 4;
-    u.ris_or = kind;
+    u.ris_or = tool_picture(kind);
     work_pose(u, tools[kind].base);
     u.Cik_Ak = tools[kind].state;
 }
@@ -243,7 +253,7 @@ void at_building(ob_osn_Un_pex& u, ob_osn_str& b) {
     if (!b.active()) {
         if (b.Miss_str == 0) {
             u.ak_org = 4;
-            u.ris_or = 0;
+            u.ris_or = tool_picture(0);
             work_pose(u, WorkPose::skr_str_osn);
             u.Cik_Ak = 110;
         } else {
@@ -278,7 +288,7 @@ void at_building(ob_osn_Un_pex& u, ob_osn_str& b) {
         }
         turn_to(u, b.nom_str == num(StructureType::garage_left) ? 1 : -1);
         u.ak_org = 4;
-        u.ris_or = 3;
+        u.ris_or = tool_picture(3);
         work_pose(u, WorkPose::skr_fort_osn);
         u.rabota = 1;
         u.Cik_Ak = 280;
