@@ -78,9 +78,9 @@ for seed in "${seeds[@]}"; do
     # stock: 3000 materials, 1000 details, 3000 rounds of each ammunition
     for l in 2 6 7 8; do set_line "$save/rsa.vrk" "$l" 3000; done
     set_line "$save/rsa.vrk" 3 1000
-    # every soldier at level 10 with the tier-10 cutter and KL-10; soldiers 1-4 of the last
-    # heavy class (67) with the MG-10, soldiers 5-8 of the last marksman class (55) with the
-    # SVR-10 (squad record: level 3 values a soldier from line 1; class, then the three weapon
+    # every soldier at level 10 with the tier-10 cutter and KL-10; soldiers 1-4 in the last
+    # class of the tank line (67, "tank M8A7") with the MG-10, soldiers 5-8 in the last class
+    # of the sniper line (55, "elite sniper III") with the SVR-10 (squad record: level 3 values a soldier from line 1; class, then the three weapon
     # slots 8, 12 and 16 lines after it, 37 values a soldier from line 26)
     for n in 0 1 2 3 4 5 6 7; do
         base=$((26 + n * 37))
