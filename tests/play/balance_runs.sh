@@ -40,6 +40,7 @@ figures() {
         /^ob_Unit_A / { c++ } /^frame=/ { c = 0 } / \(10\/15\)$/ { h = 1 }
         END { if (!done) print 0, 0 }' "$out")
     fell=$(awk '/^frame=/ { f = $1; sub("frame=", "", f) } /^ob_Unit_A / { last = f } END { print last + 0 }' "$out")
+    at_end=$(awk '/^frame=/ { c = 0 } /^ob_Unit_A / { c++ } END { print c + 0 }' "$out")
 }
 
 for seed in "${seeds[@]}"; do
@@ -78,26 +79,27 @@ for seed in "${seeds[@]}"; do
     # stock: 3000 materials, 1000 details, 3000 rounds of each ammunition
     for l in 2 6 7 8; do set_line "$save/rsa.vrk" "$l" 3000; done
     set_line "$save/rsa.vrk" 3 1000
-    # every soldier at level 10 with the tier-10 cutter and KL-10; soldiers 1-4 in the last
-    # class of the tank line (67, "tank M8A7") with the MG-10, soldiers 5-8 in the last class
-    # of the sniper line (55, "elite sniper III") with the SVR-10 (squad record: level 3 values a soldier from line 1; class, then the three weapon
+    # every soldier at level 10 with the tier-10 cutter, the KL-10 and the SVR-10; soldiers 1-4
+    # in the last class of the tank line (67, "tank M8A7"), soldiers 5-8 in the last class of
+    # the sniper line (55, "elite sniper III"). (With the MG-10 instead, whose belt is followed
+    # by a reload of minutes, the squad falls in the second wave.) (squad record: level 3 values a soldier from line 1; class, then the three weapon
     # slots 8, 12 and 16 lines after it, 37 values a soldier from line 26)
     for n in 0 1 2 3 4 5 6 7; do
         base=$((26 + n * 37))
-        if ((n < 4)); then class=67 main=6101; else class=55 main=5101; fi
+        if ((n < 4)); then class=67; else class=55; fi
         set_line "$save/otr1.vrk" $((2 + n * 3)) 10
         set_line "$save/otr1.vrk" "$base" "$class"
         set_line "$save/otr1.vrk" $((base + 8)) 1101
         set_line "$save/otr1.vrk" $((base + 12)) 2102
-        set_line "$save/otr1.vrk" $((base + 16)) "$main"
+        set_line "$save/otr1.vrk" $((base + 16)) 5101
     done
     play developed_night "$seed"
     out="$work/developed_night_$seed.out"
     grep -q '^frame=[0-9]* scene=rm_maps_806 ' "$out" || fail "developed, seed $seed: 'end day' did not lead into point 806"
-    grep -qE 'wave 1/5|Evacuate to the shelter| \(10/15\)$' "$out" || fail "developed, seed $seed: no wave came"
+    grep -qE 'wave [0-9]+/[0-9]+|Evacuate to the shelter' "$out" || fail "developed, seed $seed: no wave came"
     figures "$out"
     result="lost"
-    grep -q 'Evacuate to the shelter' "$out" || result="not lost"
+    grep -q 'Evacuate to the shelter' "$out" || result="still fighting at the script's end with $at_end of 8 standing"
     ((held > 0)) && result="held ten waves by frame $held with $standing of 8 standing"
     echo "balance_runs: developed squad at 806, seed $seed: $result; last shown ${wave:-none}, last soldier seen at frame $fell"
 done
