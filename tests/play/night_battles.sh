@@ -6,9 +6,14 @@
 #    "120 (5/10)"; a relaunch resumes there; after wave 10 the exit opens;
 #  - a horde night: ten-second pauses between the groups, no prizes, and the horde over with
 #    the group that opens the exit;
-#  - a lost battle: nobody at a post, the squad falls, and the evacuation takes it to the map;
+#  - a lost battle: nobody at a post, the squad falls, and the evacuation takes it home to the
+#    squad hall;
 #  - a trap by taps: with the spikes researched, a soldier sent to the trap spot out on the
-#    street builds them from the trap menu, which ends the quiet start.
+#    street builds them from the trap menu, which ends the quiet start;
+#  - a drone by taps: with the droid research and ten batteries, the drone bought from a
+#    soldier's backpack flies out and kills monsters on its own, while nobody else fights;
+#  - a robot by taps, on the street of location 111 with the training's squad as it came out:
+#    a soldier sent to the walking machine climbs in from his bar, and the monsters wreck it.
 # The squad comes from the training run. Its map place is set to point 303 (level 3,
 # aggression 150), whose numbers the map hands to the current location when the game starts;
 # the difficulty is set to its easiest and every soldier's main weapon to a tier-5 rifle, so
@@ -34,6 +39,10 @@ run() {
 }
 
 "$drive" --save-dir "$work/trained" "$play/tutorial.drive" >tutorial.out || fail "the training run stopped"
+# the robot's street is fought by the training's squad as it came out
+cp -r trained robot
+# the squad marker's place (campaign record values 3 and 4), the difficulty (settings value 11)
+# and each soldier's main weapon (the series code of his third slot in the squad record)
 set_line trained mps.vrk 3 4900
 set_line trained mps.vrk 4 1100
 set_line trained sts.vrk 11 1
@@ -42,6 +51,10 @@ cp -r trained groups
 cp -r trained horde
 cp -r trained lost
 cp -r trained trap
+cp -r trained drone
+# the droid research (research value 33) and the droid batteries (resources value 29)
+set_line drone nka.vrk 33 3
+set_line drone rsa.vrk 29 10
 # the spikes' research level, the research record's 42nd value
 set_line trap nka.vrk 42 1
 # the horde day, second from the end of the campaign record
@@ -195,4 +208,60 @@ EOF
 "$drive" --save-dir "$work/trap" trap.drive >trap.out || fail "the trap menu did not open"
 grep -q '^ob_kolia_A 600 955 ' trap.out || fail "no spikes stand on the trap spot"
 grep -qE ' 210 \(0/5\)$' trap.out && fail "the quiet start still holds with a trap built"
-echo "night_battles: prizes, resume, exit, horde, defeat and a trap all ran to their end"
+# The soldier at the front of the start opens his backpack and takes the drone button; the
+# backpack and the soldier bar are closed and the first wave called in.
+cat >drone.drive <<'EOF'
+wait 100
+scene rm_maps_102
+wait 60
+tap 805 700
+wait 20
+tap 1080 835
+wait 30
+tap-text 5(10)
+wait 30
+list Ob_OsnBot_A
+tap 1500 835
+wait 30
+tap 1500 835
+wait 30
+tap 150 835
+EOF
+# bodies fade, so they are looked for every 100 frames
+for _ in $(seq 1 15); do printf 'wait 100\nlist ob_Vrag_D\n'; done >>drone.drive
+"$drive" --save-dir "$work/drone" drone.drive >drone.out || fail "the backpack offered no drone"
+grep -q '^Ob_OsnBot_A ' drone.out || fail "no drone was bought"
+grep -q '^ob_Vrag_D ' drone.out || fail "the drone killed no monster"
+# The location opens with the shelter's call. The soldier at the front of the start goes to
+# the robot's post past a drag of the view and takes the robot card of his bar; the wave comes
+# from the left, behind the robot's back.
+cat >robot.drive <<'EOF'
+wait 100
+scene rm_maps_111
+wait 60
+tap-text Tell him to be careful
+wait 60
+tap 805 780
+wait 20
+press 300 450
+move 600 450
+move 900 450
+release
+wait 30
+tap 879 790
+wait 500
+tap 879 745
+wait 20
+tap 1080 835
+wait 150
+list Ob_OsnRobt
+tap 1500 835
+wait 30
+tap 150 835
+wait 3000
+list Ob_OsnRobt
+EOF
+"$drive" --save-dir "$work/robot" robot.drive >robot.out || fail "the robot's street did not play"
+# An empty robot is no monster target: only a boarded one is worn down and lost.
+(($(grep -c '^Ob_OsnRobt ' robot.out) == 1)) || fail "the robot was not there to board, or was never lost"
+echo "night_battles: prizes, resume, exit, horde, defeat, a trap, a drone and a robot all ran to their end"

@@ -4,6 +4,8 @@
 #include "engine/world.h"
 #include "game/core/camera_target.h"
 #include "game/core/codes.h"
+#include "game/core/difficulty_menu.h"
+#include "game/core/settings_menu.h"
 #include "game/core/sistem.h"
 #include "game/core/tap_layers.h"
 #include "game/soldiers/soldier.h"
@@ -79,6 +81,17 @@ bool locked_out(engine::World& w, const Tap& tap) {
     return engine::point_distance(tap.x, tap.y, tutorial->xtopl, tutorial->ytopl) > tutorial_reach;
 }
 
+/// Whether the tap lies on an open settings or difficulty button. Those take taps on their own
+/// picture; what lies under them (the map's corner buttons, a map point) must not take the
+/// same tap, or a tap on "restart" would open the signal briefing under it as well.
+bool on_menu_button(engine::World& w, const Tap& tap) {
+    for (const ob_mn_str_mn& b : w.each<ob_mn_str_mn>())
+        if (b.bbox().contains(tap.x, tap.y)) return true;
+    for (const ob_mn_str_mn2& b : w.each<ob_mn_str_mn2>())
+        if (b.bbox().contains(tap.x, tap.y)) return true;
+    return false;
+}
+
 }  // namespace
 
 void dispatch_tap(engine::World& w, double x, double y) {
@@ -88,7 +101,7 @@ void dispatch_tap(engine::World& w, double x, double y) {
     const double view_h = s ? s->rs_H_in : w.camera().height;
 
     Tap tap{x, y};
-    if (locked_out(w, tap)) return;
+    if (locked_out(w, tap) || on_menu_button(w, tap)) return;
     const double near = view_h / 10;
     const double floor_near = view_h / 8;
 

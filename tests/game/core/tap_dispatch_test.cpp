@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/core/camera_target.h"
+#include "game/core/difficulty_menu.h"
+#include "game/core/settings_menu.h"
 #include "game/core/sistem.h"
 #include "game/core/tap_layers.h"
 #include "game/soldiers/soldier.h"
@@ -75,6 +77,26 @@ TEST_F(TapDispatch, CornerButtonsComeBeforeEveryLayer) {
     tap(200, 200);
     EXPECT_EQ(corner.Aktiv_Klik, 1);
     EXPECT_EQ(modal.Aktiv_Klik, 0);
+}
+
+TEST_F(TapDispatch, ATapOnAnOpenSettingsOrDifficultyButtonIsTheirsAlone) {
+    ob_mn_str_mn& restart = open_settings_button(room.w(), SettingsButton::restart, 1260, 280);
+    open_difficulty_menu(room.w());
+    room.w().frame({});  // the cards move to their places
+    const engine::Rect on_restart = restart.bbox();
+    const engine::Rect on_level = room.w().first<ob_mn_str_mn2>()->bbox();
+    ASSERT_FALSE(on_restart.empty());
+    // Something of the map next to each: a button just beside the restart card's right edge
+    // and one under the middle of the top difficulty card.
+    auto& beside = boxed(room.w().create<Button>(on_restart.right + 20, on_restart.top + 40), 10);
+    auto& under = boxed(room.w().create<Button>((on_level.left + on_level.right) / 2, on_level.top + 20), 10);
+    tap(on_restart.right - 5, on_restart.top + 40);
+    EXPECT_EQ(beside.Aktiv_Klik, 0);
+    tap((on_level.left + on_level.right) / 2, on_level.top + 20);
+    EXPECT_EQ(under.Aktiv_Klik, 0);
+    // Beside the menu the map takes its taps as before.
+    tap(on_restart.right + 20, on_restart.top + 40);
+    EXPECT_EQ(beside.Aktiv_Klik, 1);
 }
 
 TEST_F(TapDispatch, ButtonsAreHitWithinATenthOfTheViewHeight) {

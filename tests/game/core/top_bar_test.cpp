@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "game/core/sistem.h"
 #include "game/core/stock.h"
+#include "game/save/save_notice.h"
 
 namespace holdout {
 namespace {
@@ -172,6 +173,40 @@ TEST_P(TopBarPictures, InBattleShowsTheThermometerBandAndEachRunningBonusWithIts
 }
 
 INSTANTIATE_TEST_SUITE_P(Aspects, TopBarPictures, ::testing::Values(16.0 / 9.0, 21.0 / 9.0));
+
+/// A disk that is full.
+class FullDisk : public engine::FileSystem {
+public:
+    bool read(const std::string&, std::string&) override { return false; }
+    bool write_and_sync(const std::string&, const std::string&) override { return false; }
+    bool rename(const std::string&, const std::string&) override { return false; }
+    bool remove(const std::string&) override { return true; }
+    bool exists(const std::string&) override { return false; }
+    bool make_dirs(const std::string&) override { return true; }
+    bool sync_dir(const std::string&) override { return true; }
+    std::string failure_reason() const override { return "No space left on device"; }
+};
+
+TEST(SaveFailure, IsShownToThePlayerWithItsReason) {
+    FullDisk disk;
+    engine::WorldSetup setup;
+    setup.files = &disk;
+    setup.save_folder = "save";
+    setup.front_draw = draw_save_failure_in_front;  // as the game sets it up
+    engine::World w(std::move(setup));
+    auto& s = w.create<ob_sistem>(0, 0);
+    s.sis_save = 1;
+    w.frame({});  // written and committed at the end of the frame: the commit fails
+    w.frame({});
+    bool headline = false, reason = false;
+    for (const engine::DrawRequest& r : w.draw_list().requests()) {
+        if (r.kind != engine::DrawRequest::Kind::text) continue;
+        headline = headline || r.text.text.find("Saving failed") != std::string::npos;
+        reason = reason || r.text.text.find("No space left") != std::string::npos;
+    }
+    EXPECT_TRUE(headline);
+    EXPECT_TRUE(reason);
+}
 
 }  // namespace
 }  // namespace holdout
