@@ -1,5 +1,7 @@
 #include "engine/draw_list.h"
 
+#include "engine/camera.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,7 +24,115 @@ int wrap_frame(double frame, int frames) {
     return static_cast<int>(m);
 }
 
+// The room's rectangle a sprite covers: its stored part (or its whole cell when the
+// pixels are not baked), turned and scaled as it is drawn.
+Rect sprite_cover(const SpriteRequest& sp, const SheetInfo& sheet) {
+    const Rect box =
+        std::size_t(sp.frame) < sheet.atlas.size()
+            ? stored_box(sheet, sheet.atlas[std::size_t(sp.frame)])
+            : Rect{-sheet.origin_x, -sheet.origin_y, sheet.width - sheet.origin_x, sheet.height - sheet.origin_y};
+    const double rad = sp.angle * 3.14159265358979323846 / 180, c = std::cos(rad), s = std::sin(rad);
+    Rect out{1e300, 1e300, -1e300, -1e300};
+    for (double bx : {box.left, box.right})
+        for (double by : {box.top, box.bottom}) {
+            const double px = bx * sp.scale_x, py = by * sp.scale_y;
+            const double x = sp.x + px * c + py * s, y = sp.y - px * s + py * c;
+            out = {std::min(out.left, x), std::min(out.top, y), std::max(out.right, x), std::max(out.bottom, y)};
+        }
+    return out;
+}
+
+// The least area, in view units, of an opaque rectangle worth looking under: 64 x 64.
+constexpr double kLeastCover = 64 * 64;
+
+bool inside(const Rect& inner, const Rect& outer) {
+    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+           inner.bottom <= outer.bottom;
+}
+
+/// Cuts `r` back to what `cover` leaves of it, where that is still one rectangle.
+void cut_back(Rect& r, const Rect& cover) {
+    if (cover.left <= r.left && cover.right >= r.right) {
+        if (cover.top <= r.top && cover.bottom > r.top) r.top = std::min(cover.bottom, r.bottom);
+        if (cover.bottom >= r.bottom && cover.top < r.bottom) r.bottom = std::max(cover.top, r.top);
+    }
+    if (cover.top <= r.top && cover.bottom >= r.bottom) {
+        if (cover.left <= r.left && cover.right > r.left) r.left = std::min(cover.right, r.right);
+        if (cover.right >= r.right && cover.left < r.right) r.right = std::max(cover.left, r.left);
+    }
+}
+
 }  // namespace
+
+void DrawList::drop_hidden(const SheetTable& sheets, const Camera& camera) {
+    // Everything is compared in the view's own units, 900 high.
+    const double k = camera.height > 0 ? Camera::rest_height / camera.height : 1;
+    auto to_view = [&](Space space, const Rect& r) {
+        if (space == Space::view) return r;
+        return Rect{(r.left - camera.x) * k, (r.top - camera.y) * k, (r.right - camera.x) * k,
+                    (r.bottom - camera.y) * k};
+    };
+    auto from_view = [&](Space space, const Rect& r) {
+        if (space == Space::view) return r;
+        return Rect{r.left / k + camera.x, r.top / k + camera.y, r.right / k + camera.x, r.bottom / k + camera.y};
+    };
+    // The opaque rectangles big enough to be worth the look (a shade over a room, a panel),
+    // by their place in the list: a handful, or none.
+    struct Cover {
+        std::size_t at;
+        Rect rect;
+    };
+    std::vector<Cover> covers;
+    for (std::size_t i = 0; i < requests_.size(); ++i) {
+        const DrawRequest& r = requests_[i];
+        if (r.kind != DrawRequest::Kind::rect || r.rect.outline || r.rect.alpha < 1) continue;
+        const Rect v = to_view(r.space, r.rect.rect);
+        if (v.width() * v.height() >= kLeastCover) covers.push_back({i, v});
+    }
+    if (covers.empty()) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < requests_.size(); ++i) {
+        DrawRequest& r = requests_[i];
+        bool hidden = false;
+        if (r.kind == DrawRequest::Kind::sprite) {
+            const SheetInfo* sheet = sheets.get(r.sprite.sheet);
+            // A sheet without a size says nothing of what it covers; it is kept.
+            if (sheet != nullptr && sheet->width > 0 && sheet->height > 0) {
+                const Rect box = to_view(r.space, sprite_cover(r.sprite, *sheet));
+                for (const Cover& c : covers)
+                    if (c.at > i && inside(box, c.rect)) {
+                        hidden = true;
+                        break;
+                    }
+            }
+        } else if (r.kind == DrawRequest::Kind::rect && !r.rect.outline && !r.rect.rect.empty()) {
+            Rect box = to_view(r.space, r.rect.rect);
+            bool cut = false;
+            for (const Cover& c : covers) {
+                if (c.at <= i) continue;
+                if (inside(box, c.rect)) {
+                    hidden = true;
+                    break;
+                }
+                const Rect before = box;
+                cut_back(box, c.rect);
+                cut = cut || before.left != box.left || before.top != box.top || before.right != box.right ||
+                      before.bottom != box.bottom;
+            }
+            if (!hidden && cut) {
+                if (box.width() <= 0 || box.height() <= 0)
+                    hidden = true;
+                else
+                    r.rect.rect = from_view(r.space, box);
+            }
+        }
+        if (!hidden) {
+            if (kept != i) requests_[kept] = std::move(requests_[i]);
+            ++kept;
+        }
+    }
+    requests_.resize(kept);
+}
 
 void Draw::sprite(SheetId sheet, double frame, double x, double y, double scale_x, double scale_y, double angle,
                   Color tint, double alpha) {

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+struct Camera;
+
 /// Where a request's coordinates live: the room (moved by the camera) or the view's own
 /// layout, 900 units high at any zoom, with (0, 0) at the view's top-left.
 enum class Space : std::uint8_t { room, view };
@@ -58,6 +60,12 @@ public:
     void clear() { requests_.clear(); }
     void push(DrawRequest r) { requests_.push_back(std::move(r)); }
     const std::vector<DrawRequest>& requests() const { return requests_; }
+
+    /// Leaves out what a later opaque rectangle hides, in either space as this camera shows
+    /// it: sprites wholly under one are dropped, and a rectangle that one covers across its
+    /// whole width or height is cut back to the part that shows (a card's dimming above its
+    /// panel). What the frame shows stays the same; the order of the rest is kept.
+    void drop_hidden(const SheetTable& sheets, const Camera& camera);
 
 private:
     std::vector<DrawRequest> requests_;

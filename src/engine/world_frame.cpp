@@ -181,6 +181,7 @@ void World::phase_draw() {
         d.set_space(Space::room);
         setup_.front_draw(*this, d);
     }
+    draw_list_.drop_hidden(sheets(), camera_);
 }
 
 }  // namespace engine

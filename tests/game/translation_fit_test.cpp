@@ -58,6 +58,16 @@ engine::Rect sprite_rect(const engine::World& w, const engine::SpriteRequest& r)
     return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
+/// Whether a sheet can be a text's plate: the room's kit and furniture, its buildings, traps, weapons and
+/// effects are what a plate-less text floats over, not plates.
+bool plate_sheet(const engine::World& w, engine::SheetId id) {
+    const engine::SheetInfo* info = w.sheets().get(id);
+    if (!info) return false;
+    for (std::string_view room : {"kit_", "r_intr", "rstr", "rlov", "fx_", "wpn_", "eff_"})
+        if (info->name.starts_with(room)) return false;
+    return true;
+}
+
 /// The plates of a frame so far: the pieces of one card plate make one, any other sprite is one.
 struct Plates {
     struct Plate {
@@ -71,7 +81,7 @@ struct Plates {
     void add(const engine::World& w, const engine::DrawRequest& r) {
         const engine::Rect rect = sprite_rect(w, r.sprite);
         const bool piece = r.sprite.sheet == sheets::ui_card;
-        if (rect.empty() || r.sprite.alpha < 0.5) {
+        if (rect.empty() || r.sprite.alpha < 0.5 || !plate_sheet(w, r.sprite.sheet)) {
             in_card_plate = false;
             return;
         }
@@ -248,10 +258,12 @@ Screens visit_screens(int language) {
         if (n.w.count<ob_kontr_priz>() == 4) out["prize cards"] = drawn_texts(n.g, "prize_cards");
     }
     {
-        // The build panel and the trap panel at the selected soldier's feet, every card open.
-        for (const bool traps : {false, true}) {
+        // The build panel and the trap panel at the selected soldier's feet, first with every
+        // card open, then with nothing researched: locked cards and the trap hint.
+        for (const int screen : {0, 1, 2, 3}) {
+            const bool traps = screen % 2 == 1, researched = screen < 2;
             Night n(language);
-            for (const ResearchItem& r : research_table) n.s.*r.level = 2;
+            for (const ResearchItem& r : research_table) n.s.*r.level = researched ? 2 : 0;
             n.s.rs_xl1 = 5;
             n.w.first<ob_sis_boi>()->aktiv_id = n.s.S[1].id_sold.get();
             if (traps)
@@ -259,8 +271,8 @@ Screens visit_screens(int language) {
             else
                 open_build_panel(n.w);
             n.g.run("wait 15");
-            if (n.w.count<ob_k_str>() > 0)
-                out[traps ? "trap panel" : "build panel"] = drawn_texts(n.g, traps ? "trap_panel" : "build_panel");
+            const std::string name = std::string(traps ? "trap" : "build") + (researched ? "_panel" : "_panel_locked");
+            if (n.w.count<ob_k_str>() > 0) out[name] = drawn_texts(n.g, name);
         }
     }
     {
@@ -322,7 +334,7 @@ TEST(TranslationFit, CrowdedScreensKeepTheirTextsOnTheirPlatesAtFourFifthsOfTheE
     std::vector<Screens> shown;
     for (int language = 0; language <= 5; ++language) shown.push_back(visit_screens(language));
     const Screens& english = shown[0];
-    ASSERT_EQ(english.size(), 20u) << "a screen did not open: " << [&] {
+    ASSERT_EQ(english.size(), 22u) << "a screen did not open: " << [&] {
         std::string names;
         for (const auto& [name, texts] : english) names += name + "; ";
         return names;

@@ -22,9 +22,9 @@ namespace {
 constexpr std::size_t texture_budget = std::size_t(256) << 20;
 constexpr int largest_side = 4096;
 constexpr int window_w = 1600, window_h = 900;
-// The view painted 3.3 times a frame on average when this was written: the four sky layers
-// and the dark rooms are most of it. The aim is 3; this holds it from growing meanwhile.
-constexpr double fill_ceiling = 3.5;
+// The view may be painted at most three times a frame on average. The skyline layers are
+// most of it; what an opaque panel or shade hides is left out of the frame.
+constexpr double fill_ceiling = 3.0;
 
 /// The real renderer, drawing every frame it is shown into a picture nobody sees.
 class Offscreen {

@@ -28,8 +28,8 @@ set_value() {
     fail "the training run did not reach its end"
 
 # Record lines, as the campaign record ("mps.vrk") and the settings record ("sts.vrk") are
-# written: the resume code is the settings' first value; the squad marker's x and y are the
-# campaign's 3rd and 4th, the chapter state its 7th.
+# written: the resume code is the settings' first value; the chapter state is the campaign's
+# 7th, the story chapter its 10th.
 case "$run" in
     chapter_one | chapter_one_lost | chapter_one_end)
         # The first chapter's approach is behind the squad: its chapter state is 1, and the game
@@ -48,9 +48,9 @@ case "$run" in
         cp "$work/save/rsa.vrk" "$work/stock_before"
         ;;
     last_chapter_ending)
-        # The last chapter's map, as the ninth chapter's end leaves it (story chapter 10, its
-        # chapter state 1, the game resuming at the map); the map's record is not there yet, so
-        # the chapter starts from its table.
+        # The last chapter under way (story chapter 10, chapter state 1, the game resuming at its
+        # map). The map finds no record of its goals yet and so starts the chapter from its table,
+        # as the ninth chapter's end would.
         set_value mps.vrk 7 1
         set_value mps.vrk 10 10
         set_value sts.vrk 1 1010

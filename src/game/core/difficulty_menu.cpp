@@ -91,6 +91,8 @@ void ob_mn_str_mn2::draw(engine::Draw& d) {
     st.halign = engine::HAlign::center;
     st.valign = engine::VAlign::middle;
     st.color = text_colour;
+    st.box_width = width - 24;  // a long level name shrinks rather than leave its plate
+    st.box_height = height - 10;
     d.text(p.x, p.y, label(knop_kntr), st);  // the label does not slide
 }
 

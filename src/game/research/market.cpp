@@ -119,9 +119,8 @@ void ob_rinok::step() {
             return;
         }
     } else {
-        // The layout is 1600 wide; a wider view keeps it in the middle.
         const engine::Camera& c = world().camera();
-        x = c.x + xto + (c.view().width() - 1600) / 2;
+        x = c.x + xto;
         y = c.y + yto;
     }
     if (Aktiv_Klik == 1) {

@@ -342,7 +342,8 @@ void ob_k_str::draw_card(engine::Draw& d, double x, double y, double alpha) {
     }
     draw_card_plate(d, {x - half_w, y - half_h, x + half_w, y + half_h}, CardLook::normal, alpha);
     const double frame = picture_frame(knop_kntr);
-    d.sprite(picture, frame, x, y + 30, -0.9, 0.9, 0, engine::Color::white(), alpha);
+    // low enough that a name on two lines clears it, high enough to clear the price
+    d.sprite(picture, frame, x, y + 38, -0.9, 0.9, 0, engine::Color::white(), alpha);
     if (!ready) return;
     engine::TextStyle name;
     name.font = fonts::small_bold;
