@@ -73,7 +73,7 @@ World::World(WorldSetup setup) : setup_(std::move(setup)), texts_(setup_.texts) 
 
 World::~World() {
     // Clean-up hooks see a whole world; ones that make instances get those removed too.
-    for (std::size_t i = 0; i < order_.size(); ++i)
+    for (std::size_t i = 0; i < order_.size(); ++i)  // NOLINT(modernize-loop-convert): the list grows as it is walked
         if (order_[i]->alive_) destroy(*order_[i]);
     order_.clear();
     by_serial_.clear();

@@ -72,7 +72,9 @@ void World::phase_input(const std::vector<RawInput>& input, std::size_t existing
         e.room_y = room.y;
         e.view_x = view.x;
         e.view_y = view.y;
-        // Nothing consumes an event: every receiver sees it, with `over` its own.
+        // Nothing consumes an event: every receiver sees it, with `over` its own. The list grows
+        // as it is walked, so it is walked by index.
+        // NOLINTNEXTLINE(modernize-loop-convert)
         for (std::size_t i = 0; i < order_.size(); ++i) {
             Instance* p = order_[i];
             if (p->serial() >= existing) break;
@@ -86,7 +88,7 @@ void World::phase_input(const std::vector<RawInput>& input, std::size_t existing
 
 void World::phase_steps() {
     // The size is read every time round, so instances made here step later in this phase.
-    for (std::size_t i = 0; i < order_.size(); ++i)
+    for (std::size_t i = 0; i < order_.size(); ++i)  // NOLINT(modernize-loop-convert): the list grows as it is walked
         if (takes_part(order_[i])) order_[i]->step();
 }
 
@@ -123,7 +125,7 @@ void World::phase_collisions() {
 }
 
 void World::phase_end_steps() {
-    for (std::size_t i = 0; i < order_.size(); ++i)
+    for (std::size_t i = 0; i < order_.size(); ++i)  // NOLINT(modernize-loop-convert): the list grows as it is walked
         if (takes_part(order_[i])) order_[i]->end_step();
     particles_->advance();
     sound_->advance(frame_seconds());

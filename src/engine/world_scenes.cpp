@@ -46,7 +46,7 @@ void World::run_scene_change() {
 
 void World::remove_scene_instances(bool persistent_too) {
     // Active or not; clean-up hooks may make more, which go the same way unless they persist.
-    for (std::size_t i = 0; i < order_.size(); ++i) {
+    for (std::size_t i = 0; i < order_.size(); ++i) {  // NOLINT(modernize-loop-convert): the list grows as it is walked
         Instance* p = order_[i];
         if (p->alive() && (persistent_too || !p->persistent)) destroy(*p);
     }

@@ -327,14 +327,14 @@ def airfield_far():
 
 def airfield_mid():
     tone = "#161d24"
-    radar = (f'<path d="M1180 650 V470" stroke="{tone}" stroke-width="8"/>'
-             f'<path d="M1130 470 Q1180 420 1230 470 Q1180 452 1130 470 Z" fill="{tone}" {INK2}/>'
-             f'<path d="M1180 470 V440" stroke="{tone}" stroke-width="4"/>')
+    radar = (f'<path d="M1180 650 V390" stroke="{tone}" stroke-width="8"/>'
+             f'<path d="M1130 390 Q1180 340 1230 390 Q1180 372 1130 390 Z" fill="{tone}" {INK2}/>'
+             f'<path d="M1180 390 V360" stroke="{tone}" stroke-width="4"/>')
     tanks = "".join(f'<path d="M{x} 650 V612 Q{x + 40} 596 {x + 80} 612 V650 Z" fill="{tone}" {INK2}/>'
                     + snow_cap(x + 6, 606, 68, 5) for x in (1300, 1400))
     apron = (f'<rect x="0" y="650" width="{SKY_W}" height="50" fill="{SLAB}"/>'
              f'<rect x="0" y="650" width="{SKY_W}" height="3" fill="{HAZE}" fill-opacity="0.3"/>')
-    return (hangar(40, 650, 420, 210, tone) + hangar(500, 650, 300, 170, tone) + control_tower(940, 650, 300, tone)
+    return (hangar(40, 650, 440, 320, tone) + hangar(520, 650, 320, 250, tone) + control_tower(940, 650, 420, tone)
             + radar + tanks + apron)
 
 
@@ -742,13 +742,14 @@ def depot_far():
 
 def depot_mid():
     tone = "#161d24"
-    store = (solid("M700 650 V500 L860 450 L1020 500 V650 Z", tone)
-             + "".join(f'<rect x="{x}" y="560" width="60" height="90" fill="{NIGHT}" fill-opacity="0.45"/>' for x in (730, 830, 930))
-             + f'<path d="M702 500 L860 452 L1018 500" fill="none" stroke="{SNOW}" stroke-opacity="0.7" stroke-width="6"/>'
-             + f'<rect x="846" y="520" width="28" height="14" fill="{LAMP}" fill-opacity="0.4"/>')
+    store = (solid("M700 650 V380 L860 320 L1020 380 V650 Z", tone)
+             + "".join(f'<rect x="{x}" y="540" width="60" height="110" fill="{NIGHT}" fill-opacity="0.45"/>' for x in (730, 830, 930))
+             + "".join(f'<rect x="{x}" y="420" width="30" height="16" fill="{NIGHT}" fill-opacity="0.5"/>' for x in (730, 800, 900, 970))
+             + f'<path d="M702 380 L860 322 L1018 380" fill="none" stroke="{SNOW}" stroke-opacity="0.7" stroke-width="6"/>'
+             + f'<rect x="846" y="400" width="28" height="14" fill="{LAMP}" fill-opacity="0.4"/>')
     yard = (f'<rect x="0" y="650" width="{SKY_W}" height="50" fill="{SLAB}"/>'
             f'<rect x="0" y="650" width="{SKY_W}" height="3" fill="{HAZE}" fill-opacity="0.3"/>')
-    return (fuel_tank(60, 650, 220, 180, tone) + fuel_tank(320, 650, 180, 140, tone) + store
+    return (fuel_tank(60, 650, 220, 290, tone) + fuel_tank(320, 650, 180, 220, tone) + store
             + rail_wagon(1100, 650, tone, tanker=True) + fuel_tank(1420, 650, 140, 110, tone) + yard)
 
 

@@ -78,7 +78,7 @@ double rasch_ygl(double a, engine::Random& rnd) {
         {-270, -90, -180, -90, -270, -135, -270, -225, -90},
         {-450, -270, -360, -270, -450, -315, -450, -405, -270},
     }};
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {  // NOLINT(modernize-loop-convert): last row first
         const Row& r = *it;
         if (a < r.lo || a > r.hi) continue;
         double out = a > r.split ? r.above : r.below;
@@ -203,8 +203,8 @@ void ob_Vrag_D::settle() {
 
 void ob_Vrag_D::fly_limbs() {
     if (spd_otd > 0) {
-        for (std::size_t g = 0; g < klik.size(); ++g)
-            if (klik[g] != 0) klik[g] += spd_otd * kontr_ygl;
+        for (double& k : klik)
+            if (k != 0) k += spd_otd * kontr_ygl;
         spd_otd -= OTdcha / 500;
     } else {
         spd_otd = 0;

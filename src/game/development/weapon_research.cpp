@@ -73,7 +73,7 @@ bool is_column(double code) {
 
 /// The exact ceiling of a / b for whole a >= 0 and b > 0.
 double exact_ceiling(long long a, long long b) {
-    return static_cast<double>((a + b - 1) / b);
+    return static_cast<double>((a + b - 1) / b);  // NOLINT(bugprone-integer-division): whole by design
 }
 
 void open_buttons(engine::World& world, const ob_osn_Un_pex& soldier, CatalogueLayout layout) {

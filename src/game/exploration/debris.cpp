@@ -80,7 +80,7 @@ void ob_inter_osn::step() {
 void ob_inter_osn::deal(int code) {
     const DebrisRow* row = debris_row(code);
     if (!row) return;
-    intr_1a = code / 100;
+    intr_1a = code / 100;  // NOLINT(bugprone-integer-division): the code's hundreds are its kind
     intr_1n = code % 100;
     auto& pile = world().create<ob_osn_intr>(x, y + dealer_above_floor);
     pile.n_intrf = n_intrf;

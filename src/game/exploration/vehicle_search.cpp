@@ -149,7 +149,7 @@ void ob_osn_pskCar::draw(engine::Draw& d) {
     const double top = y + 30;
     for (int i = 0; i < 4; ++i) {
         const Figure& f = figures[i];
-        const double fx = x - 150 + (i % 2) * 160, fy = top + (i / 2) * 38;
+        const double fx = x - 150 + (i % 2) * 160, fy = top + (i / 2) * 38;  // NOLINT(bugprone-integer-division): rows
         d.rect({fx - 22, fy - 16, fx + 128, fy + 16}, engine::Color::hex(0x0e141b), 0.7);
         d.sprite(sheets::r_zn_res, f.icon, fx, fy, 0.6, 0.6);
         st.color = f.colour;

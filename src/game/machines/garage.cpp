@@ -160,7 +160,8 @@ void ob_k_garage::step() {
     // The menu works without a selected soldier: the one who came to the garage was deselected
     // by his order. Only the hint takes no tap.
     if (blokklika != num(CardLock::normal)) Aktiv_Klik = 0;
-    MenuCard<ob_k_str, ob_knop_2>::step();
+    // Past the construction card's own set-up: the prices above are the job's, not a structure's.
+    MenuCard<ob_k_str, ob_knop_2>::step();  // NOLINT(bugprone-parent-virtual-call)
 }
 
 bool ob_k_garage::act() {

@@ -42,7 +42,7 @@ std::string join(const std::vector<std::string>& lines, bool indent) {
     return out;
 }
 
-NodeText make(std::vector<std::string> lines, bool indent, ResearchIcon ic, std::string open, double value,
+NodeText make(const std::vector<std::string>& lines, bool indent, ResearchIcon ic, std::string open, double value,
               std::string close) {
     NodeText n;
     n.text = join(lines, indent);

@@ -326,10 +326,7 @@ void ob_osn_Un_pex::main_search() {
         return;
     }
     if (in_band_both(w, x, y, S2_DA)) {
-        if (S2_RR > 0 && (S3_kl_3 == 0 || S3_RR <= 0))
-            Cik_Ak = st::arrived;
-        else if (in_band_both(w, x, y, 1.2 * S1_DA))
-            Cik_Ak = st::arrived;
+        if ((S2_RR > 0 && (S3_kl_3 == 0 || S3_RR <= 0)) || in_band_both(w, x, y, 1.2 * S1_DA)) Cik_Ak = st::arrived;
     }
     if (Cik_Ak != main_seek) return;
     if (S3_RR > 0) {
