@@ -7,7 +7,7 @@
 #  - a plain player: the first night at 102 with the stock weapons, posts manned and a
 #    warehouse built, holds the ten waves that open the exit on most seeds;
 #  - a fully developed squad at point 806 (level 10, aggression 500), posts manned, no walls:
-#    the night runs to an end, and its figures are printed.
+#    its waves come, and its figures are printed (lost, or still fighting when the script ends).
 # Every run prints its figures: seed, the last wave shown, the frame the tenth wave was held,
 # soldiers standing then, and the frame the last soldier was seen.
 # Usage: balance_runs.sh HOLDOUT_DRIVE [SEEDS...]
