@@ -22,10 +22,6 @@ constexpr double decline = static_cast<double>(static_cast<int>(PageState::final
 constexpr double ship_chapter = 8;
 
 /// Start and end briefings and the sealed-ship page change nothing but close.
-void just_close(ob_osn_chat& c, double code) {
-    if (code == accept || code == decline) close_dialogue(c.world());
-}
-
 /// Either way out of the leaving briefing prepares the chapter and ends the location: A by
 /// helicopter back to the shelter, B by car onward on the world map.
 void leave_location(ob_osn_chat& c, double code) {
@@ -43,11 +39,12 @@ void one_page(ob_osn_chat& c, double lines, std::string text, ScriptAnswer a, Sc
 }
 
 void start(ob_osn_chat& c, double lines, std::string text, std::string a, std::string b) {
-    one_page(c, lines, std::move(text), {accept, std::move(a)}, {decline, std::move(b)}, &just_close);
+    one_page(c, lines, std::move(text), {accept, std::move(a)}, {decline, std::move(b)}, &close_on_final);
 }
 
 void report(ob_osn_chat& c, double lines, std::string text) {
-    one_page(c, lines, std::move(text), {accept, c.tr("Thanks, ALICE. We'll call when we need you")}, {}, &just_close);
+    one_page(c, lines, std::move(text), {accept, c.tr("Thanks, ALICE. We'll call when we need you")}, {},
+             &close_on_final);
 }
 
 void leaving(ob_osn_chat& c, std::string text) {
@@ -195,7 +192,7 @@ void mn_Syget_1070(ob_osn_chat& c) {
     one_page(c, 4,
              c.tr("Just as Claire said, the tunnel is real. I had a spider droid put in your car: switch it on and "
                   "wait while it crawls through the tunnel. Hold out for at least 30 waves."),
-             {accept, c.tr("We'll start on the defences")}, {}, &just_close);
+             {accept, c.tr("We'll start on the defences")}, {}, &close_on_final);
 }
 
 void mn_Syget_1071(ob_osn_chat& c) {

@@ -18,22 +18,14 @@ namespace {
 constexpr double accept = static_cast<double>(static_cast<int>(PageState::final_action));
 constexpr double decline = static_cast<double>(static_cast<int>(PageState::final_other));
 
-ScriptSpeakers hall_speakers(const ob_osn_chat& c) {
-    return ScriptSpeakers{c.otrdoas, 1, c.otrdoas2, 1};
-}
-
 template <std::size_t N>
 void play(ob_osn_chat& c, const std::array<ScriptPage, N>& pages, ScriptFinal final) {
     play_script(c, hall_speakers(c), pages, final);
 }
 
-void just_close(ob_osn_chat& c, double code) {
-    if (code == accept || code == decline) close_dialogue(c.world());
-}
-
 void final_188(ob_osn_chat& c, double code) {
     if (code == accept) sistem(c.world()).Aktv_Osn_Miss = ChapterState::chapter_map;
-    just_close(c, code);
+    close_on_final(c, code);
 }
 
 // --- narration ---
@@ -58,7 +50,7 @@ void mn_Syget_180(ob_osn_chat& c) {
                         "anyone does. But you're welcome."),
                    {2, c.tr("Back to the rescue, then")}},
     };
-    play(c, pages, &just_close);
+    play(c, pages, &close_on_final);
 }
 
 void mn_Syget_181(ob_osn_chat& c) {
@@ -75,7 +67,7 @@ void mn_Syget_181(ob_osn_chat& c) {
                         "to reach them is by ship."),
                    {accept, c.tr("We'll start the search")}},
     };
-    play(c, pages, &just_close);
+    play(c, pages, &close_on_final);
 }
 
 void mn_Syget_182(ob_osn_chat& c) {
@@ -92,7 +84,7 @@ void mn_Syget_182(ob_osn_chat& c) {
                         "Maybe it leads nowhere, but trying costs us nothing."),
                    {accept, c.tr("Send the coordinates, we'll search")}},
     };
-    play(c, pages, &just_close);
+    play(c, pages, &close_on_final);
 }
 
 void mn_Syget_183(ob_osn_chat& c) {
@@ -109,7 +101,7 @@ void mn_Syget_183(ob_osn_chat& c) {
                         "Nothing else."),
                    {accept, c.tr("We'll start the search")}},
     };
-    play(c, pages, &just_close);
+    play(c, pages, &close_on_final);
 }
 
 void mn_Syget_184(ob_osn_chat& c) {
@@ -127,7 +119,7 @@ void mn_Syget_184(ob_osn_chat& c) {
                         "the Horde will tear it apart before it has found cover."),
                    {accept, c.tr("Fine, we scout on foot first")}},
     };
-    play(c, pages, &just_close);
+    play(c, pages, &close_on_final);
 }
 
 void mn_Syget_185(ob_osn_chat& c) {
@@ -145,7 +137,7 @@ void mn_Syget_185(ob_osn_chat& c) {
                         "be how we learn to trust each other."),
                    {accept, c.tr("We've nothing better. Agreed")}},
     };
-    play(c, pages, &just_close);
+    play(c, pages, &close_on_final);
 }
 
 void mn_Syget_185b0(ob_osn_chat& c) {
@@ -163,7 +155,7 @@ void mn_Syget_185b0(ob_osn_chat& c) {
                         "us all together, and together we won."),
                    {accept, c.tr("All right, you have a point")}},
     };
-    play(c, pages, &just_close);
+    play(c, pages, &close_on_final);
 }
 
 void mn_Syget_186(ob_osn_chat& c) {
@@ -190,7 +182,7 @@ void mn_Syget_186(ob_osn_chat& c) {
                         "of us later."),
                    {accept, c.tr("We'll go and check the place")}},
     };
-    play(c, pages, &just_close);
+    play(c, pages, &close_on_final);
 }
 
 void mn_Syget_187(ob_osn_chat& c) {
@@ -207,7 +199,7 @@ void mn_Syget_187(ob_osn_chat& c) {
                         "Its position is marked on your map."),
                    {accept, c.tr("Then let's not lose any time")}},
     };
-    play(c, pages, &just_close);
+    play(c, pages, &close_on_final);
 }
 
 void mn_Syget_188(ob_osn_chat& c) {
@@ -255,7 +247,7 @@ void start_chapter(ob_osn_chat& c, double code) {
         const std::string room = "rm_osn_syget_" + std::string(chapter < 10 ? "0" : "") + std::to_string(chapter) + "A";
         w.goto_scene(room);
     }
-    just_close(c, code);
+    close_on_final(c, code);
 }
 
 void offer(ob_osn_chat& c, double lines, std::string text, std::string a, std::string b) {

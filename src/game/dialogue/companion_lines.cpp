@@ -18,25 +18,16 @@ namespace holdout {
 namespace {
 
 constexpr double accept = static_cast<double>(static_cast<int>(PageState::final_action));
-constexpr double decline = static_cast<double>(static_cast<int>(PageState::final_other));
-
-ScriptSpeakers hall_speakers(const ob_osn_chat& c) {
-    return ScriptSpeakers{c.otrdoas, 1, c.otrdoas2, 1};
-}
 
 template <std::size_t N>
 void play(ob_osn_chat& c, const std::array<ScriptPage, N>& pages, ScriptFinal final) {
     play_script(c, hall_speakers(c), pages, final);
 }
 
-void just_close(ob_osn_chat& c, double code) {
-    if (code == accept || code == decline) close_dialogue(c.world());
-}
-
 /// Hank is done talking: his figure leaves the hall once the world runs again.
 void send_hank_off(ob_osn_chat& c, double code) {
     if (code == accept) sistem(c.world()).Dok_go = 1;
-    just_close(c, code);
+    close_on_final(c, code);
 }
 
 /// Claire's epilogues run to five lines in the four languages whose sentences are longest.
@@ -83,7 +74,7 @@ void mn_Syget_157(ob_osn_chat& c) {
                         "starves has no use for a vaccine. Keep the stores full."),
                    {accept, c.tr("Since when do you worry about the rest of us?"), 2}},
     };
-    play(c, pages, &just_close);
+    play(c, pages, &close_on_final);
 }
 
 void mn_Syget_158(ob_osn_chat& c) {
@@ -96,7 +87,7 @@ void mn_Syget_158(ob_osn_chat& c) {
                         "does to you."),
                    {accept, c.tr("Alice has already fitted the sensors on all of us"), 2}},
     };
-    play(c, pages, &just_close);
+    play(c, pages, &close_on_final);
 }
 
 // --- Claire, chapters 7 to 9 ---
@@ -120,7 +111,7 @@ void mn_Syget_166(ob_osn_chat& c) {
                         "still down there."),
                    {accept, c.tr("Then we'll fetch it")}},
     };
-    play(c, pages, &just_close);
+    play(c, pages, &close_on_final);
 }
 
 void mn_Syget_167(ob_osn_chat& c) {
@@ -138,7 +129,7 @@ void mn_Syget_167(ob_osn_chat& c) {
                         "of the ship's data; that is all we ever had of them. Every other answer is on board."),
                    {accept, c.tr("Then we have to get aboard that ship"), 2}},
     };
-    play(c, pages, &just_close);
+    play(c, pages, &close_on_final);
 }
 
 void mn_Syget_168(ob_osn_chat& c) {
@@ -150,7 +141,7 @@ void mn_Syget_168(ob_osn_chat& c) {
                         "watch your lifeboat up there is nearly ready."),
                    {accept, c.tr("We'll fly up and find out")}},
     };
-    play(c, pages, &just_close);
+    play(c, pages, &close_on_final);
 }
 
 // --- Claire, after the endings ---
@@ -164,7 +155,7 @@ void mn_Syget_268(ob_osn_chat& c) {
                         "fallen ship is gone for good. We'll never learn what it knew, but everyone is alive."),
                    {accept, c.tr("We're better off without that technology"), 2}},
     };
-    play(c, pages, &just_close);
+    play(c, pages, &close_on_final);
 }
 
 void mn_Syget_269(ob_osn_chat& c) {
@@ -176,7 +167,7 @@ void mn_Syget_269(ob_osn_chat& c) {
                         "too dangerous to leave in anyone's hands. Perhaps this was the only way."),
                    {accept, c.tr("I think so too")}},
     };
-    play(c, pages, &just_close);
+    play(c, pages, &close_on_final);
 }
 
 }  // namespace

@@ -49,4 +49,13 @@ void play_script(ob_osn_chat& c, const ScriptSpeakers& opening, std::span<const 
     c.text_NT = num(PageState::handled);
 }
 
+void close_on_final(ob_osn_chat& chat, double code) {
+    if (code == static_cast<int>(PageState::final_action) || code == static_cast<int>(PageState::final_other))
+        close_dialogue(chat.world());
+}
+
+ScriptSpeakers hall_speakers(const ob_osn_chat& chat) {
+    return ScriptSpeakers{chat.otrdoas, 1, chat.otrdoas2, 1};
+}
+
 }  // namespace holdout

@@ -43,4 +43,10 @@ using ScriptFinal = void (*)(ob_osn_chat&, double code);
 void play_script(ob_osn_chat& chat, const ScriptSpeakers& opening, std::span<const ScriptPage> pages,
                  ScriptFinal final);
 
+/// A `ScriptFinal` for dialogues whose final answers only close them.
+void close_on_final(ob_osn_chat& chat, double code);
+
+/// The squad hall's two speakers, both lit: the chat's own two sides.
+ScriptSpeakers hall_speakers(const ob_osn_chat& chat);
+
 }  // namespace holdout

@@ -16,11 +16,6 @@ namespace holdout {
 namespace {
 
 constexpr double accept = static_cast<double>(static_cast<int>(PageState::final_action));
-constexpr double decline = static_cast<double>(static_cast<int>(PageState::final_other));
-
-void just_close(ob_osn_chat& c, double code) {
-    if (code == accept || code == decline) close_dialogue(c.world());
-}
 
 /// Both epilogues: their own first page, then the same page about the life ahead.
 void play_epilogue(ob_osn_chat& c, std::string looking_back) {
@@ -32,7 +27,7 @@ void play_epilogue(ob_osn_chat& c, std::string looking_back) {
                         "The supplies won't gather themselves, though, so the squads keep going out."),
                    {accept, c.tr("The squads will keep the shelter supplied")}},
     };
-    play_script(c, ScriptSpeakers{c.otrdoas, 1, c.otrdoas2, 1}, pages, &just_close);
+    play_script(c, ScriptSpeakers{c.otrdoas, 1, c.otrdoas2, 1}, pages, &close_on_final);
 }
 
 void mn_Syget_288(ob_osn_chat& c) {

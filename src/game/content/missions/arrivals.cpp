@@ -14,14 +14,9 @@ namespace holdout {
 namespace {
 
 constexpr double accept = static_cast<double>(static_cast<int>(PageState::final_action));
-constexpr double decline = static_cast<double>(static_cast<int>(PageState::final_other));
 constexpr double toni = 1, sid = 4, hank = 10;
 
 /// The squad joined as the dialogue opened; the answer only closes it.
-void just_close(ob_osn_chat& c, double code) {
-    if (code == accept || code == decline) close_dialogue(c.world());
-}
-
 void txt_dopotr_4004(ob_osn_chat& c) {
     if (c.N_Syget != 4004) return;
     const std::array pages{
@@ -31,7 +26,7 @@ void txt_dopotr_4004(ob_osn_chat& c) {
                         "military facility, and now there are seven. Take us with you to your shelter. We can still "
                         "fight."),
                    {accept, c.tr("Welcome to our team.")}}};
-    play_script(c, ScriptSpeakers{sid, 1, toni, 1}, pages, &just_close);
+    play_script(c, ScriptSpeakers{sid, 1, toni, 1}, pages, &close_on_final);
 }
 
 void txt_dopotr_4005(ob_osn_chat& c) {
@@ -42,7 +37,7 @@ void txt_dopotr_4005(ob_osn_chat& c) {
                    c.tr("So you're the ones who shut down the most advanced security system ever built. My research "
                         "stops with it. I'm Hank. Evacuate my team, and take the data micro-discs along."),
                    {accept, c.tr("We’re also glad to meet those who survived...")}}};
-    play_script(c, ScriptSpeakers{hank, 1, toni, 1}, pages, &just_close);
+    play_script(c, ScriptSpeakers{hank, 1, toni, 1}, pages, &close_on_final);
 }
 
 }  // namespace

@@ -20,15 +20,11 @@ constexpr double decline = static_cast<double>(static_cast<int>(PageState::final
 constexpr double alice = 7, hank = 10;
 constexpr int last_chapter = 10;
 
-void just_close(ob_osn_chat& c, double code) {
-    if (code == accept || code == decline) close_dialogue(c.world());
-}
-
 /// Either start answer sends the squad to goal 1 or 2 of the last chapter.
 template <int Goal>
 void final_briefing(ob_osn_chat& c, double code) {
     if (code == accept) start_goal_battle(c.world(), last_chapter, Goal);
-    just_close(c, code);
+    close_on_final(c, code);
 }
 
 void mn_Misng_2190(ob_osn_chat& c) {
@@ -47,7 +43,7 @@ void mn_Misng_2190(ob_osn_chat& c) {
                    {accept, c.tr("Fine, we will disable the bio defense system first.")},
                    {decline, c.tr("We will decide what we are going to do. (Distrust)")}},
     };
-    play_script(c, ScriptSpeakers{hank, 1, c.otrdoas2, 1}, pages, &just_close);
+    play_script(c, ScriptSpeakers{hank, 1, c.otrdoas2, 1}, pages, &close_on_final);
 }
 
 void mn_Misng_2191(ob_osn_chat& c) {
@@ -160,7 +156,7 @@ void mn_Misng_2199(ob_osn_chat& c) {
                         "Choose rightly."),
                    {accept, c.tr("We will make the right choice."), 2}},
     };
-    play_script(c, ScriptSpeakers{alice, 1, squad, 1}, pages, &just_close);
+    play_script(c, ScriptSpeakers{alice, 1, squad, 1}, pages, &close_on_final);
 }
 
 }  // namespace
