@@ -11,6 +11,7 @@
 #   #record FILE LINE VALUE after the run: line LINE of record file FILE reads VALUE
 # With PLAY_SHOTS set to a folder, the run's screenshots are copied there.
 set -euo pipefail
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/campaign.sh"
 drive="$1"
 steps="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
 play_dir="$(cd "$(dirname "$0")" && pwd)"
@@ -20,10 +21,9 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 
 # A wide window plays the training's wide-screen taps.
-training="$play_dir/tutorial.drive"
-[[ " $* " == *" --size "* ]] && training="$play_dir/training_wide.drive"
-"$drive" --save-dir "$work/save" "$training" "$@" >"$work/training.out" ||
-    { echo "the training run failed"; cat "$work/training.out"; exit 1; }
+size=""
+[[ " $* " =~ \ --size\ ([^ ]+) ]] && size="${BASH_REMATCH[1]}"
+make_campaign "$drive" "$work/save" ${size:+--size "$size"} || { echo "the training run failed"; exit 1; }
 
 while read -r word file line value; do
     [[ "$word" == "#set" ]] || continue

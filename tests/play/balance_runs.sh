@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The game's balance, measured by scripted play from the campaign the training leaves
-# (tests/play/from_save/after_training), on seeds 1-3 unless others are given:
+# (tests/play/campaign.sh), on seeds 1-3 unless others are given:
 #  - left alone: a starting squad at point 402 (level 5, aggression 250) that calls the first
 #    wave at once and does nothing more loses on every seed, and the defeat's evacuation takes
 #    it home to the squad hall;
@@ -12,6 +12,7 @@
 # soldiers standing then, and the frame the last soldier was seen.
 # Usage: balance_runs.sh HOLDOUT_DRIVE [SEEDS...]
 set -euo pipefail
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/campaign.sh"
 drive="$1"
 shift
 seeds=("$@")
@@ -45,7 +46,7 @@ figures() {
 
 for seed in "${seeds[@]}"; do
     save="$work/left_alone_$seed"
-    cp -r "$play/from_save/after_training" "$save"
+    make_campaign "$drive" "$save"
     # the squad marker's x and y, the campaign record's 3rd and 4th values: point 402
     set_line "$save/mps.vrk" 3 5400
     set_line "$save/mps.vrk" 4 1850
@@ -62,7 +63,7 @@ done
 
 held_nights=0
 for seed in "${seeds[@]}"; do
-    cp -r "$play/from_save/after_training" "$work/plain_night_$seed"
+    make_campaign "$drive" "$work/plain_night_$seed"
     play plain_night "$seed"
     figures "$work/plain_night_$seed.out"
     ((held > 0)) && held_nights=$((held_nights + 1))
@@ -72,7 +73,7 @@ done
 
 for seed in "${seeds[@]}"; do
     save="$work/developed_night_$seed"
-    cp -r "$play/from_save/after_training" "$save"
+    make_campaign "$drive" "$save"
     # point 806
     set_line "$save/mps.vrk" 3 450
     set_line "$save/mps.vrk" 4 650

@@ -6,6 +6,7 @@
 # The zoom is read off the distance on screen between two piles 2000 px apart in the room.
 # Usage: battle_camera.sh HOLDOUT_DRIVE. Exits 0 when it passed, 1 on a failure.
 set -euo pipefail
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/campaign.sh"
 drive="$1"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 work="$(mktemp -d)"
@@ -15,7 +16,7 @@ fail() {
     exit 1
 }
 cd "$work"
-"$drive" --save-dir "$work/save" "$here/tutorial.drive" >tutorial.out || fail "the training did not reach the map"
+make_campaign "$drive" "$work/save" || fail "the training did not reach the map"
 
 mark() { printf 'texts\nlist ob_sis_boi\nlist ob_osn_intr\n'; }
 {

@@ -7,6 +7,7 @@
 # of damage too, since a later switch of squad or chapter reads them.
 # Usage: broken_files.sh HOLDOUT_DRIVE SET. Exits 0 when it passed, 1 on a failure.
 set -euo pipefail
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/campaign.sh"
 drive="$1"
 set="$2"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -17,7 +18,7 @@ fail() {
     exit 1
 }
 cd "$work"
-"$drive" --save-dir "$work/save" "$here/tutorial.drive" >tutorial.out || fail "the training did not reach the map"
+make_campaign "$drive" "$work/save" || fail "the training did not reach the map"
 
 files="sts.vrk rsa.vrk rsab.vrk rsac.vrk nka.vrk mps.vrk otr1.vrk otr2.vrk otr3.vrk otr4.vrk otr5.vrk
        mps1.vrk mps2.vrk mps3.vrk mps4.vrk mps5.vrk mps6.vrk mps7.vrk mps8.vrk mps9.vrk mps10.vrk mps11.vrk

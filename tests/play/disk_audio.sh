@@ -8,6 +8,7 @@
 # Usage: disk_audio.sh [BUILD_DIR]. Exits 0 when it passed, 77 (skipped) without a display
 # server or its tools, 1 on a failure.
 set -euo pipefail
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/campaign.sh"
 
 build="$(cd "${1:-build}" && pwd)"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -33,7 +34,7 @@ fail() {
 }
 
 # The campaign: the training from an empty save to the world map, by taps.
-(cd "$work" && "$drive" --save-dir "$work/campaign" "$here/tutorial.drive" >"$work/drive.out" 2>"$work/drive.log") ||
+make_campaign "$drive" "$work/campaign" ||
     fail "the training run did not reach its end (see tests/play/tutorial.drive)"
 # Where the map bar's "end day" stands once the game opens on that save.
 cp -r "$work/campaign" "$work/probe"

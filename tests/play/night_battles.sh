@@ -22,6 +22,7 @@
 # location, which has three spawners.
 # Usage: night_battles.sh HOLDOUT_DRIVE
 set -euo pipefail
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/campaign.sh"
 drive="$1"
 play="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
@@ -38,7 +39,7 @@ run() {
     "$drive" --size 2100x900 --save-dir "$work/$save" "$script" >"${script%.drive}.out"
 }
 
-"$drive" --save-dir "$work/trained" "$play/tutorial.drive" >tutorial.out || fail "the training run stopped"
+make_campaign "$drive" "$work/trained" || fail "the training run stopped"
 # the robot's street is fought by the training's squad as it came out
 cp -r trained robot
 # the squad marker's place (campaign record values 3 and 4), the difficulty (settings value 11)

@@ -8,6 +8,7 @@
 # warehouse and the wall site with a wall on it.
 # Usage: night_resume.sh HOLDOUT_DRIVE. Exits 0 when it passed, 1 on a failure.
 set -euo pipefail
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/campaign.sh"
 drive="$1"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 work="$(mktemp -d)"
@@ -18,7 +19,7 @@ fail() {
 }
 cd "$work"
 
-"$drive" --save-dir "$work/save" "$here/tutorial.drive" >tutorial.out || fail "the training did not reach the map"
+make_campaign "$drive" "$work/save" || fail "the training did not reach the map"
 
 cat >night.drive <<'EOF'
 wait 400

@@ -6,6 +6,7 @@
 # the run's checks below then read what the screen showed at each `status` of the script.
 # Usage: story_runs.sh HOLDOUT_DRIVE RUN
 set -euo pipefail
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/campaign.sh"
 drive="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 run="$2"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -24,7 +25,7 @@ set_value() {
     sed -i "$2s/.*/$3/" "$work/save/$1"
 }
 
-"$drive" --save-dir "$work/save" "$here/tutorial.drive" >"$work/training.out" 2>&1 ||
+make_campaign "$drive" "$work/save" ||
     fail "the training run did not reach its end"
 
 # Record lines, as the campaign record ("mps.vrk") and the settings record ("sts.vrk") are

@@ -1,9 +1,6 @@
 #!/usr/bin/env bash
-# Plays one drive script on a copy of the stored campaign beside this file: the campaign the
-# training leaves behind, on the world map at point 102 at the end of day 3. It is the save
-# folder a run of tests/play/tutorial.drive leaves: run from a scratch folder (the script saves
-# screenshots there), holdout-drive --save-dir <this folder>/after_training tutorial.drive
-# makes it again, should the game's record files change.
+# Plays one drive script on the campaign the training leaves behind, on the world map at point
+# 102 at the end of day 3 (see ../campaign.sh: made once a build under ctest).
 #
 # A script may change that campaign before it starts and check what it printed after it ends,
 # with lines the game itself skips as comments:
@@ -13,13 +10,14 @@
 #   #! record FILE LINE VALUE    after the run, line LINE of record file FILE holds VALUE
 # Usage: run.sh HOLDOUT_DRIVE SCRIPT [OPTIONS...]
 set -euo pipefail
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/campaign.sh"
 drive="$1"
 script="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 shift 2
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-cp -r "$here/after_training" "$work/save"
+make_campaign "$drive" "$work/save"
 
 while read -r _ _ file line value; do
     record="$work/save/$file"
