@@ -11,7 +11,7 @@
 #   #record FILE LINE VALUE after the run: line LINE of record file FILE reads VALUE
 # With PLAY_SHOTS set to a folder, the run's screenshots are copied there.
 set -euo pipefail
-source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/campaign.sh"
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
 drive="$1"
 steps="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
 play_dir="$(cd "$(dirname "$0")" && pwd)"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The game's balance, measured by scripted play from the campaign the training leaves
-# (tests/play/campaign.sh), on seeds 1-3 unless others are given:
+# (tests/play/lib.sh), on seeds 1-3 unless others are given:
 #  - left alone: a starting squad at point 402 (level 5, aggression 250) that calls the first
 #    wave at once and does nothing more loses on every seed, and the defeat's evacuation takes
 #    it home to the squad hall;
@@ -12,7 +12,7 @@
 # soldiers standing then, and the frame the last soldier was seen.
 # Usage: balance_runs.sh HOLDOUT_DRIVE [SEEDS...]
 set -euo pipefail
-source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/campaign.sh"
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
 drive="$1"
 shift
 seeds=("$@")

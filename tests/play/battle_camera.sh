@@ -6,16 +6,10 @@
 # The zoom is read off the distance on screen between two piles 2000 px apart in the room.
 # Usage: battle_camera.sh HOLDOUT_DRIVE. Exits 0 when it passed, 1 on a failure.
 set -euo pipefail
-source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/campaign.sh"
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
 drive="$1"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() {
-    echo "battle camera: FAILED: $*"
-    exit 1
-}
-cd "$work"
+play_start "battle camera"
 make_campaign "$drive" "$work/save" || fail "the training did not reach the map"
 
 mark() { printf 'texts\nlist ob_sis_boi\nlist ob_osn_intr\n'; }

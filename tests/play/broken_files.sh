@@ -7,17 +7,11 @@
 # of damage too, since a later switch of squad or chapter reads them.
 # Usage: broken_files.sh HOLDOUT_DRIVE SET. Exits 0 when it passed, 1 on a failure.
 set -euo pipefail
-source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/campaign.sh"
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
 drive="$1"
 set="$2"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() {
-    echo "broken files ($set): FAILED: $*"
-    exit 1
-}
-cd "$work"
+play_start "broken files ($set)"
 make_campaign "$drive" "$work/save" || fail "the training did not reach the map"
 
 files="sts.vrk rsa.vrk rsab.vrk rsac.vrk nka.vrk mps.vrk otr1.vrk otr2.vrk otr3.vrk otr4.vrk otr5.vrk
@@ -25,7 +19,10 @@ files="sts.vrk rsa.vrk rsab.vrk rsac.vrk nka.vrk mps.vrk otr1.vrk otr2.vrk otr3.
        trnng.vrk msng.vrk kar.vrk ldshkf.vrk"
 if [[ "$set" == battle ]]; then
     # The night of night_resume.sh, up to the snapshot after the fifth wave.
-    sed -n '/^cat >night.drive/,/^EOF/p' "$here/night_resume.sh" | sed '1d;$d' | grep -v '^list\|^texts' >night.drive
+    {
+        play_part warehouse_and_wall
+        echo 'wait 3600'
+    } >night.drive
     "$drive" --save-dir "$work/save" night.drive >night.out || fail "the night did not play"
     [[ "$(sed -n 19p save/sts.vrk)" == 777 ]] || fail "the night left no snapshot"
     files="sts.vrk mps.btl rsa.btl nka.btl otr.btl sdop.btl sl1d.btl sl2d.btl sl3d.btl sl4d.btl sl5d.btl

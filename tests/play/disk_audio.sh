@@ -8,7 +8,7 @@
 # Usage: disk_audio.sh [BUILD_DIR]. Exits 0 when it passed, 77 (skipped) without a display
 # server or its tools, 1 on a failure.
 set -euo pipefail
-source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/campaign.sh"
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
 
 build="$(cd "${1:-build}" && pwd)"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"

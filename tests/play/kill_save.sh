@@ -11,7 +11,7 @@
 # one after it, never a mixture), and the game must open the map or the night and play on.
 # Usage: kill_save.sh HOLDOUT_DRIVE KILLS SEED. Exits 0 when it passed, 1 on a failure.
 set -euo pipefail
-source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/campaign.sh"
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
 drive="$1"
 kills="$2"
 RANDOM="$3"
@@ -30,41 +30,10 @@ fail() {
 cd "$work"
 make_campaign "$drive" "$work/campaign" || fail "the training did not reach the map"
 
-cat >night.drive <<'EOF'
-wait 400
-tap-text end day
-wait 120
-tap 860 740
-wait 5
-tap 1199 494
-wait 300
-tap 1200 490
-wait 5
-tap 1370 835
-wait 20
-tap-text WAREHOUSE
-wait 60
-press 400 300
-move 500 300
-move 600 300
-move 700 300
-move 800 300
-wait 5
-release
-wait 40
-tap 1250 740
-wait 5
-tap 555 744
-wait 400
-tap 555 740
-wait 5
-tap 1370 835
-wait 600
-tap 1500 835
-wait 10
-tap 150 835
-wait 3000
-EOF
+{
+    play_part warehouse_and_wall
+    echo 'wait 3000'
+} >night.drive
 
 # The same run with the folder's digest after every frame (a tap runs two frames, and the
 # game never commits twice within one).

@@ -22,7 +22,7 @@
 # location, which has three spawners.
 # Usage: night_battles.sh HOLDOUT_DRIVE
 set -euo pipefail
-source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/campaign.sh"
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
 drive="$1"
 play="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"

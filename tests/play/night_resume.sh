@@ -8,61 +8,23 @@
 # warehouse and the wall site with a wall on it.
 # Usage: night_resume.sh HOLDOUT_DRIVE. Exits 0 when it passed, 1 on a failure.
 set -euo pipefail
-source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/campaign.sh"
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
 drive="$1"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() {
-    echo "night resume: FAILED: $*"
-    exit 1
-}
-cd "$work"
+play_start "night resume"
 
 make_campaign "$drive" "$work/save" || fail "the training did not reach the map"
 
-cat >night.drive <<'EOF'
-wait 400
-tap-text end day
-wait 120
-# upstairs, the warehouse
-tap 860 740
-wait 5
-tap 1199 494
-wait 300
-tap 1200 490
-wait 5
-tap 1370 835
-wait 20
-tap-text WAREHOUSE
-wait 60
-# the view to the street, a soldier to the wall spot, and the wall
-press 400 300
-move 500 300
-move 600 300
-move 700 300
-move 800 300
-wait 5
-release
-wait 40
-tap 1250 740
-wait 5
-tap 555 744
-wait 400
-tap 555 740
-wait 5
-tap 1370 835
-wait 600
-# the first wave called at once, then five waves fought
-tap 1500 835
-wait 10
-tap 150 835
+{
+    play_part warehouse_and_wall
+    cat <<'EOF'
 wait 3600
 texts
 list ob_Unit_A
 list str_sklad
 list str_stena_L
 EOF
+} >night.drive
 "$drive" --save-dir "$work/save" night.drive >night.out 2>night.err || fail "the night did not play: $(tail -n 3 night.err)"
 
 grep -q ' (5/10)$' night.out || fail "the countdown of the sixth wave is not shown after the fifth"

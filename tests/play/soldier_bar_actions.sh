@@ -10,15 +10,13 @@
 # loads explosive rounds and, once he has fired them and reloaded, the quick slot loads more.
 # Usage: soldier_bar_actions.sh HOLDOUT_DRIVE (KEEP=1 keeps its work folder)
 set -euo pipefail
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
 drive="$1"
-work="$(mktemp -d)"
-trap '[[ -n "${KEEP:-}" ]] || rm -rf "$work"' EXIT
-cd "$work"
+play_start "soldier bar actions"
 
 # A new game's save with the stock and research above; $1 the save folder, $2 the quick slot.
 new_save() {
-    printf 'wait 300\n' >new.drive
-    "$drive" --save-dir "$1" new.drive >/dev/null
+    new_game "$drive" "$1"
     # Resources: line 20 stimulants, 25 explosive rounds, 26 grenades, 29 droid batteries.
     for f in rsa rsab rsac; do sed -i '20s/.*/3/;25s/.*/40/;26s/.*/3/;29s/.*/10/' "$1/$f.vrk"; done
     # Research: line 33 the combat drones; line 65 the quick-slot choice.
@@ -27,37 +25,10 @@ new_save() {
 
 # The recruit to the left post, the wave called, and the recruit selected.
 to_the_post() {
-    cat <<'EOF'
-wait 300
-scene rm_maps_102
-wait 60
-tap 805 700
-wait 20
-press 600 300
-move 800 300
-move 1000 300
-release
-wait 20
-tap 514 745
-wait 200
-tap 150 835
-wait 5
-tap 514 690
-wait 30
-EOF
+    play_part left_post
+    echo 'wait 30'
 }
 # $1 samples of 10 frames, each with what is asked for in $2.
-samples() {
-    for ((i = 0; i < $1; ++i)); do
-        echo "wait 10"
-        echo "status"
-        echo "$2"
-    done
-}
-fail() {
-    echo "$1"
-    exit 1
-}
 
 # --- first run: drone, special attack, rapid reload
 new_save "$work/save1" 1
@@ -69,7 +40,7 @@ new_save "$work/save1" 1
     echo "list Ob_OsnBot_A"
     echo "wait 300"
     echo "tap 675 835"  # the special attack
-    samples 30 "list ob_ospyl_Osn"
+    samples 30 10 "list ob_ospyl_Osn"
     echo "tap 395 835"  # the rapid reload
     echo "wait 3"
     echo "texts"
@@ -87,7 +58,7 @@ new_save "$work/save2" 2
 {
     to_the_post
     echo "tap 535 835"  # the quick slot: a grenade
-    samples 150 "list ob_granata"
+    samples 150 10 "list ob_granata"
     echo "tap 1080 835"  # the backpack
     echo "wait 30"
     echo "tap 780 835"  # its vitamins
@@ -99,9 +70,9 @@ new_save "$work/save2" 2
     echo "tap 514 690"
     echo "wait 30"
     echo "list ob_ef_krov"  # its one line starts the stimulant's samples
-    samples 100 "sprites ris_znach_miss"
+    samples 100 10 "sprites ris_znach_miss"
     echo "tap 535 835"  # a second stimulant from the bar
-    samples 3 "sprites ris_znach_miss"
+    samples 3 10 "sprites ris_znach_miss"
     echo "tap 1080 835"  # the backpack's explosive rounds
     echo "wait 30"
     echo "tap 1140 835"
@@ -113,10 +84,10 @@ new_save "$work/save2" 2
     echo "tap 514 690"
     echo "wait 30"
     echo "list ob_ef_krov"  # and then the explosive rounds' samples
-    samples 60 "sprites ris_znach_miss
+    samples 60 10 "sprites ris_znach_miss
 texts"
     echo "tap 535 835"  # more explosive rounds from the bar
-    samples 3 "sprites ris_znach_miss
+    samples 3 10 "sprites ris_znach_miss
 texts"
 } >second.drive
 "$drive" --save-dir "$work/save2" second.drive >second.out

@@ -8,29 +8,16 @@
 # once its window has closed it rises as a monster.
 # Usage: soldier_vitals.sh HOLDOUT_DRIVE (KEEP=1 keeps its work folder)
 set -euo pipefail
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
 drive="$1"
-work="$(mktemp -d)"
-trap '[[ -n "${KEEP:-}" ]] || rm -rf "$work"' EXIT
-cd "$work"
+play_start "soldier vitals"
 
-fail() {
-    echo "$1"
-    exit 1
-}
 new_save() {
-    printf 'wait 300\n' >new.drive
-    "$drive" --save-dir "$1" new.drive >/dev/null
+    new_game "$drive" "$1"
     # Resources: line 13 food, 18 analgesics.
     for f in rsa rsab rsac; do sed -i '13s/.*/20/;18s/.*/5/' "$1/$f.vrk"; done
     # Soldier 1 in the squad record: line 27 health, 28 energy, 29 food, 31 infection.
     sed -i '27s/.*/5/;28s/.*/50/;29s/.*/45/;31s/.*/50/' "$1/otr1.vrk"
-}
-samples() {
-    for ((i = 0; i < $1; ++i)); do
-        echo "wait $2"
-        echo "status"
-        echo "$3"
-    done
 }
 # What the selected soldier's panel reads for a vital, sample by sample.
 panel() { grep -E "^[0-9]+ [0-9]+ [0-9]+ [0-9]+ $1 [0-9]+%$" "$2" | awk '{print $6 + 0}'; }

@@ -7,14 +7,12 @@
 # the shots bring it (his record is set to 340 experience before the run).
 # Usage: soldier_wave.sh HOLDOUT_DRIVE (KEEP=1 keeps its work folder)
 set -euo pipefail
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
 drive="$1"
-work="$(mktemp -d)"
-trap '[[ -n "${KEEP:-}" ]] || rm -rf "$work"' EXIT
-cd "$work"
+play_start "soldier wave"
 
 # A new game's save, then soldier 1's experience (the squad record's first line) set to 340.
-printf 'wait 300\n' >new.drive
-"$drive" --save-dir "$work/save" new.drive >/dev/null
+new_game "$drive" "$work/save"
 sed -i '1s/.*/340/' "$work/save/otr1.vrk"
 
 post_x=1000 floor_y=955

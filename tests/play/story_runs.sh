@@ -6,7 +6,7 @@
 # the run's checks below then read what the screen showed at each `status` of the script.
 # Usage: story_runs.sh HOLDOUT_DRIVE RUN
 set -euo pipefail
-source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/campaign.sh"
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
 drive="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 run="$2"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"

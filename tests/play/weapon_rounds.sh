@@ -8,14 +8,14 @@
 # Usage: weapon_rounds.sh HOLDOUT_DRIVE [SHOTS_FOLDER] (KEEP=1 keeps its work folder; a shots
 # folder gets one picture of each fight)
 set -euo pipefail
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
 drive="$1"
 shots="${2:-}"
 work="$(mktemp -d)"
 trap '[[ -n "${KEEP:-}" ]] || rm -rf "$work"' EXIT
 cd "$work"
 
-printf 'wait 300\n' >new.drive
-"$drive" --save-dir "$work/base" new.drive >/dev/null
+new_game "$drive" "$work/base"
 
 # weapon, bullet object, special round object, 1 when its shots blast
 weapons=(
@@ -37,25 +37,8 @@ for row in "${weapons[@]}"; do
     cp -r base "save$seria"
     sed -i "42s/.*/$seria/" "save$seria/otr1.vrk"  # soldier 1's main weapon
     {
-        cat <<'EOF'
-wait 300
-scene rm_maps_102
-wait 60
-tap 805 700
-wait 20
-press 600 300
-move 800 300
-move 1000 300
-release
-wait 20
-tap 514 745
-wait 200
-tap 150 835
-wait 5
-tap 514 690
-wait 10
-tap 675 835
-EOF
+        play_part left_post
+        printf 'wait 10\ntap 675 835\n'
         # Every frame: a blast's flash lasts a few.
         for ((i = 0; i < 1500; ++i)); do
             printf 'wait 1\nstatus\nlist ob_pyli_Osn\nlist ob_Vrag_A\nsprites fx_blast\n'

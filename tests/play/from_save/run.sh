@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays one drive script on the campaign the training leaves behind, on the world map at point
-# 102 at the end of day 3 (see ../campaign.sh: made once a build under ctest).
+# 102 at the end of day 3 (see ../lib.sh: made once a build under ctest).
 #
 # A script may change that campaign before it starts and check what it printed after it ends,
 # with lines the game itself skips as comments:
@@ -10,7 +10,7 @@
 #   #! record FILE LINE VALUE    after the run, line LINE of record file FILE holds VALUE
 # Usage: run.sh HOLDOUT_DRIVE SCRIPT [OPTIONS...]
 set -euo pipefail
-source "$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/campaign.sh"
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/lib.sh"
 drive="$1"
 script="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"

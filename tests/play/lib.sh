@@ -1,4 +1,5 @@
-# Sourced by the scripted runs: the campaign the training leaves, made once per build.
+# Sourced by the scripted runs: the saves they start from, and the drive lines they share.
+# Drive fragments that several runs play lie in tests/play/nights/ (play_part NAME prints one).
 #
 # make_campaign HOLDOUT_DRIVE FOLDER [--size WxH]
 #   fills FOLDER (which must not exist) with the save folder that the training's scripted run
@@ -35,4 +36,38 @@ make_campaign() {
         fi
     ) 9>"$HOLDOUT_PLAY_CACHE/lock" || return 1
     cp -r "$cached" "$folder"
+}
+
+# new_game HOLDOUT_DRIVE FOLDER: the save folder a new game leaves after its first 300 frames.
+new_game() {
+    printf 'wait 300\n' | "$1" --save-dir "$2" >/dev/null
+}
+
+# play_part NAME: prints the shared drive fragment tests/play/nights/NAME.drive.
+play_part() {
+    cat "$(dirname "${BASH_SOURCE[0]}")/nights/$1.drive"
+}
+
+# samples COUNT FRAMES WHAT: COUNT samples FRAMES apart, each a status line and the drive line(s)
+# in WHAT.
+samples() {
+    local i
+    for ((i = 0; i < $1; ++i)); do
+        echo "wait $2"
+        echo "status"
+        echo "$3"
+    done
+}
+
+# play_start NAME: the run's scratch folder $work, made the current folder and removed when the
+# run ends (KEEP=1 keeps it); fail MESSAGE then stops the run with "NAME: FAILED: MESSAGE".
+play_start() {
+    run_name="$1"
+    work="$(mktemp -d)"
+    trap '[[ -n "${KEEP:-}" ]] || rm -rf "$work"' EXIT
+    cd "$work"
+}
+fail() {
+    echo "${run_name:-run}: FAILED: $*"
+    exit 1
 }
