@@ -35,6 +35,9 @@ TEST(DriveCommand, ReadsEachFormOfArguments) {
         {"list ob_osn_Un_pex", Verb::list, 0, 0, "ob_osn_Un_pex"},
         {"shot out/first frame.png", Verb::shot, 0, 0, "out/first frame.png"},
         {"sprites wpn_", Verb::sprites, 0, 0, "wpn_"},
+        {"until-text 600  (15/15) ", Verb::until_text, 600, 0, "(15/15)"},
+        {"until-sprite 0 r_mn", Verb::until_sprite, 0, 0, "r_mn"},
+        {"until-scene 90 rm_Sheld_Osn", Verb::until_scene, 90, 0, "rm_Sheld_Osn"},
     };
     for (const Case& c : cases) {
         const ParsedLine p = parse_line(c.line);
@@ -47,9 +50,26 @@ TEST(DriveCommand, ReadsEachFormOfArguments) {
 }
 
 TEST(DriveCommand, RejectsWhatCannotBeRun) {
-    for (const char* line :
-         {"fly 3 4", "Wait 3", "wait", "wait -1", "wait 3x", "wait 1.5", "tap 5", "tap 5 6 7", "tap a b", "release now",
-          "key", "key enter", "key ab", "tap-text", "scene", "status 1", "wait 99999999999"}) {
+    for (const char* line : {"fly 3 4",
+                             "Wait 3",
+                             "wait",
+                             "wait -1",
+                             "wait 3x",
+                             "wait 1.5",
+                             "tap 5",
+                             "tap 5 6 7",
+                             "tap a b",
+                             "release now",
+                             "key",
+                             "key enter",
+                             "key ab",
+                             "tap-text",
+                             "scene",
+                             "status 1",
+                             "wait 99999999999",
+                             "until-text 50",
+                             "until-text -1 A",
+                             "until-scene x rm_Sheld_Osn"}) {
         const ParsedLine p = parse_line(line);
         EXPECT_EQ(p.kind, ParsedLine::Kind::error) << line;
         EXPECT_FALSE(p.error.empty()) << line;

@@ -20,6 +20,7 @@ enum class Args : std::uint8_t {
     number,  ///< one whole number of either sign
     key,     ///< one key name
     rest,    ///< the rest of the line, not empty
+    limit,   ///< a whole number of frames, 0 or more, then the rest of the line, not empty
 };
 
 struct VerbForm {
@@ -30,7 +31,7 @@ struct VerbForm {
 
 // One verb a line.
 // clang-format off
-constexpr std::array<VerbForm, 20> verbs{{
+constexpr std::array<VerbForm, 23> verbs{{
     {"wait", Verb::wait, Args::count},
     {"tap", Verb::tap, Args::point},
     {"press", Verb::press, Args::point},
@@ -51,6 +52,9 @@ constexpr std::array<VerbForm, 20> verbs{{
     {"tap-sprite", Verb::tap_sprite, Args::rest},
     {"folder", Verb::folder, Args::none},
     {"sprites", Verb::sprites, Args::rest},
+    {"until-text", Verb::until_text, Args::limit},
+    {"until-sprite", Verb::until_sprite, Args::limit},
+    {"until-scene", Verb::until_scene, Args::limit},
 }};
 // clang-format on
 
@@ -150,6 +154,14 @@ ParsedLine read_args(const VerbForm& form, const std::vector<std::string_view>& 
             if (rest.empty()) return failure(name + " needs an argument");
             p.command.text = std::string(rest);
             break;
+        case Args::limit: {
+            auto n = given >= 2 ? number_at(1) : std::nullopt;
+            if (!n || *n < 0)
+                return failure(name + " needs a whole number of frames, 0 or more, then what to wait for");
+            p.command.a = *n;
+            p.command.text = std::string(trim(rest.substr(words[1].size())));
+            break;
+        }
     }
     return p;
 }

@@ -208,6 +208,10 @@ Outcome Driver::run(const Command& c, std::ostream& out, std::string& error) {
         case Verb::folder:
             out << folder_digest() << "\n";
             return Outcome::ok;
+        case Verb::until_text:
+        case Verb::until_sprite:
+        case Verb::until_scene:
+            return until(c, error);
     }
     error = "command not handled";
     return Outcome::bad_script;
@@ -220,6 +224,33 @@ Outcome Driver::tap_text(const std::string& wanted, std::string& error) {
         return Outcome::bad_script;
     }
     tap(found->centre_x(), found->centre_y());
+    return Outcome::ok;
+}
+
+Outcome Driver::until(const Command& c, std::string& error) {
+    auto met = [&] {
+        switch (c.verb) {
+            case Verb::until_text:
+                return find_screen_text(screen_texts(world()), c.text, options_.window_w, options_.window_h)
+                    .has_value();
+            case Verb::until_sprite:
+                return find_screen_sprite(world(), c.text, options_.window_w, options_.window_h).has_value();
+            default:
+                return world().scene().name == c.text;
+        }
+    };
+    for (int waited = 0; !met(); ++waited) {
+        if (waited == c.a) {
+            const std::string_view what = c.verb == Verb::until_text     ? "a text containing"
+                                          : c.verb == Verb::until_sprite ? "a picture of"
+                                                                         : "the scene";
+            // A stall names where the game stood, so that a long run's log says what went wrong.
+            error = fmt::format("stalled in scene {} at frame {}: waited {} frames for {} '{}'", world().scene().name,
+                                world().frame_number(), c.a, what, c.text);
+            return Outcome::failed;
+        }
+        frame({});
+    }
     return Outcome::ok;
 }
 

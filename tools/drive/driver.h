@@ -75,6 +75,8 @@ public:
 private:
     void launch();
     Outcome tap_text(const std::string& wanted, std::string& error);
+    /// Runs frames until the text, picture or scene that `c` names is shown, at most `c.a` of them.
+    Outcome until(const Command& c, std::string& error);
     Outcome enter_scene(const std::string& name, std::string& error);
     Outcome open_dialogue(int step, std::string& error);
     Outcome list_family(const std::string& type, std::ostream& out, std::string& error) const;
