@@ -69,7 +69,12 @@ battles() {
         /^frame=/ { scene = $2; sub("scene=", "", scene); listing = 0; next }
         scene ~ /^rm_maps_/ {
             if (!(scene in seen)) { seen[scene] = 1; order[++n] = scene }
-            if (match($0, /wave [0-9]+\/[0-9]+/)) wave[scene] = substr($0, RSTART, RLENGTH)
+            # the wave display: "wave N/M" while wave N is fought, "T (N/M)" once N are held
+            if (match($0, /wave [0-9]+\/[0-9]+$/)) wave[scene] = "in " substr($0, RSTART, RLENGTH)
+            if (match($0, / [0-9]+ \([0-9]+\/[0-9]+\)$/)) {
+                held = substr($0, RSTART, RLENGTH); sub(/^ [0-9]+ \(/, "", held); sub(/\/.*/, "", held)
+                wave[scene] = held " waves held"
+            }
             if ($1 == "ob_Unit_A") {
                 if (!listing) { standing[scene] = 0; listing = 1 }
                 standing[scene]++
@@ -79,8 +84,8 @@ battles() {
             for (i = 1; i <= n; ++i) {
                 s = order[i]
                 if (!(s in wave) && !(s in standing)) continue
-                printf "  battle in %s: last shown %s, %s soldiers standing at the last listing\n", s,
-                    (s in wave) ? wave[s] : "no wave", (s in standing) ? standing[s] : "no listing of the"
+                printf "  battle in %s: %s, %s soldiers standing at the last listing\n", s,
+                    (s in wave) ? wave[s] : "no wave shown", (s in standing) ? standing[s] : "no listing of the"
             }
         }' "$1"
 }
