@@ -156,6 +156,13 @@ TEST_F(DriverTest, ListsAFamilyAndTheDrawnTexts) {
     ASSERT_TRUE(lines >> type >> rx >> ry >> wx >> wy) << out.str();
     EXPECT_EQ(type, first_type);
 
+    // tap-object taps where the listed instance stands, and names what it lacks.
+    std::ostringstream tapped;
+    ASSERT_EQ(driver.run_line("tap-object 1 " + first_type, tapped, error), Outcome::ok) << error;
+    EXPECT_EQ(tapped.str(), "tap " + std::to_string(wx) + " " + std::to_string(wy) + "\n");
+    EXPECT_EQ(driver.run_line("tap-object 100000 " + first_type, tapped, error), Outcome::bad_script);
+    EXPECT_NE(error.find("no instance 100000"), std::string::npos) << error;
+
     std::ostringstream texts;
     ASSERT_EQ(driver.run_line("texts", texts, error), Outcome::ok);
     std::istringstream text_lines(texts.str());
