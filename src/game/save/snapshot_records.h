@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "game/save/record.h"
+
 namespace holdout {
 
 /// The current location, the battle bonuses and the defences at the snapshot, then the
@@ -57,6 +59,13 @@ struct ExtrasRecord {
         f(s.svbots_bbk_1);
         f(s.svbots_x);
         f(s.svbots_y);
+    }
+    /// The location's level, type and temperature band pick rows and pictures.
+    template <class S>
+    static void settle(S& s) {
+        keep_within(s.yrovg, 1, 10);
+        keep_within(s.ob_tip_st, 1, 10);
+        keep_within(s.n_tmp, 0, 5);
     }
 };
 
