@@ -32,6 +32,7 @@ enum class Verb : std::uint8_t {
     until_text,    ///< until-text N TEXT: runs frames until a text containing TEXT is drawn, at most N
     until_sprite,  ///< until-sprite N SHEET: runs frames until a picture of that sheet is drawn, at most N
     until_scene,   ///< until-scene N NAME: runs frames until that scene is the current one, at most N
+    sounds,        ///< one line per sound voice that is playing: voice, clip, priority, start number
 };
 
 struct Command {

@@ -208,6 +208,9 @@ Outcome Driver::run(const Command& c, std::ostream& out, std::string& error) {
         case Verb::folder:
             out << folder_digest() << "\n";
             return Outcome::ok;
+        case Verb::sounds:
+            print_sounds(out);
+            return Outcome::ok;
         case Verb::until_text:
         case Verb::until_sprite:
         case Verb::until_scene:
@@ -294,6 +297,18 @@ Outcome Driver::list_family(const std::string& type, std::ostream& out, std::str
         out << fmt::format("{} {} {} {} {}\n", i->type().name, i->x, i->y, std::lround(w.x), std::lround(w.y));
     }
     return Outcome::ok;
+}
+
+void Driver::print_sounds(std::ostream& out) {
+    // The start number grows with every clip started, so two listings tell a new start from a
+    // clip that goes on playing.
+    const auto& voices = world().sound().voices();
+    for (std::size_t v = 0; v < voices.size(); ++v) {
+        const engine::SoundVoices::Voice& voice = voices[v];
+        if (voice.clip == engine::ClipId::none) continue;
+        const engine::ClipInfo* info = world().clips().get(voice.clip);
+        out << fmt::format("sound {} {} {} {}\n", v, info ? info->name : "?", voice.priority, voice.started);
+    }
 }
 
 void Driver::print_texts(std::ostream& out) const {
