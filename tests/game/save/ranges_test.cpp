@@ -203,6 +203,14 @@ TEST(SoundRanges, SettingsAndTheLocationKeepToWhatTheGameKnows) {
     EXPECT_TRUE(s->Lang == Language::japanese);
     EXPECT_EQ(s->svdop_b, 5);
 
+    SoldierBattleFields soldier;
+    f.st.write("sl2d.btl", "805\n955\n0\n0\n0\n0\n3\n0\n-1e308\n-2\n");
+    ASSERT_TRUE(l_sold_boi(f.st, 2, soldier));
+    EXPECT_EQ(soldier.SB_cor_x, 805);
+    EXPECT_EQ(soldier.SB_S2_RR, 3);
+    EXPECT_EQ(soldier.SB_tm_ra2, 0);  // else he would never reload
+    EXPECT_EQ(soldier.SB_tm_ra3, 0);
+
     f.st.write(std::string(snapshot_extras_file), huge_file(ExtrasRecord::length));
     load_sist(f.st, *s);
     EXPECT_EQ(s->yrovg, 1);  // -9.3e18
