@@ -15,6 +15,7 @@
 #include "game/weapons/armour_table.h"
 #include "game/weapons/weapon_record.h"
 #include "game/worldmap/map_graph.h"
+#include "game/worldmap/new_squad.h"
 
 namespace holdout {
 namespace {
@@ -115,6 +116,25 @@ TEST(SoundRanges, EveryValueTheGameWritesComesBackUnchanged) {
         s_save_otr(f.st, "otr2.vrk", *back);
         ASSERT_EQ(f.st.read("otr2.vrk"), written) << "round " << round;
     }
+}
+
+TEST(SoundRanges, EveryNewSquadComesBackAsItWasWritten) {
+    for (int k = 2; k <= 5; ++k) {
+        SCOPED_TRACE(k);
+        Folder f;
+        const auto squad = std::make_unique<SquadFields>(starting_roster(k));
+        s_save_otr(f.st, squad_file(k), *squad);
+        auto back = std::make_unique<SquadFields>();
+        s_load_otr(f.st, squad_file(k), *back);
+        EXPECT_EQ(record_text<SquadRecord>(*back), record_text<SquadRecord>(*squad));
+    }
+    // and the first squad of a new campaign, with its thirsty and infected soldiers
+    Folder f;
+    const auto first = std::make_unique<ob_sistem>();
+    s_save_otr(f.st, "otr1.vrk", *first);
+    auto back = std::make_unique<ob_sistem>();
+    s_load_otr(f.st, "otr1.vrk", *back);
+    EXPECT_EQ(record_text<SquadRecord>(*back), record_text<SquadRecord>(*first));
 }
 
 TEST(SoundRanges, AFileOfZerosStillReadsAsZeros) {
