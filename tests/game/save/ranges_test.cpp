@@ -128,7 +128,7 @@ TEST(SoundRanges, EveryNewSquadComesBackAsItWasWritten) {
         s_load_otr(f.st, squad_file(k), *back);
         EXPECT_EQ(record_text<SquadRecord>(*back), record_text<SquadRecord>(*squad));
     }
-    // and the first squad of a new campaign, with its thirsty and infected soldiers
+    // and the soldier slot record as the global state declares it
     Folder f;
     const auto first = std::make_unique<ob_sistem>();
     s_save_otr(f.st, "otr1.vrk", *first);
