@@ -28,13 +28,14 @@ music="$(awk '/^frame=/ { if (n > 0 && m != 1) bad++; m = 0; n++; next }
               END { print bad + 0 }' night.out)"
 ((music == 0)) || fail "in $music frames the music slot held no track or more than one"
 
-# slot_gap NAME FILTER: the smallest number of frames between two starts of the slot.
+# slot_gap FILTER: the smallest number of frames between two starts of the slot that the awk
+# condition FILTER picks out, and how many starts it had.
 slot_gap() {
-    awk "$2"' { if (last != "" && (gap == "" || $1 - last < gap)) gap = $1 - last; last = $1; n++ }
+    awk "$1"' { if (last != "" && (gap == "" || $1 - last < gap)) gap = $1 - last; last = $1; n++ }
              END { print (gap == "" ? "none" : gap), n + 0 }' starts.txt
 }
-read -r shot_gap shots < <(slot_gap shots '$3 == 30 || ($3 == 28 && $2 ~ /^stolk_/)')
-read -r impact_gap impacts < <(slot_gap impacts '$3 == 31')
+read -r shot_gap shots < <(slot_gap '$3 == 30 || ($3 == 28 && $2 ~ /^stolk_/)')
+read -r impact_gap impacts < <(slot_gap '$3 == 31')
 ((shots >= 50)) || fail "only $shots shots and hits were heard in the night"
 ((shot_gap >= 2)) || fail "two shots started $shot_gap frame(s) apart: the shot cooldown did not hold"
 # Melee blows come only when a monster reaches a soldier, which a night may not bring.
