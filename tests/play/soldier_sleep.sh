@@ -46,7 +46,7 @@ wait 20
 tap-text WAREHOUSE
 wait 40
 tap 1500 835
-wait 400
+wait 700
 tap $bed
 wait 15
 tap 1370 835
@@ -54,7 +54,7 @@ wait 20
 tap-text BED
 wait 40
 tap 1500 835
-wait 400
+wait 700
 tap $bed
 wait 15
 tap 1370 835
