@@ -156,11 +156,6 @@ void settle_ground(Skeleton& s, double owner_y, double ground_factor) {
     }
 }
 
-void place_person(Skeleton& s, double x, double y) {
-    person_joints(s, x, y);
-    s.dl_y = y - std::max(s.joints.yyR42St, s.joints.yyR52St);
-}
-
 bool all_reached(const Skeleton& s) {
     return std::all_of(s.cost.v.begin(), s.cost.v.end(), [](int c) { return c == 1; });
 }

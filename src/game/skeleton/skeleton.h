@@ -127,11 +127,6 @@ void person_joints(Skeleton& s, double x, double y);
 /// Moves `dl_y` toward the ground gap of the last joints; `ground_factor` is 1 for people.
 void settle_ground(Skeleton& s, double owner_y, double ground_factor = 1);
 
-/// A person set down at a new place (a climber put at a ladder's exit): the joints follow at
-/// once and the lower foot stands on the owner's line, instead of the figure being left where
-/// it was and easing down over many frames.
-void place_person(Skeleton& s, double x, double y);
-
 /// The per-frame update of people: ground offset, tween, joints, completion. Does nothing
 /// while `Akt_Anim` is 0.
 void update_person(Skeleton& s, double x, double y, bool holds_item);

@@ -179,7 +179,6 @@ void ob_osn_Un_pex::step_off_ladder() {
     if (pose_running(*this)) return;
     x = xtto;
     y = ytto;
-    place_person(body, x, y);
     cvet_go = engine::Color::white();
     depth = depth_normal;
     Cik_Ak = st::plan;

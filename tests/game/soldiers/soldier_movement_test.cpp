@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "engine/world.h"
 #include "game/battle/ladder.h"
 #include "game/core/sistem.h"
@@ -114,32 +112,6 @@ TEST(SoldierMovement, ThroughAJunctionHeStepsOffOnlyWhereHisPostIs) {
         EXPECT_EQ(u.y, c.to_y);
         EXPECT_EQ(u.x, 1100);
         EXPECT_EQ(trip.stepped_off, c.stepped_off);
-    }
-}
-
-TEST(SoldierMovement, OffALadderHisFeetStandOnTheFloorAtOnce) {
-    // Up a floor by climbing and down a floor by sliding: the slide's bent legs hold the figure
-    // 20 px lower than standing does, and the exit point lies up to 50 px below where he lets go.
-    struct Trip {
-        double from_x, from_y, to_x, to_y;
-    };
-    for (const Trip& t : {Trip{1800, floor1, 1400, floor2}, Trip{1400, floor2, 1800, floor1}}) {
-        SCOPED_TRACE(t.to_y);
-        Building b;
-        auto& u = b.soldier(t.from_x, t.from_y);
-        Building::send(u, t.to_x, t.to_y);
-        int off_for = -1;
-        for (int f = 0; f < 1500 && off_for < 10; ++f) {
-            const bool was_on = u.depth == ob_osn_Un_pex::depth_ladder;
-            b.room.frames(1);
-            if (was_on && u.depth != ob_osn_Un_pex::depth_ladder) off_for = 0;
-            if (off_for < 0) continue;
-            ++off_for;
-            // where the lower foot is drawn, against his floor line; the walk swings it 3.5 px
-            const double foot = std::max(u.body.joints.yyR42St, u.body.joints.yyR52St) + u.body.dl_y;
-            EXPECT_NEAR(foot, u.y, 3.5) << "frame " << off_for << " off the ladder";
-        }
-        EXPECT_EQ(off_for, 10) << "he never stepped off";
     }
 }
 
