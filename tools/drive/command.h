@@ -22,7 +22,7 @@ enum class Verb : std::uint8_t {
     dialogue,      ///< dialogue N: opens a dialogue step
     relaunch,      ///< drops the game without saving and launches it again on the same folder
     status,        ///< prints frame, scene and state hash
-    list,          ///< list TYPE: one line per active instance of that family
+    list,          ///< list TYPE [FIELD...]: one line per active instance of that family, with those fields
     texts,         ///< one line per text drawn in the last frame
     shot,          ///< shot FILE.png: saves the last frame as drawn by the real renderer
     monkey,        ///< monkey SEED FRAMES: random taps, drags, pinches, scenes and relaunches

@@ -8,6 +8,7 @@
 #include <istream>
 #include <iterator>
 #include <ostream>
+#include <sstream>
 #include <utility>
 
 #include <fmt/format.h>
@@ -284,7 +285,13 @@ Outcome Driver::open_dialogue(int step, std::string& error) {
     return Outcome::ok;
 }
 
-Outcome Driver::list_family(const std::string& type, std::ostream& out, std::string& error) const {
+Outcome Driver::list_family(const std::string& line, std::ostream& out, std::string& error) const {
+    // "list TYPE [FIELD...]": the named fields follow each position, "?" where the type has none.
+    std::istringstream words(line);
+    std::string type, name;
+    words >> type;
+    std::vector<std::string> fields;
+    while (words >> name) fields.push_back(name);
     const engine::TypeInfo* family = world().types().find(type);
     if (!family) {
         error = "unknown type '" + type + "'";
@@ -294,7 +301,12 @@ Outcome Driver::list_family(const std::string& type, std::ostream& out, std::str
     for (const engine::Instance* i : world().all()) {
         if (!i->alive() || !i->active() || !i->type().is_a(family->id)) continue;
         const engine::Point w = world().room_to_window(i->x, i->y);
-        out << fmt::format("{} {} {} {} {}\n", i->type().name, i->x, i->y, std::lround(w.x), std::lround(w.y));
+        out << fmt::format("{} {} {} {} {}", i->type().name, i->x, i->y, std::lround(w.x), std::lround(w.y));
+        for (const std::string& f : fields) {
+            double v = 0;
+            out << ' ' << f << '=' << (i->get_field(f, v) ? fmt::format("{}", v) : std::string("?"));
+        }
+        out << '\n';
     }
     return Outcome::ok;
 }
