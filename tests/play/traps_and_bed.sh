@@ -4,8 +4,9 @@
 # stocks. One run for each trap, as 102 has a single trap spot: a soldier walks to it at the
 # street's end, the trap panel offers all six cards, and the chosen one is built there and
 # stands armed. One run for the bed: a warehouse upstairs, then the bed beside it, whose site
-# finishes. Checked from the game's listings: the armed trap or the bed exists only after its
-# card was tapped, and the card's price left the stock.
+# finishes. Checked from the game's listings: the trap panel shows its six cards and the
+# chosen card's price, the armed trap stands only after its card was tapped, and the bed's site
+# finishes and its price leaves the stock.
 # Usage: traps_and_bed.sh HOLDOUT_DRIVE (KEEP=1 keeps its work folder)
 set -euo pipefail
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
@@ -87,7 +88,7 @@ for row in "${traps[@]}"; do
 done
 
 # The bed: a warehouse at the upper right spot, then the bed at the upper left one. Its site
-# shows its progress, and the percentage goes once it stands; the details it cost are gone.
+# shows its progress, and the percentage goes once it stands; the 5 materials it cost are gone.
 rm -rf save_bed
 cp -r base save_bed
 cat >bed.drive <<'DRIVE'
@@ -129,10 +130,10 @@ DRIVE
 "$drive" --save-dir "$work/save_bed" bed.drive >bed.out || fail "bed: the run stopped"
 listing() { awk -v k="$1" '/^frame=/ { n++; next } n == k' bed.out; }
 grep -q " BED\$" <<<"$(listing 0)" || fail "bed: the warehouse's build panel shows no BED card"
-grep -q "^[0-9]* 8 [0-9]* 37 2000\$" <<<"$(listing 0)" || fail "bed: the details were not 2000 before"
+grep -Eq "^900 8 [0-9]+ 37 2000\$" <<<"$(listing 0)" || fail "bed: the materials were not 2000 before"
 grep -Eq '^3[6-9][0-9] 343 [0-9]+ 365 [0-9]+%$' <<<"$(listing 1)" || fail "bed: no site progress shown"
 grep -Eq '^3[6-9][0-9] 343 [0-9]+ 365 [0-9]+%$' <<<"$(listing 2)" && fail "bed: the site never finished"
 [[ "$(grep -c '^str_krovat ' <<<"$(listing 2)")" == 1 ]] || fail "bed: no bed stands"
-grep -q "^[0-9]* 8 [0-9]* 37 1995\$" <<<"$(listing 2)" || fail "bed: its 5 details were not paid"
+grep -Eq "^900 8 [0-9]+ 37 1995\$" <<<"$(listing 2)" || fail "bed: its 5 materials were not paid"
 echo "bed: built"
 echo "traps_and_bed: every trap and the bed built from their cards"
