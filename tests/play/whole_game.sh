@@ -63,11 +63,12 @@ check_at() {
 }
 
 # battles OUTPUT: one line for each night location the fragment's status lines stood in: the
-# last wave the screen showed there and the soldiers the last listing there named.
+# last wave the screen showed there and the soldiers the last listing there named (a listing
+# while a dialogue pauses the battle names none and is passed over).
 battles() {
     awk '
         /^frame=/ { scene = $2; sub("scene=", "", scene); listing = 0; next }
-        scene ~ /^rm_maps_/ {
+        scene ~ /^rm_(maps_|M[0-9]+_map)/ {
             if (!(scene in seen)) { seen[scene] = 1; order[++n] = scene }
             # the wave display: "wave N/M" while wave N is fought, "T (N/M)" once N are held
             if (match($0, /wave [0-9]+\/[0-9]+$/)) wave[scene] = "in " substr($0, RSTART, RLENGTH)
