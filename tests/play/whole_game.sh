@@ -114,6 +114,7 @@ play_fragment() {
             BEGIN { while ((getline line < file) > 0) { ++own; if (line ~ /^relaunch *$/) added++; sent[own + added] = own } }
             match($0, /^stdin:[0-9]+:/) { n = substr($0, 7, RLENGTH - 7); $0 = name ":" (n in sent ? sent[n] : "end") ":" substr($0, RLENGTH + 1) }
             { print }' "$out.err"
+        battles "$out"
         fail "$name stopped (its output is in $out; KEEP=1 keeps it)"
     fi
     frames="$(awk '/^frame=/ { f = $1; sub("frame=", "", f); if (f + 0 < last) total += last; last = f + 0 } END { print total + last }' "$out")"
