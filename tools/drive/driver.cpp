@@ -195,7 +195,8 @@ Outcome Driver::run(const Command& c, std::ostream& out, std::string& error) {
         case Verb::tap_sprite: {
             const auto at = find_screen_sprite(world(), c.text, options_.window_w, options_.window_h);
             if (!at) {
-                error = "no picture of '" + c.text + "' was drawn in the window in the last frame";
+                error = fmt::format("no picture of '{}' was drawn in the window in the last frame (scene {}, frame {})",
+                                    c.text, world().scene().name, world().frame_number());
                 return Outcome::bad_script;
             }
             const int x = static_cast<int>(std::lround(at->x)), y = static_cast<int>(std::lround(at->y));
@@ -220,7 +221,8 @@ Outcome Driver::run(const Command& c, std::ostream& out, std::string& error) {
 Outcome Driver::tap_text(const std::string& wanted, std::string& error) {
     const auto found = find_screen_text(screen_texts(world()), wanted, options_.window_w, options_.window_h);
     if (!found) {
-        error = "no text containing '" + wanted + "' was drawn on screen in the last frame";
+        error = fmt::format("no text containing '{}' was drawn on screen in the last frame (scene {}, frame {})",
+                            wanted, world().scene().name, world().frame_number());
         return Outcome::bad_script;
     }
     tap(found->centre_x(), found->centre_y());
