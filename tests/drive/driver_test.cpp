@@ -141,6 +141,20 @@ TEST_F(DriverTest, RelaunchKeepsCommittedSavesAndLosesStagedOnes) {
     EXPECT_FALSE(fs::exists(folder_ / "save" / "drive_test_staged"));
 }
 
+TEST_F(DriverTest, ListsTheNamedFieldsOfEachInstance) {
+    Driver driver(testing::baked_data(), options("a"));
+    driver.frames(30);
+    engine::Instance* m = driver.world().create_named("obV_MA1", 100, 200);
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(m->set_field("HP_V", 42.5));
+    ASSERT_TRUE(m->set_field("mytant", 3));
+    std::ostringstream out;
+    std::string error;
+    ASSERT_EQ(driver.run_line("list ob_Vrag_A HP_V mytant no_such_field", out, error), Outcome::ok) << error;
+    EXPECT_NE(out.str().find("obV_MA1 100 200 "), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(" HP_V=42.5 mytant=3 no_such_field=?\n"), std::string::npos) << out.str();
+}
+
 TEST_F(DriverTest, ListsAFamilyAndTheDrawnTexts) {
     Driver driver(testing::baked_data(), options("a"));
     driver.frames(30);

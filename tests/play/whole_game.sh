@@ -64,11 +64,12 @@ check_at() {
 }
 
 # battles OUTPUT: one line for each night location the fragment's status lines stood in: the
-# last wave the screen showed there and the soldiers the last listing there named.
+# last wave the screen showed there and the soldiers the last listing there named (a listing
+# while a dialogue pauses the battle names none and is passed over).
 battles() {
     awk '
         /^frame=/ { scene = $2; sub("scene=", "", scene); listing = 0; next }
-        scene ~ /^rm_maps_/ {
+        scene ~ /^rm_(maps_|M[0-9]+_map)/ {
             if (!(scene in seen)) { seen[scene] = 1; order[++n] = scene }
             # the wave display: "wave N/M" while wave N is fought, "T (N/M)" once N are held
             if (match($0, /wave [0-9]+\/[0-9]+$/)) wave[scene] = "in " substr($0, RSTART, RLENGTH)
@@ -114,6 +115,7 @@ play_fragment() {
             BEGIN { while ((getline line < file) > 0) { ++own; if (line ~ /^relaunch *$/) added++; sent[own + added] = own } }
             match($0, /^stdin:[0-9]+:/) { n = substr($0, 7, RLENGTH - 7); $0 = name ":" (n in sent ? sent[n] : "end") ":" substr($0, RLENGTH + 1) }
             { print }' "$out.err"
+        battles "$out"
         fail "$name stopped (its output is in $out; KEEP=1 keeps it)"
     fi
     frames="$(awk '/^frame=/ { f = $1; sub("frame=", "", f); if (f + 0 < last) total += last; last = f + 0 } END { print total + last }' "$out")"

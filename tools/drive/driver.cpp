@@ -8,6 +8,7 @@
 #include <istream>
 #include <iterator>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -224,6 +225,9 @@ Outcome Driver::run(const Command& c, std::ostream& out, std::string& error) {
         case Verb::folder:
             out << folder_digest() << "\n";
             return Outcome::ok;
+        case Verb::sounds:
+            print_sounds(out);
+            return Outcome::ok;
         case Verb::until_text:
         case Verb::until_sprite:
         case Verb::until_scene:
@@ -333,7 +337,13 @@ Outcome Driver::tap_object(int n, const std::string& type, std::ostream& out, st
     return Outcome::bad_script;
 }
 
-Outcome Driver::list_family(const std::string& type, std::ostream& out, std::string& error) const {
+Outcome Driver::list_family(const std::string& line, std::ostream& out, std::string& error) const {
+    // "list TYPE [FIELD...]": the named fields follow each position, "?" where the type has none.
+    std::istringstream words(line);
+    std::string type, name;
+    words >> type;
+    std::vector<std::string> fields;
+    while (words >> name) fields.push_back(name);
     const engine::TypeInfo* family = world().types().find(type);
     if (!family) {
         error = "unknown type '" + type + "'";
@@ -343,9 +353,26 @@ Outcome Driver::list_family(const std::string& type, std::ostream& out, std::str
     for (const engine::Instance* i : world().all()) {
         if (!i->alive() || !i->active() || !i->type().is_a(family->id)) continue;
         const engine::Point w = world().room_to_window(i->x, i->y);
-        out << fmt::format("{} {} {} {} {}\n", i->type().name, i->x, i->y, std::lround(w.x), std::lround(w.y));
+        out << fmt::format("{} {} {} {} {}", i->type().name, i->x, i->y, std::lround(w.x), std::lround(w.y));
+        for (const std::string& f : fields) {
+            double v = 0;
+            out << ' ' << f << '=' << (i->get_field(f, v) ? fmt::format("{}", v) : std::string("?"));
+        }
+        out << '\n';
     }
     return Outcome::ok;
+}
+
+void Driver::print_sounds(std::ostream& out) {
+    // The start number grows with every clip started, so two listings tell a new start from a
+    // clip that goes on playing.
+    const auto& voices = world().sound().voices();
+    for (std::size_t v = 0; v < voices.size(); ++v) {
+        const engine::SoundVoices::Voice& voice = voices[v];
+        if (voice.clip == engine::ClipId::none) continue;
+        const engine::ClipInfo* info = world().clips().get(voice.clip);
+        out << fmt::format("sound {} {} {} {}\n", v, info ? info->name : "?", voice.priority, voice.started);
+    }
 }
 
 void Driver::print_texts(std::ostream& out) const {
