@@ -174,6 +174,9 @@ TEST_F(DriverTest, ListsAFamilyAndTheDrawnTexts) {
     std::ostringstream tapped;
     ASSERT_EQ(driver.run_line("tap-object 1 " + first_type, tapped, error), Outcome::ok) << error;
     EXPECT_EQ(tapped.str(), "tap " + std::to_string(wx) + " " + std::to_string(wy) + "\n");
+    std::ostringstream moved;
+    ASSERT_EQ(driver.run_line("tap-object 1 " + first_type + " 5 -7", moved, error), Outcome::ok) << error;
+    EXPECT_EQ(moved.str(), "tap " + std::to_string(wx + 5) + " " + std::to_string(wy - 7) + "\n");
     EXPECT_EQ(driver.run_line("tap-object 100000 " + first_type, tapped, error), Outcome::bad_script);
     EXPECT_NE(error.find("no instance 100000"), std::string::npos) << error;
 

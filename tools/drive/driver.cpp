@@ -316,7 +316,17 @@ Outcome Driver::open_dialogue(int step, std::string& error) {
     return Outcome::ok;
 }
 
-Outcome Driver::tap_object(int n, const std::string& type, std::ostream& out, std::string& error) {
+Outcome Driver::tap_object(int n, const std::string& line, std::ostream& out, std::string& error) {
+    // "tap-object N TYPE [DX DY]": the tap lands DX, DY window pixels off the instance's point
+    // (a soldier is tapped above his feet, as a player would).
+    std::istringstream words(line);
+    std::string type;
+    int dx = 0, dy = 0;
+    words >> type;
+    if (words >> dx && !(words >> dy)) {
+        error = "tap-object needs both offsets, DX and DY";
+        return Outcome::bad_script;
+    }
     const engine::TypeInfo* family = world().types().find(type);
     if (!family) {
         error = "unknown type '" + type + "'";
@@ -327,7 +337,7 @@ Outcome Driver::tap_object(int n, const std::string& type, std::ostream& out, st
     for (const engine::Instance* i : world().all()) {
         if (!i->alive() || !i->active() || !i->type().is_a(family->id) || ++seen < n) continue;
         const engine::Point at = world().room_to_window(i->x, i->y);
-        const int x = static_cast<int>(std::lround(at.x)), y = static_cast<int>(std::lround(at.y));
+        const int x = static_cast<int>(std::lround(at.x)) + dx, y = static_cast<int>(std::lround(at.y)) + dy;
         tap(x, y);
         out << "tap " << x << " " << y << "\n";  // the plain tap it came to, for replaying elsewhere
         return Outcome::ok;
