@@ -72,7 +72,8 @@ goals = [c for c in cells if c[0] == 'goal']
 walls = [c for c in cells if c[0] == 'wall']
 rest = sorted([c for c in cells if c[0] in ('post', 'roof', 'spot')],
               key=lambda c: (c[0] == 'spot', abs(c[2] - sf0) > 0, abs(c[1] - sx0)))
-chosen = goals + walls
+import os
+chosen = goals + ([] if os.environ.get('NO_WALLS') else walls)
 for c in rest:
     if len(chosen) >= 8: break
     chosen.append(c)
@@ -84,7 +85,7 @@ for i, (kind, x, floor, r, ch) in enumerate(chosen):
     back, _, _ = home()
     lines += back
     lines.append(f'# {kind} at {x},{floor}')
-    lines.append(f'tap-object {i + 1} ob_Unit_A 0 -35\nwait 5')
+    lines.append(f'tap-object {i + 1} ob_Unit_A 0 -60\nwait 5')
     moves, sx, sy = go_to(x, floor)
     if not (60 <= sy <= 790):
         lines += moves
@@ -96,12 +97,12 @@ for i, (kind, x, floor, r, ch) in enumerate(chosen):
 work = [u for u in usable if u[0] in ('goal', 'wall')]
 if work:
     far = max(abs(u[1] - sx0) + 600 * abs(u[2] - sf0) / 250 for u in work)
-    lines.append(f'wait {int(far / 1.6) + 100}')
+    lines.append(f'wait {int(far / 1.6) + 400}')
 for kind, x, floor, n in work:
     lines.append(f'# set to work: {kind} at {x},{floor}')
     moves, sx, sy = go_to(x, floor)
     lines += moves
-    lines.append(f'tap-object {n} ob_Unit_A 0 -35\nwait 5\ntap 1370 835\nwait 10\ntap 1500 835\nwait 20')
+    lines.append(f'tap-object {n} ob_Unit_A 0 -60\nwait 5\ntap 1370 835\nwait 10\ntap 1500 835\nwait 20')
 back, _, _ = home()
 lines += back
 print('\n'.join(lines))

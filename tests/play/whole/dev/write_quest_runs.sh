@@ -5,11 +5,12 @@
 # and the battle played at triple speed to its reward, which is taken home. A day out follows:
 # the next squad leaves through the guard for 803 and comes back to the shelter at 804, which
 # brings the away squad and the companion home for the next offer.
-# Usage: write_quest_runs.sh [LAST_QUEST]
+# Each line is played as far as the posted squad wins its quests: the first quest it loses is
+# named where the line is written below.
+# Usage: write_quest_runs.sh
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 scenes="$here/../../../../assets/scenes/quests"
-last="${1:-10}"
 
 quest() { # giver accept scene
     printf '# the squad leader, then the companion\nuntil-scene 600 rm_Sheld_Osn\nwait 300\n'
@@ -25,10 +26,10 @@ day_out() {
     printf 'wait 300\ntap 900 350\nuntil-text 600 time left  12:00\nuntil-text 600 continue path\ntap-text continue path\n'
     printf 'wait 60\ntap 480 300\nuntil-scene 900 rm_Sheld_Osn\n'
 }
-# line NAME GIVER ACCEPT CLOSE PREFIX: the giver is the companion's place among the hall's
+# line NAME GIVER ACCEPT CLOSE PREFIX NOTE LAST: quests 1 to LAST; the giver is the companion's place among the hall's
 # givers (1 the guard, then ALEX, NAKI, UGO as the scene places their slots)
 line() {
-    local name=$1 giver=$2 accept=$3 close=$4 prefix=$5 k scene
+    local name=$1 giver=$2 accept=$3 close=$4 prefix=$5 last=$7 k scene
     {
         printf '# %s\n' "$6"
         printf '#! from b7\n#! gift\n'
@@ -43,4 +44,11 @@ line() {
     } >"$here/from_b7/side/${name,,}_quests.drive"
 }
 line ALEX 2 "Lead the way, ALEX" "Unload it all at the shelter" rm_Al_Skd_ \
-    "ALEX's quest line played by taps from the seventh chapter's start (written by dev/write_quest_runs.sh)."
+    "ALEX's quest line played by taps from the seventh chapter's start, quests 1-5 (written by dev/write_quest_runs.sh)." 5
+# (ALEX's sixth, the mine's charges, is lost by the posted squad)
+line NAKI 3 "We'll bring them in, NAKI" "Take them home to the shelter" rm_Nk_Sos_ \
+    "NAKI's quest line played by taps from the seventh chapter's start, quests 1-9 (written by dev/write_quest_runs.sh)." 9
+# (NAKI's tenth is lost by the posted squad)
+line UGO 4 "Stay close, UGO" "Back to the shelter with it" rm_Yg_Bio_ \
+    "UGO's quest line played by taps from the seventh chapter's start, quests 1-5 (written by dev/write_quest_runs.sh)." 5
+# (UGO's sixth, four gene samples, is lost by the posted squad)
