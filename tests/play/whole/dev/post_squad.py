@@ -102,7 +102,7 @@ for kind, x, floor, n in work:
     lines.append(f'# set to work: {kind} at {x},{floor}')
     moves, sx, sy = go_to(x, floor)
     lines += moves
-    lines.append(f'tap-object {n} ob_Unit_A 0 -60\nwait 5\ntap 1370 835\nwait 10\ntap 1500 835\nwait 20')
+    lines.append(f'tap-object {n} ob_Unit_A 0 -60\nwait 15\ntap 1370 835\nwait 10\ntap 1500 835\nwait 20')
 back, _, _ = home()
 lines += back
 print('\n'.join(lines))
