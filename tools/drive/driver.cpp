@@ -218,6 +218,14 @@ Outcome Driver::run(const Command& c, std::ostream& out, std::string& error) {
             out << "tap " << x << " " << y << "\n";  // the plain tap it came to, for replaying elsewhere
             return Outcome::ok;
         }
+        case Verb::tap_room: {
+            // The view may still be gliding after a drag: the point is taken where it is drawn now.
+            const engine::Point at = world().room_to_window(c.a, c.b);
+            const int x = static_cast<int>(std::lround(at.x)), y = static_cast<int>(std::lround(at.y));
+            tap(x, y);
+            out << "tap " << x << " " << y << "\n";
+            return Outcome::ok;
+        }
         case Verb::tap_object:
             return tap_object(c.a, c.text, out, error);
         case Verb::monkey:

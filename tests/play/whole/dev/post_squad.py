@@ -2,8 +2,8 @@
 """Writes the drive lines that post a squad by taps in a battle scene, read from the scene's plan
 (docs/content.md): one soldier to each goal element, set to work there, one to each wall spot,
 set to build, the rest to the posts nearest the start, on its floor first. Each soldier is
-picked where he stands (tap-object), the view is dragged a screen at a time to the post and
-back, and the worker is tapped again at his post for the work button. A development helper for
+picked where he stands (tap-object), the view is dragged a screen at a time until the post is
+in it and the post tapped where it is drawn (tap-room), and the worker is tapped again at his post for the work button. A development helper for
 writing the scripted runs' fragments; its output is pasted into them.
 Usage: post_squad.py SCENE.toml"""
 import sys
@@ -49,8 +49,8 @@ def go_to(x, floor=None):
     out = []
     for _ in range(6):
         sx = x - view['off']
-        if 150 <= sx <= 1450: break
-        if sx > 1450:
+        if 300 <= sx <= 1300: break
+        if sx > 1300:
             out.append('press 1300 300\nmove 1000 300\nmove 600 300\nmove 300 300\nrelease\nwait 30')
             view['off'] = clamp(view['off'] + step)
         else:
@@ -93,7 +93,7 @@ for i, (kind, x, floor, r, ch) in enumerate(chosen):
         continue
     usable.append((kind, x, floor, i + 1))
     lines += moves
-    lines.append(f'tap {sx} {sy}\nwait 5\ntap 1500 835\nwait 20')
+    lines.append(f'tap-room {x} {floor - 31}\nwait 5\ntap 1500 835\nwait 20')
 work = [u for u in usable if u[0] in ('goal', 'wall')]
 if work:
     far = max(abs(u[1] - sx0) + 600 * abs(u[2] - sf0) / 250 for u in work)
