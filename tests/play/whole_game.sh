@@ -12,7 +12,8 @@
 #       names, as the main run kept it.
 # Settings: WHOLE_SEED (the game's seed, default 1), WHOLE_SAVES (where `#! keep` copies the
 # folder, default build/whole-saves), WHOLE_LAST (stop after the fragment whose name starts
-# with it), WHOLE_NO_GIFT=1 (play `#! gift` fragments without the gift), KEEP=1 (keep the
+# with it), WHOLE_NO_GIFT=1 (play `#! gift` fragments without the gift), WHOLE_FRAGMENTS (another
+# folder of fragments, for a range developed from its own start), KEEP=1 (keep the
 # scratch folder).
 #
 # Header lines of a fragment (the drive skips lines that start with '#'):
@@ -37,7 +38,7 @@ shift
 seed="${WHOLE_SEED:-1}"
 saves="${WHOLE_SAVES:-$(dirname "$drive")/whole-saves}"
 [[ "$saves" == /* ]] || saves="$PWD/$saves"
-fragments_dir="$play_dir/whole"
+fragments_dir="${WHOLE_FRAGMENTS:-$play_dir/whole}"
 # A folder given on the command line is named from where the run was started.
 if [[ "${1:-}" != --side && -n "${2:-}" ]]; then
     mkdir -p "$2"

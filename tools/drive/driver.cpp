@@ -9,7 +9,10 @@
 #include <iterator>
 #include <ostream>
 #include <sstream>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -28,6 +31,16 @@ using Kind = engine::RawInput::Kind;
 constexpr std::string_view dialogue_type = "ob_osn_chat";
 constexpr std::string_view dialogue_step_field = "N_Syget";
 constexpr double dialogue_x = 900, dialogue_y = 450;
+
+namespace {
+
+std::string trimmed(std::string_view s) {
+    const std::size_t first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
+}
+
+}  // namespace
 
 Driver::Driver(const GameData& data, DriveOptions options)
     : data_(data), options_(std::move(options)), files_(engine::make_disk_file_system()) {
@@ -234,17 +247,31 @@ Outcome Driver::tap_text(const std::string& wanted, std::string& error) {
 }
 
 Outcome Driver::until(const Command& c, std::string& error) {
-    auto met = [&] {
+    // A text or a picture may be one of several, written "A | B": the first that shows ends
+    // the wait (a card drawn at random, a battle that is won or lost).
+    std::vector<std::string> wanted;
+    if (c.verb == Verb::until_scene) {
+        wanted.push_back(c.text);
+    } else {
+        for (std::size_t from = 0;;) {
+            const std::size_t bar = c.text.find(" | ", from);
+            wanted.emplace_back(
+                trimmed(c.text.substr(from, bar == std::string::npos ? std::string::npos : bar - from)));
+            if (bar == std::string::npos) break;
+            from = bar + 3;
+        }
+    }
+    auto shows = [&](const std::string& one) {
         switch (c.verb) {
             case Verb::until_text:
-                return find_screen_text(screen_texts(world()), c.text, options_.window_w, options_.window_h)
-                    .has_value();
+                return find_screen_text(screen_texts(world()), one, options_.window_w, options_.window_h).has_value();
             case Verb::until_sprite:
-                return find_screen_sprite(world(), c.text, options_.window_w, options_.window_h).has_value();
+                return find_screen_sprite(world(), one, options_.window_w, options_.window_h).has_value();
             default:
-                return world().scene().name == c.text;
+                return world().scene().name == one;
         }
     };
+    auto met = [&] { return std::any_of(wanted.begin(), wanted.end(), shows); };
     for (int waited = 0; !met(); ++waited) {
         if (waited == c.a) {
             const std::string_view what = c.verb == Verb::until_text     ? "a text containing"
