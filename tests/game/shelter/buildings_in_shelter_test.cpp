@@ -120,8 +120,9 @@ TEST_F(BuildingsInShelter, EveryOtherBuildingDrawsItsPictureAndPlates) {
     const int icons_before = drawn(sheets::r_zn_res);
     for (ob_osn_str* b : made) b->prc_str = b->tm_str;
     run("wait 2");
-    // the idle kitchen, greenhouse and filters show their input's icon beside its count
-    EXPECT_EQ(drawn(sheets::r_zn_res) - icons_before, 3);
+    // the idle kitchen, greenhouse and filters show their input's icon beside its count, and the
+    // medical room the medications' beside their stock
+    EXPECT_EQ(drawn(sheets::r_zn_res) - icons_before, 4);
     for (engine::SheetId sheet : {sheets::rstr_kyhnia, sheets::rstr_teplic, sheets::rstr_filtri, sheets::rstr_krovat,
                                   sheets::rstr_medic, sheets::rstr_orugen})
         EXPECT_EQ(drawn(sheet), 1);
