@@ -340,32 +340,72 @@ def airfield_mid():
 
 
 def airfield_near():
-    # A broken airliner on its belly beside the apron, its tail fin standing, a floodlight
-    # mast with its lamps out, the perimeter fence.
-    tone = "#131a21"
-    fuselage = f'M120 690 Q110 610 190 600 L760 596 Q790 600 800 640 L790 690 Z'
-    tail = f'M120 612 L40 420 H100 L230 600 Z'
-    wing = f'M380 690 L520 650 L700 652 L620 690 Z'
-    windows = lights([(230 + 26 * i, 626) for i in range(20) if i % 7 != 3], HAZE, 4, 0.22)
-    broken = f'M800 640 L830 612 L822 650 L846 668 L800 690 Z'
-    c = (solid(tail, tone) + f'<path d="M60 470 L200 600" stroke="{DANGER}" stroke-opacity="0.45" stroke-width="10"/>'
-         + solid(fuselage, tone) + shade("M120 660 H790 V690 H124 Z", 0.35)
-         + f'<path d="M190 602 L760 598" stroke="{HAZE}" stroke-opacity="0.35" stroke-width="3"/>' + windows
-         + f'<path d="M130 648 L790 644" stroke="{DANGER}" stroke-opacity="0.35" stroke-width="6"/>'
-         + solid(wing, tone) + solid(broken, tone) + snow_cap(190, 600, 570, 7) + snow_cap(40, 420, 60, 5))
-    # floodlight mast
-    c += (f'<path d="M1050 700 V330" stroke="{tone}" stroke-width="10"/>'
-          f'<rect x="1010" y="310" width="80" height="26" fill="{tone}" {INK2}/>'
-          + "".join(f'<rect x="{1016 + 18 * i}" y="315" width="12" height="14" fill="{HAZE}" fill-opacity="0.25"/>' for i in range(4))
-          + snow_cap(1010, 310, 80, 5))
-    # the fence along the field
-    c += (f'<path d="M860 700 V610 M1000 700 V610 M1140 700 V610 M1280 700 V610 M1420 700 V610 M1560 700 V610" '
-          f'stroke="{tone}" stroke-width="6"/>'
-          f'<path d="M860 616 H1600 M860 650 H1600" stroke="{tone}" stroke-width="3"/>'
-          + "".join(f'<path d="M{x} 616 L{x + 20} 650 M{x + 20} 616 L{x} 650" stroke="{tone}" stroke-opacity="0.7" stroke-width="1.5"/>'
-                    for x in range(860, 1600, 20))
-          + f'<path d="M860 610 L1600 610" stroke="{HAZE}" stroke-opacity="0.3" stroke-width="2" stroke-dasharray="5 5"/>')
-    return c
+    # A broken airliner on its belly beside the apron: the fuselage torn open behind the wing,
+    # its ribs bare, the tail fin standing, an engine fallen from the wing. Then a floodlight
+    # mast with one lamp still burning, boarding stairs, a de-icing truck and the perimeter
+    # fence with its gate.
+    tone, edge = "#131a21", "#1b242d"
+    fore = 'M470 690 L472 612 L760 600 Q800 602 818 630 Q826 660 800 690 Z'
+    aft = 'M120 690 Q108 626 170 612 L420 608 L424 690 Z'
+    tail = 'M122 622 L52 424 H104 L236 610 Z'
+    stab = 'M60 600 L14 588 L22 604 L120 618 Z'
+    wing = 'M520 690 L610 652 L760 654 L700 690 Z'
+    c = (solid(stab, tone) + solid(tail, tone) + shade("M80 500 L104 424 L236 610 L150 610 Z", 0.3)
+         + f'<path d="M70 470 L206 606" stroke="{DANGER}" stroke-opacity="0.45" stroke-width="10"/>'
+         + snow_cap(52, 424, 52, 5))
+    # the aft section and the torn end: ribs and hanging cables in the gap
+    c += (solid(aft, tone) + shade("M120 664 H424 V690 H124 Z", 0.35)
+          + f'<path d="M170 614 L420 610" stroke="{HAZE}" stroke-opacity="0.35" stroke-width="3"/>'
+          + f'<path d="M130 652 L424 648" stroke="{DANGER}" stroke-opacity="0.35" stroke-width="6"/>'
+          + lights([(190 + 26 * i, 630) for i in range(9)], HAZE, 4, 0.2) + snow_cap(170, 612, 250, 6))
+    ribs = "".join(f'<path d="M{x} 690 Q{x - 6} {650} {x + 4} {612 + (x - 424) // 8}" fill="none" stroke="{edge}" stroke-width="5"/>'
+                   for x in (432, 446, 460))
+    cables = "".join(f'<path d="M{x} 616 q6 {h // 2} -2 {h}" fill="none" stroke="{HAZE}" stroke-opacity="0.25" stroke-width="2"/>'
+                     for x, h in ((438, 40), (452, 56), (466, 30)))
+    c += ribs + cables
+    # the fore section: cockpit, door, windows, the wing and the engine lying under it
+    c += (solid(fore, tone) + shade("M472 664 H812 Q806 680 800 690 H470 Z", 0.35)
+          + f'<path d="M474 613 L760 602 Q792 604 806 620" fill="none" stroke="{HAZE}" stroke-opacity="0.35" stroke-width="3"/>'
+          + f'<path d="M474 652 L814 646" stroke="{DANGER}" stroke-opacity="0.35" stroke-width="6"/>'
+          + lights([(496 + 26 * i, 628) for i in range(9) if i != 4], HAZE, 4, 0.2)
+          + f'<path d="M780 618 L800 622 L806 634 L782 632 Z" fill="{HAZE}" fill-opacity="0.28"/>'
+          + f'<rect x="592" y="616" width="22" height="40" rx="3" fill="none" stroke="{HAZE}" stroke-opacity="0.25" stroke-width="2"/>'
+          + snow_cap(474, 610, 290, 6)
+          + solid(wing, tone) + f'<path d="M612 653 L758 655" stroke="{HAZE}" stroke-opacity="0.3" stroke-width="2"/>'
+          + solid("M640 700 Q628 676 652 670 H720 Q740 672 738 700 Z", edge)
+          + f'<ellipse cx="650" cy="686" rx="8" ry="13" fill="{NIGHT}"/>' + snow_cap(654, 670, 64, 4))
+    # the floodlight mast: lattice, a cage of lamps, one still lit
+    lattice = "".join(f'<path d="M{1038 + (6 if k % 2 else 0)} {700 - 34 * k} L{1062 - (6 if k % 2 else 0)} {666 - 34 * k}" '
+                      f'stroke="{tone}" stroke-width="3"/>' for k in range(10))
+    c += (f'<path d="M1036 700 L1044 336 M1064 700 L1056 336" stroke="{tone}" stroke-width="6"/>' + lattice
+          + f'<rect x="1004" y="312" width="92" height="28" fill="{tone}" {INK2}/>'
+          + "".join(f'<rect x="{1010 + 21 * i}" y="317" width="15" height="17" fill="{LAMP if i == 2 else HAZE}" '
+                    f'fill-opacity="{0.55 if i == 2 else 0.22}"/>' for i in range(4))
+          + f'<path d="M1056 340 L980 700 H1160 Z" fill="{LAMP}" fill-opacity="0.035"/>' + snow_cap(1004, 312, 92, 5))
+    # boarding stairs on their truck
+    steps = "".join(f'<path d="M{1190 + 11 * k} {690 - 9 * k} h11 v9" fill="none" stroke="{tone}" stroke-width="3"/>' for k in range(9))
+    c += (solid("M1170 700 V676 H1330 V700 Z", tone) + "".join(f'<circle cx="{x}" cy="698" r="10" fill="{tone}" {INK2}/>' for x in (1192, 1304))
+          + steps + f'<path d="M1190 662 L1290 580 H1320 V600" fill="none" stroke="{tone}" stroke-width="4"/>'
+          + solid("M1288 584 H1330 V676 H1288 Z", tone) + snow_cap(1288, 584, 42, 4)
+          + f'<rect x="1296" y="640" width="20" height="12" fill="{HAZE}" fill-opacity="0.18"/>')
+    # the de-icing truck, its boom folded
+    c += (solid("M1380 700 V640 L1400 620 H1440 V640 H1560 V700 Z", tone)
+          + f'<path d="M1404 624 H1436 V640 H1392 Z" fill="{HAZE}" fill-opacity="0.2"/>'
+          + f'<path d="M1450 640 L1520 600 L1556 612" fill="none" stroke="{tone}" stroke-width="7"/>'
+          + solid("M1548 604 h22 v16 h-22 Z", tone) + lights([(1412, 616)], DANGER, 3, 0.8)
+          + "".join(f'<circle cx="{x}" cy="698" r="12" fill="{tone}" {INK2}/>' for x in (1404, 1480, 1530))
+          + snow_cap(1440, 640, 120, 5))
+    # the fence along the field, chain-link between posts, its gate by the stairs
+    fence = ("".join(f'<path d="M{x} 700 V604 l10 -10" fill="none" stroke="{tone}" stroke-width="6"/>' for x in range(860, 1601, 140))
+             + f'<path d="M860 612 H1600 M860 660 H1600" stroke="{tone}" stroke-width="3"/>'
+             + "".join(f'<path d="M{x} 612 L{x + 16} 660 M{x + 16} 612 L{x} 660" stroke="{tone}" stroke-opacity="0.6" stroke-width="1.5"/>'
+                       for x in range(860, 1600, 16))
+             + f'<path d="M860 600 L1600 600" stroke="{HAZE}" stroke-opacity="0.3" stroke-width="2" stroke-dasharray="5 5"/>'
+             + f'<rect x="1130" y="624" width="34" height="22" fill="{TEXT}" fill-opacity="0.3" {INK2}/>'
+             + f'<path d="M1136 640 L1158 628" stroke="{DANGER}" stroke-opacity="0.6" stroke-width="4"/>')
+    drifts = "".join(f'<path d="M{x} 700 Q{x + w * 0.3} {700 - h} {x + w * 0.6} {700 - h * 0.7} Q{x + w * 0.85} {700 - h} {x + w} 700 Z" '
+                     f'fill="{SNOW}" fill-opacity="0.55"/>' for x, w, h in ((100, 260, 14), (560, 200, 10), (900, 180, 12), (1340, 240, 12)))
+    return fence + c + drifts
 
 
 def edge_light(x, colour):
@@ -647,16 +687,53 @@ def army_cells():
 # ---------------------------------------------------------------------------------------
 
 def sawtooth_hall(x, foot, w, h, tone, teeth=5):
+    """A factory hall under a sawtooth roof: clad walls in bays between pilasters, the
+    north-light glazing of each tooth (some panes broken, one or two still lit), a rolling
+    door at its gable end with a loading canopy, downpipes and snow on every slope."""
     tw = w / teeth
+    rise = 34
     pts = f"M{x} {foot} V{foot - h}"
     for i in range(teeth):
-        pts += f" L{x + tw * i + tw * 0.8:.0f} {foot - h - 34} V{foot - h} L{x + tw * (i + 1):.0f} {foot - h}"
+        pts += f" L{x + tw * i + tw * 0.8:.0f} {foot - h - rise} V{foot - h} L{x + tw * (i + 1):.0f} {foot - h}"
     pts += f" V{foot} Z"
-    glass = "".join(f'<path d="M{x + tw * i + tw * 0.8:.0f} {foot - h - 30} V{foot - h}" stroke="{HAZE}" stroke-opacity="0.3" stroke-width="3"/>'
-                    for i in range(teeth))
-    return solid(pts, tone) + glass + "".join(
+    out = solid(pts, tone)
+    rng = random.Random(int(x) * 7 + teeth)
+    # the glazing of each tooth: a dark band of panes, a few broken, some lit
+    for i in range(teeth):
+        gx = x + tw * i + tw * 0.8
+        for k in range(3):
+            py = foot - h - rise + 4 + k * 10
+            lit = rng.random() < 0.18
+            broken = not lit and rng.random() < 0.3
+            colour, op = (LAMP, 0.4) if lit else ((NIGHT, 0.75) if broken else (HAZE, 0.22))
+            out += f'<rect x="{gx - 5:.0f}" y="{py}" width="4" height="8" fill="{colour}" fill-opacity="{op}"/>'
+        # snow on the long slope of the tooth, catching the light
+        out += (f'<path d="M{x + tw * i + 2:.0f} {foot - h - 1} L{gx - 2:.0f} {foot - h - rise + 1}" stroke="{SNOW}" '
+                f'stroke-opacity="0.7" stroke-width="4"/>')
+    # pilasters between bays and the cladding's seams
+    bays = max(2, int(w // 60))
+    for b in range(1, bays):
+        px = x + w * b / bays
+        out += f'<rect x="{px - 3:.0f}" y="{foot - h}" width="6" height="{h}" fill="{NIGHT}" fill-opacity="0.35"/>'
+    out += "".join(f'<path d="M{x + 2} {foot - h + 12 + 14 * k} H{x + w - 2}" stroke="{NIGHT}" stroke-opacity="0.18" stroke-width="2"/>'
+                   for k in range(int(h // 14) - 1))
+    # a row of high windows, most dark, one lit
+    out += "".join(
         f'<rect x="{x + 14 + 34 * i}" y="{foot - h + 20}" width="20" height="14" fill="{LAMP if i % 4 == 1 else NIGHT}" '
         f'fill-opacity="{0.35 if i % 4 == 1 else 0.5}"/>' for i in range(int((w - 28) // 34)))
+    # the rolling door at the gable end, its canopy, a downpipe at each end
+    dw, dh = min(90, w * 0.3), min(80, h * 0.55)
+    dx = x + w - dw - 16
+    out += (f'<rect x="{dx:.0f}" y="{foot - dh:.0f}" width="{dw:.0f}" height="{dh:.0f}" fill="{NIGHT}" fill-opacity="0.45"/>'
+            + "".join(f'<path d="M{dx:.0f} {foot - dh + 6 * k:.0f} h{dw:.0f}" stroke="{HAZE}" stroke-opacity="0.12" stroke-width="2"/>'
+                      for k in range(1, int(dh // 6)))
+            + f'<path d="M{dx - 8:.0f} {foot - dh - 6:.0f} h{dw + 16:.0f} l-6 -8 h{-dw - 4:.0f} Z" fill="{tone}" {INK2}/>'
+            + snow_cap(dx - 6, foot - dh - 14, dw + 12, 3)
+            + f'<path d="M{dx:.0f} {foot - dh + 2:.0f} h{dw:.0f}" stroke="{LAMP}" stroke-opacity="0.35" stroke-width="4" '
+            f'stroke-dasharray="10 10"/>')
+    out += "".join(f'<path d="M{px} {foot - h} V{foot}" stroke="{NIGHT}" stroke-opacity="0.5" stroke-width="3"/>'
+                   for px in (x + 6, x + w - 6))
+    return out
 
 
 def chimney(x, foot, h, w, tone):
@@ -714,19 +791,45 @@ def works_mid():
 
 
 def works_near():
-    tone = "#131a21"
-    # a steel frame left half clad, drums and a pipe rack, a skip full of scrap
+    tone, edge = "#131a21", "#1b242d"
+    # the end of a hall left half clad: its steel frame, torn cladding sheets, a gantry crane
+    # still on its rails with the hook hanging
     frame = ("".join(f'<path d="M{x} 700 V420" stroke="{tone}" stroke-width="12"/>' for x in (140, 300, 460))
              + f'<path d="M130 424 H470 M130 540 H470" stroke="{tone}" stroke-width="10"/>'
              + f'<path d="M140 540 L300 424 M300 540 L460 424" stroke="{tone}" stroke-width="5"/>'
-             + solid("M140 540 H300 V700 H140 Z", tone) + snow_cap(130, 420, 340, 5))
-    rack = ("".join(f'<path d="M{x} 700 V600" stroke="{tone}" stroke-width="8"/>' for x in (900, 1040, 1180))
+             + f'<path d="M130 424 L300 380 L470 424" fill="none" stroke="{tone}" stroke-width="8"/>'
+             + f'<path d="M150 424 L300 386 M300 386 L450 424 M220 424 V405 M380 424 V405" stroke="{tone}" stroke-width="3"/>'
+             + solid("M140 540 H300 V700 H140 Z", tone)
+             + "".join(f'<path d="M{x} 544 V700" stroke="{edge}" stroke-width="2"/>' for x in range(156, 300, 16))
+             + solid("M300 560 H380 L372 610 L392 640 L380 700 H300 Z", tone)
+             + "".join(f'<path d="M{x} 564 V{700 if x < 372 else 640}" stroke="{edge}" stroke-width="2"/>' for x in range(316, 380, 16))
+             + f'<path d="M130 548 H470" stroke="{tone}" stroke-width="6"/>'
+             + solid("M210 548 h60 v16 h-60 Z", edge)
+             + f'<path d="M240 564 V612" stroke="{tone}" stroke-width="2"/>'
+             + f'<path d="M232 612 q8 14 16 0" fill="none" stroke="{tone}" stroke-width="4"/>'
+             + snow_cap(130, 420, 340, 5) + snow_cap(140, 538, 160, 3))
+    # the pipe rack: three runs with flanges and a valve wheel, snow on top
+    rack = ("".join(f'<path d="M{x} 700 V596" stroke="{tone}" stroke-width="8"/>'
+                    f'<path d="M{x - 16} 598 H{x + 16}" stroke="{tone}" stroke-width="6"/>' for x in (900, 1040, 1180))
             + "".join(f'<path d="M880 {y} H1200" stroke="{tone}" stroke-width="{w}"/>' for y, w in ((604, 16), (626, 10), (644, 12)))
+            + "".join(f'<rect x="{x}" y="{y - h}" width="6" height="{2 * h}" fill="{edge}" {INK2}/>'
+                      for x in (960, 1110) for y, h in ((604, 11), (644, 9)))
+            + f'<circle cx="1000" cy="612" r="10" fill="none" stroke="{edge}" stroke-width="3"/>'
+            + f'<path d="M990 612 H1010 M1000 602 V622" stroke="{edge}" stroke-width="2"/>'
+            + f'<path d="M882 598 H1198" stroke="{HAZE}" stroke-opacity="0.22" stroke-width="2"/>'
             + snow_cap(880, 596, 320, 4))
+    # a skip heaped with scrap, drums by the hall
     skip = (f'<path d="M1300 700 L1320 640 H1500 L1520 700 Z" fill="{tone}" {INK2}/>'
-            f'<path d="M1330 640 L1350 616 L1370 632 L1400 610 L1440 628 L1470 612 L1490 640 Z" fill="{tone}" {INK2}/>')
-    drums = "".join(f'<path d="M{x} 700 V652 H{x + 40} V700 Z" fill="{tone}" {INK2}/>' for x in (620, 666, 712))
-    return frame + rack + skip + drums
+            f'<path d="M1330 640 L1350 616 L1370 632 L1400 610 L1440 628 L1470 612 L1490 640 Z" fill="{tone}" {INK2}/>'
+            f'<path d="M1360 630 L1420 596 M1440 628 L1470 590" stroke="{edge}" stroke-width="4"/>'
+            f'<path d="M1322 646 H1498" stroke="{RUST}" stroke-opacity="0.25" stroke-width="5"/>'
+            + snow_cap(1350, 612, 110, 4))
+    drums = "".join(f'<path d="M{x} 700 V652 H{x + 40} V700 Z" fill="{tone}" {INK2}/>'
+                    f'<path d="M{x} 668 H{x + 40} M{x} 684 H{x + 40}" stroke="{edge}" stroke-width="2"/>'
+                    + snow_cap(x, 652, 40, 3) for x in (620, 666, 712))
+    drifts = "".join(f'<path d="M{x} 700 Q{x + w * 0.3} {700 - h} {x + w * 0.6} {700 - h * 0.7} Q{x + w * 0.85} {700 - h} {x + w} 700 Z" '
+                     f'fill="{SNOW}" fill-opacity="0.5"/>' for x, w, h in ((40, 200, 12), (560, 220, 10), (1220, 160, 11)))
+    return frame + rack + skip + drums + drifts
 
 
 def depot_far():
