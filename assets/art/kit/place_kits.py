@@ -925,18 +925,54 @@ def dock_bumpers(x):
 
 
 def machine_shop():
-    lathe = (f'<rect x="40" y="{FLOOR - 70}" width="190" height="20" fill="{OLIVE}" {INK}/>'
-             + shade(rect_d(40, FLOOR - 70, 190, 20), 0.4)
-             + f'<rect x="40" y="{FLOOR - 112}" width="50" height="42" fill="{OLIVE}" {INK2}/>'
-             + f'<rect x="200" y="{FLOOR - 100}" width="30" height="30" fill="{OLIVE}" {INK2}/>'
-             + f'<path d="M90 {FLOOR - 88} H200" stroke="{CONCRETE}" stroke-width="6"/>'
-             + f'<path d="M60 {FLOOR - 50} V{FLOOR} M210 {FLOOR - 50} V{FLOOR}" stroke="{SLAB}" stroke-width="12"/>'
-             + lights([(56, FLOOR - 100)], LAMP, 3, 0.7))
-    shaft = (f'<path d="M0 30 H400" stroke="{SLAB}" stroke-width="8"/>'
-             + "".join(f'<circle cx="{x}" cy="30" r="12" fill="{CONCRETE}" {INK2}/>' for x in (70, 300))
-             + f'<path d="M62 40 L58 {FLOOR - 112} M78 40 L82 {FLOOR - 112}" stroke="{NIGHT}" stroke-width="3"/>')
-    return (use("backwall") + use("stains") + shaft + use("lamp_cone", 240) + lathe
-            + use("shelf", 262, FLOOR) + use("lamp", 240) + use("slab", 0, FLOOR))
+    """A bay of the machine shop: the lathe on its bed under the line shaft, a pillar drill,
+    the tool board, the crane rail with its hook, and swarf and a painted walkway on the floor."""
+    F = FLOOR
+    lathe = (
+        # the bed on its two cabinets, the ways on top
+        f'<rect x="36" y="{F - 64}" width="200" height="16" fill="{OLIVE}" {INK}/>' + shade(rect_d(36, F - 56, 200, 8), 0.45)
+        + f'<path d="M40 {F - 62} H232" stroke="{TEXT}" stroke-opacity="0.25" stroke-width="2"/>'
+        + "".join(f'<rect x="{x}" y="{F - 48}" width="44" height="48" fill="{OLIVE}" {INK2}/>'
+                  + shade(rect_d(x, F - 48, 44, 48), 0.5)
+                  + f'<rect x="{x + 8}" y="{F - 38}" width="28" height="4" fill="{NIGHT}" fill-opacity="0.6"/>' for x in (44, 184))
+        # the headstock with its gear cover, the chuck, a bar in it, the tailstock and the tool post
+        + f'<path d="M36 {F - 64} V{F - 118} H96 L104 {F - 108} V{F - 64} Z" fill="{OLIVE}" {INK}/>'
+        + shade(f'M80 {F - 118} H96 L104 {F - 108} V{F - 64} H80 Z', 0.35)
+        + f'<path d="M40 {F - 115} H94" stroke="{TEXT}" stroke-opacity="0.25" stroke-width="2"/>'
+        + f'<circle cx="60" cy="{F - 96}" r="10" fill="none" stroke="{NIGHT}" stroke-opacity="0.6" stroke-width="2"/>'
+        + f'<rect x="104" y="{F - 102}" width="14" height="30" rx="3" fill="{CONCRETE}" {INK2}/>'
+        + f'<path d="M118 {F - 87} H176" stroke="{HAZE}" stroke-width="6"/>'
+        + f'<path d="M118 {F - 87} H176" stroke="{NIGHT}" stroke-opacity="0.3" stroke-width="2"/>'
+        + f'<path d="M188 {F - 64} V{F - 98} H222 L228 {F - 88} V{F - 64} Z" fill="{OLIVE}" {INK2}/>'
+        + f'<path d="M176 {F - 87} H188" stroke="{CONCRETE}" stroke-width="4"/>'
+        + f'<rect x="138" y="{F - 80}" width="20" height="16" fill="{SLAB}" {INK2}/>'
+        + f'<path d="M148 {F - 80} L160 {F - 88}" stroke="{CONCRETE}" stroke-width="3"/>'
+        + lights([(50, F - 108)], LAMP, 3, 0.8) + lights([(66, F - 108)], DANGER, 3, 0.7))
+    drill = (f'<rect x="300" y="{F - 10}" width="60" height="10" fill="{SLAB}" {INK2}/>'
+             f'<rect x="326" y="{F - 150}" width="8" height="140" fill="{CONCRETE}" {INK2}/>'
+             f'<rect x="316" y="{F - 74}" width="36" height="8" fill="{SLAB}" {INK2}/>'
+             f'<path d="M312 {F - 170} H362 V{F - 140} L352 {F - 130} H318 L312 {F - 140} Z" fill="{OLIVE}" {INK}/>'
+             + shade(f'M344 {F - 170} H362 V{F - 140} L352 {F - 130} H344 Z', 0.4)
+             + f'<path d="M340 {F - 130} V{F - 100}" stroke="{HAZE}" stroke-width="4"/>'
+             + f'<path d="M312 {F - 150} L290 {F - 140} M290 {F - 146} V{F - 134}" stroke="{CONCRETE}" stroke-width="3"/>'
+             + f'<path d="M314 {F - 168} H360" stroke="{TEXT}" stroke-opacity="0.25" stroke-width="2"/>')
+    board = (f'<rect x="150" y="40" width="110" height="64" fill="{FLESH}" fill-opacity="0.35" {INK2}/>'
+             + "".join(f'<path d="M{x} 50 V{50 + h}" stroke="{CONCRETE}" stroke-width="4" stroke-linecap="round"/>'
+                       for x, h in ((164, 30), (178, 38), (192, 26), (206, 34)))
+             + f'<circle cx="232" cy="62" r="11" fill="none" stroke="{RUST}" stroke-width="4"/>'
+             + f'<path d="M222 88 h22" stroke="{DANGER}" stroke-width="5"/>')
+    shaft = (f'<path d="M0 26 H400" stroke="{SLAB}" stroke-width="8"/>'
+             + "".join(f'<circle cx="{x}" cy="26" r="11" fill="{CONCRETE}" {INK2}/>' for x in (60, 300))
+             + f'<path d="M53 36 L46 {F - 118} M67 36 L74 {F - 118}" stroke="{NIGHT}" stroke-width="3"/>'
+             + f'<path d="M0 12 H400" stroke="{RUST}" stroke-opacity="0.5" stroke-width="6"/>'
+             + f'<rect x="270" y="8" width="30" height="14" fill="{SLAB}" {INK2}/>'
+             + f'<path d="M285 22 V{F - 190}" stroke="{CONCRETE}" stroke-width="2" stroke-dasharray="4 2"/>'
+             + f'<path d="M279 {F - 190} q6 12 12 0" fill="none" stroke="{LAMP}" stroke-width="4"/>')
+    floor = (f'<path d="M0 {F - 3} H400" stroke="{LAMP}" stroke-opacity="0.3" stroke-width="5" stroke-dasharray="18 14"/>'
+             + "".join(f'<path d="M{x} {F - 1} q3 -4 6 0" fill="none" stroke="{HAZE}" stroke-opacity="0.5" stroke-width="1.5"/>'
+                       for x in (124, 132, 146, 158, 170)))
+    return (use("backwall") + use("stains") + board + shaft + use("lamp_cone", 240) + lathe + drill + floor
+            + use("lamp", 240) + use("slab", 0, FLOOR))
 
 
 def boiler_room():
