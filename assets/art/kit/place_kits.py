@@ -4,7 +4,7 @@ water, moored hulls), the airfield (hangars, the tower, runway lights) and the a
 (huts, towers, wire, armour), the works (halls, stacks, pipes), the depot (tanks, stores,
 wagons) and the farmstead (barns, silos, fences, fields, the farmhouse). Each place has
 a skyline sheet of three 1600-wide layers (far, middle, near) and a sheet of 400 x 250
-cells: four street cells, then two rooms. Rooms and street cells use the shared kit parts
+cells: four street cells, then two rooms (four at the farmstead). Rooms and street cells use the shared kit parts
 and stand on the floor line (y 225). Edit a drawing here and run the script; it rewrites
 kit_<place>.svg, kit_<place>_sky.svg and their TOMLs. A place's two sheets share a page of
 their own, so a night location holds only its own place's pictures."""
@@ -1268,9 +1268,81 @@ def barn_inside():
             + use("slab", 0, FLOOR))
 
 
+def farm_pantry():
+    """The farmhouse pantry: shelves of preserves in their jars, sacks of grain, a pickle
+    barrel and strings of onions, a candle on the shelf."""
+    shelves = "".join(f'<rect x="24" y="{y}" width="220" height="8" fill="{RUST}" {INK2}/>'
+                      f'<rect x="24" y="{y}" width="220" height="8" fill="{NIGHT}" fill-opacity="0.4"/>' for y in (70, 128))
+    jars = ""
+    rng = random.Random(11)
+    for y in (70, 128):
+        x = 30
+        while x < 232:
+            w = rng.choice((16, 18, 22))
+            h = rng.choice((22, 26, 30))
+            fill = rng.choice((RUST, OLIVE, LAMP, DANGER))
+            jars += (f'<rect x="{x}" y="{y - h}" width="{w}" height="{h}" rx="3" fill="{fill}" fill-opacity="0.6" {INK2}/>'
+                     f'<rect x="{x + 2}" y="{y - h - 4}" width="{w - 4}" height="5" fill="{CONCRETE}" {INK2}/>'
+                     f'<path d="M{x + 4} {y - h + 4} V{y - 6}" stroke="{TEXT}" stroke-opacity="0.3" stroke-width="2"/>')
+            x += w + 6
+    sacks = "".join(f'<path d="M{x} {FLOOR} Q{x - 6} {FLOOR - 40} {x + 6} {FLOOR - h} L{x + 14} {FLOOR - h - 8} L{x + 30} {FLOOR - h - 6} '
+                    f'L{x + 38} {FLOOR - h} Q{x + 52} {FLOOR - 40} {x + 46} {FLOOR} Z" fill="{FLESH}" {INK2}/>'
+                    + shade(f'M{x + 30} {FLOOR - h} L{x + 38} {FLOOR - h} Q{x + 52} {FLOOR - 40} {x + 46} {FLOOR} H{x + 30} Z', 0.35)
+                    for x, h in ((34, 54), (82, 62), (130, 48)))
+    barrel = (f'<path d="M270 {FLOOR} Q262 {FLOOR - 40} 272 {FLOOR - 78} H332 Q342 {FLOOR - 40} 334 {FLOOR} Z" fill="{RUST}" {INK}/>'
+              + shade(f'M312 {FLOOR - 78} H332 Q342 {FLOOR - 40} 334 {FLOOR} H312 Z', 0.4)
+              + "".join(f'<path d="M266 {y} H338" stroke="{NIGHT}" stroke-width="4"/>' for y in (FLOOR - 60, FLOOR - 18))
+              + f'<ellipse cx="302" cy="{FLOOR - 78}" rx="30" ry="5" fill="{SLAB}" {INK2}/>')
+    onions = "".join(f'<path d="M{x} 0 V{40 + k}" stroke="{OLIVE}" stroke-width="2"/>'
+                     + "".join(f'<ellipse cx="{x + (3 if j % 2 else -3)}" cy="{14 + j * 9}" rx="5" ry="6" fill="{FLESH}" {INK2}/>'
+                               for j in range(4)) for k, x in enumerate((290, 320, 350)))
+    candle = (f'<circle cx="214" cy="114" r="26" fill="{LAMP}" fill-opacity="0.12"/>'
+              f'<rect x="210" y="112" width="8" height="16" fill="{TEXT}" {INK2}/>'
+              f'<path d="M214 112 q-3 -6 0 -10 q3 4 0 10" fill="{LAMP}"/>')
+    return (use("backwall") + use("stains") + shelves + jars + candle + sacks + barrel + onions + use("slab", 0, FLOOR))
+
+
+def tack_room():
+    """The tack room off the barn: harness and a horse collar on their pegs, a saddle on its
+    rack, a scythe on the wall, coiled rope, a bench with a vice and a hurricane lantern."""
+    planks = (f'<rect x="0" y="0" width="400" height="{FLOOR}" fill="{RUST}" fill-opacity="0.12"/>'
+              + "".join(f'<path d="M{px} 0 V{FLOOR}" stroke="{NIGHT}" stroke-opacity="0.35" stroke-width="2"/>' for px in range(30, 400, 30)))
+    pegs = "".join(f'<rect x="{x}" y="54" width="8" height="8" fill="{SLAB}" {INK2}/>' for x in (40, 100, 160))
+    harness = (f'<path d="M44 62 Q30 110 52 150 M44 62 Q66 100 58 150" fill="none" stroke="{NIGHT}" stroke-width="6"/>'
+               f'<path d="M44 62 Q30 110 52 150 M44 62 Q66 100 58 150" fill="none" stroke="{RUST}" stroke-width="3"/>'
+               f'<rect x="48" y="100" width="10" height="8" fill="none" stroke="{CONCRETE}" stroke-width="2"/>'
+               f'<ellipse cx="104" cy="98" rx="26" ry="34" fill="none" stroke="{NIGHT}" stroke-width="14"/>'
+               f'<ellipse cx="104" cy="98" rx="26" ry="34" fill="none" stroke="{RUST}" stroke-width="9"/>'
+               f'<path d="M84 76 Q104 60 124 76" fill="none" stroke="{TEXT}" stroke-opacity="0.25" stroke-width="3"/>'
+               f'<circle cx="164" cy="86" r="18" fill="none" stroke="{FLESH}" stroke-width="5"/>'
+               f'<circle cx="164" cy="86" r="11" fill="none" stroke="{FLESH}" stroke-width="4"/>')
+    scythe = (f'<path d="M200 30 L236 150" stroke="{FLESH}" stroke-width="5"/>'
+              f'<path d="M200 30 Q240 20 276 44 Q240 34 206 44 Z" fill="{CONCRETE}" {INK2}/>'
+              f'<path d="M214 84 h16" stroke="{FLESH}" stroke-width="4"/>')
+    saddle = (f'<rect x="282" y="{FLOOR - 70}" width="8" height="70" fill="{SLAB}" {INK2}/>'
+              f'<rect x="356" y="{FLOOR - 70}" width="8" height="70" fill="{SLAB}" {INK2}/>'
+              f'<rect x="276" y="{FLOOR - 76}" width="94" height="8" fill="{SLAB}" {INK2}/>'
+              f'<path d="M282 {FLOOR - 76} Q290 {FLOOR - 112} 312 {FLOOR - 104} Q328 {FLOOR - 98} 342 {FLOOR - 106} '
+              f'Q362 {FLOOR - 116} 366 {FLOOR - 76} Z" fill="{RUST}" {INK}/>'
+              + shade(f'M282 {FLOOR - 86} H366 V{FLOOR - 76} H282 Z', 0.4)
+              + f'<path d="M322 {FLOOR - 100} V{FLOOR - 50}" stroke="{NIGHT}" stroke-width="3"/>'
+              + f'<rect x="316" y="{FLOOR - 54}" width="12" height="10" fill="none" stroke="{CONCRETE}" stroke-width="2"/>')
+    bench = (use("bench", 60, FLOOR)
+             + f'<rect x="170" y="{FLOOR - 74}" width="26" height="16" fill="{CONCRETE}" {INK2}/>'
+             + f'<path d="M166 {FLOOR - 66} H200" stroke="{SLAB}" stroke-width="3"/>'
+             + "".join(f'<ellipse cx="110" cy="{FLOOR - 62 - 4 * k}" rx="{26 - 3 * k}" ry="5" fill="none" stroke="{FLESH}" '
+                       f'stroke-width="3"/>' for k in range(4)))
+    lantern = (f'<circle cx="250" cy="{FLOOR - 90}" r="30" fill="{LAMP}" fill-opacity="0.1"/>'
+               f'<path d="M250 {FLOOR - 118} V{FLOOR - 108}" stroke="{NIGHT}" stroke-width="2"/>'
+               f'<rect x="242" y="{FLOOR - 108}" width="16" height="22" rx="4" fill="{LAMP}" fill-opacity="0.8" {INK2}/>'
+               f'<rect x="240" y="{FLOOR - 88}" width="20" height="5" fill="{SLAB}" {INK2}/>')
+    return (use("backwall") + planks + pegs + harness + scythe + use("lamp_cone", 250, 90) + saddle + bench
+            + f'<path d="M250 0 V{FLOOR - 118}" stroke="{NIGHT}" stroke-width="2"/>' + lantern + use("slab", 0, FLOOR))
+
+
 def farm_cells():
     return [fence_field(40), hay_bales(90) + drift(10, 70, 9), tractor(60) + drift(310, 80, 10),
-            well_and_churns(30), farm_kitchen(), barn_inside()]
+            well_and_churns(30), farm_kitchen(), barn_inside(), farm_pantry(), tack_room()]
 
 
 # ---------------------------------------------------------------------------------------
@@ -1317,7 +1389,7 @@ PLACES = {
               "0 a far tank farm and sheds, 1 fuel tanks, the store and a tank wagon, 2 wagons on the siding and the fence"),
     "farm": ("the farmstead", farm_cells, (farm_far, farm_mid, farm_near),
              "0 a fenced field and its gate, 1 round hay bales, 2 an old tractor, 3 a hand pump, a trough and milk churns; "
-             "rooms: 4 the farmhouse kitchen, 5 inside the barn",
+             "rooms: 4 the farmhouse kitchen, 5 inside the barn, 6 the pantry, 7 the tack room",
              "0 far fields, tree lines and farms, 1 a barn, two silos, the farmhouse, a wind pump and a shed barn, "
              "2 the paddock fence, round bales, a hay wagon and a bare tree"),
 }
@@ -1327,7 +1399,7 @@ def main():
     for place, (title, cells, layers, cell_note, sky_note) in PLACES.items():
         write(f"kit_{place}", strip(cells(), CELL_W, CELL_H, f"Cells of {title}, 400 x 250 each: {cell_note}.", True),
               f"# Cells of {title}: {cell_note}. Written by place_kits.py.\n"
-              f"frames = 6\nsize = [{CELL_W}, {CELL_H}]\norigin = [0, 0]\natlas_group = \"{place}\"\n")
+              f"frames = {len(cells())}\nsize = [{CELL_W}, {CELL_H}]\norigin = [0, 0]\natlas_group = \"{place}\"\n")
         write(f"kit_{place}_sky", strip([f() for f in layers], SKY_W, SKY_H,
                                         f"Skyline layers of {title}, 1600 wide and repeating, feet on the ground line: {sky_note}.", True),
               f"# Skyline layers of {title}: {sky_note}; 1600 wide, repeating. Written by place_kits.py.\n"
