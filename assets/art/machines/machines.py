@@ -396,25 +396,50 @@ def gun_droid(unfold):
 
 
 def rocket_droid(stride, unfold):
-    """The rocket droid: a walker with a launcher box that tips up to fire."""
+    """The rocket droid: a two-legged walker, its legs with knees and pistons, an armoured body
+    with its sensor head, and a four-tube launcher pod that slides forward to fire from
+    (84, 40); unfold 0 folded .. 1 ready."""
     ox, oy = 50, 65
+    base, shadow, light = PAINTS["olive"]
     out = []
-    for side, tone in ((-1, "#3f4a27"), (1, "#5d6b3a")):
+    # the legs: the far one darker, each a thigh, a shin with its piston and a splayed foot
+    for side, tone in ((-1, shadow), (1, base)):
         sw = side * stride * 10
-        kx, ky = ox + sw * 0.5 - 6, oy - 14
-        out.append(line(ox, oy - 26, kx, ky, NIGHT, 7))
-        out.append(line(ox, oy - 26, kx, ky, tone, 4))
-        out.append(line(kx, ky, ox + sw, oy - 2, NIGHT, 6))
-        out.append(line(kx, ky, ox + sw, oy - 2, tone, 3))
-        out.append(rect(ox + sw - 8, oy - 4, 16, 4, STEEL_D, sw=1))
-    out.append(rect(ox - 22, oy - 40, 40, 16, "#5d6b3a", rx=3))
-    out.append(bar(ox - 20, oy - 39, 36, 3, "#7f8f55", 0.9))
+        hx, hy = ox - 2, oy - 28
+        kx, ky = ox + sw * 0.5 + 6, oy - 16
+        fx, fy = ox + sw, oy - 3
+        out.append(line(hx, hy, kx, ky, NIGHT, 8))
+        out.append(line(hx, hy, kx, ky, tone, 5))
+        out.append(line(kx, ky, fx, fy, NIGHT, 7))
+        out.append(line(kx, ky, fx, fy, tone, 4))
+        out.append(line(hx - 4, hy + 2, fx - 3, fy - 4, STEEL_L, 1.5, 0.7))
+        out.append(circle(kx, ky, 3.2, STEEL_D, sw=1.2))
+        out.append(path(f"M{fx - 9} {oy} L{fx - 6} {oy - 5} H{fx + 7} L{fx + 10} {oy} Z", STEEL_D, sw=1.2))
+    # the body: a wedge of plates over the hips, a light top edge, rivets and a hazard stripe
+    body = [(ox - 24, oy - 26), (ox - 22, oy - 40), (ox + 12, oy - 42), (ox + 20, oy - 34), (ox + 16, oy - 24)]
+    out.append(poly(body, base))
+    out.append(poly([(ox - 24, oy - 26), (ox - 23, oy - 31), (ox + 18, oy - 31), (ox + 16, oy - 24)], shadow, stroke="none"))
+    out.append(line(ox - 21, oy - 39, ox + 11, oy - 41, light, 2))
+    out += [circle(ox + r, oy - 35, 1, NIGHT, stroke="none", op=0.7) for r in (-16, -6, 4)]
+    out.append(bar(ox - 20, oy - 29, 10, 3, LAMP, 0.6))
+    out.append(circle(ox - 2, oy - 28, 4, STEEL_D, sw=1.2))
+    # the sensor head with its lit eye and an aerial
+    out.append(rect(ox - 20, oy - 50, 16, 10, STEEL_D, sw=1.2, rx=2))
+    out.append(circle(ox - 8, oy - 45, 2.4, LAMP if unfold > 0.5 else GLASS, stroke="none"))
+    out.append(line(ox - 18, oy - 50, ox - 22, oy - 60, STEEL_D, 1.3))
+    out.append(circle(ox - 22, oy - 60, 1.4, DANGER, stroke="none"))
+    # the launcher pod on its cradle: slides forward and up; the tubes' mouths at x 84
     lift = 12 * unfold
-    out.append(rect(ox - 4, 40 - 8 - lift * 0.3, 40 * (0.5 + 0.5 * unfold), 14, OLIVE, sw=1.5, rx=2))
+    length = 40 * (0.5 + 0.5 * unfold)
+    px, py = 84 - length, 40 - 8 - lift * 0.3
+    out.append(line(ox + 2, oy - 40, px + 8, py + 14, STEEL_D, 4))
+    out.append(rect(px, py, length, 15, base, sw=1.5, rx=2))
+    out.append(bar(px + 2, py + 1, length - 4, 2.5, light, 0.9))
+    out.append(bar(px, py + 10, length, 5, shadow, 0.8))
+    out.append(line(px + length * 0.35, py, px + length * 0.35, py + 15, NIGHT, 1.2))
     if unfold > 0.5:
-        for dy in (-3, 3):
-            out.append(circle(84 - 2, 40 + dy - lift * 0.3 - 1, 2.2, DANGER, sw=0.8))
-    out.append(circle(ox - 12, oy - 32, 2.5, LAMP, sw=0.8))
+        for dx, dy in ((0, 4), (0, 10), (-5, 4), (-5, 10)):
+            out.append(circle(84 - 2 + dx, py + dy, 2.1, DANGER if dx == 0 else "#20262c", sw=0.8))
     return out
 
 
