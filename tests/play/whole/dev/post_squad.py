@@ -72,8 +72,7 @@ goals = [c for c in cells if c[0] == 'goal']
 walls = [c for c in cells if c[0] == 'wall']
 rest = sorted([c for c in cells if c[0] in ('post', 'roof', 'spot')],
               key=lambda c: (c[0] == 'spot', abs(c[2] - sf0) > 0, abs(c[1] - sx0)))
-import os
-chosen = goals + ([] if os.environ.get('NO_WALLS') else walls)
+chosen = goals + walls
 for c in rest:
     if len(chosen) >= 8: break
     chosen.append(c)
