@@ -11,7 +11,11 @@
 #    309 type 3, 315 type 4): the soldier at the front of the start is sent to the tap marker
 #    nearest the robot, the view dragged until the robot is in it; there he boards it from his
 #    bar, the first wave is called, the robot walks and fights with its guns live and the
-#    monsters wear it down until it is wrecked.
+#    monsters wear it down until it is wrecked;
+#  - a garage job at the quay (location 201): the soldier at the front of the start builds the
+#    garage's left half at its bay and then its right half, opens the upgrade menu at the left
+#    half, takes the first turbine, and works the job's clock down until the vehicle's turbine
+#    level is 1.
 # The taps that depend on where things stand (the soldier, the robot's marker) are read from the
 # game's own listings in a shorter run of the same script first, so every tap lands where the
 # game drew the thing.
@@ -21,7 +25,8 @@
 # droid research at 3 (research value 33), 30 droid batteries (resources value 29) and every
 # soldier of the class that calls the drone (squad record, 37 values a soldier from line 26:
 # class 55 of line 2, 64 of line 3, 67 of line 6). The robots are fought by the training's squad
-# as it came out.
+# as it came out; the garage is paid from 100 details and 100 intricate details (resources
+# values 3 and 4).
 # Usage: machine_kinds.sh HOLDOUT_DRIVE (KEEP=1 keeps its work folder)
 set -euo pipefail
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
@@ -178,4 +183,65 @@ robot 111 1 "tap-text Tell him to be careful"
 robot 206 2
 robot 309 3
 robot 315 4
-echo "machine kinds: the wall's turret manned and firing, three drones and four robots fighting, all by taps"
+# --- a garage job ---
+cp -r "$work/trained" "$work/garage"
+sed -i -e '3s/.*/100/' -e '4s/.*/100/' "$work/garage/rsa.vrk"
+{
+    cat <<'EOF'
+wait 100
+scene rm_maps_201
+wait 60
+list ob_sistem apg_A4
+tap 805 470
+wait 20
+press 1300 450
+move 1000 450
+move 700 450
+move 500 450
+release
+wait 20
+list ob_tock_kk n_kntr
+tap 1108 550
+wait 600
+tap 1108 470
+wait 20
+tap 1360 835
+wait 1500
+list str_Avto_L Aktiv_A
+tap 1108 470
+wait 20
+tap 1308 550
+wait 300
+tap 1308 470
+wait 20
+tap 1360 835
+wait 1500
+list str_Avto_R Aktiv_A
+tap 1308 470
+wait 20
+tap 1108 550
+wait 300
+tap 1108 470
+wait 20
+tap 1360 835
+wait 30
+tap-text TURBINE I
+wait 30
+tap 1108 470
+wait 20
+tap 1360 835
+wait 30
+EOF
+    samples 40 100 "list str_Avto_L nnauki max_lstr"
+    echo "list ob_sistem apg_A4"
+} >garage.drive
+play garage garage.drive
+grep -q '^ob_tock_kk 4500 805 1108 550 n_kntr=4$' garage.out || fail "the left garage bay is not where the taps go"
+grep -q '^ob_tock_kk 4700 805 1308 550 n_kntr=8$' garage.out || fail "the right garage bay is not where the taps go"
+grep -q '^str_Avto_L 4500 805 .* Aktiv_A=1$' garage.out || fail "the garage's left half was never built"
+grep -q '^str_Avto_R 4700 805 .* Aktiv_A=1$' garage.out || fail "the garage's right half was never built"
+grep -q '^str_Avto_L .* nnauki=77 ' garage.out || fail "the turbine job never started"
+[[ "$(grep '^ob_sistem ' garage.out | head -1)" == *apg_A4=0 ]] || fail "the turbine was fitted before the job"
+[[ "$(grep '^ob_sistem ' garage.out | tail -1)" == *apg_A4=1 ]] || fail "the finished job left the turbine unfitted"
+[[ "$(grep '^str_Avto_L ' garage.out | tail -1)" == *"nnauki=0 max_lstr=0" ]] || fail "the garage still runs a job"
+echo "machine kinds: the wall's turret manned and firing, three drones and four robots fighting, and a garage job, all by taps"

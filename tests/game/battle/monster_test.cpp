@@ -156,6 +156,24 @@ TEST(Monster, ABulletFliesAMonsterAtZeroHealthBackByTheCap) {
     }
 }
 
+TEST(Monster, ARisenSoldierFacingLeftTurnsIntoHisOwnFacingFromTheRightFacingPose) {
+    BattleRoom r;
+    ob_Vrag_A& m = spawn(r.w(), 500, floor1, 2, 1, 1, {100, 10, 1.8, 3});
+    m.soldat_vstal = 1;
+    m.razv = -1;
+    ob_Vrag_A& plain = spawn(r.w(), 700, floor1, 2, 1, 1, {100, 10, 1.8, 3});
+    plain.razv = -1;
+    r.frames(1);
+    // Both start in the right-facing pose; only the risen soldier keeps his own facing's
+    // targets, so his bones still have a way to go.
+    bool turning = false;
+    for (std::size_t i = 0; i < bone_count; ++i) {
+        EXPECT_EQ(plain.skel.sdir.v[i], plain.skel.dir.v[i]) << "bone " << i;
+        turning = turning || m.skel.sdir.v[i] != m.skel.dir.v[i];
+    }
+    EXPECT_TRUE(turning) << "the risen soldier was set to stay in the right-facing pose";
+}
+
 TEST(Monster, ARisenSoldierWearsHisOwnBodyUntilAPartIsHit) {
     const engine::SheetTable& sheets = testing::baked_data().sheets;
     const auto name = [&](engine::SheetId id) { return sheets.get(id)->name; };
