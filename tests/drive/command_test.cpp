@@ -38,6 +38,7 @@ TEST(DriveCommand, ReadsEachFormOfArguments) {
         {"until-text 600  (15/15) ", Verb::until_text, 600, 0, "(15/15)"},
         {"until-sprite 0 r_mn", Verb::until_sprite, 0, 0, "r_mn"},
         {"until-scene 90 rm_Sheld_Osn", Verb::until_scene, 90, 0, "rm_Sheld_Osn"},
+        {"sounds", Verb::sounds, 0, 0, ""},
     };
     for (const Case& c : cases) {
         const ParsedLine p = parse_line(c.line);

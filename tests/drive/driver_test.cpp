@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include "drive/data_check.h"
+#include "drive/screen_texts.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -108,6 +109,24 @@ TEST_F(DriverTest, ABadLineStopsTheScriptWithItsNumber) {
         play("a", std::string("wait 1\n") + bad + "\n", 2);
         EXPECT_NE(last_error_.find("script:2:"), std::string::npos) << bad << ": " << last_error_;
     }
+}
+
+TEST_F(DriverTest, AWaitEndsOnAnyOfItsAlternativesAndAStallNamesThemAll) {
+    Driver driver(testing::baked_data(), options("a"));
+    driver.frames(100);
+    const std::vector<ScreenText> shown = screen_texts(driver.world());
+    ASSERT_FALSE(shown.empty()) << "nothing is written on the first screen";
+    std::ostringstream out;
+    std::string error;
+    const auto start = driver.world().frame_number();
+    ASSERT_EQ(driver.run_line("until-text 50 no such words drawn | " + shown.front().text, out, error), Outcome::ok)
+        << error;
+    EXPECT_EQ(driver.world().frame_number(), start) << "a text already shown did not end the wait at once";
+
+    EXPECT_EQ(driver.run_line("until-text 3 no such words drawn | nor these", out, error), Outcome::failed);
+    EXPECT_EQ(driver.world().frame_number(), start + 3);
+    EXPECT_NE(error.find("stalled in scene"), std::string::npos) << error;
+    EXPECT_NE(error.find("no such words drawn | nor these"), std::string::npos) << error;
 }
 
 TEST_F(DriverTest, RelaunchKeepsCommittedSavesAndLosesStagedOnes) {

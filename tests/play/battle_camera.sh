@@ -4,6 +4,7 @@
 # gliding after the finger has lifted, farther than the finger went; the wheel zooms out a
 # step a frame down to a view 1080 high and in up to 800 high; a pinch outwards zooms in.
 # The zoom is read off the distance on screen between two piles 2000 px apart in the room.
+# In the shelter the zoom is locked: the same wheel and pinch leave its view unchanged.
 # Usage: battle_camera.sh HOLDOUT_DRIVE. Exits 0 when it passed, 1 on a failure.
 set -euo pipefail
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
@@ -54,4 +55,32 @@ base=$(spread 1) out=$(spread 5) in=$(spread 6) pinched=$(spread 7)
 ((out >= 1665 && out <= 1668)) || fail "zoomed out the piles stand $out px apart, not 1667"
 ((in == 2250)) || fail "zoomed in the piles stand $in px apart, not 2250"
 ((pinched > out)) || fail "a pinch outwards did not zoom in ($out then $pinched)"
-echo "battle camera: passed (drag $((glided - short)) px, piles at $base, $out, $in and $pinched px)"
+
+# The shelter locks the zoom: the same wheel and pinch leave its scale as it was (a pinch's
+# first finger may drag the view along). The settings of a copy name the shelter as the place
+# to resume, so the game opens there; the hall's squad buttons 1 and 5 stand in the room, so a
+# zoom would change their distance on screen.
+cp -r save shelter
+sed -i '1s/.*/10/' shelter/sts.vrk
+buttons() { printf 'list ob_knbar_ot1\nlist ob_knbar_ot5\n'; }
+{
+    printf 'wait 200\nstatus\n' && buttons
+    for _ in $(seq 25); do printf 'wheel -1\nwait 1\n'; done
+    printf 'wait 5\n' && buttons
+    for _ in $(seq 35); do printf 'wheel 1\nwait 1\n'; done
+    printf 'wait 5\n' && buttons
+    printf 'pinch 300\nwait 5\n' && buttons
+    printf 'pinch -300\nwait 5\n' && buttons
+} >shelter.drive
+"$drive" --save-dir "$work/shelter" shelter.drive >shelter.out 2>shelter.err ||
+    fail "the shelter run stopped: $(tail -n 3 shelter.err)"
+grep -q '^frame=200 scene=rm_Sheld_Osn ' shelter.out || fail "the shelter did not open: $(head -n 1 shelter.out)"
+# The distances on screen between the two buttons, one a listing, and the distance in the room.
+gaps="$(awk '$1 == "ob_knbar_ot1" { a = $4 } $1 == "ob_knbar_ot5" { print $4 - a }' shelter.out | tr '\n' ' ')"
+room_gap="$(awk '$1 == "ob_knbar_ot1" { a = $2 } $1 == "ob_knbar_ot5" { print $2 - a; exit }' shelter.out)"
+[[ "$gaps" =~ ^([-0-9]+\ ){5}$ ]] || fail "the hall's squad buttons were not listed five times: $gaps"
+for gap in $gaps; do
+    ((gap == room_gap)) || fail "the wheel or a pinch zoomed the shelter: the buttons stand $gaps px apart on screen"
+done
+echo "battle camera: passed (drag $((glided - short)) px, piles at $base, $out, $in and $pinched px;" \
+    "the shelter's buttons stay $room_gap px apart)"

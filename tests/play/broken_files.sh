@@ -4,7 +4,8 @@
 # minute of random taps, drags and relaunches). SET picks the save: "campaign" is the one
 # the training leaves on the world map, "battle" the same after a night at 102 held over
 # five waves, with its battle snapshot. The record files the save lacks are given each kind
-# of damage too, since a later switch of squad or chapter reads them.
+# of damage too, since a later switch of squad or chapter reads them. After a damaged launch
+# every soldier and the squad marker must stand inside their room.
 # Usage: broken_files.sh HOLDOUT_DRIVE SET. Exits 0 when it passed, 1 on a failure.
 set -euo pipefail
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
@@ -45,8 +46,22 @@ damage() {
     return 0
 }
 
-# Half a minute left alone (a resumed battle fights on), then random play.
-printf 'wait 200\nstatus\nwait 900\nmonkey 11 1800\nstatus\n' >play.drive
+# Half a minute left alone (a resumed battle fights on), then random play. First the soldiers
+# and the squad marker are listed: each must stand inside the room it is in, where the player
+# can reach it.
+printf 'wait 200\nstatus\nlist ob_Unit_A\nlist ob_GPS_Otr\nwait 900\nmonkey 11 1800\nstatus\n' >play.drive
+
+# out_of_reach: the soldiers and markers of the first listing that stand outside their room.
+out_of_reach() {
+    local scene size
+    scene="$(sed -n 's/^frame=[0-9]* scene=\([^ ]*\).*/\1/p' play.out | head -n 1)"
+    size="$(find "$here/../../assets/scenes" -name "$scene.toml" -exec sed -n 's/^size = \[\([0-9]*\), \([0-9]*\)\]/\1 \2/p' {} + | head -n 1)"
+    [[ -n "$size" ]] || { echo "no size for scene '$scene'"; return; }
+    awk -v w="${size% *}" -v h="${size#* }" '
+        /^frame=/ { ++frames; next }
+        frames == 1 && /^ob_(Unit_A|GPS_Otr) / && !($2 >= 0 && $2 <= w && $3 >= 0 && $3 <= h) { print $1 " at " $2 ", " $3 }
+    ' play.out
+}
 runs=0
 for file in $files; do
     for kind in missing short words huge; do
@@ -59,6 +74,8 @@ for file in $files; do
         ((code != 124)) || fail "$file $kind: the game hung"
         ((code == 0)) || fail "$file $kind: the game stopped with code $code: $(tail -n 3 play.err)"
         (($(grep -c '^frame=' play.out) == 2)) || fail "$file $kind: the game did not play on: $(tail -n 3 play.out)"
+        lost="$(out_of_reach)"
+        [[ -z "$lost" ]] || fail "$file $kind: out of the room's reach: $lost"
         runs=$((runs + 1))
     done
 done

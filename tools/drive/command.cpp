@@ -31,7 +31,7 @@ struct VerbForm {
 
 // One verb a line.
 // clang-format off
-constexpr std::array<VerbForm, 23> verbs{{
+constexpr std::array<VerbForm, 24> verbs{{
     {"wait", Verb::wait, Args::count},
     {"tap", Verb::tap, Args::point},
     {"press", Verb::press, Args::point},
@@ -55,6 +55,7 @@ constexpr std::array<VerbForm, 23> verbs{{
     {"until-text", Verb::until_text, Args::limit},
     {"until-sprite", Verb::until_sprite, Args::limit},
     {"until-scene", Verb::until_scene, Args::limit},
+    {"sounds", Verb::sounds, Args::none},
 }};
 // clang-format on
 

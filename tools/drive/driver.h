@@ -81,6 +81,7 @@ private:
     Outcome open_dialogue(int step, std::string& error);
     Outcome list_family(const std::string& line, std::ostream& out, std::string& error) const;
     void print_texts(std::ostream& out) const;
+    void print_sounds(std::ostream& out);
     Outcome save_shot(const std::string& file, std::string& error);
     /// Plays `frames` frames of random input from its own generator (monkey.cpp); fails when
     /// a frame takes too long.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/font_ids.h"
@@ -66,6 +67,13 @@ constexpr BonusColumn bonus_columns[] = {
     {&ob_sistem::opt_sold, icon(StockIcon::experience), 100, true},
 };
 
+/// A number as the bar shows it, whole: a value beyond what the bar can show stops at the
+/// largest it can, rather than turning into nonsense on the way.
+long long shown_whole(double v) {
+    constexpr double largest = 9e18;
+    return static_cast<long long>(std::clamp(v, -largest, largest));
+}
+
 /// The icon frame of a stock's count.
 int stock_icon(double ob_sistem::*field) {
     for (const StockEntry& e : stock_table)
@@ -103,7 +111,7 @@ bool dialogue_open(const engine::World& w) {
 }
 
 std::string day_text(const ob_sistem& s) {
-    const auto day = static_cast<long long>(s.day);
+    const long long day = shown_whole(std::floor(s.day));
     try {
         return fmt::format(fmt::runtime(s.tr("Day {}")), day);
     } catch (const fmt::format_error&) {
@@ -129,8 +137,8 @@ void draw_bonus(engine::Draw& d, int frame, double x, long long percent) {
 
 std::string stock_text(double count, bool in_thousands_when_large) {
     if (in_thousands_when_large && count >= thousands_from)
-        return fmt::format("{}k", static_cast<long long>(std::floor(count / 1000)));
-    return fmt::format("{}", static_cast<long long>(std::floor(count)));
+        return fmt::format("{}k", shown_whole(std::floor(count / 1000)));
+    return fmt::format("{}", shown_whole(std::floor(count)));
 }
 
 void draw_top_bar(ob_sistem& s, engine::Draw& d) {
@@ -143,12 +151,12 @@ void draw_top_bar(ob_sistem& s, engine::Draw& d) {
 
     if (battle_room(w)) {
         draw_icon(d, sheets::r_zn_tem, s.n_tmp, 30, icon_y, icon_scale);
-        d.text(60, text_y, fmt::format("{}°C", static_cast<long long>(std::ceil(s.rs_tmp))), bar_style(text_colour));
+        d.text(60, text_y, fmt::format("{}°C", shown_whole(std::ceil(s.rs_tmp))), bar_style(text_colour));
         for (const BonusColumn& b : bonus_columns) {
             const double v = s.*b.field;
             if (v <= 0) continue;
             const double x = b.from_right ? W - b.x : b.x;
-            draw_bonus(d, b.icon, x, static_cast<long long>(std::floor(v)));
+            draw_bonus(d, b.icon, x, shown_whole(std::floor(v)));
         }
     } else {
         draw_icon(d, sheets::r_zn_res, icon(StockIcon::day), 30, icon_y, icon_scale);

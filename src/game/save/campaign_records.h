@@ -5,6 +5,8 @@
 
 #include "game/core/code.h"
 #include "game/core/codes.h"
+#include "game/save/ranges.h"
+#include "game/save/record.h"
 
 namespace holdout {
 
@@ -32,6 +34,12 @@ struct SettingsRecord {
         f(s.prm_opit);
         f(s.map_battel);
         f(s.akt_battle);
+    }
+    /// A language or difficulty the menus cannot show reads as the nearest one they can.
+    template <class S>
+    static void settle(S& s) {
+        settle_language(s.Lang);
+        keep_within(s.svdop_b, 0, 5);
     }
 };
 
@@ -211,6 +219,10 @@ struct CampaignRecord {
         f(s.blok_vost);
         f(s.irst_ord);
         f(s.proc_ord);
+    }
+    template <class S>
+    static void settle(S& s) {
+        settle_map_places(s.x_coor_car, s.y_coor_car, s.shild_sv_x, s.shild_sv_y);
     }
 };
 

@@ -71,12 +71,30 @@ void save_record(engine::Storage& storage, std::string_view file, const S& s) {
     storage.write(std::string(file), record_text<Record>(s));
 }
 
+/// Brings a number read from a file into [lo, hi]; a number already there stays as it was.
+inline void keep_within(double& v, double lo, double hi) {
+    if (v < lo) v = lo;
+    if (v > hi) v = hi;
+}
+template <class E>
+void keep_within(Code<E>& c, double lo, double hi) {
+    keep_within(c.value, lo, hi);
+}
+
+/// A whole number from `lo` to `hi`.
+inline bool whole_within(double v, double lo, double hi) {
+    return v >= lo && v <= hi && v == std::floor(v);
+}
+
 /// Reads `file` into every field of the record. Returns how many values the file held (0 when
-/// it is missing), so a caller that needs a whole record can tell a short one.
+/// it is missing), so a caller that needs a whole record can tell a short one. A record that
+/// knows the sound ranges of its fields (`Record::settle`) then brings what it read into them,
+/// so a damaged file cannot put a soldier, the squad or a code out of the game's reach.
 template <class Record, class S>
 std::size_t load_record(const engine::Storage& storage, std::string_view file, S& s) {
     engine::RecordReader r(storage.read(std::string(file)));
     read_fields<Record>(s, r);
+    if constexpr (requires { Record::settle(s); }) Record::settle(s);
     return r.size();
 }
 

@@ -3,7 +3,10 @@
 // the location extras ("sdop.btl") and one soldier battle record per soldier number
 // ("sl1d.btl" .. "sl8d.btl").
 
+#include <limits>
 #include <string>
+
+#include "game/save/record.h"
 
 namespace holdout {
 
@@ -58,6 +61,13 @@ struct ExtrasRecord {
         f(s.svbots_x);
         f(s.svbots_y);
     }
+    /// The location's level, type and temperature band pick rows and pictures.
+    template <class S>
+    static void settle(S& s) {
+        keep_within(s.yrovg, 1, 10);
+        keep_within(s.ob_tip_st, 1, 10);
+        keep_within(s.n_tmp, 0, 5);
+    }
 };
 
 /// One soldier's place and weapon state in the fight, staged in the global state's `SB_`
@@ -80,6 +90,13 @@ struct SoldierBattleRecord {
         f(s.SB_dop_bkrr);
         f(s.SB_osob_pyl);
         f(s.SB_razrvn);
+    }
+    /// The reload timers count up from 0 to the weapon's reload time: one far below 0 would
+    /// keep his weapon from ever reloading.
+    template <class S>
+    static void settle(S& s) {
+        keep_within(s.SB_tm_ra2, 0, std::numeric_limits<double>::max());
+        keep_within(s.SB_tm_ra3, 0, std::numeric_limits<double>::max());
     }
 };
 

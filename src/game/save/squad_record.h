@@ -8,6 +8,7 @@
 #include "game/core/code.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
+#include "game/save/ranges.h"
 
 namespace holdout {
 
@@ -51,6 +52,10 @@ struct SquadRecord {
         f(s.tip_car);
         f(s.n_car);
         for (int k = 1; k <= 5; ++k) f(s.apg_A[k]);
+    }
+    template <class S>
+    static void settle(S& s) {
+        for (SoldierSlot& t : s.S) settle_soldier(t);
     }
 };
 

@@ -30,10 +30,20 @@ void fresh_soldier(engine::World& w, ob_sistem& s, int n, double mx, double my) 
     s.SN[n] = SoldierPost{u.x, u.y, 0, 0};
 }
 
-/// A resumed battle: he stands ready at his saved post, with his saved charges.
-void resumed_soldier(engine::World& w, ob_sistem& s, int n) {
+/// A resumed battle: he stands ready at his saved post, with his saved charges. A post outside
+/// the room (a damaged file) would leave him where nobody can reach him: he stands by at the
+/// marker instead, as in a fresh battle.
+void resumed_soldier(engine::World& w, ob_sistem& s, int n, double mx, double my) {
     SoldierBattleFields f;
     if (!l_sold_boi(w.storage(), n, f)) return;
+    const bool in_room =
+        f.SB_cor_x >= 0 && f.SB_cor_x <= w.scene().width && f.SB_cor_y >= 0 && f.SB_cor_y <= w.scene().height;
+    if (!in_room) {
+        f.SB_cor_x = mx + start_offset(n);
+        f.SB_cor_y = my + marker_over_floor;
+        f.SB_aktgo = 0;
+        f.SB_zavl = 0;
+    }
     ob_Unit_A& u = make_soldier(w, s, n, f.SB_cor_x, f.SB_cor_y);
     u.d_ftgo_x = f.SB_cor_x;
     u.d_ftgo_y = f.SB_cor_y;
@@ -66,7 +76,7 @@ void skr_start_squad(engine::World& w, double marker_x, double marker_y) {
     for (int n = 1; n <= 8; ++n) {
         if (s->S[n].aktiv != 1) continue;
         if (resuming)
-            resumed_soldier(w, *s, n);
+            resumed_soldier(w, *s, n, marker_x, marker_y);
         else
             fresh_soldier(w, *s, n, marker_x, marker_y);
     }

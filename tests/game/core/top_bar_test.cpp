@@ -19,6 +19,10 @@ TEST(TopBar, ScrapAndRubbishShowInThousandsFromTenThousand) {
     EXPECT_EQ(stock_text(10000, true), "10k");
     EXPECT_EQ(stock_text(12345, true), "12k");
     EXPECT_EQ(stock_text(12345, false), "12345");
+    // A count from a damaged save is shown as the largest the bar can hold, never wrapped.
+    EXPECT_EQ(stock_text(1e308, false), "9000000000000000000");
+    EXPECT_EQ(stock_text(1e308, true), "9000000000000000000k");
+    EXPECT_EQ(stock_text(-1e308, false), "-9000000000000000000");
 }
 
 struct Chat : engine::Object<Chat, engine::Instance> {

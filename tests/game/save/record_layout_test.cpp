@@ -46,8 +46,13 @@ void check_record(const char* name, const std::vector<Spot<S>>& spots) {
         EXPECT_EQ(get(*written), pos + 0.25) << "position " << pos;
         EXPECT_EQ(lines[pos - 1], engine::format_number(pos + 0.25)) << "position " << pos;
     }
+    auto loaded = std::make_unique<S>();
+    EXPECT_EQ(load_record<Record>(st, "record", *loaded), static_cast<std::size_t>(Record::length));
+    // The positions are no sound values (a class 26.25, a level 2.25): the loader would bring
+    // some into range, so the exact round trip reads the fields alone.
     auto read = std::make_unique<S>();
-    EXPECT_EQ(load_record<Record>(st, "record", *read), static_cast<std::size_t>(Record::length));
+    engine::RecordReader reader(text);
+    read_fields<Record>(*read, reader);
     EXPECT_EQ(record_text<Record>(*read), text);
 }
 
