@@ -6,7 +6,8 @@
 #    ammunition gauge falls) and is left again once it is spent;
 #  - each of the three drones bought from a soldier's backpack at 102: the flying drone, the gun
 #    droid and the rocket droid, whichever the soldier's class line calls; each deploys when the
-#    first wave comes near and fires at it (its guns heat up);
+#    first wave comes near and fires at it until its guns overheat, and fires again once they
+#    have cooled;
 #  - each of the four walking robots, at the locations that hold them (111 type 1, 206 type 2,
 #    309 type 3, 315 type 4): the soldier at the front of the start is sent to the tap marker
 #    nearest the robot, the view dragged until the robot is in it; there he boards it from his
@@ -125,6 +126,8 @@ EOF
     play "drone$type" "drone$type.drive"
     grep -q "^Ob_OsnBot_A .* TIP_bot=$type Aktiv_Bot=2 " "drone$type.out" || fail "the drone of type $type never fought"
     grep -qE "^Ob_OsnBot_A .* TIP_bot=$type .* parm_AT=[1-9]" "drone$type.out" || fail "the drone of type $type never fired"
+    awk '/^Ob_OsnBot_A / { split($8, kv, "="); h = kv[2] + 0; if (hot && h < 100) cooled = 1; if (h >= 100) hot = 1 }
+         END { exit !cooled }' "drone$type.out" || fail "the drone of type $type never overheated and cooled down"
 done
 
 # --- the four robots ---
