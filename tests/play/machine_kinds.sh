@@ -3,7 +3,8 @@
 #  - a wall with its machine gun at the street's wall spot of location 102: the soldier sent
 #    there builds the wall from his action button, takes the machine-gun card at the finished
 #    wall, and takes the sortie button of the ready turret; the manned turret fires (its
-#    ammunition gauge falls) and is left again once it is spent;
+#    ammunition gauge falls), is left again once it is spent, and recharges to be ready again
+#    (each group's first prize card is taken as it comes);
 #  - each of the three drones bought from a soldier's backpack at 102: the flying drone, the gun
 #    droid and the rocket droid, whichever the soldier's class line calls; each deploys when the
 #    first wave comes near and fires at it until its guns overheat, and fires again once they
@@ -88,14 +89,19 @@ tap 1500 835
 wait 20
 tap 150 835
 EOF
-    samples 300 10 "list ob_TyrOsn cicl_car proc_attyr"
+    # the prize cards of the group's end are taken as they come, so that the night goes on
+    for ((i = 1; i <= 60; ++i)); do
+        samples 10 10 "list ob_TyrOsn cicl_car proc_attyr Akt_Car"
+        echo "tap 400 300"
+    done
 } >wall.drive
 play walls wall.drive
 grep -q '^str_Ten_stena 915 955 ' wall.out || fail "no wall stands beside the wall spot"
 grep -q '^ob_TyrOsn 1000 955 .* Akt_Car=1 cicl_car=0$' wall.out || fail "no ready turret stands at the wall"
 awk '/^ob_TyrOsn .* cicl_car=20 / { split($7, kv, "="); if (kv[2] + 0 < 100) fired = 1 }
      /^ob_TyrOsn .* cicl_car=0 / { if (fired) left = 1 }
-     END { exit !(fired && left) }' wall.out || fail "the turret was not manned, did not fire, or was never left"
+     /^ob_TyrOsn .* Akt_Car=1$/ { if (left) ready = 1 }
+     END { exit !(fired && left && ready) }' wall.out || fail "the turret was not manned, did not fire, was never left or never recharged"
 
 # --- the three drones ---
 for drone in 1:55:5 2:64:10 3:67:20; do
