@@ -8,7 +8,8 @@
 #  - each of the three drones bought from a soldier's backpack at 102: the flying drone, the gun
 #    droid and the rocket droid, whichever the soldier's class line calls; each deploys when the
 #    first wave comes near and fires at it until its guns overheat, and fires again once they
-#    have cooled;
+#    have cooled; the rocket droid, with the fewest rounds, is spent within the night and fades
+#    away;
 #  - each of the four walking robots, at the locations that hold them (111 type 1, 206 type 2,
 #    309 type 3, 315 type 4): the soldier at the front of the start is sent to the tap marker
 #    nearest the robot, the view dragged until the robot is in it; there he boards it from his
@@ -127,7 +128,12 @@ tap 1500 835
 wait 30
 tap 150 835
 EOF
-        samples 300 10 "list Ob_OsnBot_A TIP_bot Aktiv_Bot parm_AT"
+        # the prize cards of the group's end are taken as they come, so that the night goes on
+        for ((i = 1; i <= 100; ++i)); do
+            samples 10 10 "list Ob_OsnBot_A TIP_bot Aktiv_Bot parm_AT"
+            echo "tap 400 300"
+        done
+        echo "list Ob_OsnBot_A TIP_bot Aktiv_Bot parm_AT"
     } >"drone$type.drive"
     play "drone$type" "drone$type.drive"
     grep -q "^Ob_OsnBot_A .* TIP_bot=$type Aktiv_Bot=2 " "drone$type.out" || fail "the drone of type $type never fought"
@@ -135,6 +141,10 @@ EOF
     awk '/^Ob_OsnBot_A / { split($8, kv, "="); h = kv[2] + 0; if (hot && h < 100) cooled = 1; if (h >= 100) hot = 1 }
          END { exit !cooled }' "drone$type.out" || fail "the drone of type $type never overheated and cooled down"
 done
+# The rocket droid's few rockets run out in that night: it packs up a last time and fades away.
+grep -q '^Ob_OsnBot_A .* TIP_bot=3 Aktiv_Bot=999 ' drone3.out || fail "the rocket droid was never spent"
+awk '/^frame=/ { left = 0 } /^Ob_OsnBot_A / { left = 1 } END { exit left }' drone3.out ||
+    fail "the spent rocket droid is still there"
 
 # --- the four robots ---
 # robot SCENE TYPE [OPENING]: boards the robot of SCENE with the soldier at the front of the
