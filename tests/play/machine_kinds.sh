@@ -4,7 +4,8 @@
 #    there builds the wall from his action button, takes the machine-gun card at the finished
 #    wall, and takes the sortie button of the ready turret; the manned turret fires (its
 #    ammunition gauge falls), is left again once it is spent, and recharges to be ready again
-#    (each group's first prize card is taken as it comes);
+#    (each group's first prize card is taken as it comes); the same night held by the training's
+#    squad as it came out ends with the wall battered down into its ruin;
 #  - each of the three drones bought from a soldier's backpack at 102: the flying drone, the gun
 #    droid and the rocket droid, whichever the soldier's class line calls; each deploys when the
 #    first wave comes near and fires at it until its guns overheat, and fires again once they
@@ -92,7 +93,8 @@ tap 150 835
 EOF
     # the prize cards of the group's end are taken as they come, so that the night goes on
     for ((i = 1; i <= 60; ++i)); do
-        samples 10 10 "list ob_TyrOsn cicl_car proc_attyr Akt_Car"
+        samples 10 10 "list ob_TyrOsn cicl_car proc_attyr Akt_Car
+list str_Not_Zabor"
         echo "tap 400 300"
     done
 } >wall.drive
@@ -103,6 +105,14 @@ awk '/^ob_TyrOsn .* cicl_car=20 / { split($7, kv, "="); if (kv[2] + 0 < 100) fir
      /^ob_TyrOsn .* cicl_car=0 / { if (fired) left = 1 }
      /^ob_TyrOsn .* Akt_Car=1$/ { if (left) ready = 1 }
      END { exit !(fired && left && ready) }' wall.out || fail "the turret was not manned, did not fire, was never left or never recharged"
+# The same night held by the training's squad as it came out: the monsters batter the wall down
+# and leave its ruin.
+cp -r "$work/trained" "$work/weak_wall"
+sed -i '56s/.*/2/' "$work/weak_wall/nka.vrk"
+cp wall.drive weak_wall.drive
+play weak_wall weak_wall.drive
+grep -q '^str_Ten_stena 915 955 ' weak_wall.out || fail "the training's squad put up no wall"
+grep -q '^str_Not_Zabor 915 955 ' weak_wall.out || fail "the training's squad's wall never fell"
 
 # --- the three drones ---
 for drone in 1:55:5 2:64:10 3:67:20; do
