@@ -14,8 +14,8 @@
 #  - each of the four walking robots, at the locations that hold them (111 type 1, 206 type 2,
 #    309 type 3, 315 type 4): the soldier at the front of the start is sent to the tap marker
 #    nearest the robot, the view dragged until the robot is in it; there he boards it from his
-#    bar, the first wave is called, the robot walks and fights with its guns live and the
-#    monsters wear it down until it is wrecked;
+#    bar, the first wave is called, the robot fights with its guns live and the
+#    monsters wear it down until it is wrecked; between blows a robot mends itself;
 #  - a garage job at the quay (location 201): the soldier at the front of the start builds the
 #    garage's left half at its bay and then its right half, opens the upgrade menu at the left
 #    half, takes the first turbine, and works the job's clock down until the vehicle's turbine
@@ -212,6 +212,9 @@ robot 111 1 "tap-text Tell him to be careful"
 robot 206 2
 robot 309 3
 robot 315 4
+# Between blows a driven robot mends itself: its strength rises from one listing to the next.
+awk 'FNR == 1 { seen = 0 } /^Ob_OsnRobt .* Aktiv_Bot=2 / { split($9, h, "="); if (seen && h[2] + 0 > last) up = 1
+        last = h[2] + 0; seen = 1 } END { exit !up }' robot[1-4].out || fail "no driven robot ever mended itself"
 # --- a garage job ---
 cp -r "$work/trained" "$work/garage"
 sed -i -e '3s/.*/100/' -e '4s/.*/100/' "$work/garage/rsa.vrk"

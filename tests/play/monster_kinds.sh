@@ -12,7 +12,8 @@
 #  - the dead fall as ragdolls.
 # Then a second night with the training's squad as it came out, four of its soldiers sent to the
 # rooms upstairs and the other four left standing below: once those have fallen, the monsters
-# find the soldiers on the other floor, climb the ladder to them and strike them there.
+# find the soldiers on the other floor, climb the ladder to them and strike them there, and the
+# fallen who are not revived rise as monsters.
 # Setup, in the records the training leaves: the one named gift (give_strength), then the map
 # place set to point 303 (level 3, aggression 150), the easiest difficulty, and the OG-10
 # flamethrower as soldiers 1 and 2's main weapon (series code 10101).
@@ -95,10 +96,11 @@ sed -i '11s/.*/1/' "$work/climb/sts.vrk"
     echo "tap 147 835"
     for ((i = 1; i <= 1000; ++i)); do
         echo "wait 10"
-        echo "list ob_Vrag_A Cik_Ak"
+        echo "list ob_Vrag_A soldat_vstal Cik_Ak"
     done
 } >climb.drive
 "$drive" --size 2100x900 --save-dir "$work/climb" climb.drive >climb.out || fail "the second night did not run to its end"
 grep -qE '^obV_M.* Cik_Ak=15$' climb.out || fail "no monster climbed a ladder"
+grep -qE '^obV_MA1 .* soldat_vstal=1 ' climb.out || fail "no fallen soldier rose as a monster"
 grep -qE '^obV_M[AB][1-5] [0-9.]+ 705 .* Cik_Ak=4[45]$' climb.out || fail "no monster struck a soldier upstairs"
-echo "monster kinds: three kinds, five mutation classes and the special monster came by wave $waves; they raged, burned, fell, and climbed to the soldiers upstairs"
+echo "monster kinds: three kinds, five mutation classes and the special monster came by wave $waves; they raged, burned, fell, climbed to the soldiers upstairs, and the fallen rose"
