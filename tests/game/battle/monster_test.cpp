@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <assets/sheet_ids.h>
+
+#include "engine/draw_list.h"
+#include "engine/world.h"
 #include "game/battle/battle_room.h"
 #include "game/battle/ladder.h"
 #include "game/battle/wave_composition.h"
@@ -154,6 +158,29 @@ TEST(Monster, ABulletFliesAMonsterAtZeroHealthBackByTheCap) {
         EXPECT_EQ(c.leftwards ? m.otletai_A : m.otletai_B, 0);
         EXPECT_EQ(m.Dir_OTD, c.direction);
     }
+}
+
+TEST(Monster, AHurtMonsterShowsItsBarInItsFrameAndItsAcidAndChargeMarks) {
+    // The real game's sheets, so that the pictures are drawn.
+    testing::RealGame r("monster-bar");
+    r.enter("rm_maps_102");
+    ob_Vrag_A& m = spawn(r.w(), 500, 955, 1, 1, 0, {100, 2, 2, 8});
+    r.frames(1);
+    const auto drawn = [&](engine::SheetId sheet, int frame, double x, double y) {
+        for (const engine::DrawRequest& q : r.w().draw_list().requests())
+            if (q.kind == engine::DrawRequest::Kind::sprite && q.sprite.sheet == sheet && q.sprite.frame == frame &&
+                q.sprite.x == x && q.sprite.y == y)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(drawn(sheets::r_tab_RR, 2, m.x, m.y - 175)) << "an unhurt monster shows no bar";
+    m.HP_V = 50;
+    m.Kislot = 1;
+    m.ElekOT = 5;
+    r.frames(1);
+    EXPECT_TRUE(drawn(sheets::r_tab_RR, 2, m.x, m.y - 175)) << "the bar's frame";
+    EXPECT_TRUE(drawn(sheets::ris_shtraf, 1, m.x - 10, m.y - 190)) << "the acid mark";
+    EXPECT_TRUE(drawn(sheets::ris_shtraf, 0, m.x + 10, m.y - 190)) << "the electric mark";
 }
 
 TEST(Monster, ARisenSoldierFacingLeftTurnsIntoHisOwnFacingFromTheRightFacingPose) {
