@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every kind of monster and every mutation, in one long night at location 102 held by a strong
 # squad, all by taps: the soldiers go to their posts, the game runs at triple speed, each group's
-# first prize card is taken and the next wave is called at once, for about thirty waves. Every
+# first prize card is taken and the next wave is called at once, for some fifty waves. Every
 # ten frames the monsters and their bodies are listed with their fields. Checked from those
 # listings and from what was drawn:
 #  - light, medium and heavy monsters, each mutation class (plain, mutant, spiked mutant, brute
@@ -37,7 +37,7 @@ for n in 1 2; do sed -i "$((42 + (n - 1) * 37))s/.*/10101/" "$work/save/otr1.vrk
     echo "tap 1349 835"
     echo "wait 3"
     echo "tap 147 835" # the next wave
-    for ((i = 1; i <= 3000; ++i)); do
+    for ((i = 1; i <= 6000; ++i)); do
         echo "wait 10"
         echo "list ob_Vrag_A pm_tip_un mytant DZomb Cik_Ak aktiv_AGR sk x_VTM Eff_OSD"
         echo "list ob_Vrag_D Kislot"
@@ -68,8 +68,9 @@ awk '/^obV_M.* aktiv_AGR=1 / { for (i = 6; i <= NF; ++i) { split($i, kv, "="); f
 seen '^obV_M.* Eff_OSD=[1-9]' || fail "no monster was set burning"
 seen '^ob_Vrag_D .* Kislot=2$' || fail "no burnt monster left a charred body"
 seen '^ob_Vrag_D ' || fail "no monster fell as a ragdoll"
-waves=$(grep -oE ' wave [0-9]+/' night.out | tail -1 | grep -oE '[0-9]+')
-((waves >= 20)) || fail "the night reached wave ${waves:-0}, not 20"
+# the battle bar's last count: "wave N/M" during a wave, "S (N/M)" between them
+waves=$(grep -oE ' wave [0-9]+/| \([0-9]+/[0-9]+\)$' night.out | tail -1 | grep -oE '[0-9]+' | head -1 || true)
+((${waves:-0} >= 20)) || fail "the night reached wave ${waves:-0}, not 20"
 
 # The second night: the soldiers at the start are tapped one by one and sent to the four rooms
 # upstairs.

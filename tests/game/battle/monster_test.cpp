@@ -1,5 +1,7 @@
 #include "game/battle/monster.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <assets/sheet_ids.h>
@@ -9,8 +11,11 @@
 #include "game/battle/battle_room.h"
 #include "game/battle/ladder.h"
 #include "game/battle/wave_composition.h"
+#include "game/core/particle_manager.h"
 #include "game/real_game.h"
+#include "game/soldiers/soldier.h"
 #include "game/soldiers/unit.h"
+#include "game/weapons/particle_bursts.h"
 
 namespace holdout {
 namespace {
@@ -157,6 +162,31 @@ TEST(Monster, ABulletFliesAMonsterAtZeroHealthBackByTheCap) {
         EXPECT_EQ(c.leftwards ? m.otletai_B : m.otletai_A, 3) << "direction " << c.direction;
         EXPECT_EQ(c.leftwards ? m.otletai_A : m.otletai_B, 0);
         EXPECT_EQ(m.Dir_OTD, c.direction);
+    }
+}
+
+TEST(Monster, ASoldierStruckAtTheEndOfTheStrikePoseBleedsAndAWallDoesNot) {
+    for (const bool living : {true, false}) {
+        BattleRoom r;
+        r.w().create<ob_ef_krov>(10, 10);
+        ob_osn_Unit* t = nullptr;
+        if (living) {
+            t = &r.w().create<ob_Unit_A>(900, floor1);
+        } else {
+            t = &target(r.w(), 900, floor1);
+        }
+        spawn(r.w(), 800, floor1, 1, 1, 0, {25, 2, 2, 8});
+        std::size_t most = 0;
+        for (int i = 0; i < 900; ++i) {
+            r.frames(1);
+            most = std::max(most, r.w().particles().live_count());
+        }
+        if (living) {
+            EXPECT_GT(most, 0u) << "the soldier never bled";
+        } else {
+            EXPECT_EQ(t->otvlech_at, 1) << "the wall was never struck";
+            EXPECT_EQ(most, 0u) << "the wall bled";
+        }
     }
 }
 
