@@ -1,6 +1,7 @@
 #include "game/battle/monster.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,25 @@ TEST(Monster, ABulletFliesAMonsterAtZeroHealthBackByTheCap) {
         EXPECT_EQ(c.leftwards ? m.otletai_A : m.otletai_B, 0);
         EXPECT_EQ(m.Dir_OTD, c.direction);
     }
+}
+
+TEST(Monster, ABruteBecomesACrawlerAboutOnceInThreeAtItsSetUp) {
+    BattleRoom r;
+    std::vector<ob_Vrag_A*> brutes;
+    for (int i = 0; i < 200; ++i) brutes.push_back(&spawn(r.w(), 100 + 20 * i, floor1, 2, 4, 0, {100, 4, 2, 8}));
+    r.frames(1);
+    int crawlers = 0;
+    for (const ob_Vrag_A* m : brutes) {
+        if (m->mytant != 5) {
+            EXPECT_EQ(m->Stoi_m, 106);
+            continue;
+        }
+        ++crawlers;
+        EXPECT_EQ(m->Stoi_m, 109);
+        EXPECT_EQ(m->koff_Pol, m->tipan_B == 2 ? 3 : 22);
+    }
+    EXPECT_GT(crawlers, 35);
+    EXPECT_LT(crawlers, 85);
 }
 
 TEST(Monster, ASoldierStruckAtTheEndOfTheStrikePoseBleedsAndAWallDoesNot) {
