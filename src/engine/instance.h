@@ -60,6 +60,8 @@ public:
 
     /// Sets a named number from a scene file; false when the type has no such field.
     virtual bool set_field(std::string_view /*name*/, double /*value*/) { return false; }
+    /// Reads a named number the type lists; false when it lists none of that name.
+    virtual bool get_field(std::string_view /*name*/, double& /*value*/) const { return false; }
     /// Adds the type's own state to the game's state hash (through `hash_mix`).
     virtual void hash_state(std::uint64_t& /*hash*/) const {}
 

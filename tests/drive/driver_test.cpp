@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include "drive/data_check.h"
+#include "drive/screen_texts.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -110,6 +111,24 @@ TEST_F(DriverTest, ABadLineStopsTheScriptWithItsNumber) {
     }
 }
 
+TEST_F(DriverTest, AWaitEndsOnAnyOfItsAlternativesAndAStallNamesThemAll) {
+    Driver driver(testing::baked_data(), options("a"));
+    driver.frames(100);
+    const std::vector<ScreenText> shown = screen_texts(driver.world());
+    ASSERT_FALSE(shown.empty()) << "nothing is written on the first screen";
+    std::ostringstream out;
+    std::string error;
+    const auto start = driver.world().frame_number();
+    ASSERT_EQ(driver.run_line("until-text 50 no such words drawn | " + shown.front().text, out, error), Outcome::ok)
+        << error;
+    EXPECT_EQ(driver.world().frame_number(), start) << "a text already shown did not end the wait at once";
+
+    EXPECT_EQ(driver.run_line("until-text 3 no such words drawn | nor these", out, error), Outcome::failed);
+    EXPECT_EQ(driver.world().frame_number(), start + 3);
+    EXPECT_NE(error.find("stalled in scene"), std::string::npos) << error;
+    EXPECT_NE(error.find("no such words drawn | nor these"), std::string::npos) << error;
+}
+
 TEST_F(DriverTest, RelaunchKeepsCommittedSavesAndLosesStagedOnes) {
     Driver driver(testing::baked_data(), options("save"));
     driver.world().storage().write("drive_test_committed", "1\n");
@@ -120,6 +139,20 @@ TEST_F(DriverTest, RelaunchKeepsCommittedSavesAndLosesStagedOnes) {
     EXPECT_EQ(driver.world().storage().read("drive_test_committed"), std::optional<std::string>("1\n"));
     EXPECT_FALSE(driver.world().storage().exists("drive_test_staged"));
     EXPECT_FALSE(fs::exists(folder_ / "save" / "drive_test_staged"));
+}
+
+TEST_F(DriverTest, ListsTheNamedFieldsOfEachInstance) {
+    Driver driver(testing::baked_data(), options("a"));
+    driver.frames(30);
+    engine::Instance* m = driver.world().create_named("obV_MA1", 100, 200);
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(m->set_field("HP_V", 42.5));
+    ASSERT_TRUE(m->set_field("mytant", 3));
+    std::ostringstream out;
+    std::string error;
+    ASSERT_EQ(driver.run_line("list ob_Vrag_A HP_V mytant no_such_field", out, error), Outcome::ok) << error;
+    EXPECT_NE(out.str().find("obV_MA1 100 200 "), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(" HP_V=42.5 mytant=3 no_such_field=?\n"), std::string::npos) << out.str();
 }
 
 TEST_F(DriverTest, ListsAFamilyAndTheDrawnTexts) {

@@ -16,13 +16,18 @@
 #include "game/battle/battle_bar.h"
 #include "game/battle/battle_controller.h"
 #include "game/battle/prize_card.h"
+#include "game/battle/wave_generator.h"
 #include "game/core/codes.h"
 #include "game/core/market_button.h"
 #include "game/core/research_levels.h"
 #include "game/core/sistem.h"
 #include "game/development/promotion_cards.h"
 #include "game/development/weapon_research.h"
+#include "game/dialogue/dialogue_runner.h"
 #include "game/exploration/exit_menu.h"
+#include "game/machines/garage.h"
+#include "game/missions/chapter_map.h"
+#include "game/missions/goal_markers.h"
 #include "game/real_game.h"
 #include "game/research/knowledge_base.h"
 #include "game/research/market.h"
@@ -327,6 +332,86 @@ Screens visit_screens(int language) {
         g.run("wait 15");
         if (g.w().exists<obj_reklama>()) out["reward offer"] = drawn_texts(g, "reward_offer");
     }
+    {
+        // The garage's menu at the quay: the four upgrades and, with no gun researched, its hint;
+        // then the gun cards once the gun is.
+        for (const double gun : {0.0, 1.0}) {
+            testing::RealGame g("translation-fit-garage", 7, testing::baked_data(), language);
+            g.enter("rm_maps_201", 150);
+            g.run("wait 30");
+            engine::World& w = g.w();
+            ob_sistem& s = sistem(w);
+            s.zsr_pltr = gun;
+            s.apg_A[5] = gun;
+            str_Avto_L& left = w.create<str_Avto_L>(4500, 805);
+            str_Avto_R& right = w.create<str_Avto_R>(4700, 805);
+            left.Aktiv_A = right.Aktiv_A = 1;
+            g.run("wait 2");
+            ob_osn_Un_pex* soldier = s.S[1].id_sold.get();
+            if (!soldier || !open_garage_menu(w, *soldier)) return out;
+            g.run("wait 15");
+            const std::string name = gun > 0 ? "garage_guns" : "garage";
+            out[gun > 0 ? "garage menu: guns" : "garage menu"] = drawn_texts(g, name);
+        }
+    }
+    {
+        // The top bar in the shelter, with the day and every stock in the thousands, and in a
+        // night battle with every bonus showing.
+        testing::RealGame g("translation-fit-top", 7, testing::baked_data(), language);
+        g.enter("rm_Sheld_Osn", 150);
+        g.run("wait 30");
+        ob_sistem& s = sistem(g.w());
+        s.day = 365;
+        s.rs_mt1 = s.rs_mt2 = 12345;
+        g.run("wait 2");
+        out["top bar: shelter"] = drawn_texts(g, "top_bar_shelter");
+        Night n(language);
+        for (double ob_sistem::*bonus :
+             {&ob_sistem::proiz_mt, &ob_sistem::proiz_lD, &ob_sistem::proiz_sD, &ob_sistem::proiz_tD,
+              &ob_sistem::skor_isd, &ob_sistem::atk_vzrv, &ob_sistem::atk_strl, &ob_sistem::atk_ogon,
+              &ob_sistem::atk_pyli, &ob_sistem::opt_sold})
+            n.s.*bonus = 150;
+        n.g.run("wait 2");
+        out["top bar: battle"] = drawn_texts(n.g, "top_bar_battle");
+    }
+    {
+        // The wave display between waves, then with the horde warning under it.
+        Night n(language);
+        ob_osn_Gener* waves = n.w.first<ob_osn_Gener>();
+        if (!waves) return out;
+        waves->N_volna = 10;
+        waves->Max_Vol = 10;
+        waves->Start_V = static_cast<int>(WaveCycle::spawning);
+        n.g.run("wait 1");
+        out["wave display"] = drawn_texts(n.g, "wave_display");
+        waves->load_orda = 1;
+        n.w.create<ob_tichina>(0, 0);
+        n.g.run("wait 1");
+        out["wave display: horde"] = drawn_texts(n.g, "wave_display_horde");
+    }
+    {
+        // The first chapter's map with a squad chosen: each goal marker's level, aggression and
+        // its daily growth.
+        testing::RealGame g("translation-fit-chapter", 7, testing::baked_data(), language);
+        g.run("wait 300");
+        close_dialogue(g.w());
+        g.run("wait 30");
+        ob_sistem& s = sistem(g.w());
+        s.Osn_Miss = 1;
+        s.Aktv_Osn_Miss = ChapterState::chapter_map;
+        s.start_missng = 1;
+        s.NGame = 1001;
+        s.day = 7;
+        for (int k = 1; k <= 5; ++k) s.otr[k].AkOtr = k == 1 ? SquadAvailability::ready : SquadAvailability::not_owned;
+        s.sis_save = 1;
+        s.g_save = 1;
+        g.run("wait 2");
+        g.run("scene rm_osn_syget_01A");
+        g.run("wait 20");
+        g.tap_room(200, ob_sis_Missing::token_row_y);
+        g.run("wait 5");
+        if (g.w().count<ob_osn_misscel>() > 0) out["goal markers"] = drawn_texts(g, "goal_markers");
+    }
     return out;
 }
 
@@ -334,7 +419,7 @@ TEST(TranslationFit, CrowdedScreensKeepTheirTextsOnTheirPlatesAtFourFifthsOfTheE
     std::vector<Screens> shown;
     for (int language = 0; language <= 5; ++language) shown.push_back(visit_screens(language));
     const Screens& english = shown[0];
-    ASSERT_EQ(english.size(), 22u) << "a screen did not open: " << [&] {
+    ASSERT_EQ(english.size(), 29u) << "a screen did not open: " << [&] {
         std::string names;
         for (const auto& [name, texts] : english) names += name + "; ";
         return names;

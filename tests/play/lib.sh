@@ -74,14 +74,14 @@ fail() {
 
 # give_strength FOLDER: the one gift the long scripted runs may give between battles, written
 # into the save folder's records while no game runs: a full stock (3000 materials, 1000
-# details, 3000 rounds of each ammunition) and every soldier of every squad the folder holds at
+# details, 3000 rounds of each ammunition, 200 fuel) and every soldier of every squad the folder holds at
 # level 10, in the last class of the tank line (67, soldiers 1-4) or of the sniper line (55,
 # soldiers 5-8), with the tier-10 cutter, the KL-10 and the SVR-10. It gives no story progress,
 # no position and no win.
 give_strength() {
     local folder="$1" file n base class line
     for line in 2 6 7 8; do sed -i "${line}s/.*/3000/" "$folder/rsa.vrk"; done
-    sed -i "3s/.*/1000/" "$folder/rsa.vrk"
+    sed -i -e "3s/.*/1000/" -e "10s/.*/200/" "$folder/rsa.vrk"
     for file in "$folder"/otr[1-5].vrk; do
         [[ -f "$file" ]] || continue
         # squad record: level 3 values a soldier from line 1; class, then the three weapon

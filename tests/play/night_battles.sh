@@ -61,42 +61,8 @@ set_line trap nka.vrk 42 1
 # the horde day, second from the end of the campaign record
 set_line horde mps.vrk 54 1
 
-# The squad's eight soldiers stand at the start in the middle of the lower floor; seven of
-# them go to posts: the wall spot, the debris post and a post at the far end below, and four
-# rooms upstairs.
-cat >posts.drive <<'EOF'
-wait 100
-scene rm_maps_102
-wait 60
-tap 1055 700
-wait 30
-tap 250 740
-wait 30
-tap 1020 700
-wait 30
-tap 650 740
-wait 30
-tap 1080 700
-wait 30
-tap 1850 740
-wait 30
-tap 990 700
-wait 30
-tap 650 495
-wait 30
-tap 1110 700
-wait 30
-tap 1050 495
-wait 30
-tap 960 700
-wait 30
-tap 1450 495
-wait 30
-tap 1140 700
-wait 30
-tap 1850 495
-wait 300
-EOF
+# The squad's eight soldiers go to their posts (nights/posts_102.drive).
+play_part posts_102 >posts.drive
 
 # Then triple speed and the next-wave button.
 {

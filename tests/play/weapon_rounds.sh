@@ -4,7 +4,8 @@
 # and every special round comes up), he is sent to the left post, the special attack is
 # tapped and the wave called. Checked from the listings: his first main shot is the special
 # round of the weapon's class, his shots are bullets of the weapon's type and kill monsters,
-# and the launcher's grenades and the rockets blast.
+# and the launcher's grenades and the rockets blast. Last, explosive rounds loaded into the rocket
+# launcher from the backpack split each rocket into three.
 # Usage: weapon_rounds.sh HOLDOUT_DRIVE [SHOTS_FOLDER] (KEEP=1 keeps its work folder; a shots
 # folder gets one picture of each fight)
 set -euo pipefail
@@ -60,4 +61,21 @@ for row in "${weapons[@]}"; do
     ((!blasts || waves)) || { echo "  its shots never blasted"; failed=1; }
     ((special)) || { echo "  the special attack fired no $round"; failed=1; }
 done
+
+# Explosive rounds in the rocket launcher, loaded from the backpack (40 in stock, resources line
+# 25): each rocket splits into three in its first flight frame, so three fly at once.
+rm -rf saveboom
+cp -r base saveboom
+sed -i "42s/.*/8051/" saveboom/otr1.vrk
+for f in rsa rsab rsac; do sed -i '25s/.*/40/' "saveboom/$f.vrk"; done
+{
+    play_part left_post
+    printf 'wait 10\ntap 1080 835\nwait 30\ntap 1140 835\nwait 10\ntap 1500 835\nwait 30\n'
+    for ((i = 0; i < 1200; ++i)); do printf 'wait 1\nstatus\nlist ob_pyli_A6\n'; done
+} >wboom.drive
+"$drive" --save-dir "$work/saveboom" wboom.drive >wboom.out
+most=$(awk '/^frame=/ { if (n > most) most = n; n = 0; next } /^ob_pyli_A6 / { n++ }
+    END { if (n > most) most = n; print most + 0 }' wboom.out)
+echo "explosive rockets: at most $most in flight at once"
+((most >= 3)) || { echo "  the explosive rockets did not split"; failed=1; }
 exit $failed

@@ -22,14 +22,14 @@ enum class Verb : std::uint8_t {
     dialogue,      ///< dialogue N: opens a dialogue step
     relaunch,      ///< drops the game without saving and launches it again on the same folder
     status,        ///< prints frame, scene and state hash
-    list,          ///< list TYPE: one line per active instance of that family
+    list,          ///< list TYPE [FIELD...]: one line per active instance of that family, with those fields
     texts,         ///< one line per text drawn in the last frame
     shot,          ///< shot FILE.png: saves the last frame as drawn by the real renderer
     monkey,        ///< monkey SEED FRAMES: random taps, drags, pinches, scenes and relaunches
     tap_sprite,    ///< tap-sprite SHEET: taps where the frontmost picture of that sheet stands
     folder,        ///< prints a digest of the files on disk in the save folder and their count
     sprites,       ///< sprites PREFIX: one line per picture drawn last frame from a sheet so named
-    until_text,    ///< until-text N TEXT: runs frames until a text containing TEXT is drawn, at most N
+    until_text,    ///< until-text N TEXT: runs frames until a text containing TEXT (or any of "A | B") is drawn
     until_sprite,  ///< until-sprite N SHEET: runs frames until a picture of that sheet is drawn, at most N
     until_scene,   ///< until-scene N NAME: runs frames until that scene is the current one, at most N
     sounds,        ///< one line per sound voice that is playing: voice, clip, priority, start number

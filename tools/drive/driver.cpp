@@ -8,7 +8,11 @@
 #include <istream>
 #include <iterator>
 #include <ostream>
+#include <sstream>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -27,6 +31,16 @@ using Kind = engine::RawInput::Kind;
 constexpr std::string_view dialogue_type = "ob_osn_chat";
 constexpr std::string_view dialogue_step_field = "N_Syget";
 constexpr double dialogue_x = 900, dialogue_y = 450;
+
+namespace {
+
+std::string trimmed(std::string_view s) {
+    const std::size_t first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
+}
+
+}  // namespace
 
 Driver::Driver(const GameData& data, DriveOptions options)
     : data_(data), options_(std::move(options)), files_(engine::make_disk_file_system()) {
@@ -195,7 +209,8 @@ Outcome Driver::run(const Command& c, std::ostream& out, std::string& error) {
         case Verb::tap_sprite: {
             const auto at = find_screen_sprite(world(), c.text, options_.window_w, options_.window_h);
             if (!at) {
-                error = "no picture of '" + c.text + "' was drawn in the window in the last frame";
+                error = fmt::format("no picture of '{}' was drawn in the window in the last frame (scene {}, frame {})",
+                                    c.text, world().scene().name, world().frame_number());
                 return Outcome::bad_script;
             }
             const int x = static_cast<int>(std::lround(at->x)), y = static_cast<int>(std::lround(at->y));
@@ -223,7 +238,8 @@ Outcome Driver::run(const Command& c, std::ostream& out, std::string& error) {
 Outcome Driver::tap_text(const std::string& wanted, std::string& error) {
     const auto found = find_screen_text(screen_texts(world()), wanted, options_.window_w, options_.window_h);
     if (!found) {
-        error = "no text containing '" + wanted + "' was drawn on screen in the last frame";
+        error = fmt::format("no text containing '{}' was drawn on screen in the last frame (scene {}, frame {})",
+                            wanted, world().scene().name, world().frame_number());
         return Outcome::bad_script;
     }
     tap(found->centre_x(), found->centre_y());
@@ -231,17 +247,31 @@ Outcome Driver::tap_text(const std::string& wanted, std::string& error) {
 }
 
 Outcome Driver::until(const Command& c, std::string& error) {
-    auto met = [&] {
+    // A text or a picture may be one of several, written "A | B": the first that shows ends
+    // the wait (a card drawn at random, a battle that is won or lost).
+    std::vector<std::string> wanted;
+    if (c.verb == Verb::until_scene) {
+        wanted.push_back(c.text);
+    } else {
+        for (std::size_t from = 0;;) {
+            const std::size_t bar = c.text.find(" | ", from);
+            wanted.emplace_back(
+                trimmed(c.text.substr(from, bar == std::string::npos ? std::string::npos : bar - from)));
+            if (bar == std::string::npos) break;
+            from = bar + 3;
+        }
+    }
+    auto shows = [&](const std::string& one) {
         switch (c.verb) {
             case Verb::until_text:
-                return find_screen_text(screen_texts(world()), c.text, options_.window_w, options_.window_h)
-                    .has_value();
+                return find_screen_text(screen_texts(world()), one, options_.window_w, options_.window_h).has_value();
             case Verb::until_sprite:
-                return find_screen_sprite(world(), c.text, options_.window_w, options_.window_h).has_value();
+                return find_screen_sprite(world(), one, options_.window_w, options_.window_h).has_value();
             default:
-                return world().scene().name == c.text;
+                return world().scene().name == one;
         }
     };
+    auto met = [&] { return std::any_of(wanted.begin(), wanted.end(), shows); };
     for (int waited = 0; !met(); ++waited) {
         if (waited == c.a) {
             const std::string_view what = c.verb == Verb::until_text     ? "a text containing"
@@ -284,7 +314,13 @@ Outcome Driver::open_dialogue(int step, std::string& error) {
     return Outcome::ok;
 }
 
-Outcome Driver::list_family(const std::string& type, std::ostream& out, std::string& error) const {
+Outcome Driver::list_family(const std::string& line, std::ostream& out, std::string& error) const {
+    // "list TYPE [FIELD...]": the named fields follow each position, "?" where the type has none.
+    std::istringstream words(line);
+    std::string type, name;
+    words >> type;
+    std::vector<std::string> fields;
+    while (words >> name) fields.push_back(name);
     const engine::TypeInfo* family = world().types().find(type);
     if (!family) {
         error = "unknown type '" + type + "'";
@@ -294,7 +330,12 @@ Outcome Driver::list_family(const std::string& type, std::ostream& out, std::str
     for (const engine::Instance* i : world().all()) {
         if (!i->alive() || !i->active() || !i->type().is_a(family->id)) continue;
         const engine::Point w = world().room_to_window(i->x, i->y);
-        out << fmt::format("{} {} {} {} {}\n", i->type().name, i->x, i->y, std::lround(w.x), std::lround(w.y));
+        out << fmt::format("{} {} {} {} {}", i->type().name, i->x, i->y, std::lround(w.x), std::lround(w.y));
+        for (const std::string& f : fields) {
+            double v = 0;
+            out << ' ' << f << '=' << (i->get_field(f, v) ? fmt::format("{}", v) : std::string("?"));
+        }
+        out << '\n';
     }
     return Outcome::ok;
 }

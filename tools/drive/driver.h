@@ -79,7 +79,7 @@ private:
     Outcome until(const Command& c, std::string& error);
     Outcome enter_scene(const std::string& name, std::string& error);
     Outcome open_dialogue(int step, std::string& error);
-    Outcome list_family(const std::string& type, std::ostream& out, std::string& error) const;
+    Outcome list_family(const std::string& line, std::ostream& out, std::string& error) const;
     void print_texts(std::ostream& out) const;
     void print_sounds(std::ostream& out);
     Outcome save_shot(const std::string& file, std::string& error);

@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Draws the kits of the places that are not plain ruins: the harbour (quays, cranes, the
 water, moored hulls), the airfield (hangars, the tower, runway lights) and the army post
-(huts, towers, wire, armour), the works (halls, stacks, pipes) and the depot (tanks, stores,
-wagons). Each place has
+(huts, towers, wire, armour), the works (halls, stacks, pipes), the depot (tanks, stores,
+wagons) and the farmstead (barns, silos, fences, fields, the farmhouse). Each place has
 a skyline sheet of three 1600-wide layers (far, middle, near) and a sheet of 400 x 250
 cells: four street cells, then two rooms. Rooms and street cells use the shared kit parts
 and stand on the floor line (y 225). Edit a drawing here and run the script; it rewrites
 kit_<place>.svg, kit_<place>_sky.svg and their TOMLs. A place's two sheets share a page of
 their own, so a night location holds only its own place's pictures."""
 
+import math
 import os
 import random
 
@@ -884,6 +885,256 @@ def depot_cells():
 
 
 # ---------------------------------------------------------------------------------------
+# The farmstead (barns, silos, fences, fields, the farmhouse)
+# ---------------------------------------------------------------------------------------
+
+def barn(x, foot, w, h, tone):
+    """A gambrel-roofed barn: braced double doors, a lit hatch under the ridge, snow on the roof."""
+    eave = foot - h * 0.52
+    knee_y = foot - h * 0.84
+    roof = (f'M{x - 10} {eave:.0f} L{x + w * 0.16:.0f} {knee_y:.0f} L{x + w / 2:.0f} {foot - h} '
+            f'L{x + w * 0.84:.0f} {knee_y:.0f} L{x + w + 10} {eave:.0f} Z')
+    body = rect_d(x, eave, w, foot - eave)
+    dx, dw, dh = x + w * 0.32, w * 0.36, h * 0.42
+    doors = (f'<rect x="{dx:.0f}" y="{foot - dh:.0f}" width="{dw:.0f}" height="{dh:.0f}" fill="{NIGHT}" fill-opacity="0.45"/>'
+             f'<path d="M{dx:.0f} {foot - dh:.0f} L{dx + dw / 2:.0f} {foot} M{dx + dw / 2:.0f} {foot - dh:.0f} L{dx:.0f} {foot} '
+             f'M{dx + dw / 2:.0f} {foot - dh:.0f} L{dx + dw:.0f} {foot} M{dx + dw:.0f} {foot - dh:.0f} L{dx + dw / 2:.0f} {foot} '
+             f'M{dx + dw / 2:.0f} {foot - dh:.0f} V{foot}" stroke="{tone}" stroke-width="4"/>')
+    boards = "".join(f'<path d="M{x + w * i / 14:.0f} {eave + 4:.0f} V{foot}" stroke="{NIGHT}" stroke-opacity="0.25" stroke-width="2"/>'
+                     for i in range(1, 14))
+    hatch = (f'<rect x="{x + w / 2 - 16:.0f}" y="{knee_y + 6:.0f}" width="32" height="26" fill="{NIGHT}"/>'
+             f'<rect x="{x + w / 2 - 12:.0f}" y="{knee_y + 10:.0f}" width="24" height="18" fill="{LAMP}" fill-opacity="0.35"/>')
+    snow = (f'<path d="M{x - 8} {eave:.0f} L{x + w * 0.16:.0f} {knee_y:.0f} L{x + w / 2:.0f} {foot - h + 2} '
+            f'L{x + w * 0.84:.0f} {knee_y:.0f} L{x + w + 8} {eave:.0f}" fill="none" stroke="{SNOW}" stroke-opacity="0.72" stroke-width="7"/>')
+    return (solid(body, tone) + f'<path d="{body}" fill="{RUST}" fill-opacity="0.12"/>' + boards + doors
+            + solid(roof, tone) + shade(roof, 0.2) + hatch + snow)
+
+
+def silo(x, foot, w, h, tone):
+    """A tall silo: a ringed drum under a domed cap, a caged ladder up its side."""
+    body = f'M{x} {foot} V{foot - h} Q{x + w / 2} {foot - h - w * 0.55:.0f} {x + w} {foot - h} V{foot} Z'
+    hoops = "".join(f'<path d="M{x + 2} {foot - h + h * i / 7:.0f} H{x + w - 2}" stroke="{NIGHT}" stroke-opacity="0.35" stroke-width="2"/>'
+                    for i in range(1, 7))
+    ladder = (f'<path d="M{x + w * 0.18:.0f} {foot} V{foot - h + 6} M{x + w * 0.3:.0f} {foot} V{foot - h + 6}" '
+              f'stroke="{HAZE}" stroke-opacity="0.28" stroke-width="2"/>')
+    cap = (f'<path d="M{x + 4} {foot - h + 2} Q{x + w / 2} {foot - h - w * 0.52:.0f} {x + w - 4} {foot - h + 2}" fill="none" '
+           f'stroke="{SNOW}" stroke-opacity="0.75" stroke-width="7"/>')
+    return (solid(body, tone) + shade(rect_d(x + w * 0.68, foot - h, w * 0.32, h), 0.3) + hoops + ladder + cap)
+
+
+def wind_pump(x, foot, h, tone):
+    """A wind pump: a lattice tower, its many-bladed wheel and the tail vane."""
+    top = foot - h
+    legs = (f'M{x - 30} {foot} L{x - 4} {top} M{x + 30} {foot} L{x + 4} {top} '
+            + "".join(f'M{x - 30 + 26 * t:.0f} {foot - h * t:.0f} L{x + 30 - 26 * (t + 0.25):.0f} {foot - h * (t + 0.25):.0f} '
+                      f'M{x + 30 - 26 * t:.0f} {foot - h * t:.0f} L{x - 30 + 26 * (t + 0.25):.0f} {foot - h * (t + 0.25):.0f} '
+                      for t in (0.0, 0.25, 0.5, 0.75)))
+    blades = "".join(f'<path d="M{x} {top} L{x + 46 * math.cos(a * 0.3927):.0f} {top + 46 * math.sin(a * 0.3927):.0f}" '
+                     f'stroke="{tone}" stroke-width="5"/>' for a in range(16))
+    return (f'<path d="{legs}" fill="none" stroke="{tone}" stroke-width="4"/>' + blades
+            + f'<circle cx="{x}" cy="{top}" r="46" fill="none" stroke="{tone}" stroke-width="3"/>'
+            + f'<circle cx="{x}" cy="{top}" r="7" fill="{tone}" {INK2}/>'
+            + f'<path d="M{x} {top} H{x + 70} l14 -18 v36 z" fill="{tone}" {INK2}/>')
+
+
+def farmhouse(x, foot, w, h, tone, lit=True):
+    """A pitched-roof farmhouse with a porch and a chimney; one window still lit."""
+    eave = foot - h
+    roof = f'M{x - 14} {eave} L{x + w / 2:.0f} {eave - h * 0.6:.0f} L{x + w + 14} {eave} Z'
+    chim = rect_d(x + w * 0.7, eave - h * 0.55, 18, h * 0.4)
+    wins = "".join(f'<rect x="{x + w * f:.0f}" y="{eave + h * 0.22:.0f}" width="22" height="26" '
+                   f'fill="{LAMP if (lit and i == 1) else NIGHT}" fill-opacity="{0.45 if (lit and i == 1) else 0.55}"/>'
+                   for i, f in enumerate((0.12, 0.42, 0.72)))
+    porch = (f'<path d="M{x - 4} {foot - h * 0.5:.0f} H{x + w * 0.36:.0f}" stroke="{tone}" stroke-width="6"/>'
+             f'<path d="M{x} {foot} V{foot - h * 0.5:.0f} M{x + w * 0.34:.0f} {foot} V{foot - h * 0.5:.0f}" stroke="{tone}" stroke-width="4"/>')
+    return (solid(chim, tone) + solid(rect_d(x, eave, w, h), tone) + wins + porch + solid(roof, tone)
+            + f'<path d="M{x - 12} {eave} L{x + w / 2:.0f} {eave - h * 0.6 + 2:.0f} L{x + w + 12} {eave}" fill="none" '
+            f'stroke="{SNOW}" stroke-opacity="0.72" stroke-width="6"/>')
+
+
+def bare_tree(x, foot, h, tone, width=5):
+    """A bare winter tree: trunk and forked branches as strokes."""
+    rng = random.Random(x * 31 + h)
+    d = f"M{x} {foot} L{x + 2} {foot - h * 0.45:.0f}"
+    for i in range(6):
+        ty = foot - h * (0.4 + 0.1 * i)
+        side = -1 if i % 2 else 1
+        reach = h * (0.38 - 0.04 * i) * side
+        d += f" M{x + 1} {ty:.0f} Q{x + reach * 0.5:.0f} {ty - h * 0.12:.0f} {x + reach:.0f} {ty - h * (0.18 + rng.random() * 0.1):.0f}"
+    d += f" M{x + 2} {foot - h * 0.45:.0f} L{x - 2} {foot - h:.0f}"
+    return f'<path d="{d}" fill="none" stroke="{tone}" stroke-width="{width}" stroke-linecap="round"/>'
+
+
+def rail_fence(x0, x1, foot, tone, h=56, step=110):
+    """A split-rail fence: posts and two rails, snow on the top rail."""
+    posts = "".join(f'<path d="M{x} {foot} V{foot - h - 6}" stroke="{tone}" stroke-width="8"/>' for x in range(x0, x1 + 1, step))
+    rails = "".join(f'<path d="M{x0} {foot - h + 22 * i} H{x1}" stroke="{tone}" stroke-width="6"/>' for i in range(2))
+    return posts + rails + f'<path d="M{x0} {foot - h - 4} H{x1}" stroke="{SNOW}" stroke-opacity="0.55" stroke-width="3"/>'
+
+
+def farm_far():
+    hills = (f'M0 600 Q200 556 420 572 Q640 540 860 566 Q1080 548 1280 570 Q1460 552 1600 600 Z')
+    rows = "".join(f'<path d="M{x} 600 L{x + 60} 574" stroke="{HAZE}" stroke-opacity="0.08" stroke-width="3"/>' for x in range(0, 1600, 40))
+    farms = ""
+    for fx, w in ((260, 70), (980, 90)):
+        farms += (f'<path d="M{fx} 570 V{540} L{fx + w / 2:.0f} 520 L{fx + w} 540 V570 Z" fill="{HAZE}" fill-opacity="0.24"/>'
+                  f'<path d="M{fx + w + 16} 570 V{500} Q{fx + w + 28} 490 {fx + w + 40} 500 V570 Z" fill="{HAZE}" fill-opacity="0.24"/>')
+    trees = "".join(bare_tree(tx, 574, th, HAZE, 3).replace('stroke="' + HAZE + '"', f'stroke="{HAZE}" stroke-opacity="0.2"')
+                    for tx, th in ((80, 60), (130, 50), (560, 70), (610, 56), (720, 48), (1180, 64), (1240, 52), (1480, 60)))
+    poles = "".join(f'<path d="M{x} 580 V520 M{x - 10} 526 H{x + 10}" stroke="{HAZE}" stroke-opacity="0.22" stroke-width="3"/>'
+                    for x in range(40, 1600, 220))
+    wires = "".join(f'<path d="M{x} 526 Q{x + 110} 540 {x + 220} 526" fill="none" stroke="{HAZE}" stroke-opacity="0.15" stroke-width="1.5"/>'
+                    for x in range(40, 1400, 220))
+    return (f'<path d="{hills}" fill="{HAZE}" fill-opacity="0.14"/>' + rows + trees + farms + poles + wires
+            + haze_lines(520, 600, 6, 0.03) + f'<rect x="0" y="600" width="{SKY_W}" height="100" fill="{HAZE}" fill-opacity="0.1"/>'
+            + lights([(300, 552), (1030, 552)], LAMP, 2.4, 0.55))
+
+
+def farm_mid():
+    tone = "#161d24"
+    yard = (f'<rect x="0" y="650" width="{SKY_W}" height="50" fill="{SLAB}"/>'
+            f'<rect x="0" y="650" width="{SKY_W}" height="3" fill="{HAZE}" fill-opacity="0.3"/>')
+    return (bare_tree(30, 650, 240, tone, 7) + barn(90, 650, 380, 300, tone) + silo(500, 650, 90, 330, tone)
+            + silo(606, 650, 70, 250, tone) + farmhouse(760, 650, 220, 130, tone) + bare_tree(1030, 650, 200, tone, 6)
+            + wind_pump(1150, 650, 260, tone) + barn(1280, 650, 260, 200, tone) + yard)
+
+
+def farm_near():
+    tone = "#131a21"
+    # the paddock fence, round bales left in the snow and a hay wagon on its side
+    bales = "".join(f'<circle cx="{x}" cy="{700 - r}" r="{r}" fill="{tone}" {INK2}/>'
+                    f'<circle cx="{x}" cy="{700 - r}" r="{r * 0.55:.0f}" fill="none" stroke="{HAZE}" stroke-opacity="0.14" stroke-width="3"/>'
+                    + snow_cap(x - r * 0.7, 700 - r * 1.9, r * 1.4, 5) for x, r in ((620, 44), (712, 40), (664, 34)))
+    wagon = (f'<path d="M1080 700 L1100 628 H1330 L1350 700 Z" fill="{tone}" {INK2}/>'
+             + "".join(f'<path d="M{x} 632 V696" stroke="{HAZE}" stroke-opacity="0.12" stroke-width="3"/>' for x in range(1120, 1340, 30))
+             + f'<circle cx="1140" cy="690" r="26" fill="none" stroke="{tone}" stroke-width="7"/>'
+             + f'<path d="M1350 676 L1440 700" stroke="{tone}" stroke-width="8"/>' + snow_cap(1100, 628, 230, 6))
+    return (rail_fence(0, 560, 700, tone, 70) + bales + rail_fence(780, 1040, 700, tone, 70) + wagon
+            + rail_fence(1460, 1600, 700, tone, 70) + bare_tree(880, 700, 280, tone, 8))
+
+
+def hay_bales(x):
+    bales = ""
+    for bx, r in ((x, 44), (x + 92, 44), (x + 46, 40)):
+        cy = FLOOR - r if bx != x + 46 else FLOOR - 84 - 30
+        bales += (f'<circle cx="{bx + r}" cy="{cy}" r="{r}" fill="{FLESH}" {INK2}/>'
+                  f'<circle cx="{bx + r}" cy="{cy}" r="{r}" fill="{NIGHT}" fill-opacity="0.45"/>'
+                  + "".join(f'<circle cx="{bx + r}" cy="{cy}" r="{r * k:.0f}" fill="none" stroke="{LAMP}" stroke-opacity="0.16" stroke-width="2"/>'
+                            for k in (0.3, 0.55, 0.8))
+                  + snow_cap(bx + r * 0.3, cy - r + 3, r * 1.4, 6))
+    return bales
+
+
+def fence_field(x):
+    """Stubble rows of a field poking through the snow, behind a plank fence and its gate."""
+    stubble = "".join(f'<path d="M{sx} {FLOOR - 22} l{3 - (sx % 7)} -14" stroke="{OLIVE}" stroke-opacity="0.5" stroke-width="2"/>'
+                      for sx in range(4, 396, 9))
+    field = (f'<path d="M0 {FLOOR - 20} Q120 {FLOOR - 34} 240 {FLOOR - 26} T400 {FLOOR - 24} V{FLOOR} H0 Z" fill="{SNOW}" fill-opacity="0.8" {INK2}/>')
+    posts = "".join(f'<rect x="{px}" y="{FLOOR - 96}" width="12" height="96" fill="{RUST}" {INK2}/>'
+                    f'<rect x="{px}" y="{FLOOR - 96}" width="12" height="96" fill="{NIGHT}" fill-opacity="0.5"/>' for px in (x, x + 120, x + 250))
+    rails = "".join(f'<rect x="{x - 6}" y="{FLOOR - 86 + 30 * i}" width="270" height="12" fill="{FLESH}" {INK2}/>'
+                    f'<rect x="{x - 6}" y="{FLOOR - 86 + 30 * i}" width="270" height="12" fill="{NIGHT}" fill-opacity="0.5"/>'
+                    for i in range(3))
+    gate = (f'<path d="M{x + 262} {FLOOR - 80} L{x + 340} {FLOOR - 60} M{x + 262} {FLOOR - 30} L{x + 340} {FLOOR - 16} '
+            f'M{x + 262} {FLOOR - 30} L{x + 340} {FLOOR - 60}" stroke="{NIGHT}" stroke-width="9"/>'
+            f'<path d="M{x + 262} {FLOOR - 80} L{x + 340} {FLOOR - 60} M{x + 262} {FLOOR - 30} L{x + 340} {FLOOR - 16} '
+            f'M{x + 262} {FLOOR - 30} L{x + 340} {FLOOR - 60}" stroke="{FLESH}" stroke-opacity="0.6" stroke-width="5"/>')
+    return (stubble + field + posts + rails + gate
+            + f'<path d="M{x - 6} {FLOOR - 88} H{x + 264}" stroke="{SNOW}" stroke-width="4"/>')
+
+
+def tractor(x):
+    """An old tractor left in the yard: a big rear wheel, the bonnet, its exhaust and seat."""
+    bonnet = f'M{x + 110} {FLOOR - 50} V{FLOOR - 96} H{x + 250} L{x + 262} {FLOOR - 80} V{FLOOR - 50} Z'
+    return (solid(bonnet, RUST) + shade(bonnet, 0.5)
+            + f'<path d="M{x + 114} {FLOOR - 94} H{x + 248}" stroke="{TEXT}" stroke-opacity="0.22" stroke-width="3"/>'
+            + "".join(f'<path d="M{x + gx} {FLOOR - 88} V{FLOOR - 58}" stroke="{NIGHT}" stroke-opacity="0.5" stroke-width="3"/>'
+                      for gx in range(190, 250, 10))
+            + f'<path d="M{x + 150} {FLOOR - 96} V{FLOOR - 146}" stroke="{NIGHT}" stroke-width="9"/>'
+            + f'<path d="M{x + 150} {FLOOR - 96} V{FLOOR - 146}" stroke="{CONCRETE}" stroke-width="5"/>'
+            + f'<path d="M{x + 60} {FLOOR - 110} H{x + 100} V{FLOOR - 96}" fill="none" stroke="{NIGHT}" stroke-width="8"/>'
+            + f'<path d="M{x + 60} {FLOOR - 110} H{x + 100} V{FLOOR - 96}" fill="none" stroke="{SLAB}" stroke-width="4"/>'
+            + f'<path d="M{x + 84} {FLOOR - 96} L{x + 110} {FLOOR - 66}" stroke="{SLAB}" stroke-width="8"/>'
+            + f'<circle cx="{x + 76}" cy="{FLOOR - 54}" r="54" fill="{SLAB}" {INK}/>'
+            + "".join(f'<path d="M{x + 76} {FLOOR - 54} L{x + 76 + 50 * math.cos(a * 0.785):.0f} '
+                      f'{FLOOR - 54 + 50 * math.sin(a * 0.785):.0f}" stroke="{NIGHT}" stroke-width="4"/>' for a in range(8))
+            + f'<circle cx="{x + 76}" cy="{FLOOR - 54}" r="22" fill="{RUST}" {INK2}/>'
+            + f'<circle cx="{x + 76}" cy="{FLOOR - 54}" r="22" fill="{NIGHT}" fill-opacity="0.4"/>'
+            + f'<circle cx="{x + 232}" cy="{FLOOR - 26}" r="26" fill="{SLAB}" {INK}/>'
+            + f'<circle cx="{x + 232}" cy="{FLOOR - 26}" r="10" fill="{RUST}" fill-opacity="0.6"/>'
+            + f'<path d="M{x + 30} {FLOOR - 104} Q{x + 76} {FLOOR - 118} {x + 122} {FLOOR - 104}" fill="none" stroke="{SNOW}" stroke-width="6"/>'
+            + snow_cap(x + 112, FLOOR - 96, 138, 6))
+
+
+def well_and_churns(x):
+    """A hand pump over a stone trough, milk churns beside it."""
+    trough = rect_d(x, FLOOR - 50, 170, 50)
+    pump = (f'<rect x="{x + 190}" y="{FLOOR - 120}" width="22" height="120" fill="{SLAB}" {INK2}/>'
+            f'<path d="M{x + 212} {FLOOR - 110} Q{x + 250} {FLOOR - 132} {x + 262} {FLOOR - 120}" fill="none" stroke="{NIGHT}" stroke-width="8"/>'
+            f'<path d="M{x + 212} {FLOOR - 110} Q{x + 250} {FLOOR - 132} {x + 262} {FLOOR - 120}" fill="none" stroke="{CONCRETE}" stroke-width="4"/>'
+            f'<path d="M{x + 190} {FLOOR - 90} H{x + 160} V{FLOOR - 72}" fill="none" stroke="{SLAB}" stroke-width="8"/>'
+            f'<path d="M{x + 162} {FLOOR - 70} v10" stroke="{SNOW}" stroke-opacity="0.6" stroke-width="4"/>')
+    churns = "".join(f'<path d="M{cx} {FLOOR} V{FLOOR - 52} L{cx + 8} {FLOOR - 64} V{FLOOR - 72} H{cx + 28} V{FLOOR - 64} '
+                     f'L{cx + 36} {FLOOR - 52} V{FLOOR} Z" fill="{CONCRETE}" {INK2}/>'
+                     f'<path d="M{cx} {FLOOR - 52} H{cx + 36}" stroke="{TEXT}" stroke-opacity="0.25" stroke-width="2"/>'
+                     + shade(rect_d(cx + 24, FLOOR - 52, 12, 52), 0.35) for cx in (x + 286, x + 330))
+    return (solid(trough, CONCRETE) + shade(trough, 0.45)
+            + f'<path d="M{x + 8} {FLOOR - 44} H{x + 162}" stroke="{HAZE}" stroke-opacity="0.55" stroke-width="5"/>'
+            + snow_cap(x, FLOOR - 50, 170, 6) + pump + churns + snow_cap(x + 186, FLOOR - 120, 30, 4))
+
+
+def farm_kitchen():
+    """The farmhouse kitchen: the iron stove and its pipe, a dresser of plates, the table under the lamp."""
+    stove = (f'<rect x="30" y="{FLOOR - 86}" width="96" height="86" fill="{SLAB}" {INK}/>'
+             f'<rect x="44" y="{FLOOR - 62}" width="34" height="26" fill="{LAMP}" fill-opacity="0.55" {INK2}/>'
+             f'<rect x="88" y="{FLOOR - 62}" width="26" height="26" fill="{NIGHT}" fill-opacity="0.6"/>'
+             f'<path d="M32 {FLOOR - 84} H124" stroke="{HAZE}" stroke-opacity="0.35" stroke-width="3"/>'
+             f'<path d="M96 {FLOOR - 86} V20 H140" fill="none" stroke="{NIGHT}" stroke-width="14"/>'
+             f'<path d="M96 {FLOOR - 86} V20 H140" fill="none" stroke="{SLAB}" stroke-width="9"/>'
+             f'<circle cx="61" cy="{FLOOR - 49}" r="26" fill="{LAMP}" fill-opacity="0.12"/>')
+    plates = "".join(f'<circle cx="{dx}" cy="{dy}" r="11" fill="{TEXT}" fill-opacity="0.5" {INK2}/>'
+                     for dx in (278, 304, 330, 356) for dy in (76, 112))
+    dresser = (f'<rect x="262" y="50" width="112" height="{FLOOR - 50}" fill="{RUST}" {INK}/>'
+               f'<rect x="262" y="50" width="112" height="{FLOOR - 50}" fill="{NIGHT}" fill-opacity="0.5"/>'
+               f'<path d="M266 90 H370 M266 126 H370 M262 140 H374" stroke="{NIGHT}" stroke-width="4"/>' + plates
+               + f'<path d="M318 140 V{FLOOR - 4}" stroke="{NIGHT}" stroke-opacity="0.6" stroke-width="2"/>'
+               + f'<path d="M264 52 H372" stroke="{TEXT}" stroke-opacity="0.2" stroke-width="3"/>')
+    strings = "".join(f'<path d="M{hx} 12 V40" stroke="{OLIVE}" stroke-width="2"/><ellipse cx="{hx}" cy="46" rx="6" ry="8" fill="{FLESH}" {INK2}/>'
+                      for hx in (160, 176, 192))
+    return (use("backwall") + use("stains") + use("window", 140, 34) + stove + dresser + strings
+            + use("lamp_cone", 210) + use("table", 152, FLOOR) + use("lamp", 210) + use("slab", 0, FLOOR))
+
+
+def barn_inside():
+    """Inside the barn: plank walls, the hay loft on its beam, stalls, a lantern and a pitchfork."""
+    planks = (f'<rect x="0" y="0" width="400" height="{FLOOR}" fill="{RUST}" fill-opacity="0.16"/>'
+              + "".join(f'<path d="M{px} 0 V{FLOOR}" stroke="{NIGHT}" stroke-opacity="0.4" stroke-width="2"/>' for px in range(22, 400, 26)))
+    loft = (f'<rect x="0" y="88" width="400" height="14" fill="{SLAB}" {INK2}/>'
+            f'<path d="M0 90 H400" stroke="{TEXT}" stroke-opacity="0.18" stroke-width="2"/>'
+            f'<path d="M10 88 Q40 40 90 52 Q130 30 180 50 Q210 44 240 62 Q262 72 270 88 Z" fill="{FLESH}" {INK2}/>'
+            f'<path d="M10 88 Q40 40 90 52 Q130 30 180 50 Q210 44 240 62 Q262 72 270 88 Z" fill="{NIGHT}" fill-opacity="0.35"/>'
+            + "".join(f'<path d="M{hx} 80 l{6 - hx % 11} -14" stroke="{LAMP}" stroke-opacity="0.3" stroke-width="2"/>' for hx in range(30, 260, 13))
+            + "".join(f'<path d="M{bx} 102 V{FLOOR}" stroke="{SLAB}" stroke-width="10"/>' for bx in (60, 340)))
+    stalls = (f'<rect x="150" y="{FLOOR - 70}" width="190" height="70" fill="{FLESH}" fill-opacity="0.5" {INK2}/>'
+              + "".join(f'<path d="M150 {FLOOR - 70 + 18 * i} H340" stroke="{NIGHT}" stroke-opacity="0.5" stroke-width="2"/>' for i in range(1, 4))
+              + f'<path d="M244 {FLOOR - 70} V{FLOOR}" stroke="{NIGHT}" stroke-width="6"/>'
+              + f'<path d="M150 {FLOOR - 70} H340" stroke="{TEXT}" stroke-opacity="0.2" stroke-width="2"/>')
+    fork = (f'<path d="M82 {FLOOR} L118 {FLOOR - 150}" stroke="{FLESH}" stroke-width="5"/>'
+            f'<path d="M110 {FLOOR - 146} l6 -28 M118 {FLOOR - 150} l4 -28 M126 {FLOOR - 148} l2 -28 M108 {FLOOR - 148} H128" '
+            f'fill="none" stroke="{CONCRETE}" stroke-width="3"/>')
+    straw = (f'<path d="M0 {FLOOR} Q30 {FLOOR - 14} 70 {FLOOR - 6} Q110 {FLOOR - 12} 150 {FLOOR} Z" fill="{FLESH}" fill-opacity="0.7" {INK2}/>'
+             f'<path d="M300 {FLOOR} Q340 {FLOOR - 10} 400 {FLOOR - 4} V{FLOOR} Z" fill="{FLESH}" fill-opacity="0.6"/>')
+    return (use("backwall") + planks + loft + use("lamp_cone", 300, 100) + stalls + fork + straw
+            + f'<path d="M300 102 V112" stroke="{NIGHT}" stroke-width="3"/>' + use("wall_lamp", 300, 124)
+            + use("slab", 0, FLOOR))
+
+
+def farm_cells():
+    return [fence_field(40), hay_bales(90) + drift(10, 70, 9), tractor(60) + drift(310, 80, 10),
+            well_and_churns(30), farm_kitchen(), barn_inside()]
+
+
+# ---------------------------------------------------------------------------------------
 
 def strip(frames, w, h, note, clip):
     body = []
@@ -925,6 +1176,11 @@ PLACES = {
               "0 wrapped pallets, 1 drums and pallets, 2 a loading dock, 3 a drum and a forklift; "
               "rooms: 4 high shelving, 5 a loading bay",
               "0 a far tank farm and sheds, 1 fuel tanks, the store and a tank wagon, 2 wagons on the siding and the fence"),
+    "farm": ("the farmstead", farm_cells, (farm_far, farm_mid, farm_near),
+             "0 a fenced field and its gate, 1 round hay bales, 2 an old tractor, 3 a hand pump, a trough and milk churns; "
+             "rooms: 4 the farmhouse kitchen, 5 inside the barn",
+             "0 far fields, tree lines and farms, 1 a barn, two silos, the farmhouse, a wind pump and a shed barn, "
+             "2 the paddock fence, round bales, a hay wagon and a bare tree"),
 }
 
 

@@ -82,6 +82,8 @@ public:
     void step() override;
     /// The soldier panel, while a bar is up.
     void draw(engine::Draw& d) override;
+    /// Where the soldier panel stands in the room as last drawn; empty while it is not shown.
+    engine::Rect soldier_panel_rect() const;
 
     /// `skr_xran_str`: empties the structure registry.
     void skr_xran_str();

@@ -12,7 +12,7 @@ constexpr engine::Color edge = engine::Color::hex(0xffc46b);
 constexpr engine::Color sign = engine::Color::hex(0xf2efe6);
 constexpr engine::Color danger = engine::Color::hex(0xd8433a);
 constexpr engine::Color rust = engine::Color::hex(0xa4552f);
-constexpr double half = 22;  ///< half the plate, unscaled
+constexpr double half = marker_icon_half;
 
 /// Shapes in the icon's own units (-22..22), placed and scaled around its centre.
 struct Pen {

@@ -10,6 +10,9 @@ namespace holdout {
 
 enum class MarkerIcon : int;
 
+/// Half the icon's plate, unscaled.
+inline constexpr double marker_icon_half = 22;
+
 /// The icon centred on (x, y), scaled and faded as a whole.
 void draw_marker_icon(engine::Draw& d, MarkerIcon icon, double x, double y, double scale, double alpha);
 /// The pin from a marker's point on the floor up to its icon.

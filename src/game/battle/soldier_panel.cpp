@@ -40,11 +40,26 @@ std::string percent(double v) {
 
 }  // namespace
 
+namespace {
+
+/// A second-layer panel covers the soldier panel, except the backpack, which is read beside it.
+bool panel_covered(const engine::World& w) {
+    return w.exists<ob_knop_2>() && !any_named(w, "ob_mn_ryczak");
+}
+
+}  // namespace
+
+engine::Rect ob_sis_boi::soldier_panel_rect() const {
+    const engine::World& w = world();
+    if (!(aktiv_A > 0) || x_cntr >= slide_fade || panel_covered(w)) return {0, 0, -1, -1};
+    const double left = w.camera().x + 5 - x_cntr, top = w.camera().y + vverx_cn;
+    return {left, top, left + panel_w, top + panel_h};
+}
+
 void ob_sis_boi::draw(engine::Draw& d) {
     if (!(aktiv_A > 0)) return;
     engine::World& w = world();
-    // A second-layer panel covers it, except the backpack, which is read beside it.
-    if (w.exists<ob_knop_2>() && !any_named(w, "ob_mn_ryczak")) return;
+    if (panel_covered(w)) return;
     const ob_sistem& s = sistem(w);
     rs_W = s.rs_W_in;
     rs_H = s.rs_H_in;

@@ -2,11 +2,13 @@
 
 #include <assets/font_ids.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/draw_list.h"
 #include "engine/world.h"
+#include "game/battle/battle_controller.h"
 #include "game/battle/marker_icons.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
@@ -23,6 +25,8 @@ namespace {
 constexpr double icon_lift = 30;
 constexpr double pop_end = 60;
 constexpr double pop_rate = 5;
+/// The band over the soldier panel's top edge that its call-sign takes.
+constexpr double call_sign_room = 26;
 
 /// Icons by control point kind; any kind not listed shows the plain post.
 struct KindIcon {
@@ -66,6 +70,28 @@ bool point_covered(const engine::World& w, const ob_tock_kk& self) {
         if (on_box || (other.x == self.x && other.y == self.y)) return true;
     }
     return false;
+}
+
+/// Where a marker's icon and pin stand: over its point, or, where the soldier panel at the
+/// bottom left of the view would hide them or they its figures, lifted over the panel's top
+/// edge and the call-sign on it, above the point the panel covers.
+struct MarkerPlace {
+    double pin_y;
+    double icon_y;
+};
+
+MarkerPlace marker_place(const engine::World& w, double x, double y, double scale) {
+    const double icon_y = y - icon_lift;
+    const double half = marker_icon_half * scale;
+    const ob_sis_boi* battle = w.first<ob_sis_boi>();
+    if (!battle) return {y, icon_y};
+    const engine::Rect panel = battle->soldier_panel_rect();
+    const bool overlaps = !panel.empty() && x + half > panel.left && x - half < panel.right &&
+                          y + 2 * scale > panel.top && icon_y - half < panel.bottom;
+    if (!overlaps) return {y, icon_y};
+    // Clear of the soldier's call-sign too, which stands on the panel's edge.
+    const double pin_y = panel.top - call_sign_room;
+    return {pin_y, pin_y - icon_lift * scale};
 }
 
 }  // namespace
@@ -132,6 +158,9 @@ void ob_tock_kk::step() {
         first_step();
         if (!alive()) return;
     }
+    // The box reaches up over the icon wherever it stands, lifted over the soldier panel or not.
+    const double icon_top = marker_place(world(), x, y, 1).icon_y - marker_icon_half - y;
+    box = engine::Rect{-32, std::min(-icon_lift - 70, icon_top - 4), 32, 12};
     if (Aktiv_Klik == 1) {
         if (Aktiv_D == shown) send_soldier();
         Aktiv_Klik = 0;  // a tap on a closing or popping marker does nothing
@@ -168,10 +197,11 @@ void ob_tock_kk::draw(engine::Draw& d) {
         return;
     }
     const auto icon = static_cast<MarkerIcon>(static_cast<int>(tip_kk));
-    draw_marker_pin(d, x, y, scale, opacity);
-    draw_marker_icon(d, icon, x, y - icon_lift, scale, opacity);
+    const MarkerPlace place = marker_place(world(), x, y, scale);
+    draw_marker_pin(d, x, place.pin_y, scale, opacity);
+    draw_marker_icon(d, icon, x, place.icon_y, scale, opacity);
     if (icon == MarkerIcon::search) {
-        draw_search_badge(d, x, y, scale, opacity);
+        draw_search_badge(d, x, place.pin_y, scale, opacity);
         engine::TextStyle style;
         style.font = fonts::small_bold;
         style.halign = engine::HAlign::center;
@@ -179,7 +209,7 @@ void ob_tock_kk::draw(engine::Draw& d) {
         style.alpha = opacity;
         const ob_sistem* s = find_sistem(world());
         const double richness = s ? s->res_gor : 100;
-        d.text(x, y + 1, std::to_string(static_cast<long long>(std::round(richness))) + "%", style);
+        d.text(x, place.pin_y + 1, std::to_string(static_cast<long long>(std::round(richness))) + "%", style);
     }
     if (pop_over) destroy();
 }

@@ -40,6 +40,17 @@ bool set_listed(U& self, const std::array<FieldRef<T>, N>& fields, std::string_v
 }
 
 template <class T, class U, std::size_t N>
+bool get_listed(const U& self, const std::array<FieldRef<T>, N>& fields, std::string_view name, double& value) {
+    for (const FieldRef<T>& f : fields) {
+        if (f.name == name) {
+            value = static_cast<const T&>(self).*f.member;
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class T, class U, std::size_t N>
 void hash_listed(const U& self, const std::array<FieldRef<T>, N>& fields, std::uint64_t& hash) {
     for (const FieldRef<T>& f : fields) engine::hash_mix(hash, static_cast<const T&>(self).*f.member);
 }
@@ -51,6 +62,9 @@ class WithFields : public engine::Object<Self, Base> {
 public:
     bool set_field(std::string_view name, double value) override {
         return set_listed(*this, Self::own_fields(), name, value) || Base::set_field(name, value);
+    }
+    bool get_field(std::string_view name, double& value) const override {
+        return get_listed(*this, Self::own_fields(), name, value) || Base::get_field(name, value);
     }
     void hash_state(std::uint64_t& hash) const override {
         Base::hash_state(hash);

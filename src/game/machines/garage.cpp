@@ -219,7 +219,10 @@ void ob_k_garage::draw_card(engine::Draw& d, double x, double y, double alpha) {
     price.box_width = 2 * half_w - 20;  // one line on the price strip, shrunk in a long language
     price.box_height = 24;
     std::string cost = std::to_string(static_cast<long long>(res_3)) + " " + tr("details");
-    if (res_4 > 0) cost += "   " + std::to_string(static_cast<long long>(res_4)) + " " + tr("intricate details");
+    if (res_4 > 0)
+        cost += "   " + std::to_string(static_cast<long long>(res_4)) + " " +
+                // TRANSLATORS: the second stock on a garage card's narrow price strip; shorten it if need be
+                trc("price strip", "intricate details");
     d.rect({x - half_w + 8, y + half_h - 38, x + half_w - 8, y + half_h - 8}, ink, alpha * 0.8);
     d.text(x, y + half_h - 34, cost, price);
 }

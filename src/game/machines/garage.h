@@ -7,6 +7,7 @@
 #include <array>
 #include <string_view>
 
+#include "game/core/text_marks.h"
 #include "game/shelter/building.h"
 #include "game/shelter/construction_card.h"
 
@@ -25,19 +26,19 @@ struct GarageJob {
 
 // clang-format off
 inline constexpr std::array<GarageJob, 13> garage_jobs{{
-    {71, "ENGINE I#-2 fuel consumption",       20,  5, 2700, 1, 1},
-    {72, "ENGINE II#-6 fuel consumption",      30, 15, 3600, 1, 2},
-    {73, "VEHICLE FRAME I#+25% strength",      25,  5, 2700, 2, 1},
-    {74, "VEHICLE FRAME II#+50% strength",     10, 10, 3600, 2, 2},
-    {75, "ARMOR I(-1 speed)#+50% strength",    80,  0, 2700, 3, 1},
-    {76, "ARMOR II(-2 speed)#+100% strength", 150,  0, 3600, 3, 2},
-    {77, "TURBINE I#+1 speed",                  5,  5, 2700, 4, 1},
-    {78, "TURBINE II#+2 speed",                20, 10, 3600, 4, 2},
-    {80, "MACHINE GUN",                        50,  5, 3000, 5, 1},
-    {81, "+SHOTGUN",                            5,  5, 3000, 5, 2},
-    {82, "+CROSSBOW",                          30,  3, 3000, 5, 3},
-    {83, "+FLAMETHROWER",                      50,  5, 3000, 5, 4},
-    {84, "+ROCKET#LAUNCHER",                   20, 10, 3000, 5, 5},
+    {71, catalogue_text("garage", "ENGINE I#-2 fuel consumption"),       20,  5, 2700, 1, 1},
+    {72, catalogue_text("garage", "ENGINE II#-6 fuel consumption"),      30, 15, 3600, 1, 2},
+    {73, catalogue_text("garage", "VEHICLE FRAME I#+25% strength"),      25,  5, 2700, 2, 1},
+    {74, catalogue_text("garage", "VEHICLE FRAME II#+50% strength"),     10, 10, 3600, 2, 2},
+    {75, catalogue_text("garage", "ARMOR I(-1 speed)#+50% strength"),    80,  0, 2700, 3, 1},
+    {76, catalogue_text("garage", "ARMOR II(-2 speed)#+100% strength"), 150,  0, 3600, 3, 2},
+    {77, catalogue_text("garage", "TURBINE I#+1 speed"),                  5,  5, 2700, 4, 1},
+    {78, catalogue_text("garage", "TURBINE II#+2 speed"),                20, 10, 3600, 4, 2},
+    {80, catalogue_text("garage", "MACHINE GUN"),                        50,  5, 3000, 5, 1},
+    {81, catalogue_text("garage", "+SHOTGUN"),                            5,  5, 3000, 5, 2},
+    {82, catalogue_text("garage", "+CROSSBOW"),                          30,  3, 3000, 5, 3},
+    {83, catalogue_text("garage", "+FLAMETHROWER"),                      50,  5, 3000, 5, 4},
+    {84, catalogue_text("garage", "+ROCKET#LAUNCHER"),                   20, 10, 3000, 5, 5},
 }};
 // clang-format on
 

@@ -20,6 +20,8 @@ namespace {
 constexpr double burn_start_cue = 5147;  // `Klass_4`
 constexpr double start_burning_at = 18;  // °C in the shelter, at most
 constexpr double stop_burning_at = 24;   // °C in the shelter, at least
+// The thermometer plate's centre, right of the stove's middle and clear of its worker's bars.
+constexpr double thermometer_dx = 74;
 
 constexpr engine::Color ink = engine::Color::hex(0x0e141b);
 constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
@@ -129,11 +131,14 @@ void str_pechk::draw(engine::Draw& d) {
 }
 
 void str_pechk::draw_thermometer(engine::Draw& d) const {
-    const engine::Rect back{x - 40, y - 149, x + 40, y - 121};
+    // Beside the timer rather than under it: a soldier at the stove carries his bars at the
+    // stove's middle, and they would hide the reading.
+    const double cx = x + thermometer_dx;
+    const engine::Rect back{cx - 40, y - 149, cx + 40, y - 121};
     d.rect(back, ink, 0.8);
     d.rect(back, lamp, 0.8, true);
     // The thermometer: a glass tube whose column rises with the stove's own heat.
-    const double tx = x - 28, top = y - 146, bottom = y - 128;
+    const double tx = cx - 28, top = y - 146, bottom = y - 128;
     d.rect({tx - 3, top, tx + 3, bottom}, concrete);
     const double fill = std::clamp(std::ceil(rs_tmp / 10) / 4, 0.0, 1.0);
     d.rect({tx - 2, bottom - (bottom - top) * fill, tx + 2, bottom}, danger);
@@ -142,7 +147,7 @@ void str_pechk::draw_thermometer(engine::Draw& d) const {
     style.font = fonts::small_bold;
     style.halign = engine::HAlign::center;
     style.color = paper;
-    d.text(x + 5, y - 147, "+" + std::to_string(static_cast<long long>(std::ceil(rs_tmp))), style);
+    d.text(cx + 5, y - 147, "+" + std::to_string(static_cast<long long>(std::ceil(rs_tmp))), style);
 }
 
 bool str_pechk::set_field(std::string_view name, double value) {

@@ -311,6 +311,7 @@ void ob_mn_ryczak::serve(ob_osn_Un_pex& u, ob_sistem& s) {
             pay(start_stimulant(s, u));
             return;
         case BackpackCard::grenade:
+            if (u.Aktiv_RGA != 0) return;  // one already readied: nothing, not even the refusal
             pay(arm_grenade(s, u));
             return;
         case BackpackCard::explosive_ammo:

@@ -55,8 +55,7 @@ void ob_pyli_Osn::step() {
         if (kind().blasts) blast_countdown();
         return;
     }
-    // explosive ammunition's cluster split of grenades, rockets and flames belongs to the
-    // explosive rounds, which are not built yet
+    if (razrvn == 1 && !kind().flies_straight) cluster_split();
     fly();
     if (ended_) return;
     if (kind().floor_line && past_floor_line(DA_y)) return end();
@@ -98,6 +97,29 @@ void ob_pyli_Osn::fly() {
         direction = Dir;
         speed = SK_Pyli;
         if (SK_Pyli < 40) SK_Pyli += 1;
+    }
+}
+
+void ob_pyli_Osn::cluster_split() {
+    // Explosive grenades, rockets and flames split in their first flight frame: two weaker copies
+    // fan out beside the projectile, which clears its flag and flies on at full strength.
+    engine::World& w = world();
+    engine::Random& rnd = w.random();
+    razrvn = 0;
+    const ob_sistem* s = find_sistem(w);
+    const double share = 0.5 + 0.05 * (s != nullptr ? s->vig_razr : 0);
+    for (const double side : {-1.0, 1.0}) {
+        ob_pyli_Osn* copy =
+            make_bullet(w, mini_rok == 1 ? static_cast<int>(BulletType::mini_rocket) : static_cast<int>(tip), x, y);
+        if (copy == nullptr) return;
+        copy->AT = AT * share;
+        copy->krit = krit / 2;
+        copy->Toch_AT = Toch_AT;
+        copy->OTdcha = OTdcha;
+        copy->ELectr = ELectr;
+        copy->dlst = dlst;
+        copy->Dir = Dir + side * rnd.random(3);
+        copy->SK_Pyli = SK_Pyli * (75 + static_cast<double>(rnd.irandom_range(1, 50))) / 100;
     }
 }
 

@@ -70,6 +70,7 @@ private:
     double shot_distance() const;
     void launch();
     void critical_roll();
+    void cluster_split();
     void fly();
     bool past_floor_line(double line) const;
     void range_and_fade();

@@ -23,6 +23,7 @@ constexpr std::array<double, 5> leader_skins{46, 39, 38, 41, 44};
 constexpr double guard_weapon = 462, armed = 3;
 constexpr double chapter_open_icon = 1, narration_icon = 9;
 constexpr double claire_late_chapter = 7, hank_last_chapter = 10;
+constexpr double label_width = 150, label_line = 32;
 
 struct Giver {
     int slot;
@@ -156,6 +157,10 @@ void ob_Kntr_Bar::draw(engine::Draw& d) {
     st.halign = engine::HAlign::center;
     st.valign = engine::VAlign::bottom;
     st.color = engine::Color::white();
+    // Squad slots stand 160 apart: a longer language shrinks its lines rather than run into
+    // the next squad's.
+    st.box_width = label_width;
+    st.box_height = 2 * label_line;
     const std::string lines =
         fmt::format("{}#{} - {}%", txt_statysB, text_s, static_cast<long long>(shown_strength(sila_rsch)));
     d.text(x, y - 50, lines, st);

@@ -4,9 +4,13 @@
 
 #include <vector>
 
+#include "engine/draw_list.h"
+#include "engine/world.h"
+#include "game/battle/battle_controller.h"
 #include "game/battle/control_point.h"
 #include "game/core/sistem.h"
 #include "game/exploration/debris.h"
+#include "game/real_game.h"
 #include "game/shelter/building.h"
 #include "game/shelter/light.h"
 #include "game/soldiers/soldier.h"
@@ -195,6 +199,42 @@ TEST(TapMarkers, ASelectionAsksForMarkersUnlessTwoAreStillUpAndHeldPostsAreNotOf
     EXPECT_EQ(r.markers().size(), 3u);
     remove_tap_markers(r.room.w());
     EXPECT_TRUE(r.markers().empty());
+}
+
+TEST(TapMarkers, AMarkerUnderTheSoldierPanelStandsOverItsEdgeAndATapThereStillSendsHim) {
+    testing::RealGame g("tap-markers-panel");
+    g.enter("rm_maps_102", 150);
+    g.run("tap 805 730");  // the squad at the foot of the first storey
+    g.run("wait 15");
+    engine::World& w = g.w();
+    const engine::Rect panel = w.first<ob_sis_boi>()->soldier_panel_rect();
+    ASSERT_FALSE(panel.empty());
+    // The marker on the ground floor at 1400 stands at the panel's right edge.
+    ob_tock_kk* hidden = nullptr;
+    for (ob_tock_kk& m : w.each<ob_tock_kk>())
+        if (m.x == 1400 && m.y == 955) hidden = &m;
+    ASSERT_NE(hidden, nullptr);
+    // Over its point, its icon would stand on the panel's right column.
+    ASSERT_TRUE(hidden->x - 22 < panel.right && hidden->y > panel.top && hidden->y < panel.bottom);
+    // No marker's plate or pin is drawn over the panel.
+    int plates = 0;
+    for (const engine::DrawRequest& r : w.draw_list().requests()) {
+        if (r.kind != engine::DrawRequest::Kind::rect || r.space != engine::Space::room || r.rect.outline) continue;
+        const engine::Rect& b = r.rect.rect;
+        const bool plate = std::abs(b.width() - 44) < 0.5 && std::abs(b.height() - 44) < 0.5;
+        if (!plate) continue;
+        ++plates;
+        EXPECT_FALSE(b.right > panel.left && b.left < panel.right && b.bottom > panel.top && b.top < panel.bottom)
+            << "a marker's plate at " << b.left << ", " << b.top << " covers the soldier panel";
+    }
+    EXPECT_GE(plates, 10);
+    // A tap on the lifted icon, above the panel's top edge, sends the soldier to its point.
+    g.run("tap 400 690");
+    g.run("wait 2");
+    const ob_osn_Un_pex* soldier = w.first<ob_sis_boi>()->aktiv_id.get();
+    bool sent = false;
+    for (const ob_osn_Unit& u : w.each<ob_osn_Unit>()) sent = sent || (u.d_ftgo_x == 1400 && u.d_ftgo_y == 955);
+    EXPECT_TRUE(sent || (soldier && soldier->ftgo_x == 1400));
 }
 
 }  // namespace

@@ -118,6 +118,10 @@ TEST(SoldierScreens, BackpackStimulantGrenadeAndExplosiveRounds) {
     t.tap(grenade);
     EXPECT_EQ(t.s.Klass_4, 5099);
     EXPECT_EQ(t.s.kntr_rkz, QuickSlot::grenade);
+    // One already readied: the tap does nothing, even with the stock empty.
+    t.u.Aktiv_RGA = 1;
+    t.tap(grenade);
+    EXPECT_EQ(t.s.Klass_4, 0);
 
     // Explosive rounds for 30 rounds of 45 damage cost ceil(13.5) = 14.
     t.u.max_RR3 = 30, t.u.S3_AT = 45, t.u.razrvn = 0, t.u.S3_RR = 3;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "game/battle/monster.h"
 #include "game/core/sistem.h"
@@ -161,6 +162,38 @@ TEST(Bullet, ExplosiveAmmunitionHitsHarderSplintersAndNeverPierces) {
     EXPECT_EQ(behind.HP_V, 5);
     room.frames(60);
     EXPECT_EQ(room.w().count<ob_pyli_drob>(), 0);  // splinters fade away
+}
+
+TEST(Bullet, ExplosiveRocketsGrenadesAndFlamesSplitInThreeOnTheirFirstFlightFrame) {
+    for (const int type : {5, 6, 7}) {
+        TestRoom room;
+        room.w().create<ob_sistem>(0, 0).vig_razr = 2;
+        auto& b = bullet(room, type, 100, 500, 100);
+        b.razrvn = 1;
+        b.Dir = 180;
+        b.DA_y = 600;
+        b.ytoDA_y = static_cast<int>(FloorMode::below);
+        room.frames(1);  // the launch: nothing splits yet
+        EXPECT_EQ(room.w().count<ob_pyli_Osn>(), 1) << type;
+        room.frames(1);
+        std::vector<ob_pyli_Osn*> copies;
+        for (ob_pyli_Osn& p : room.w().each<ob_pyli_Osn>())
+            if (&p != &b) copies.push_back(&p);
+        ASSERT_EQ(copies.size(), 2u) << type;
+        EXPECT_EQ(b.razrvn, 0);  // the original flies on at full strength
+        EXPECT_EQ(b.AT, 100);
+        for (ob_pyli_Osn* c : copies) {
+            EXPECT_EQ(c->tip, type);
+            EXPECT_EQ(c->AT, 60) << type;  // half, and 5 % more a research level
+            EXPECT_EQ(c->krit, 0);
+            EXPECT_EQ(c->dlst, 1000);
+            EXPECT_EQ(c->razrvn, 0);  // copies neither split again nor stop at a floor line
+            EXPECT_EQ(c->ytoDA_y, static_cast<int>(FloorMode::none));
+            EXPECT_LE(std::abs(c->Dir - 180), 3);
+        }
+        room.frames(3);
+        EXPECT_LE(room.w().count<ob_pyli_Osn>(), 3) << type;
+    }
 }
 
 TEST(Bullet, SegmentTouchesARectangleAcrossOrAtItsEdge) {

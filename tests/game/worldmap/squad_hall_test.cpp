@@ -4,9 +4,12 @@
 
 #include <cmath>
 
+#include "engine/draw_list.h"
+#include "engine/world.h"
 #include "game/core/sistem.h"
 #include "game/dialogue/dialogue_runner.h"
 #include "game/dialogue/story_trigger.h"
+#include "game/real_game.h"
 #include "game/save/save.h"
 #include "game/test_room.h"
 #include "game/worldmap/hall_figure.h"
@@ -31,10 +34,10 @@ struct Hall {
         engine::World& w = room.w();
         w.create<ob_knbar_ot107>(866, 625);
         w.create<ob_knbar_ot1>(1000, 625);
-        w.create<ob_knbar_ot2>(1133, 625);
-        w.create<ob_knbar_ot3>(1266, 625);
-        w.create<ob_knbar_ot4>(1400, 625);
-        w.create<ob_knbar_ot5>(1533, 625);
+        w.create<ob_knbar_ot2>(1160, 625);
+        w.create<ob_knbar_ot3>(1320, 625);
+        w.create<ob_knbar_ot4>(1480, 625);
+        w.create<ob_knbar_ot5>(1640, 625);
         w.create<ob_knbar_ot102>(1666, 625);
         w.create<ob_knbar_ot103>(1800, 625);
         w.create<ob_knbar_ot104>(1933, 625);
@@ -220,6 +223,34 @@ TEST(NewSquads, SquadTwoKeepsItsOwnEighthSoldier) {
     const SquadFields five = starting_roster(5);
     EXPECT_EQ(five.S[4].ser[3], 8041);
     EXPECT_EQ(five.S[2].NO_OR[4], 1);
+}
+
+TEST(SquadHall, TheLabelsOfFiveSquadsSideBySideStayApartInEveryLanguage) {
+    for (int language = 0; language <= 5; ++language) {
+        SCOPED_TRACE("language " + std::to_string(language));
+        testing::RealGame g("squad-hall-labels", 7, testing::baked_data(), language);
+        g.enter("rm_Sheld_Osn", 150);
+        ob_sistem& s = sistem(g.w());
+        for (int k = 1; k <= 5; ++k) {
+            s.otr[k].AkOtr = SquadAvailability::ready;
+            s.otr[k].StatO = k == 3 ? SquadStatus::evacuated : SquadStatus::awaiting;
+            s.otr[k].sil_otr = 1000;  // "100%", the widest figure
+        }
+        g.run("wait 5");
+        std::vector<engine::Rect> labels;
+        for (const engine::DrawRequest& r : g.w().draw_list().requests())
+            if (r.kind == engine::DrawRequest::Kind::text && r.space == engine::Space::room &&
+                r.text.text.find('#') != std::string::npos && r.text.text.ends_with("%"))
+                labels.push_back(r.text.layout.bounds);
+        ASSERT_EQ(labels.size(), 5u);
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                const engine::Rect &a = labels[i], &b = labels[j];
+                EXPECT_FALSE(a.right > b.left && a.left < b.right && a.bottom > b.top && a.top < b.bottom)
+                    << "labels " << i + 1 << " (" << a.left << "-" << a.right << ") and " << j + 1 << " (" << b.left
+                    << "-" << b.right << ") overlap";
+            }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The first chapter's fragments of the whole game (tests/play/whole/11_* to 15_*) played as a
+# plain player, without the gift of stock and strong soldiers, from the campaign the training
+# leaves, on seeds 1-3 unless others are given. Each seed prints the runner's figures (waves
+# held and soldiers standing in each battle); where a fragment stops, its lines up to the
+# stop are played again from the save before it, sampled every 600 frames, to show how far
+# that battle went: the last wave shown and the soldiers standing in the last sample that
+# named any. The run fails unless the first night holds on most seeds.
+# Usage: plain_chapter_one.sh HOLDOUT_DRIVE [SEEDS...]
+set -euo pipefail
+play_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$play_dir/lib.sh"
+drive="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+shift
+seeds=("$@")
+((${#seeds[@]})) || seeds=(1 2 3)
+play_start plain_chapter_one
+first_nights=0
+for seed in "${seeds[@]}"; do
+    save="$work/save_$seed"
+    make_campaign "$drive" "$save"
+    result="played through the first chapter"
+    for file in "$play_dir"/whole/1[1-5]_*.drive; do
+        name="$(basename "$file" .drive)"
+        rm -rf "$work/before" && cp -r "$save" "$work/before"
+        if WHOLE_SEED="$seed" WHOLE_NO_GIFT=1 WHOLE_LAST="$name" WHOLE_SAVES="$work/kept" \
+            "$play_dir/whole_game.sh" "$drive" "$name" "$save" >"$work/out" 2>&1; then
+            grep -v 'fragments played' "$work/out" | sed "s/^/plain_chapter_one: seed $seed: /"
+            [[ "$name" == 11_* ]] && first_nights=$((first_nights + 1))
+            continue
+        fi
+        grep -v 'FAILED' "$work/out" | sed "s/^/plain_chapter_one: seed $seed: /"
+        line="$(grep -o "^$name.drive:[0-9]*" "$work/out" | head -n 1 | cut -d: -f2)"
+        {
+            head -n $((${line:-1} - 1)) "$file"
+            samples 60 600 'list ob_Unit_A
+texts'
+        } >"$work/replay.drive"
+        "$drive" --seed "$seed" --save-dir "$work/before" "$work/replay.drive" >"$work/replay.out" 2>&1 || true
+        awk '/^frame=/ { scene = $2; n = 0; next } /^ob_Unit_A / { n++; standing = n; where = scene }
+            match($0, /(wave [0-9]+\/[0-9]+|[0-9]+ \([0-9]+\/[0-9]+\))$/) { wave = substr($0, RSTART) }
+            END { printf "  the battle went on to \"%s\"; %d soldiers stood in the last sample that named any (%s)\n",
+                  wave, standing, where }' "$work/replay.out" | sed "s/^/plain_chapter_one: seed $seed: /"
+        result="stopped in $name"
+        break
+    done
+    echo "plain_chapter_one: seed $seed: $result"
+done
+((2 * first_nights > ${#seeds[@]})) || fail "the plain player held the first night on $first_nights of ${#seeds[@]} seeds"
+echo "plain_chapter_one: the first night held on $first_nights of ${#seeds[@]} seeds"

@@ -1,0 +1,159 @@
+#!/usr/bin/env bash
+# The whole game played by a scripted player, from an empty save folder on: the fragments in
+# tests/play/whole/ (NN_name.drive), in name order, each played by its own drive process on
+# the same save folder, so that every fragment begins with a relaunch of the game.
+#
+# Usage:
+#   whole_game.sh HOLDOUT_DRIVE [FIRST [FOLDER]]
+#       plays every fragment, or those from the first whose name starts with FIRST, on a new
+#       save folder, or on FOLDER when given (a folder left by an earlier run, for development);
+#   whole_game.sh HOLDOUT_DRIVE --side NAME
+#       plays tests/play/whole/side/NAME.drive on a copy of the save its `#! from KEEP` header
+#       names, as the main run kept it.
+# Settings: WHOLE_SEED (the game's seed, default 1), WHOLE_SAVES (where `#! keep` copies the
+# folder, default build/whole-saves), WHOLE_LAST (stop after the fragment whose name starts
+# with it), WHOLE_NO_GIFT=1 (play `#! gift` fragments without the gift), WHOLE_FRAGMENTS (another
+# folder of fragments, for a range developed from its own start), KEEP=1 (keep the
+# scratch folder).
+#
+# Header lines of a fragment (the drive skips lines that start with '#'):
+#   #! gift                   give_strength (tests/play/lib.sh) on the folder before it;
+#   #! at chapter=N state=S   stop unless the campaign record holds that story chapter and state;
+#   #! keep NAME              copy the folder to $WHOLE_SAVES/NAME after it;
+#   #! relaunch-check         print the resume code the fragment begins at;
+#   #! from KEEP              (side runs) the kept save to start from.
+#
+# After each fragment the run prints its name, its frames, the story chapter and chapter
+# state, and for each battle it fought the last wave shown and the soldiers standing when the
+# fragment last listed them.
+set -euo pipefail
+play_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$play_dir/lib.sh"
+[[ $# -ge 1 ]] || {
+    echo "usage: whole_game.sh HOLDOUT_DRIVE [FIRST [FOLDER]] | HOLDOUT_DRIVE --side NAME"
+    exit 2
+}
+drive="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+shift
+seed="${WHOLE_SEED:-1}"
+saves="${WHOLE_SAVES:-$(dirname "$drive")/whole-saves}"
+fragments_dir="${WHOLE_FRAGMENTS:-$play_dir/whole}"
+
+play_start whole_game
+
+# header FILE KEY: the words after `#! KEY` in the fragment's header, if it has that line.
+header() {
+    sed -n "s/^#! $2\( \(.*\)\)\?\$/\2/p" "$1" | head -n 1
+}
+has_header() {
+    grep -q "^#! $2\( \|\$\)" "$1"
+}
+# record FILE LINE: one value of a record file in the save folder.
+record() {
+    sed -n "${2}p" "$folder/$1" 2>/dev/null
+}
+
+# Campaign record ("mps.vrk"): the chapter state is its 7th value, the story chapter its 10th;
+# the resume code is the settings record's ("sts.vrk") first.
+check_at() {
+    local name="$1" want="$2" chapter state
+    chapter="$(record mps.vrk 10)"
+    state="$(record mps.vrk 7)"
+    [[ "$want" == "chapter=$chapter state=$state" ]] ||
+        fail "before $name: the campaign holds chapter=${chapter:-none} state=${state:-none}, the fragment wants $want"
+}
+
+# battles OUTPUT: one line for each night location the fragment's status lines stood in: the
+# last wave the screen showed there and the soldiers the last listing there named (a listing
+# while a dialogue pauses the battle names none and is passed over).
+battles() {
+    awk '
+        /^frame=/ { scene = $2; sub("scene=", "", scene); listing = 0; next }
+        scene ~ /^rm_(maps_|M[0-9]+_map)/ {
+            if (!(scene in seen)) { seen[scene] = 1; order[++n] = scene }
+            # the wave display: "wave N/M" while wave N is fought, "T (N/M)" once N are held
+            if (match($0, /wave [0-9]+\/[0-9]+$/)) wave[scene] = "in " substr($0, RSTART, RLENGTH)
+            if (match($0, / [0-9]+ \([0-9]+\/[0-9]+\)$/)) {
+                held = substr($0, RSTART, RLENGTH); sub(/^ [0-9]+ \(/, "", held); sub(/\/.*/, "", held)
+                wave[scene] = held " waves held"
+            }
+            if ($1 == "ob_Unit_A") {
+                if (!listing) { standing[scene] = 0; listing = 1 }
+                standing[scene]++
+            }
+        }
+        END {
+            for (i = 1; i <= n; ++i) {
+                s = order[i]
+                if (!(s in wave) && !(s in standing)) continue
+                printf "  battle in %s: %s, %s soldiers standing at the last listing\n", s,
+                    (s in wave) ? wave[s] : "no wave shown", (s in standing) ? standing[s] : "no listing of the"
+            }
+        }' "$1"
+}
+
+# play_fragment FILE: plays one fragment on $folder and prints its figures.
+play_fragment() {
+    local file="$1" name out at keep frames
+    name="$(basename "$file" .drive)"
+    at="$(header "$file" at)"
+    [[ -z "$at" ]] || check_at "$name" "$at"
+    if has_header "$file" gift && [[ -z "${WHOLE_NO_GIFT:-}" ]]; then
+        give_strength "$folder"
+        echo "$name: the gift of stock and strong soldiers was given"
+    fi
+    if has_header "$file" relaunch-check; then
+        echo "$name: relaunched at resume code $(record sts.vrk 1)"
+    fi
+    out="$work/$name.out"
+    # The fragment's own lines with a status line before each relaunch and at the end, so
+    # that its frames can be counted (a relaunch starts the count again); a stopped line is
+    # named by the fragment's file and its own line number.
+    if ! awk '/^relaunch *$/ { print "status" } { print } END { print "status" }' "$file" |
+        "$drive" --seed "$seed" --save-dir "$folder" - >"$out" 2>"$out.err"; then
+        awk -v name="$name.drive" -v file="$file" '
+            BEGIN { while ((getline line < file) > 0) { ++own; if (line ~ /^relaunch *$/) added++; sent[own + added] = own } }
+            match($0, /^stdin:[0-9]+:/) { n = substr($0, 7, RLENGTH - 7); $0 = name ":" (n in sent ? sent[n] : "end") ":" substr($0, RLENGTH + 1) }
+            { print }' "$out.err"
+        battles "$out"
+        fail "$name stopped (its output is in $out; KEEP=1 keeps it)"
+    fi
+    frames="$(awk '/^frame=/ { f = $1; sub("frame=", "", f); if (f + 0 < last) total += last; last = f + 0 } END { print total + last }' "$out")"
+    echo "$name: $frames frames; chapter $(record mps.vrk 10), chapter state $(record mps.vrk 7), resume code $(record sts.vrk 1)"
+    battles "$out"
+    keep="$(header "$file" keep)"
+    if [[ -n "$keep" ]]; then
+        mkdir -p "$saves"
+        rm -rf "${saves:?}/$keep"
+        cp -r "$folder" "$saves/$keep"
+    fi
+}
+
+if [[ "${1:-}" == --side ]]; then
+    side="$fragments_dir/side/${2:?the side run needs a name}.drive"
+    [[ -f "$side" ]] || fail "no side run $side"
+    from="$(header "$side" from)"
+    [[ -n "$from" && -d "$saves/$from" ]] || fail "the side run needs the kept save '$from': play the whole run first"
+    folder="$work/save"
+    cp -r "$saves/$from" "$folder"
+    play_fragment "$side"
+    echo "whole_game: side run $2 played"
+    exit 0
+fi
+
+first="${1:-}"
+folder="${2:-$work/save}"
+[[ -n "${2:-}" ]] || mkdir -p "$folder"
+started=""
+[[ -z "$first" ]] && started=1
+count=0
+for file in "$fragments_dir"/[0-9][0-9]_*.drive; do
+    name="$(basename "$file" .drive)"
+    [[ -n "$started" || "$name" != "$first"* ]] || started=1
+    [[ -n "$started" ]] || continue
+    play_fragment "$file"
+    count=$((count + 1))
+    [[ -z "${WHOLE_LAST:-}" || "$name" != "$WHOLE_LAST"* ]] || break
+done
+((count > 0)) || fail "no fragment starts with '$first'"
+echo "whole_game: $count fragments played, seed $seed"
