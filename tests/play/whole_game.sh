@@ -37,7 +37,13 @@ drive="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 shift
 seed="${WHOLE_SEED:-1}"
 saves="${WHOLE_SAVES:-$(dirname "$drive")/whole-saves}"
+[[ "$saves" == /* ]] || saves="$PWD/$saves"
 fragments_dir="${WHOLE_FRAGMENTS:-$play_dir/whole}"
+# A folder given on the command line is named from where the run was started.
+if [[ "${1:-}" != --side && -n "${2:-}" ]]; then
+    mkdir -p "$2"
+    given_folder="$(cd "$2" && pwd)"
+fi
 
 play_start whole_game
 
@@ -142,8 +148,8 @@ if [[ "${1:-}" == --side ]]; then
 fi
 
 first="${1:-}"
-folder="${2:-$work/save}"
-[[ -n "${2:-}" ]] || mkdir -p "$folder"
+folder="${given_folder:-$work/save}"
+mkdir -p "$folder"
 started=""
 [[ -z "$first" ]] && started=1
 count=0

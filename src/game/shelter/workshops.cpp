@@ -14,6 +14,9 @@ namespace holdout {
 
 namespace {
 
+constexpr double medication_icon = 7;      // stock index of the medications
+constexpr double stock_icon_scale = 0.75;  // a stock icon beside a plate, about the plate's height
+
 void set_up(ob_osn_str& b, StructureType type) {
     b.nom_str = num(type);
     b.str_cifri = num(type);
@@ -100,7 +103,10 @@ void str_medic::step() {
 
 void str_medic::draw(engine::Draw& d) {
     ob_osn_str::draw(d);
-    if (active() && nnauki == 0) draw_count(d, 25, 182, sistem(world()).rs_mk0);
+    if (!active() || nnauki != 0) return;
+    // the medication stock, with its icon left of the plate as the other workshops show theirs
+    draw_count(d, 25, 182, sistem(world()).rs_mk0);
+    d.sprite(sheets::r_zn_res, medication_icon, x - 20, y - 170, stock_icon_scale, stock_icon_scale);
 }
 
 void str_orugen::create() {

@@ -179,6 +179,9 @@ void ob_osn_Un_pex::step_off_ladder() {
     if (pose_running(*this)) return;
     x = xtto;
     y = ytto;
+    // The figure goes with him: left at the old joints it would hang where he let go of the
+    // ladder until his next pose.
+    person_joints(body, x, y);
     cvet_go = engine::Color::white();
     depth = depth_normal;
     Cik_Ak = st::plan;

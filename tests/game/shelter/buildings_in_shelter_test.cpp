@@ -120,12 +120,40 @@ TEST_F(BuildingsInShelter, EveryOtherBuildingDrawsItsPictureAndPlates) {
     const int icons_before = drawn(sheets::r_zn_res);
     for (ob_osn_str* b : made) b->prc_str = b->tm_str;
     run("wait 2");
-    // the idle kitchen, greenhouse and filters show their input's icon beside its count
-    EXPECT_EQ(drawn(sheets::r_zn_res) - icons_before, 3);
+    // the idle kitchen, greenhouse and filters show their input's icon beside its count, and the
+    // medical room the medications' beside their stock
+    EXPECT_EQ(drawn(sheets::r_zn_res) - icons_before, 4);
     for (engine::SheetId sheet : {sheets::rstr_kyhnia, sheets::rstr_teplic, sheets::rstr_filtri, sheets::rstr_krovat,
                                   sheets::rstr_medic, sheets::rstr_orugen})
         EXPECT_EQ(drawn(sheet), 1);
     shot("buildings_others.png");
+}
+
+// A soldier tending the stove carries his bars at the stove's middle, at the height of its
+// thermometer: the reading must stand clear of them.
+TEST_F(BuildingsInShelter, TheStovesThermometerReadsBesideItsWorkersBars) {
+    str_pechk& stove = w().create<str_pechk>(1700, 975);
+    stove.prc_str = stove.tm_str;
+    stove.rs_tmp = 4;
+    ob_Unit_A& soldier = w().create<ob_Unit_A>(1700, 975);
+    soldier.sold_N = 1;
+    run("wait 3");
+    ASSERT_EQ(stove.Aktiv_A, 1);
+    shot("stove_thermometer.png");
+    const engine::SpriteRequest* bars = nullptr;
+    const engine::TextRequest* reading = nullptr;
+    for (const engine::DrawRequest& r : w().draw_list().requests()) {
+        if (r.kind == engine::DrawRequest::Kind::sprite && r.sprite.sheet == sheets::ui_soldier_bars) bars = &r.sprite;
+        if (r.kind == engine::DrawRequest::Kind::text && r.text.text == "+4") reading = &r.text;
+    }
+    ASSERT_NE(bars, nullptr);
+    ASSERT_NE(reading, nullptr);
+    const engine::Rect at = reading->layout.bounds;
+    // the two bars, 48 px wide over his x, from 150 to 136 px over his feet
+    const engine::Rect band{bars->x - 26, bars->y - 2, bars->x + 26, bars->y + 16};
+    EXPECT_TRUE(at.top < band.bottom && at.bottom > band.top) << "the reading stands at the bars' height";
+    EXPECT_FALSE(at.overlaps(band)) << "the reading at x " << at.left << ".." << at.right << " lies under the bars at "
+                                    << bars->x;
 }
 
 TEST_F(BuildingsInShelter, ATapOnAnAffordableCardPutsTheSiteAtTheSoldiersFeet) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/world.h"
 #include "game/battle/ladder.h"
 #include "game/core/sistem.h"
@@ -112,6 +114,37 @@ TEST(SoldierMovement, ThroughAJunctionHeStepsOffOnlyWhereHisPostIs) {
         EXPECT_EQ(u.y, c.to_y);
         EXPECT_EQ(u.x, 1100);
         EXPECT_EQ(trip.stepped_off, c.stepped_off);
+    }
+}
+
+TEST(SoldierMovement, OffALadderHisFigureGoesWithHim) {
+    // Put down at the exit point, he is drawn there at once: climbing up, his feet stand on the
+    // floor; sliding down, the slide's bent legs still hold the figure low for a while (the
+    // ground offset eases by 1.5 px a frame), but it never hangs above the floor where he let go.
+    struct Trip {
+        double from_x, from_y, to_x, to_y;
+        bool up;
+    };
+    for (const Trip& t : {Trip{1800, floor1, 1400, floor2, true}, Trip{1400, floor2, 1800, floor1, false}}) {
+        SCOPED_TRACE(t.up ? "up" : "down");
+        Building b;
+        auto& u = b.soldier(t.from_x, t.from_y);
+        Building::send(u, t.to_x, t.to_y);
+        int off_for = -1;
+        for (int f = 0; f < 1500 && off_for < 10; ++f) {
+            const bool was_on = u.depth == ob_osn_Un_pex::depth_ladder;
+            b.room.frames(1);
+            if (was_on && u.depth != ob_osn_Un_pex::depth_ladder) off_for = 0;
+            if (off_for < 0) continue;
+            ++off_for;
+            // where the lower foot is drawn against his floor line; the walk swings it 3.5 px
+            const double foot = std::max(u.body.joints.yyR42St, u.body.joints.yyR52St) + u.body.dl_y;
+            EXPECT_GE(foot, u.y - 3.5) << "frame " << off_for << ": his feet hang above the floor";
+            if (t.up) {
+                EXPECT_NEAR(foot, u.y, 3.5) << "frame " << off_for;
+            }
+        }
+        EXPECT_EQ(off_for, 10) << "he never stepped off";
     }
 }
 
