@@ -11,8 +11,8 @@
 #    the acid and a body dissolving, for electricity a monster charged.
 # Setup, in the records the training leaves: the map place set to point 303 (level 3,
 # aggression 150), the easiest difficulty, each trap's research at level 1 (research values 40,
-# 41, 42, 44, 45, 46: bear trap, wire, spikes, electric, acid and explosive mines) and 100
-# machinery and 100 intricate details in stock (resources values 4 and 5).
+# 41, 42, 44, 45, 46: bear trap, wire, spikes, electric, acid and explosive mines), and 100
+# intricate details and 100 machinery in stock (resources values 4 and 5).
 # Usage: trap_kinds.sh HOLDOUT_DRIVE (KEEP=1 keeps its work folder)
 set -euo pipefail
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
