@@ -39,6 +39,8 @@ TEST(DriveCommand, ReadsEachFormOfArguments) {
         {"until-sprite 0 r_mn", Verb::until_sprite, 0, 0, "r_mn"},
         {"until-scene 90 rm_Sheld_Osn", Verb::until_scene, 90, 0, "rm_Sheld_Osn"},
         {"sounds", Verb::sounds, 0, 0, ""},
+        {"tap-object 2 ob_Miss_Un_Zdn", Verb::tap_object, 2, 0, "ob_Miss_Un_Zdn"},
+        {"tap-room 3400 875", Verb::tap_room, 3400, 875, ""},
     };
     for (const Case& c : cases) {
         const ParsedLine p = parse_line(c.line);

@@ -3,6 +3,7 @@
 #include "drive/data_check.h"
 #include "drive/screen_texts.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -169,6 +170,23 @@ TEST_F(DriverTest, ListsAFamilyAndTheDrawnTexts) {
     int wx = 0, wy = 0;
     ASSERT_TRUE(lines >> type >> rx >> ry >> wx >> wy) << out.str();
     EXPECT_EQ(type, first_type);
+
+    // tap-object taps where the listed instance stands, and names what it lacks.
+    std::ostringstream tapped;
+    ASSERT_EQ(driver.run_line("tap-object 1 " + first_type, tapped, error), Outcome::ok) << error;
+    EXPECT_EQ(tapped.str(), "tap " + std::to_string(wx) + " " + std::to_string(wy) + "\n");
+    std::ostringstream moved;
+    ASSERT_EQ(driver.run_line("tap-object 1 " + first_type + " 5 -7", moved, error), Outcome::ok) << error;
+    EXPECT_EQ(moved.str(), "tap " + std::to_string(wx + 5) + " " + std::to_string(wy - 7) + "\n");
+    std::ostringstream room;
+    ASSERT_EQ(driver.run_line("tap-room " + std::to_string(std::lround(rx)) + " " + std::to_string(std::lround(ry)),
+                              room, error),
+              Outcome::ok)
+        << error;
+    const engine::Point at = driver.world().room_to_window(std::lround(rx), std::lround(ry));
+    EXPECT_EQ(room.str(), "tap " + std::to_string(std::lround(at.x)) + " " + std::to_string(std::lround(at.y)) + "\n");
+    EXPECT_EQ(driver.run_line("tap-object 100000 " + first_type, tapped, error), Outcome::bad_script);
+    EXPECT_NE(error.find("no instance 100000"), std::string::npos) << error;
 
     std::ostringstream texts;
     ASSERT_EQ(driver.run_line("texts", texts, error), Outcome::ok);

@@ -27,23 +27,8 @@ look() {
     echo "sprites r_bron_telo"
 }
 {
+    play_part upstairs_warehouse
     cat <<EOF
-wait 200
-tap-text end day
-wait 150
-tap 805 730
-wait 5
-tap 1199 494
-wait 5
-tap 740 730
-wait 5
-tap 399 494
-wait 300
-tap 1200 490
-wait 5
-tap 1370 835
-wait 20
-tap-text WAREHOUSE
 wait 40
 tap 1500 835
 wait 700

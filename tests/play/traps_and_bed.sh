@@ -91,23 +91,9 @@ done
 # shows its progress, and the percentage goes once it stands; the 5 materials it cost are gone.
 rm -rf save_bed
 cp -r base save_bed
-cat >bed.drive <<'DRIVE'
-wait 200
-tap-text end day
-wait 150
-tap 805 730
-wait 5
-tap 1199 494
-wait 5
-tap 740 730
-wait 5
-tap 399 494
-wait 300
-tap 1200 490
-wait 5
-tap 1370 835
-wait 20
-tap-text WAREHOUSE
+{
+    play_part upstairs_warehouse
+    cat <<'DRIVE'
 wait 700
 tap 1500 835
 wait 20
@@ -127,6 +113,7 @@ texts
 status
 shot bed.png
 DRIVE
+} >bed.drive
 "$drive" --save-dir "$work/save_bed" bed.drive >bed.out || fail "bed: the run stopped"
 listing() { awk -v k="$1" '/^frame=/ { n++; next } n == k' bed.out; }
 grep -q " BED\$" <<<"$(listing 0)" || fail "bed: the warehouse's build panel shows no BED card"

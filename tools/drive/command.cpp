@@ -31,7 +31,7 @@ struct VerbForm {
 
 // One verb a line.
 // clang-format off
-constexpr std::array<VerbForm, 24> verbs{{
+constexpr std::array<VerbForm, 26> verbs{{
     {"wait", Verb::wait, Args::count},
     {"tap", Verb::tap, Args::point},
     {"press", Verb::press, Args::point},
@@ -56,6 +56,8 @@ constexpr std::array<VerbForm, 24> verbs{{
     {"until-sprite", Verb::until_sprite, Args::limit},
     {"until-scene", Verb::until_scene, Args::limit},
     {"sounds", Verb::sounds, Args::none},
+    {"tap-object", Verb::tap_object, Args::limit},
+    {"tap-room", Verb::tap_room, Args::point},
 }};
 // clang-format on
 

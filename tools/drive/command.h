@@ -33,6 +33,8 @@ enum class Verb : std::uint8_t {
     until_sprite,  ///< until-sprite N SHEET: runs frames until a picture of that sheet is drawn, at most N
     until_scene,   ///< until-scene N NAME: runs frames until that scene is the current one, at most N
     sounds,        ///< one line per sound voice that is playing: voice, clip, priority, start number
+    tap_object,    ///< tap-object N TYPE [DX DY]: taps where the Nth (from 1) active instance of that family stands
+    tap_room,      ///< tap-room X Y: taps where the room point X, Y is drawn in the window now
 };
 
 struct Command {

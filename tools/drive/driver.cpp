@@ -218,6 +218,16 @@ Outcome Driver::run(const Command& c, std::ostream& out, std::string& error) {
             out << "tap " << x << " " << y << "\n";  // the plain tap it came to, for replaying elsewhere
             return Outcome::ok;
         }
+        case Verb::tap_room: {
+            // The view may still be gliding after a drag: the point is taken where it is drawn now.
+            const engine::Point at = world().room_to_window(c.a, c.b);
+            const int x = static_cast<int>(std::lround(at.x)), y = static_cast<int>(std::lround(at.y));
+            tap(x, y);
+            out << "tap " << x << " " << y << "\n";
+            return Outcome::ok;
+        }
+        case Verb::tap_object:
+            return tap_object(c.a, c.text, out, error);
         case Verb::monkey:
             return monkey(static_cast<std::uint64_t>(c.a), c.b, out, error);
         case Verb::folder:
@@ -312,6 +322,37 @@ Outcome Driver::open_dialogue(int step, std::string& error) {
         return Outcome::bad_script;
     }
     return Outcome::ok;
+}
+
+Outcome Driver::tap_object(int n, const std::string& line, std::ostream& out, std::string& error) {
+    // "tap-object N TYPE [DX DY]": the tap lands DX, DY window pixels off the instance's point
+    // (a soldier is tapped above his feet, as a player would).
+    std::istringstream words(line);
+    std::string type;
+    int dx = 0, dy = 0;
+    words >> type;
+    if (words >> dx && !(words >> dy)) {
+        error = "tap-object needs both offsets, DX and DY";
+        return Outcome::bad_script;
+    }
+    const engine::TypeInfo* family = world().types().find(type);
+    if (!family) {
+        error = "unknown type '" + type + "'";
+        return Outcome::bad_script;
+    }
+    // The order is `list`'s: creation order, oldest first, so a script can read it there.
+    int seen = 0;
+    for (const engine::Instance* i : world().all()) {
+        if (!i->alive() || !i->active() || !i->type().is_a(family->id) || ++seen < n) continue;
+        const engine::Point at = world().room_to_window(i->x, i->y);
+        const int x = static_cast<int>(std::lround(at.x)) + dx, y = static_cast<int>(std::lround(at.y)) + dy;
+        tap(x, y);
+        out << "tap " << x << " " << y << "\n";  // the plain tap it came to, for replaying elsewhere
+        return Outcome::ok;
+    }
+    error = fmt::format("no instance {} of '{}' in scene {} at frame {} ({} found)", n, type, world().scene().name,
+                        world().frame_number(), seen);
+    return Outcome::bad_script;
 }
 
 Outcome Driver::list_family(const std::string& line, std::ostream& out, std::string& error) const {

@@ -80,6 +80,7 @@ private:
     Outcome enter_scene(const std::string& name, std::string& error);
     Outcome open_dialogue(int step, std::string& error);
     Outcome list_family(const std::string& line, std::ostream& out, std::string& error) const;
+    Outcome tap_object(int n, const std::string& line, std::ostream& out, std::string& error);
     void print_texts(std::ostream& out) const;
     void print_sounds(std::ostream& out);
     Outcome save_shot(const std::string& file, std::string& error);

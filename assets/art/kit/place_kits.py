@@ -4,7 +4,7 @@ water, moored hulls), the airfield (hangars, the tower, runway lights) and the a
 (huts, towers, wire, armour), the works (halls, stacks, pipes), the depot (tanks, stores,
 wagons) and the farmstead (barns, silos, fences, fields, the farmhouse). Each place has
 a skyline sheet of three 1600-wide layers (far, middle, near) and a sheet of 400 x 250
-cells: four street cells, then two rooms. Rooms and street cells use the shared kit parts
+cells: four street cells, then two rooms (four at the farmstead). Rooms and street cells use the shared kit parts
 and stand on the floor line (y 225). Edit a drawing here and run the script; it rewrites
 kit_<place>.svg, kit_<place>_sky.svg and their TOMLs. A place's two sheets share a page of
 their own, so a night location holds only its own place's pictures."""
@@ -340,32 +340,72 @@ def airfield_mid():
 
 
 def airfield_near():
-    # A broken airliner on its belly beside the apron, its tail fin standing, a floodlight
-    # mast with its lamps out, the perimeter fence.
-    tone = "#131a21"
-    fuselage = f'M120 690 Q110 610 190 600 L760 596 Q790 600 800 640 L790 690 Z'
-    tail = f'M120 612 L40 420 H100 L230 600 Z'
-    wing = f'M380 690 L520 650 L700 652 L620 690 Z'
-    windows = lights([(230 + 26 * i, 626) for i in range(20) if i % 7 != 3], HAZE, 4, 0.22)
-    broken = f'M800 640 L830 612 L822 650 L846 668 L800 690 Z'
-    c = (solid(tail, tone) + f'<path d="M60 470 L200 600" stroke="{DANGER}" stroke-opacity="0.45" stroke-width="10"/>'
-         + solid(fuselage, tone) + shade("M120 660 H790 V690 H124 Z", 0.35)
-         + f'<path d="M190 602 L760 598" stroke="{HAZE}" stroke-opacity="0.35" stroke-width="3"/>' + windows
-         + f'<path d="M130 648 L790 644" stroke="{DANGER}" stroke-opacity="0.35" stroke-width="6"/>'
-         + solid(wing, tone) + solid(broken, tone) + snow_cap(190, 600, 570, 7) + snow_cap(40, 420, 60, 5))
-    # floodlight mast
-    c += (f'<path d="M1050 700 V330" stroke="{tone}" stroke-width="10"/>'
-          f'<rect x="1010" y="310" width="80" height="26" fill="{tone}" {INK2}/>'
-          + "".join(f'<rect x="{1016 + 18 * i}" y="315" width="12" height="14" fill="{HAZE}" fill-opacity="0.25"/>' for i in range(4))
-          + snow_cap(1010, 310, 80, 5))
-    # the fence along the field
-    c += (f'<path d="M860 700 V610 M1000 700 V610 M1140 700 V610 M1280 700 V610 M1420 700 V610 M1560 700 V610" '
-          f'stroke="{tone}" stroke-width="6"/>'
-          f'<path d="M860 616 H1600 M860 650 H1600" stroke="{tone}" stroke-width="3"/>'
-          + "".join(f'<path d="M{x} 616 L{x + 20} 650 M{x + 20} 616 L{x} 650" stroke="{tone}" stroke-opacity="0.7" stroke-width="1.5"/>'
-                    for x in range(860, 1600, 20))
-          + f'<path d="M860 610 L1600 610" stroke="{HAZE}" stroke-opacity="0.3" stroke-width="2" stroke-dasharray="5 5"/>')
-    return c
+    # A broken airliner on its belly beside the apron: the fuselage torn open behind the wing,
+    # its ribs bare, the tail fin standing, an engine fallen from the wing. Then a floodlight
+    # mast with one lamp still burning, boarding stairs, a de-icing truck and the perimeter
+    # fence with its gate.
+    tone, edge = "#131a21", "#1b242d"
+    fore = 'M470 690 L472 612 L760 600 Q800 602 818 630 Q826 660 800 690 Z'
+    aft = 'M120 690 Q108 626 170 612 L420 608 L424 690 Z'
+    tail = 'M122 622 L52 424 H104 L236 610 Z'
+    stab = 'M60 600 L14 588 L22 604 L120 618 Z'
+    wing = 'M520 690 L610 652 L760 654 L700 690 Z'
+    c = (solid(stab, tone) + solid(tail, tone) + shade("M80 500 L104 424 L236 610 L150 610 Z", 0.3)
+         + f'<path d="M70 470 L206 606" stroke="{DANGER}" stroke-opacity="0.45" stroke-width="10"/>'
+         + snow_cap(52, 424, 52, 5))
+    # the aft section and the torn end: ribs and hanging cables in the gap
+    c += (solid(aft, tone) + shade("M120 664 H424 V690 H124 Z", 0.35)
+          + f'<path d="M170 614 L420 610" stroke="{HAZE}" stroke-opacity="0.35" stroke-width="3"/>'
+          + f'<path d="M130 652 L424 648" stroke="{DANGER}" stroke-opacity="0.35" stroke-width="6"/>'
+          + lights([(190 + 26 * i, 630) for i in range(9)], HAZE, 4, 0.2) + snow_cap(170, 612, 250, 6))
+    ribs = "".join(f'<path d="M{x} 690 Q{x - 6} {650} {x + 4} {612 + (x - 424) // 8}" fill="none" stroke="{edge}" stroke-width="5"/>'
+                   for x in (432, 446, 460))
+    cables = "".join(f'<path d="M{x} 616 q6 {h // 2} -2 {h}" fill="none" stroke="{HAZE}" stroke-opacity="0.25" stroke-width="2"/>'
+                     for x, h in ((438, 40), (452, 56), (466, 30)))
+    c += ribs + cables
+    # the fore section: cockpit, door, windows, the wing and the engine lying under it
+    c += (solid(fore, tone) + shade("M472 664 H812 Q806 680 800 690 H470 Z", 0.35)
+          + f'<path d="M474 613 L760 602 Q792 604 806 620" fill="none" stroke="{HAZE}" stroke-opacity="0.35" stroke-width="3"/>'
+          + f'<path d="M474 652 L814 646" stroke="{DANGER}" stroke-opacity="0.35" stroke-width="6"/>'
+          + lights([(496 + 26 * i, 628) for i in range(9) if i != 4], HAZE, 4, 0.2)
+          + f'<path d="M780 618 L800 622 L806 634 L782 632 Z" fill="{HAZE}" fill-opacity="0.28"/>'
+          + f'<rect x="592" y="616" width="22" height="40" rx="3" fill="none" stroke="{HAZE}" stroke-opacity="0.25" stroke-width="2"/>'
+          + snow_cap(474, 610, 290, 6)
+          + solid(wing, tone) + f'<path d="M612 653 L758 655" stroke="{HAZE}" stroke-opacity="0.3" stroke-width="2"/>'
+          + solid("M640 700 Q628 676 652 670 H720 Q740 672 738 700 Z", edge)
+          + f'<ellipse cx="650" cy="686" rx="8" ry="13" fill="{NIGHT}"/>' + snow_cap(654, 670, 64, 4))
+    # the floodlight mast: lattice, a cage of lamps, one still lit
+    lattice = "".join(f'<path d="M{1038 + (6 if k % 2 else 0)} {700 - 34 * k} L{1062 - (6 if k % 2 else 0)} {666 - 34 * k}" '
+                      f'stroke="{tone}" stroke-width="3"/>' for k in range(10))
+    c += (f'<path d="M1036 700 L1044 336 M1064 700 L1056 336" stroke="{tone}" stroke-width="6"/>' + lattice
+          + f'<rect x="1004" y="312" width="92" height="28" fill="{tone}" {INK2}/>'
+          + "".join(f'<rect x="{1010 + 21 * i}" y="317" width="15" height="17" fill="{LAMP if i == 2 else HAZE}" '
+                    f'fill-opacity="{0.55 if i == 2 else 0.22}"/>' for i in range(4))
+          + f'<path d="M1056 340 L980 700 H1160 Z" fill="{LAMP}" fill-opacity="0.035"/>' + snow_cap(1004, 312, 92, 5))
+    # boarding stairs on their truck
+    steps = "".join(f'<path d="M{1190 + 11 * k} {690 - 9 * k} h11 v9" fill="none" stroke="{tone}" stroke-width="3"/>' for k in range(9))
+    c += (solid("M1170 700 V676 H1330 V700 Z", tone) + "".join(f'<circle cx="{x}" cy="698" r="10" fill="{tone}" {INK2}/>' for x in (1192, 1304))
+          + steps + f'<path d="M1190 662 L1290 580 H1320 V600" fill="none" stroke="{tone}" stroke-width="4"/>'
+          + solid("M1288 584 H1330 V676 H1288 Z", tone) + snow_cap(1288, 584, 42, 4)
+          + f'<rect x="1296" y="640" width="20" height="12" fill="{HAZE}" fill-opacity="0.18"/>')
+    # the de-icing truck, its boom folded
+    c += (solid("M1380 700 V640 L1400 620 H1440 V640 H1560 V700 Z", tone)
+          + f'<path d="M1404 624 H1436 V640 H1392 Z" fill="{HAZE}" fill-opacity="0.2"/>'
+          + f'<path d="M1450 640 L1520 600 L1556 612" fill="none" stroke="{tone}" stroke-width="7"/>'
+          + solid("M1548 604 h22 v16 h-22 Z", tone) + lights([(1412, 616)], DANGER, 3, 0.8)
+          + "".join(f'<circle cx="{x}" cy="698" r="12" fill="{tone}" {INK2}/>' for x in (1404, 1480, 1530))
+          + snow_cap(1440, 640, 120, 5))
+    # the fence along the field, chain-link between posts, its gate by the stairs
+    fence = ("".join(f'<path d="M{x} 700 V604 l10 -10" fill="none" stroke="{tone}" stroke-width="6"/>' for x in range(860, 1601, 140))
+             + f'<path d="M860 612 H1600 M860 660 H1600" stroke="{tone}" stroke-width="3"/>'
+             + "".join(f'<path d="M{x} 612 L{x + 16} 660 M{x + 16} 612 L{x} 660" stroke="{tone}" stroke-opacity="0.6" stroke-width="1.5"/>'
+                       for x in range(860, 1600, 16))
+             + f'<path d="M860 600 L1600 600" stroke="{HAZE}" stroke-opacity="0.3" stroke-width="2" stroke-dasharray="5 5"/>'
+             + f'<rect x="1130" y="624" width="34" height="22" fill="{TEXT}" fill-opacity="0.3" {INK2}/>'
+             + f'<path d="M1136 640 L1158 628" stroke="{DANGER}" stroke-opacity="0.6" stroke-width="4"/>')
+    drifts = "".join(f'<path d="M{x} 700 Q{x + w * 0.3} {700 - h} {x + w * 0.6} {700 - h * 0.7} Q{x + w * 0.85} {700 - h} {x + w} 700 Z" '
+                     f'fill="{SNOW}" fill-opacity="0.55"/>' for x, w, h in ((100, 260, 14), (560, 200, 10), (900, 180, 12), (1340, 240, 12)))
+    return fence + c + drifts
 
 
 def edge_light(x, colour):
@@ -647,16 +687,53 @@ def army_cells():
 # ---------------------------------------------------------------------------------------
 
 def sawtooth_hall(x, foot, w, h, tone, teeth=5):
+    """A factory hall under a sawtooth roof: clad walls in bays between pilasters, the
+    north-light glazing of each tooth (some panes broken, one or two still lit), a rolling
+    door at its gable end with a loading canopy, downpipes and snow on every slope."""
     tw = w / teeth
+    rise = 34
     pts = f"M{x} {foot} V{foot - h}"
     for i in range(teeth):
-        pts += f" L{x + tw * i + tw * 0.8:.0f} {foot - h - 34} V{foot - h} L{x + tw * (i + 1):.0f} {foot - h}"
+        pts += f" L{x + tw * i + tw * 0.8:.0f} {foot - h - rise} V{foot - h} L{x + tw * (i + 1):.0f} {foot - h}"
     pts += f" V{foot} Z"
-    glass = "".join(f'<path d="M{x + tw * i + tw * 0.8:.0f} {foot - h - 30} V{foot - h}" stroke="{HAZE}" stroke-opacity="0.3" stroke-width="3"/>'
-                    for i in range(teeth))
-    return solid(pts, tone) + glass + "".join(
+    out = solid(pts, tone)
+    rng = random.Random(int(x) * 7 + teeth)
+    # the glazing of each tooth: a dark band of panes, a few broken, some lit
+    for i in range(teeth):
+        gx = x + tw * i + tw * 0.8
+        for k in range(3):
+            py = foot - h - rise + 4 + k * 10
+            lit = rng.random() < 0.18
+            broken = not lit and rng.random() < 0.3
+            colour, op = (LAMP, 0.4) if lit else ((NIGHT, 0.75) if broken else (HAZE, 0.22))
+            out += f'<rect x="{gx - 5:.0f}" y="{py}" width="4" height="8" fill="{colour}" fill-opacity="{op}"/>'
+        # snow on the long slope of the tooth, catching the light
+        out += (f'<path d="M{x + tw * i + 2:.0f} {foot - h - 1} L{gx - 2:.0f} {foot - h - rise + 1}" stroke="{SNOW}" '
+                f'stroke-opacity="0.7" stroke-width="4"/>')
+    # pilasters between bays and the cladding's seams
+    bays = max(2, int(w // 60))
+    for b in range(1, bays):
+        px = x + w * b / bays
+        out += f'<rect x="{px - 3:.0f}" y="{foot - h}" width="6" height="{h}" fill="{NIGHT}" fill-opacity="0.35"/>'
+    out += "".join(f'<path d="M{x + 2} {foot - h + 12 + 14 * k} H{x + w - 2}" stroke="{NIGHT}" stroke-opacity="0.18" stroke-width="2"/>'
+                   for k in range(int(h // 14) - 1))
+    # a row of high windows, most dark, one lit
+    out += "".join(
         f'<rect x="{x + 14 + 34 * i}" y="{foot - h + 20}" width="20" height="14" fill="{LAMP if i % 4 == 1 else NIGHT}" '
         f'fill-opacity="{0.35 if i % 4 == 1 else 0.5}"/>' for i in range(int((w - 28) // 34)))
+    # the rolling door at the gable end, its canopy, a downpipe at each end
+    dw, dh = min(90, w * 0.3), min(80, h * 0.55)
+    dx = x + w - dw - 16
+    out += (f'<rect x="{dx:.0f}" y="{foot - dh:.0f}" width="{dw:.0f}" height="{dh:.0f}" fill="{NIGHT}" fill-opacity="0.45"/>'
+            + "".join(f'<path d="M{dx:.0f} {foot - dh + 6 * k:.0f} h{dw:.0f}" stroke="{HAZE}" stroke-opacity="0.12" stroke-width="2"/>'
+                      for k in range(1, int(dh // 6)))
+            + f'<path d="M{dx - 8:.0f} {foot - dh - 6:.0f} h{dw + 16:.0f} l-6 -8 h{-dw - 4:.0f} Z" fill="{tone}" {INK2}/>'
+            + snow_cap(dx - 6, foot - dh - 14, dw + 12, 3)
+            + f'<path d="M{dx:.0f} {foot - dh + 2:.0f} h{dw:.0f}" stroke="{LAMP}" stroke-opacity="0.35" stroke-width="4" '
+            f'stroke-dasharray="10 10"/>')
+    out += "".join(f'<path d="M{px} {foot - h} V{foot}" stroke="{NIGHT}" stroke-opacity="0.5" stroke-width="3"/>'
+                   for px in (x + 6, x + w - 6))
+    return out
 
 
 def chimney(x, foot, h, w, tone):
@@ -714,19 +791,45 @@ def works_mid():
 
 
 def works_near():
-    tone = "#131a21"
-    # a steel frame left half clad, drums and a pipe rack, a skip full of scrap
+    tone, edge = "#131a21", "#1b242d"
+    # the end of a hall left half clad: its steel frame, torn cladding sheets, a gantry crane
+    # still on its rails with the hook hanging
     frame = ("".join(f'<path d="M{x} 700 V420" stroke="{tone}" stroke-width="12"/>' for x in (140, 300, 460))
              + f'<path d="M130 424 H470 M130 540 H470" stroke="{tone}" stroke-width="10"/>'
              + f'<path d="M140 540 L300 424 M300 540 L460 424" stroke="{tone}" stroke-width="5"/>'
-             + solid("M140 540 H300 V700 H140 Z", tone) + snow_cap(130, 420, 340, 5))
-    rack = ("".join(f'<path d="M{x} 700 V600" stroke="{tone}" stroke-width="8"/>' for x in (900, 1040, 1180))
+             + f'<path d="M130 424 L300 380 L470 424" fill="none" stroke="{tone}" stroke-width="8"/>'
+             + f'<path d="M150 424 L300 386 M300 386 L450 424 M220 424 V405 M380 424 V405" stroke="{tone}" stroke-width="3"/>'
+             + solid("M140 540 H300 V700 H140 Z", tone)
+             + "".join(f'<path d="M{x} 544 V700" stroke="{edge}" stroke-width="2"/>' for x in range(156, 300, 16))
+             + solid("M300 560 H380 L372 610 L392 640 L380 700 H300 Z", tone)
+             + "".join(f'<path d="M{x} 564 V{700 if x < 372 else 640}" stroke="{edge}" stroke-width="2"/>' for x in range(316, 380, 16))
+             + f'<path d="M130 548 H470" stroke="{tone}" stroke-width="6"/>'
+             + solid("M210 548 h60 v16 h-60 Z", edge)
+             + f'<path d="M240 564 V612" stroke="{tone}" stroke-width="2"/>'
+             + f'<path d="M232 612 q8 14 16 0" fill="none" stroke="{tone}" stroke-width="4"/>'
+             + snow_cap(130, 420, 340, 5) + snow_cap(140, 538, 160, 3))
+    # the pipe rack: three runs with flanges and a valve wheel, snow on top
+    rack = ("".join(f'<path d="M{x} 700 V596" stroke="{tone}" stroke-width="8"/>'
+                    f'<path d="M{x - 16} 598 H{x + 16}" stroke="{tone}" stroke-width="6"/>' for x in (900, 1040, 1180))
             + "".join(f'<path d="M880 {y} H1200" stroke="{tone}" stroke-width="{w}"/>' for y, w in ((604, 16), (626, 10), (644, 12)))
+            + "".join(f'<rect x="{x}" y="{y - h}" width="6" height="{2 * h}" fill="{edge}" {INK2}/>'
+                      for x in (960, 1110) for y, h in ((604, 11), (644, 9)))
+            + f'<circle cx="1000" cy="612" r="10" fill="none" stroke="{edge}" stroke-width="3"/>'
+            + f'<path d="M990 612 H1010 M1000 602 V622" stroke="{edge}" stroke-width="2"/>'
+            + f'<path d="M882 598 H1198" stroke="{HAZE}" stroke-opacity="0.22" stroke-width="2"/>'
             + snow_cap(880, 596, 320, 4))
+    # a skip heaped with scrap, drums by the hall
     skip = (f'<path d="M1300 700 L1320 640 H1500 L1520 700 Z" fill="{tone}" {INK2}/>'
-            f'<path d="M1330 640 L1350 616 L1370 632 L1400 610 L1440 628 L1470 612 L1490 640 Z" fill="{tone}" {INK2}/>')
-    drums = "".join(f'<path d="M{x} 700 V652 H{x + 40} V700 Z" fill="{tone}" {INK2}/>' for x in (620, 666, 712))
-    return frame + rack + skip + drums
+            f'<path d="M1330 640 L1350 616 L1370 632 L1400 610 L1440 628 L1470 612 L1490 640 Z" fill="{tone}" {INK2}/>'
+            f'<path d="M1360 630 L1420 596 M1440 628 L1470 590" stroke="{edge}" stroke-width="4"/>'
+            f'<path d="M1322 646 H1498" stroke="{RUST}" stroke-opacity="0.25" stroke-width="5"/>'
+            + snow_cap(1350, 612, 110, 4))
+    drums = "".join(f'<path d="M{x} 700 V652 H{x + 40} V700 Z" fill="{tone}" {INK2}/>'
+                    f'<path d="M{x} 668 H{x + 40} M{x} 684 H{x + 40}" stroke="{edge}" stroke-width="2"/>'
+                    + snow_cap(x, 652, 40, 3) for x in (620, 666, 712))
+    drifts = "".join(f'<path d="M{x} 700 Q{x + w * 0.3} {700 - h} {x + w * 0.6} {700 - h * 0.7} Q{x + w * 0.85} {700 - h} {x + w} 700 Z" '
+                     f'fill="{SNOW}" fill-opacity="0.5"/>' for x, w, h in ((40, 200, 12), (560, 220, 10), (1220, 160, 11)))
+    return frame + rack + skip + drums + drifts
 
 
 def depot_far():
@@ -822,18 +925,54 @@ def dock_bumpers(x):
 
 
 def machine_shop():
-    lathe = (f'<rect x="40" y="{FLOOR - 70}" width="190" height="20" fill="{OLIVE}" {INK}/>'
-             + shade(rect_d(40, FLOOR - 70, 190, 20), 0.4)
-             + f'<rect x="40" y="{FLOOR - 112}" width="50" height="42" fill="{OLIVE}" {INK2}/>'
-             + f'<rect x="200" y="{FLOOR - 100}" width="30" height="30" fill="{OLIVE}" {INK2}/>'
-             + f'<path d="M90 {FLOOR - 88} H200" stroke="{CONCRETE}" stroke-width="6"/>'
-             + f'<path d="M60 {FLOOR - 50} V{FLOOR} M210 {FLOOR - 50} V{FLOOR}" stroke="{SLAB}" stroke-width="12"/>'
-             + lights([(56, FLOOR - 100)], LAMP, 3, 0.7))
-    shaft = (f'<path d="M0 30 H400" stroke="{SLAB}" stroke-width="8"/>'
-             + "".join(f'<circle cx="{x}" cy="30" r="12" fill="{CONCRETE}" {INK2}/>' for x in (70, 300))
-             + f'<path d="M62 40 L58 {FLOOR - 112} M78 40 L82 {FLOOR - 112}" stroke="{NIGHT}" stroke-width="3"/>')
-    return (use("backwall") + use("stains") + shaft + use("lamp_cone", 240) + lathe
-            + use("shelf", 262, FLOOR) + use("lamp", 240) + use("slab", 0, FLOOR))
+    """A bay of the machine shop: the lathe on its bed under the line shaft, a pillar drill,
+    the tool board, the crane rail with its hook, and swarf and a painted walkway on the floor."""
+    F = FLOOR
+    lathe = (
+        # the bed on its two cabinets, the ways on top
+        f'<rect x="36" y="{F - 64}" width="200" height="16" fill="{OLIVE}" {INK}/>' + shade(rect_d(36, F - 56, 200, 8), 0.45)
+        + f'<path d="M40 {F - 62} H232" stroke="{TEXT}" stroke-opacity="0.25" stroke-width="2"/>'
+        + "".join(f'<rect x="{x}" y="{F - 48}" width="44" height="48" fill="{OLIVE}" {INK2}/>'
+                  + shade(rect_d(x, F - 48, 44, 48), 0.5)
+                  + f'<rect x="{x + 8}" y="{F - 38}" width="28" height="4" fill="{NIGHT}" fill-opacity="0.6"/>' for x in (44, 184))
+        # the headstock with its gear cover, the chuck, a bar in it, the tailstock and the tool post
+        + f'<path d="M36 {F - 64} V{F - 118} H96 L104 {F - 108} V{F - 64} Z" fill="{OLIVE}" {INK}/>'
+        + shade(f'M80 {F - 118} H96 L104 {F - 108} V{F - 64} H80 Z', 0.35)
+        + f'<path d="M40 {F - 115} H94" stroke="{TEXT}" stroke-opacity="0.25" stroke-width="2"/>'
+        + f'<circle cx="60" cy="{F - 96}" r="10" fill="none" stroke="{NIGHT}" stroke-opacity="0.6" stroke-width="2"/>'
+        + f'<rect x="104" y="{F - 102}" width="14" height="30" rx="3" fill="{CONCRETE}" {INK2}/>'
+        + f'<path d="M118 {F - 87} H176" stroke="{HAZE}" stroke-width="6"/>'
+        + f'<path d="M118 {F - 87} H176" stroke="{NIGHT}" stroke-opacity="0.3" stroke-width="2"/>'
+        + f'<path d="M188 {F - 64} V{F - 98} H222 L228 {F - 88} V{F - 64} Z" fill="{OLIVE}" {INK2}/>'
+        + f'<path d="M176 {F - 87} H188" stroke="{CONCRETE}" stroke-width="4"/>'
+        + f'<rect x="138" y="{F - 80}" width="20" height="16" fill="{SLAB}" {INK2}/>'
+        + f'<path d="M148 {F - 80} L160 {F - 88}" stroke="{CONCRETE}" stroke-width="3"/>'
+        + lights([(50, F - 108)], LAMP, 3, 0.8) + lights([(66, F - 108)], DANGER, 3, 0.7))
+    drill = (f'<rect x="300" y="{F - 10}" width="60" height="10" fill="{SLAB}" {INK2}/>'
+             f'<rect x="326" y="{F - 150}" width="8" height="140" fill="{CONCRETE}" {INK2}/>'
+             f'<rect x="316" y="{F - 74}" width="36" height="8" fill="{SLAB}" {INK2}/>'
+             f'<path d="M312 {F - 170} H362 V{F - 140} L352 {F - 130} H318 L312 {F - 140} Z" fill="{OLIVE}" {INK}/>'
+             + shade(f'M344 {F - 170} H362 V{F - 140} L352 {F - 130} H344 Z', 0.4)
+             + f'<path d="M340 {F - 130} V{F - 100}" stroke="{HAZE}" stroke-width="4"/>'
+             + f'<path d="M312 {F - 150} L290 {F - 140} M290 {F - 146} V{F - 134}" stroke="{CONCRETE}" stroke-width="3"/>'
+             + f'<path d="M314 {F - 168} H360" stroke="{TEXT}" stroke-opacity="0.25" stroke-width="2"/>')
+    board = (f'<rect x="150" y="40" width="110" height="64" fill="{FLESH}" fill-opacity="0.35" {INK2}/>'
+             + "".join(f'<path d="M{x} 50 V{50 + h}" stroke="{CONCRETE}" stroke-width="4" stroke-linecap="round"/>'
+                       for x, h in ((164, 30), (178, 38), (192, 26), (206, 34)))
+             + f'<circle cx="232" cy="62" r="11" fill="none" stroke="{RUST}" stroke-width="4"/>'
+             + f'<path d="M222 88 h22" stroke="{DANGER}" stroke-width="5"/>')
+    shaft = (f'<path d="M0 26 H400" stroke="{SLAB}" stroke-width="8"/>'
+             + "".join(f'<circle cx="{x}" cy="26" r="11" fill="{CONCRETE}" {INK2}/>' for x in (60, 300))
+             + f'<path d="M53 36 L46 {F - 118} M67 36 L74 {F - 118}" stroke="{NIGHT}" stroke-width="3"/>'
+             + f'<path d="M0 12 H400" stroke="{RUST}" stroke-opacity="0.5" stroke-width="6"/>'
+             + f'<rect x="270" y="8" width="30" height="14" fill="{SLAB}" {INK2}/>'
+             + f'<path d="M285 22 V{F - 190}" stroke="{CONCRETE}" stroke-width="2" stroke-dasharray="4 2"/>'
+             + f'<path d="M279 {F - 190} q6 12 12 0" fill="none" stroke="{LAMP}" stroke-width="4"/>')
+    floor = (f'<path d="M0 {F - 3} H400" stroke="{LAMP}" stroke-opacity="0.3" stroke-width="5" stroke-dasharray="18 14"/>'
+             + "".join(f'<path d="M{x} {F - 1} q3 -4 6 0" fill="none" stroke="{HAZE}" stroke-opacity="0.5" stroke-width="1.5"/>'
+                       for x in (124, 132, 146, 158, 170)))
+    return (use("backwall") + use("stains") + board + shaft + use("lamp_cone", 240) + lathe + drill + floor
+            + use("lamp", 240) + use("slab", 0, FLOOR))
 
 
 def boiler_room():
@@ -1129,9 +1268,81 @@ def barn_inside():
             + use("slab", 0, FLOOR))
 
 
+def farm_pantry():
+    """The farmhouse pantry: shelves of preserves in their jars, sacks of grain, a pickle
+    barrel and strings of onions, a candle on the shelf."""
+    shelves = "".join(f'<rect x="24" y="{y}" width="220" height="8" fill="{RUST}" {INK2}/>'
+                      f'<rect x="24" y="{y}" width="220" height="8" fill="{NIGHT}" fill-opacity="0.4"/>' for y in (70, 128))
+    jars = ""
+    rng = random.Random(11)
+    for y in (70, 128):
+        x = 30
+        while x < 232:
+            w = rng.choice((16, 18, 22))
+            h = rng.choice((22, 26, 30))
+            fill = rng.choice((RUST, OLIVE, LAMP, DANGER))
+            jars += (f'<rect x="{x}" y="{y - h}" width="{w}" height="{h}" rx="3" fill="{fill}" fill-opacity="0.6" {INK2}/>'
+                     f'<rect x="{x + 2}" y="{y - h - 4}" width="{w - 4}" height="5" fill="{CONCRETE}" {INK2}/>'
+                     f'<path d="M{x + 4} {y - h + 4} V{y - 6}" stroke="{TEXT}" stroke-opacity="0.3" stroke-width="2"/>')
+            x += w + 6
+    sacks = "".join(f'<path d="M{x} {FLOOR} Q{x - 6} {FLOOR - 40} {x + 6} {FLOOR - h} L{x + 14} {FLOOR - h - 8} L{x + 30} {FLOOR - h - 6} '
+                    f'L{x + 38} {FLOOR - h} Q{x + 52} {FLOOR - 40} {x + 46} {FLOOR} Z" fill="{FLESH}" {INK2}/>'
+                    + shade(f'M{x + 30} {FLOOR - h} L{x + 38} {FLOOR - h} Q{x + 52} {FLOOR - 40} {x + 46} {FLOOR} H{x + 30} Z', 0.35)
+                    for x, h in ((34, 54), (82, 62), (130, 48)))
+    barrel = (f'<path d="M270 {FLOOR} Q262 {FLOOR - 40} 272 {FLOOR - 78} H332 Q342 {FLOOR - 40} 334 {FLOOR} Z" fill="{RUST}" {INK}/>'
+              + shade(f'M312 {FLOOR - 78} H332 Q342 {FLOOR - 40} 334 {FLOOR} H312 Z', 0.4)
+              + "".join(f'<path d="M266 {y} H338" stroke="{NIGHT}" stroke-width="4"/>' for y in (FLOOR - 60, FLOOR - 18))
+              + f'<ellipse cx="302" cy="{FLOOR - 78}" rx="30" ry="5" fill="{SLAB}" {INK2}/>')
+    onions = "".join(f'<path d="M{x} 0 V{40 + k}" stroke="{OLIVE}" stroke-width="2"/>'
+                     + "".join(f'<ellipse cx="{x + (3 if j % 2 else -3)}" cy="{14 + j * 9}" rx="5" ry="6" fill="{FLESH}" {INK2}/>'
+                               for j in range(4)) for k, x in enumerate((290, 320, 350)))
+    candle = (f'<circle cx="214" cy="114" r="26" fill="{LAMP}" fill-opacity="0.12"/>'
+              f'<rect x="210" y="112" width="8" height="16" fill="{TEXT}" {INK2}/>'
+              f'<path d="M214 112 q-3 -6 0 -10 q3 4 0 10" fill="{LAMP}"/>')
+    return (use("backwall") + use("stains") + shelves + jars + candle + sacks + barrel + onions + use("slab", 0, FLOOR))
+
+
+def tack_room():
+    """The tack room off the barn: harness and a horse collar on their pegs, a saddle on its
+    rack, a scythe on the wall, coiled rope, a bench with a vice and a hurricane lantern."""
+    planks = (f'<rect x="0" y="0" width="400" height="{FLOOR}" fill="{RUST}" fill-opacity="0.12"/>'
+              + "".join(f'<path d="M{px} 0 V{FLOOR}" stroke="{NIGHT}" stroke-opacity="0.35" stroke-width="2"/>' for px in range(30, 400, 30)))
+    pegs = "".join(f'<rect x="{x}" y="54" width="8" height="8" fill="{SLAB}" {INK2}/>' for x in (40, 100, 160))
+    harness = (f'<path d="M44 62 Q30 110 52 150 M44 62 Q66 100 58 150" fill="none" stroke="{NIGHT}" stroke-width="6"/>'
+               f'<path d="M44 62 Q30 110 52 150 M44 62 Q66 100 58 150" fill="none" stroke="{RUST}" stroke-width="3"/>'
+               f'<rect x="48" y="100" width="10" height="8" fill="none" stroke="{CONCRETE}" stroke-width="2"/>'
+               f'<ellipse cx="104" cy="98" rx="26" ry="34" fill="none" stroke="{NIGHT}" stroke-width="14"/>'
+               f'<ellipse cx="104" cy="98" rx="26" ry="34" fill="none" stroke="{RUST}" stroke-width="9"/>'
+               f'<path d="M84 76 Q104 60 124 76" fill="none" stroke="{TEXT}" stroke-opacity="0.25" stroke-width="3"/>'
+               f'<circle cx="164" cy="86" r="18" fill="none" stroke="{FLESH}" stroke-width="5"/>'
+               f'<circle cx="164" cy="86" r="11" fill="none" stroke="{FLESH}" stroke-width="4"/>')
+    scythe = (f'<path d="M200 30 L236 150" stroke="{FLESH}" stroke-width="5"/>'
+              f'<path d="M200 30 Q240 20 276 44 Q240 34 206 44 Z" fill="{CONCRETE}" {INK2}/>'
+              f'<path d="M214 84 h16" stroke="{FLESH}" stroke-width="4"/>')
+    saddle = (f'<rect x="282" y="{FLOOR - 70}" width="8" height="70" fill="{SLAB}" {INK2}/>'
+              f'<rect x="356" y="{FLOOR - 70}" width="8" height="70" fill="{SLAB}" {INK2}/>'
+              f'<rect x="276" y="{FLOOR - 76}" width="94" height="8" fill="{SLAB}" {INK2}/>'
+              f'<path d="M282 {FLOOR - 76} Q290 {FLOOR - 112} 312 {FLOOR - 104} Q328 {FLOOR - 98} 342 {FLOOR - 106} '
+              f'Q362 {FLOOR - 116} 366 {FLOOR - 76} Z" fill="{RUST}" {INK}/>'
+              + shade(f'M282 {FLOOR - 86} H366 V{FLOOR - 76} H282 Z', 0.4)
+              + f'<path d="M322 {FLOOR - 100} V{FLOOR - 50}" stroke="{NIGHT}" stroke-width="3"/>'
+              + f'<rect x="316" y="{FLOOR - 54}" width="12" height="10" fill="none" stroke="{CONCRETE}" stroke-width="2"/>')
+    bench = (use("bench", 60, FLOOR)
+             + f'<rect x="170" y="{FLOOR - 74}" width="26" height="16" fill="{CONCRETE}" {INK2}/>'
+             + f'<path d="M166 {FLOOR - 66} H200" stroke="{SLAB}" stroke-width="3"/>'
+             + "".join(f'<ellipse cx="110" cy="{FLOOR - 62 - 4 * k}" rx="{26 - 3 * k}" ry="5" fill="none" stroke="{FLESH}" '
+                       f'stroke-width="3"/>' for k in range(4)))
+    lantern = (f'<circle cx="250" cy="{FLOOR - 90}" r="30" fill="{LAMP}" fill-opacity="0.1"/>'
+               f'<path d="M250 {FLOOR - 118} V{FLOOR - 108}" stroke="{NIGHT}" stroke-width="2"/>'
+               f'<rect x="242" y="{FLOOR - 108}" width="16" height="22" rx="4" fill="{LAMP}" fill-opacity="0.8" {INK2}/>'
+               f'<rect x="240" y="{FLOOR - 88}" width="20" height="5" fill="{SLAB}" {INK2}/>')
+    return (use("backwall") + planks + pegs + harness + scythe + use("lamp_cone", 250, 90) + saddle + bench
+            + f'<path d="M250 0 V{FLOOR - 118}" stroke="{NIGHT}" stroke-width="2"/>' + lantern + use("slab", 0, FLOOR))
+
+
 def farm_cells():
     return [fence_field(40), hay_bales(90) + drift(10, 70, 9), tractor(60) + drift(310, 80, 10),
-            well_and_churns(30), farm_kitchen(), barn_inside()]
+            well_and_churns(30), farm_kitchen(), barn_inside(), farm_pantry(), tack_room()]
 
 
 # ---------------------------------------------------------------------------------------
@@ -1178,7 +1389,7 @@ PLACES = {
               "0 a far tank farm and sheds, 1 fuel tanks, the store and a tank wagon, 2 wagons on the siding and the fence"),
     "farm": ("the farmstead", farm_cells, (farm_far, farm_mid, farm_near),
              "0 a fenced field and its gate, 1 round hay bales, 2 an old tractor, 3 a hand pump, a trough and milk churns; "
-             "rooms: 4 the farmhouse kitchen, 5 inside the barn",
+             "rooms: 4 the farmhouse kitchen, 5 inside the barn, 6 the pantry, 7 the tack room",
              "0 far fields, tree lines and farms, 1 a barn, two silos, the farmhouse, a wind pump and a shed barn, "
              "2 the paddock fence, round bales, a hay wagon and a bare tree"),
 }
@@ -1188,7 +1399,7 @@ def main():
     for place, (title, cells, layers, cell_note, sky_note) in PLACES.items():
         write(f"kit_{place}", strip(cells(), CELL_W, CELL_H, f"Cells of {title}, 400 x 250 each: {cell_note}.", True),
               f"# Cells of {title}: {cell_note}. Written by place_kits.py.\n"
-              f"frames = 6\nsize = [{CELL_W}, {CELL_H}]\norigin = [0, 0]\natlas_group = \"{place}\"\n")
+              f"frames = {len(cells())}\nsize = [{CELL_W}, {CELL_H}]\norigin = [0, 0]\natlas_group = \"{place}\"\n")
         write(f"kit_{place}_sky", strip([f() for f in layers], SKY_W, SKY_H,
                                         f"Skyline layers of {title}, 1600 wide and repeating, feet on the ground line: {sky_note}.", True),
               f"# Skyline layers of {title}: {sky_note}; 1600 wide, repeating. Written by place_kits.py.\n"

@@ -330,41 +330,116 @@ def flying_drone(rotor, unfold):
 
 
 def gun_droid(unfold):
-    """The gun droid: tracked base, a turret that rises and a barrel that slides out."""
-    ox, oy = 55, 55
-    out = [path(f"M{ox - 30} {oy - 2} Q{ox - 36} {oy - 10} {ox - 28} {oy - 16} L{ox + 28} {oy - 16} Q{ox + 36} {oy - 10} "
-                f"{ox + 30} {oy - 2} Z", "#1b1f24")]
-    for k in range(6):
-        out.append(circle(ox - 24 + k * 9.6, oy - 8, 3.5, CONCRETE, sw=1))
-    rise = 10 * unfold
-    out.append(rect(ox - 20, oy - 30 - rise, 40, 16 + rise, "#5d6b3a", rx=3))
-    out.append(bar(ox - 18, oy - 29 - rise, 36, 3, "#7f8f55", 0.9))
-    barrel = 6 + 28 * unfold
-    out.append(rect(ox + 14, 31 - 2.5, barrel, 5, "#20262c", sw=1.2))
-    out.append(rect(ox - 8, oy - 26 - rise, 10, 5, GLASS, sw=1))
+    """The gun droid: a tracked hull with its ammunition drum, a turret that rises out of it
+    and twin barrels that slide out to fire from (89, 31); unfold 0 folded .. 1 deployed."""
+    ox, oy = 55, 85
+    base, shadow, light = PAINTS["olive"]
+    out = []
+    # the track: belt, links, road wheels, the drive sprocket at the front and the idler behind
+    belt = (f"M{ox - 34} {oy - 2} Q{ox - 42} {oy - 2} {ox - 42} {oy - 11} Q{ox - 42} {oy - 21} {ox - 33} {oy - 21} "
+            f"L{ox + 33} {oy - 21} Q{ox + 42} {oy - 21} {ox + 42} {oy - 11} Q{ox + 42} {oy - 2} {ox + 34} {oy - 2} Z")
+    out.append(path(belt, "#1b1f24", sw=2.5))
+    for k in range(15):
+        x = ox - 33 + k * 4.7
+        out.append(line(x, oy - 3, x, oy - 1, "#4c5560", 1.6))
+        out.append(line(x + 2, oy - 21, x + 2, oy - 19, "#4c5560", 1.4))
+    out.append(circle(ox + 33, oy - 11, 8, STEEL_D, sw=1.5))
+    for a in range(6):
+        t = math.radians(a * 60)
+        out.append(circle(ox + 33 + 6 * math.cos(t), oy - 11 + 6 * math.sin(t), 1.6, "#1b1f24", stroke="none"))
+    out.append(circle(ox - 33, oy - 11, 7, STEEL_D, sw=1.5))
+    for k in range(4):
+        wx = ox - 19 + k * 12.5
+        out.append(circle(wx, oy - 10, 6, CONCRETE, sw=1.5))
+        out.append(circle(wx, oy - 10, 2.2, STEEL_D, stroke="none"))
+    # the hull: an armoured wedge with a light top edge, a lamp at the front, rivets and grime
+    hull = [(ox - 38, oy - 20), (ox - 34, oy - 36), (ox + 22, oy - 36), (ox + 38, oy - 26), (ox + 40, oy - 20)]
+    out.append(poly(hull, base))
+    out.append(poly([(ox - 38, oy - 20), (ox - 37, oy - 25), (ox + 39, oy - 25), (ox + 40, oy - 20)], shadow, stroke="none"))
+    out.append(line(ox - 33, oy - 35, ox + 21, oy - 35, light, 2))
+    out.append(line(ox + 23, oy - 34, ox + 36, oy - 27, light, 1.5, 0.8))
+    out += [circle(ox + r, oy - 30, 1.1, NIGHT, stroke="none", op=0.7) for r in (-28, -16, -4, 8, 20)]
+    out.append(circle(ox + 35, oy - 24, 2.6, LAMP, sw=1))
+    out += grime([(ox - 30, oy - 23), (ox - 12, oy - 22), (ox + 14, oy - 23), (ox + 30, oy - 22)], 1.4, 0.35)
+    # the ammunition drum on the back deck, its belt feeding the turret
+    out.append(rect(ox - 36, oy - 48, 16, 13, RUST, sw=1.5, rx=2))
+    out.append(bar(ox - 34, oy - 47, 12, 2, FLESH, 0.6))
+    ty = oy - 36 - 8 - 20 * unfold  # the turret's top: inside the hull folded, on its ring deployed
+    out.append(path(f"M{ox - 22} {oy - 42} Q{ox - 18} {ty + 14} {ox - 10} {ty + 16}", "none", stroke="#9a8f7c", sw=2.5))
+    # the turret ring and the turret, its eye lit while deployed
+    if unfold > 0:
+        out.append(rect(ox - 8, ty + 18, 20, oy - 36 - (ty + 18), STEEL_D, sw=1.5))
+    turret = [(ox - 14, ty + 20), (ox - 12, ty + 4), (ox - 4, ty), (ox + 14, ty), (ox + 20, ty + 8), (ox + 20, ty + 20)]
+    # the twin barrels slide out of the mantlet: their muzzles end at x 89 when deployed
+    length = 4 + 15 * unfold
+    by = ty + 10
+    for dy in (-2.5, 2.5):
+        out.append(rect(ox + 16, by + dy - 1.8, length, 3.6, "#20262c", sw=1.2))
+    if unfold > 0.8:
+        out.append(rect(ox + 16 + length - 4, by - 5.5, 4, 11, STEEL_D, sw=1))  # the muzzle brake
+        for k in range(3):
+            out.append(circle(ox + 24 + k * 4, by, 0.9, HAZE, stroke="none", op=0.7))
+    out.append(poly(turret, base))
+    out.append(poly([(ox - 14, ty + 20), (ox - 13, ty + 14), (ox + 20, ty + 14), (ox + 20, ty + 20)], shadow, stroke="none"))
+    out.append(line(ox - 11, ty + 3, ox - 4, ty + 1, light, 1.8))
+    out.append(line(ox - 4, ty + 1, ox + 13, ty + 1, light, 1.8))
+    out.append(rect(ox + 14, ty + 6, 8, 11, STEEL_D, sw=1.2, rx=1))  # the mantlet
+    eye = LAMP if unfold > 0.5 else GLASS
+    out.append(rect(ox + 1, ty + 5, 9, 5, GLASS, sw=1))
+    out.append(circle(ox + 7, ty + 7.5, 1.8, eye, stroke="none"))
+    # the aerial, folded flat while packed, up with its red tip once deployed
+    tip_x, tip_y = (ox - 12 - 2 * unfold, ty - 16 * unfold) if unfold > 0.3 else (ox - 26, ty + 4)
+    out.append(line(ox - 10, ty + 2, tip_x, tip_y, STEEL_D, 1.4))
+    if unfold > 0.3:
+        out.append(circle(tip_x, tip_y, 1.6, DANGER, stroke="none"))
     return out
 
 
 def rocket_droid(stride, unfold):
-    """The rocket droid: a walker with a launcher box that tips up to fire."""
+    """The rocket droid: a two-legged walker, its legs with knees and pistons, an armoured body
+    with its sensor head, and a four-tube launcher pod that slides forward to fire from
+    (84, 40); unfold 0 folded .. 1 ready."""
     ox, oy = 50, 65
+    base, shadow, light = PAINTS["olive"]
     out = []
-    for side, tone in ((-1, "#3f4a27"), (1, "#5d6b3a")):
+    # the legs: the far one darker, each a thigh, a shin with its piston and a splayed foot
+    for side, tone in ((-1, shadow), (1, base)):
         sw = side * stride * 10
-        kx, ky = ox + sw * 0.5 - 6, oy - 14
-        out.append(line(ox, oy - 26, kx, ky, NIGHT, 7))
-        out.append(line(ox, oy - 26, kx, ky, tone, 4))
-        out.append(line(kx, ky, ox + sw, oy - 2, NIGHT, 6))
-        out.append(line(kx, ky, ox + sw, oy - 2, tone, 3))
-        out.append(rect(ox + sw - 8, oy - 4, 16, 4, STEEL_D, sw=1))
-    out.append(rect(ox - 22, oy - 40, 40, 16, "#5d6b3a", rx=3))
-    out.append(bar(ox - 20, oy - 39, 36, 3, "#7f8f55", 0.9))
+        hx, hy = ox - 2, oy - 28
+        kx, ky = ox + sw * 0.5 + 6, oy - 16
+        fx, fy = ox + sw, oy - 3
+        out.append(line(hx, hy, kx, ky, NIGHT, 8))
+        out.append(line(hx, hy, kx, ky, tone, 5))
+        out.append(line(kx, ky, fx, fy, NIGHT, 7))
+        out.append(line(kx, ky, fx, fy, tone, 4))
+        out.append(line(hx - 4, hy + 2, fx - 3, fy - 4, STEEL_L, 1.5, 0.7))
+        out.append(circle(kx, ky, 3.2, STEEL_D, sw=1.2))
+        out.append(path(f"M{fx - 9} {oy} L{fx - 6} {oy - 5} H{fx + 7} L{fx + 10} {oy} Z", STEEL_D, sw=1.2))
+    # the body: a wedge of plates over the hips, a light top edge, rivets and a hazard stripe
+    body = [(ox - 24, oy - 26), (ox - 22, oy - 40), (ox + 12, oy - 42), (ox + 20, oy - 34), (ox + 16, oy - 24)]
+    out.append(poly(body, base))
+    out.append(poly([(ox - 24, oy - 26), (ox - 23, oy - 31), (ox + 18, oy - 31), (ox + 16, oy - 24)], shadow, stroke="none"))
+    out.append(line(ox - 21, oy - 39, ox + 11, oy - 41, light, 2))
+    out += [circle(ox + r, oy - 35, 1, NIGHT, stroke="none", op=0.7) for r in (-16, -6, 4)]
+    out.append(bar(ox - 20, oy - 29, 10, 3, LAMP, 0.6))
+    out.append(circle(ox - 2, oy - 28, 4, STEEL_D, sw=1.2))
+    # the sensor head with its lit eye and an aerial
+    out.append(rect(ox - 20, oy - 50, 16, 10, STEEL_D, sw=1.2, rx=2))
+    out.append(circle(ox - 8, oy - 45, 2.4, LAMP if unfold > 0.5 else GLASS, stroke="none"))
+    out.append(line(ox - 18, oy - 50, ox - 22, oy - 60, STEEL_D, 1.3))
+    out.append(circle(ox - 22, oy - 60, 1.4, DANGER, stroke="none"))
+    # the launcher pod on its cradle: slides forward and up; the tubes' mouths at x 84
     lift = 12 * unfold
-    out.append(rect(ox - 4, 40 - 8 - lift * 0.3, 40 * (0.5 + 0.5 * unfold), 14, OLIVE, sw=1.5, rx=2))
+    length = 40 * (0.5 + 0.5 * unfold)
+    px, py = 84 - length, 40 - 8 - lift * 0.3
+    out.append(line(ox + 2, oy - 40, px + 8, py + 14, STEEL_D, 4))
+    out.append(rect(px, py, length, 15, base, sw=1.5, rx=2))
+    out.append(bar(px + 2, py + 1, length - 4, 2.5, light, 0.9))
+    out.append(bar(px, py + 10, length, 5, shadow, 0.8))
+    out.append(line(px + length * 0.35, py, px + length * 0.35, py + 15, NIGHT, 1.2))
     if unfold > 0.5:
-        for dy in (-3, 3):
-            out.append(circle(84 - 2, 40 + dy - lift * 0.3 - 1, 2.2, DANGER, sw=0.8))
-    out.append(circle(ox - 12, oy - 32, 2.5, LAMP, sw=0.8))
+        for dx, dy in ((0, 4), (0, 10), (-5, 4), (-5, 10)):
+            out.append(circle(84 - 2 + dx, py + dy, 2.1, DANGER if dx == 0 else "#20262c", sw=0.8))
     return out
 
 
@@ -508,13 +583,15 @@ def main():
                 [flying_drone(f, 1) for f in range(4)])
     write_sheet("r_drone1_hatch", "the flying drone unfolding, folded at frame 0", 110, 60, (50, 55),
                 [flying_drone(0, f / 11) for f in range(12)])
-    write_sheet("r_drone2", "the gun droid deployed", 120, 60, (55, 55), [gun_droid(1)])
-    write_sheet("r_drone2_hatch", "the gun droid unfolding, folded at frame 0", 120, 60, (55, 55),
+    # A drone is drawn 10 px above its place: the ground machines' origins stand 10 px above
+    # their feet, so that their tracks and feet stand on the floor.
+    write_sheet("r_drone2", "the gun droid deployed", 120, 90, (55, 73), [gun_droid(1)])
+    write_sheet("r_drone2_hatch", "the gun droid unfolding, folded at frame 0", 120, 90, (55, 73),
                 [gun_droid(f / 9) for f in range(10)])
-    write_sheet("r_drone3_walk", "the rocket droid walking", 120, 70, (50, 65),
+    write_sheet("r_drone3_walk", "the rocket droid walking", 120, 70, (50, 55),
                 [rocket_droid(math.sin(2 * math.pi * f / 11), 1) for f in range(11)])
-    write_sheet("r_drone3", "the rocket droid standing, its launcher up", 120, 70, (50, 65), [rocket_droid(0, 1)])
-    write_sheet("r_drone3_hatch", "the rocket droid unfolding, folded at frame 0", 120, 70, (50, 65),
+    write_sheet("r_drone3", "the rocket droid standing, its launcher up", 120, 70, (50, 55), [rocket_droid(0, 1)])
+    write_sheet("r_drone3_hatch", "the rocket droid unfolding, folded at frame 0", 120, 70, (50, 55),
                 [rocket_droid(0, f / 15) for f in range(16)])
     write_sheet("rstr_avto_l", "the garage's left half", 180, 150, (90, 135), [garage_left()])
     write_sheet("rstr_avto_r", "the garage's right half", 180, 150, (90, 135), [garage_right()])

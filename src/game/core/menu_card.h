@@ -58,6 +58,9 @@ public:
     bool set_field(std::string_view name, double value) override {
         return set_listed(*this, card_fields(), name, value) || Layer::set_field(name, value);
     }
+    bool get_field(std::string_view name, double& value) const override {
+        return get_listed(*this, card_fields(), name, value) || Layer::get_field(name, value);
+    }
     void hash_state(std::uint64_t& hash) const override {
         Layer::hash_state(hash);
         hash_listed(*this, card_fields(), hash);

@@ -34,4 +34,16 @@ void refresh_weapon_panels(engine::World& world) {
     set_all(world, weapon_panel, "ras_spat", 1);
 }
 
+double first_weapon_panel_code(const engine::World& world) {
+    const engine::TypeInfo* info = world.types().find(weapon_panel);
+    if (!info) return -1;
+    for (const engine::Instance& panel : world.each_of(*info)) {
+        double code = -1, closing = 0;
+        panel.get_field("Aktiv_D", closing);
+        if (closing == 2 || !panel.get_field("knop_kntr", code)) return -1;
+        return code;
+    }
+    return -1;
+}
+
 }  // namespace holdout::menu_links

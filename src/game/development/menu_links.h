@@ -35,5 +35,7 @@ void close_all(engine::World& world, std::string_view type);
 void open_weapon_panel(engine::World& world, double code, double xto, double yto, bool at_once);
 /// Asks every weapon panel to recompute its texts and figures.
 void refresh_weapon_panels(engine::World& world);
+/// The code of the first weapon panel found, when it is not closing; -1 otherwise.
+double first_weapon_panel_code(const engine::World& world);
 
 }  // namespace holdout::menu_links

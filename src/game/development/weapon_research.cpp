@@ -280,8 +280,9 @@ void ob_osnor_upg::equip(ob_osn_Un_pex& u) {
     load_magazines(u);
 }
 
-// An equip from the row shows that slot's panel in place of whatever panel stood there, and
-// closes the modification cards; a panel that comes after the cards slides in.
+// An equip from the row shows that slot's panel: the slot's own panel, already open, just
+// takes the new figures; another slot's panel is replaced at once; after the modification
+// cards the new panel slides in.
 void ob_osnor_upg::show_slot_panel() {
     const int slot = catalogue_slot(knop_kntr);
     const double code = slot == 1   ? menu_links::melee_panel
@@ -293,6 +294,10 @@ void ob_osnor_upg::show_slot_panel() {
         c.close();
     }
     const bool panel_open = menu_links::exists(world(), menu_links::weapon_panel);
+    if (panel_open && !cards_open && menu_links::first_weapon_panel_code(world()) == code) {
+        menu_links::refresh_weapon_panels(world());
+        return;
+    }
     menu_links::close_all(world(), menu_links::weapon_panel);
     menu_links::open_weapon_panel(world(), code, xapgrm, yapgrm, panel_open && !cards_open);
 }

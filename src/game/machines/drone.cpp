@@ -327,7 +327,7 @@ void Ob_OsnBot_A::move() {
 engine::Point Ob_OsnBot_A::muzzle() const {
     const engine::SheetInfo* info = world().sheets().get(sheets_of(type()).reference);
     // Where the reference pictures are drawn from, should the sheet table not be at hand.
-    constexpr std::array<engine::Point, 3> drawn_origin{{{50, 55}, {55, 55}, {50, 65}}};
+    constexpr std::array<engine::Point, 3> drawn_origin{{{50, 55}, {55, 73}, {50, 55}}};
     const engine::Point o = drawn_origin[static_cast<std::size_t>(std::clamp(static_cast<int>(TIP_bot), 1, 3) - 1)];
     const double ox = info ? info->origin_x : o.x, oy = info ? info->origin_y : o.y;
     const double forward = row().muzzle_x + 1 - ox, height = oy - row().muzzle_y;

@@ -351,6 +351,7 @@ void obsn_trng_nk4::hash_state(std::uint64_t& hash) const {
 // --- tips --------------------------------------------------------------------------------
 
 std::string tips_heading(const engine::Texts& t) {
+    // TRANSLATORS: the Italian game shows this heading in English, as it always has.
     return t.tr("Knowledge Base");
 }
 

@@ -190,9 +190,11 @@ void apply_skills(ob_osn_Un_pex& u) {
     }
 }
 
-// A magazine or charge raise: the value plus ceil(value x 2 x level / 100).
+// A magazine or charge raise: the value plus ceil(value / 100 x 2 x level), worked in that
+// order: at high levels another order can land a hair under a whole number and lose the
+// round-up (14 rounds at level 25 gain 8, not 7).
 double raised(double value, double level) {
-    return value + std::ceil(value * 2 * level / 100);
+    return value + std::ceil(value / 100 * 2 * level);
 }
 
 // `s_mod_orug`: each slot's modifications, chosen by the class of the weapon in it.

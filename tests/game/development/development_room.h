@@ -25,6 +25,13 @@ struct LayerStandIn : engine::Object<Self, Layer> {
         Layer::set_field(name, value);
         return true;
     }
+    bool get_field(std::string_view name, double& value) const override {
+        if (Layer::get_field(name, value)) return true;
+        auto it = fields.find(name);
+        if (it == fields.end()) return false;
+        value = it->second;
+        return true;
+    }
     double get(std::string_view name) const {
         auto it = fields.find(name);
         return it == fields.end() ? -1 : it->second;

@@ -184,6 +184,12 @@ TEST(WeaponResearch, AnEquipFromTheRowClosesModificationCardsAndShowsTheSlotsPan
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->get("knop_kntr"), 3);
     EXPECT_EQ(panel->get("mgnov"), 0);  // after the cards a panel slides in
+    // the carried main weapon back: the slot's panel stays and takes the new figures
+    room.tap(*room.button(13));
+    EXPECT_EQ(room.w().count<testing::FakePanel>(), 1);
+    EXPECT_EQ(room.w().first<testing::FakePanel>(), panel);
+    EXPECT_EQ(panel->Aktiv_D, 0);
+    EXPECT_EQ(panel->get("ras_spat"), 1);
     room.tap(*room.button(1));
     int open_panels = 0;
     for (testing::FakePanel& p : room.w().each<testing::FakePanel>())

@@ -4,6 +4,7 @@
 
 #include "engine/world.h"
 #include "game/battle/battle_bar.h"
+#include "game/core/codes.h"
 #include "game/core/sistem.h"
 #include "game/real_game.h"
 #include "game/research/knowledge_base.h"
@@ -98,6 +99,16 @@ TEST(KnowledgeBase, CancelStaysOnScreenInAViewZoomedTo800) {
     loc.tap(cancel);
     loc.run("wait 3");
     EXPECT_FALSE(knowledge_base_open(w));
+}
+
+TEST(KnowledgeBase, TheItalianTipsKeepTheEnglishHeading) {
+    engine::Texts t = testing::baked_data().texts;
+    const std::string english_tip = tip_text(t, 3);
+    t.set_language(static_cast<int>(Language::italian));
+    EXPECT_EQ(tips_heading(t), "Knowledge Base");
+    EXPECT_NE(tip_text(t, 3), english_tip);
+    t.set_language(static_cast<int>(Language::german));
+    EXPECT_NE(tips_heading(t), "Knowledge Base");
 }
 
 }  // namespace

@@ -123,6 +123,26 @@ TEST(StatRecompute, SkillsCountOnlyInTheirOwnSlotAndRaiseTheMainWeapon) {
         EXPECT_EQ(work, 200);
 }
 
+TEST(StatRecompute, MagazineAndChargeRaisesRoundUpInTheirOwnOrder) {
+    struct Case {
+        double os_KL, magazine, charge, level, magazine_after, charge_after;
+    };
+    // 14 / 100 x 2 x 25 lies just above 7; 415 / 100 x 2 x 30 just above 249
+    const Case cases[] = {{3, 25, 0, 1, 26, 0},     {3, 25, 0, 10, 30, 0}, {5, 14, 0, 25, 22, 0},
+                          {10, 415, 0, 30, 665, 0}, {9, 0, 50, 3, 0, 53},  {9, 0, 14, 25, 0, 22}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.os_KL << " at level " << c.level);
+        Recompute r;
+        r.weapon(1, c.os_KL, 10, 300, 2, c.magazine);
+        r.records[1].ST = c.charge;
+        r.slot().ser[3] = 1;
+        r.slot().md[1][3] = c.level;
+        r.run();
+        EXPECT_EQ(r.u.max_RR3, c.magazine_after);
+        EXPECT_EQ(r.u.stats.S[3].v.ST, c.charge_after);
+    }
+}
+
 TEST(StatRecompute, RangesKeepTheSecondaryInsideTheMainAndRoundUpAfterTheBonus) {
     struct Case {
         double secondary, main, secondary_after, main_after;

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # DEVELOPMENT TRIAL, not part of the whole-game run: the fifth rescue call's thirty-wave
 # defence at 719 by the gift's squad, on seeds 1-3 or those given, from the development start
-# (b7_start.sh) with the squad set down at 719 and the day's hours spent, so that "end day"
-# leads into the battle. Prints, per seed, the last wave shown and the soldiers standing at
-# each listing (before the first wave, once it is called, at each group's prize cards, where
+# (b7_start.sh) with the squad set down at 719, so that "end day" leads into the battle.
+# Prints, per seed, the soldiers standing at each listing (before the first wave, once it is called, at each group's prize cards, where
 # the paused world lists none, and after each choice), and whether CLAIR's words came.
 # Usage: sos5_trial.sh HOLDOUT_DRIVE [SEEDS...]
 set -euo pipefail

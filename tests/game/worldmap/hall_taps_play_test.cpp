@@ -1,0 +1,66 @@
+// The squad hall of the real shelter with all five squads at home and the three companions in:
+// a tap on a companion where he stands reaches him, and not the leader of a squad whose place
+// is near his.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "game/core/sistem.h"
+#include "game/dialogue/dialogue_runner.h"
+#include "game/real_game.h"
+#include "game/worldmap/hall_figure.h"
+
+namespace holdout {
+namespace {
+
+TEST(HallTaps, EveryCompanionTakesHisOwnTapWithFiveSquadsAtHome) {
+    testing::RealGame g{"hall-taps"};
+    g.run("wait 300");
+    ob_sistem& s = sistem(g.w());
+    s.Osn_Miss = 7;
+    for (int k = 1; k <= 5; ++k) {
+        s.otr[k].AkOtr = 1;
+        s.otr[k].StatO = 0;
+    }
+    for (int n = 102; n <= 104; ++n) s.pers[n] = 1;
+    s.LM_PSK = s.LM_SOS = s.LM_MED = 1;
+    g.run("scene rm_Sheld_Osn");
+    g.run("wait 20");
+    ASSERT_EQ(g.w().count<ob_Miss_Un_Otr>(), 5);
+    // A tap goes to the nearest figure within a tenth of the view's height: no leader may be
+    // at home within that reach of a giver's home, or the leader takes the giver's taps.
+    const double reach = 90;
+    for (const ob_Miss_Un_Zdn& z : g.w().each<ob_Miss_Un_Zdn>())
+        for (const ob_Miss_Un_Otr& l : g.w().each<ob_Miss_Un_Otr>())
+            EXPECT_GT(std::abs(z.strt_x - l.strt_x), reach)
+                << "giver " << z.ris_unbr << " and squad " << l.otrdoas << "'s leader share a place at " << z.strt_x;
+
+    // Each companion's offer: ALEX 120, NAKI 130, UGO 140 (the first of each line).
+    for (const auto& [skin, step] :
+         {std::pair{GiverSkin::alex, 120.0}, {GiverSkin::naki, 130.0}, {GiverSkin::ugo, 140.0}}) {
+        ob_Miss_Un_Otr* leader = g.w().first<ob_Miss_Un_Otr>();
+        ASSERT_NE(leader, nullptr);
+        g.tap_room(leader->x, leader->y);
+        g.run("wait 3");
+        const ob_Miss_Un_Zdn* companion = nullptr;
+        for (const ob_Miss_Un_Zdn& z : g.w().each<ob_Miss_Un_Zdn>())
+            if (z.ris_unbr == static_cast<double>(skin)) companion = &z;
+        ASSERT_NE(companion, nullptr) << static_cast<int>(skin);
+        g.tap_room(companion->x, companion->y);
+        g.run("wait 3");
+        const ob_osn_chat* chat = g.w().first<ob_osn_chat>();
+        ASSERT_NE(chat, nullptr) << "the tap on companion " << static_cast<int>(skin) << " opened nothing";
+        EXPECT_EQ(chat->N_Syget, step);
+        g.run("wait 40");
+        g.run("tap-text " + std::string(step == 120   ? "Not now, ALEX"
+                                        : step == 130 ? "We can't go right now"
+                                                      : "Not today, UGO"));
+        g.run("wait 40");
+        ASSERT_EQ(g.w().first<ob_osn_chat>(), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace holdout

@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Writes the drive lines that post a squad by taps in a battle scene, read from the scene's plan
+(docs/content.md): one soldier to each goal element, set to work there, one to each wall spot,
+set to build, the rest to the posts nearest the start, on its floor first. Each soldier is
+picked where he stands (tap-object), the view is dragged a screen at a time until the post is
+in it and the post tapped where it is drawn (tap-room), and the worker is tapped again at his post for the work button. A development helper for
+writing the scripted runs' fragments; its output is pasted into them.
+Usage: post_squad.py SCENE.toml"""
+import sys
+import tomllib
+
+scene = tomllib.load(open(sys.argv[1], 'rb'))
+rows = scene['plan'].strip('\n').split('\n')
+px, py = scene.get('plan_at', [0, 0])
+legend = scene.get('legend', {})
+def markers(ch):
+    e = legend.get(ch)
+    if e: return [m if isinstance(m, str) else m.get('type', '') for m in e.get('markers', [])]
+    return {'p': ['ob_kr_onlynot'], 'o': ['ob_kr_onlynot'], 'b': ['ob_kr_Stroika'], 'S': ['ob_kr_Start', 'ob_kr_onlynot'],
+            's': ['ob_kr_Start'], 'w': ['ob_kr_Zab_b'], 'W': ['ob_kr_Zab_d'], 'D': ['ob_kr_onlynot'], 'd': ['ob_kr_onlynot'],
+            '[': ['ob_kr_krich_L1'], ']': ['ob_kr_krich_R1']}.get(ch, [])
+cells = []
+start = None
+for r, row in enumerate(rows):
+    for c, ch in enumerate(row):
+        ms = markers(ch)
+        x = px + 400 * c + 200
+        floor = py + 250 * r + 225
+        if 'ob_kr_Start' in ms: start = (x, floor, r)
+        kind = None
+        if any(m.startswith('ob_miss_') for m in ms): kind = 'goal'
+        elif any(m.startswith('ob_kr_Zab') for m in ms): kind = 'wall'
+        elif any(m.startswith('ob_kr_krich') for m in ms): kind = 'roof'
+        elif 'ob_kr_onlynot' in ms and 'ob_kr_Start' not in ms: kind = 'post'
+        elif 'ob_kr_Stroika' in ms: kind = 'spot'
+        if kind: cells.append((kind, x, floor, r, ch))
+sx0, sf0, sr0 = start
+height = scene['size'][1]
+ox, oy = max(0, min(scene['size'][0] - 1600, sx0 - 800)), max(0, min(height - 900, sf0 - 550))
+step = 1122
+width = scene['size'][0]
+view = {'off': ox, 'offy': oy}
+vstep = 449
+def clamp(o):
+    return max(0, min(width - 1600, o))
+def go_to(x, floor=None):
+    """Drags the view until room x stands between 150 and 1450 (and the floor's tap point
+    between 60 and 790); returns the drive lines and the screen point."""
+    out = []
+    for _ in range(6):
+        sx = x - view['off']
+        if 300 <= sx <= 1300: break
+        if sx > 1300:
+            out.append('press 1300 300\nmove 1000 300\nmove 600 300\nmove 300 300\nrelease\nwait 30')
+            view['off'] = clamp(view['off'] + step)
+        else:
+            out.append('press 300 300\nmove 600 300\nmove 1000 300\nmove 1300 300\nrelease\nwait 30')
+            view['off'] = clamp(view['off'] - step)
+    if floor is not None:
+        for _ in range(4):
+            sy = floor - view['offy'] - 31
+            if 60 <= sy <= 790: break
+            if sy > 790:
+                out.append('press 800 700\nmove 800 600\nmove 800 450\nmove 800 300\nrelease\nwait 30')
+                view['offy'] = max(0, min(height - 900, view['offy'] + vstep))
+            else:
+                out.append('press 800 300\nmove 800 450\nmove 800 600\nmove 800 700\nrelease\nwait 30')
+                view['offy'] = max(0, min(height - 900, view['offy'] - vstep))
+    return out, round(x - view['off']), round((floor if floor is not None else sf0) - view['offy'] - 31)
+
+goals = [c for c in cells if c[0] == 'goal']
+walls = [c for c in cells if c[0] == 'wall']
+rest = sorted([c for c in cells if c[0] in ('post', 'roof', 'spot')],
+              key=lambda c: (c[0] == 'spot', abs(c[2] - sf0) > 0, abs(c[1] - sx0)))
+chosen = goals + walls
+for c in rest:
+    if len(chosen) >= 8: break
+    chosen.append(c)
+chosen = chosen[:8]
+lines = []
+usable = []
+home = lambda: go_to(sx0, sf0)
+for i, (kind, x, floor, r, ch) in enumerate(chosen):
+    back, _, _ = home()
+    lines += back
+    lines.append(f'# {kind} at {x},{floor}')
+    lines.append(f'tap-object {i + 1} ob_Unit_A 0 -60\nwait 5')
+    moves, sx, sy = go_to(x, floor)
+    if not (60 <= sy <= 790):
+        lines += moves
+        lines.append(f'# (out of reach of the view: left out)\ntap 1500 835\nwait 20')
+        continue
+    usable.append((kind, x, floor, i + 1))
+    lines += moves
+    lines.append(f'tap-room {x} {floor - 31}\nwait 5\ntap 1500 835\nwait 20')
+work = [u for u in usable if u[0] in ('goal', 'wall')]
+if work:
+    far = max(abs(u[1] - sx0) + 600 * abs(u[2] - sf0) / 250 for u in work)
+    lines.append(f'wait {int(far / 1.6) + 400}')
+for kind, x, floor, n in work:
+    lines.append(f'# set to work: {kind} at {x},{floor}')
+    moves, sx, sy = go_to(x, floor)
+    lines += moves
+    lines.append(f'tap-object {n} ob_Unit_A 0 -60\nwait 15\ntap 1370 835\nwait 10\ntap 1500 835\nwait 20')
+back, _, _ = home()
+lines += back
+print('\n'.join(lines))
