@@ -6,6 +6,7 @@
 
 #include "engine/world.h"
 #include "game/content/missions/endings.h"
+#include "game/content/missions/mission_pages.h"
 #include "game/dialogue/dialogue_content.h"
 #include "game/dialogue/dialogue_runner.h"
 #include "game/dialogue/dialogue_script.h"
@@ -48,7 +49,7 @@ constexpr double hank = static_cast<double>(static_cast<int>(Speaker::hank));
 void mn_Misng_2193(ob_osn_chat& c) {
     if (c.N_Syget != 2193) return;
     const std::array pages{ScriptPage{
-        1, 5,
+        1, page_rows(c, {5, LongerIn::four_languages}),
         c.tr("So these are the cryo capsules. Rows and rows of them, and a living alien asleep in every one. When "
              "they wake and learn what people did to them, what will they think of mankind? I'm not sure we want "
              "to hear their answer. But we can't leave them at HANK's mercy."),
@@ -60,7 +61,7 @@ void mn_Misng_2193(ob_osn_chat& c) {
 void mn_Misng_2194(ob_osn_chat& c) {
     if (c.N_Syget != 2194) return;
     const std::array pages{ScriptPage{
-        1, 5,
+        1, page_rows(c, {5, LongerIn::german_french}),
         c.tr("HANK wants the ship and nothing else. Hand it over, he says, and he'll wake our people, spread his "
              "vaccine and leave us alone for good. Striking a bargain with a monster... But if he keeps his word, "
              "the monsters die out and the shelter lives. Maybe that's worth a ship."),

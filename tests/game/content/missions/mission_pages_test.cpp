@@ -234,8 +234,9 @@ TEST(MissionPages, PagesWithLongerTranslationsReserveARowMoreInThoseLanguages) {
         double english, german, spanish;
     };
     const Case cases[] = {
-        {2013, 1, 4, 5, 4}, {2073, 1, 3, 4, 4}, {2078, 1, 5, 6, 6}, {3009, 1, 5, 6, 6}, {2191, 2, 5, 6, 5},
-        {2192, 1, 4, 5, 5}, {2199, 1, 4, 5, 4}, {2199, 8, 5, 6, 6}, {2064, 1, 3, 3, 3},
+        {2013, 1, 4, 5, 4}, {2073, 1, 3, 4, 4}, {2078, 1, 5, 6, 6}, {3009, 1, 5, 6, 6},
+        {2191, 2, 5, 6, 5}, {2192, 1, 4, 5, 5}, {2199, 1, 4, 5, 4}, {2199, 8, 5, 6, 6},
+        {2064, 1, 3, 3, 3}, {2193, 1, 5, 6, 6}, {2194, 1, 5, 6, 5}, {2195, 2, 5, 5, 5},
     };
     for (const Case& k : cases) {
         for (auto [lang, rows] : {std::pair{Language::english, k.english}, std::pair{Language::russian, k.english},

@@ -8,4 +8,5 @@ drive="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 "$here/b3_start.sh" "$drive" "$scratch/save"
-WHOLE_FRAGMENTS="$here/from_b3" "$here/../../whole_game.sh" "$drive" "" "$scratch/save"
+WHOLE_SAVES="${WHOLE_SAVES:-$(dirname "$drive")/whole-saves-from-b3}" WHOLE_FRAGMENTS="$here/from_b3" \
+    "$here/../../whole_game.sh" "$drive" "" "$scratch/save"
