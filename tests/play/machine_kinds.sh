@@ -3,15 +3,23 @@
 #  - a wall with its machine gun at the street's wall spot of location 102: the soldier sent
 #    there builds the wall from his action button, takes the machine-gun card at the finished
 #    wall, and takes the sortie button of the ready turret; the manned turret fires (its
-#    ammunition gauge falls) and is left again once it is spent;
+#    ammunition gauge falls), is left again once it is spent, and recharges to be ready again
+#    (each group's first prize card is taken as it comes); the same night held by the training's
+#    squad as it came out ends with the wall battered down into its ruin;
 #  - each of the three drones bought from a soldier's backpack at 102: the flying drone, the gun
 #    droid and the rocket droid, whichever the soldier's class line calls; each deploys when the
-#    first wave comes near and fires at it (its guns heat up);
+#    first wave comes near and fires at it until its guns overheat, and fires again once they
+#    have cooled; the rocket droid, with the fewest rounds, is spent within the night and fades
+#    away;
 #  - each of the four walking robots, at the locations that hold them (111 type 1, 206 type 2,
 #    309 type 3, 315 type 4): the soldier at the front of the start is sent to the tap marker
 #    nearest the robot, the view dragged until the robot is in it; there he boards it from his
-#    bar, the first wave is called, the robot walks and fights with its guns live and the
-#    monsters wear it down until it is wrecked.
+#    bar, the first wave is called, the robot fights with its guns live and the
+#    monsters wear it down until it is wrecked; between blows a robot mends itself;
+#  - a garage job at the quay (location 201): the soldier at the front of the start builds the
+#    garage's left half at its bay and then its right half, opens the upgrade menu at the left
+#    half, takes the first turbine, and works the job's clock down until the vehicle's turbine
+#    level is 1.
 # The taps that depend on where things stand (the soldier, the robot's marker) are read from the
 # game's own listings in a shorter run of the same script first, so every tap lands where the
 # game drew the thing.
@@ -21,7 +29,8 @@
 # droid research at 3 (research value 33), 30 droid batteries (resources value 29) and every
 # soldier of the class that calls the drone (squad record, 37 values a soldier from line 26:
 # class 55 of line 2, 64 of line 3, 67 of line 6). The robots are fought by the training's squad
-# as it came out.
+# as it came out; the garage is paid from 100 details and 100 intricate details (resources
+# values 3 and 4).
 # Usage: machine_kinds.sh HOLDOUT_DRIVE (KEEP=1 keeps its work folder)
 set -euo pipefail
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
@@ -82,14 +91,28 @@ tap 1500 835
 wait 20
 tap 150 835
 EOF
-    samples 300 10 "list ob_TyrOsn cicl_car proc_attyr"
+    # the prize cards of the group's end are taken as they come, so that the night goes on
+    for ((i = 1; i <= 60; ++i)); do
+        samples 10 10 "list ob_TyrOsn cicl_car proc_attyr Akt_Car
+list str_Not_Zabor"
+        echo "tap 400 300"
+    done
 } >wall.drive
 play walls wall.drive
 grep -q '^str_Ten_stena 915 955 ' wall.out || fail "no wall stands beside the wall spot"
 grep -q '^ob_TyrOsn 1000 955 .* Akt_Car=1 cicl_car=0$' wall.out || fail "no ready turret stands at the wall"
 awk '/^ob_TyrOsn .* cicl_car=20 / { split($7, kv, "="); if (kv[2] + 0 < 100) fired = 1 }
      /^ob_TyrOsn .* cicl_car=0 / { if (fired) left = 1 }
-     END { exit !(fired && left) }' wall.out || fail "the turret was not manned, did not fire, or was never left"
+     /^ob_TyrOsn .* Akt_Car=1$/ { if (left) ready = 1 }
+     END { exit !(fired && left && ready) }' wall.out || fail "the turret was not manned, did not fire, was never left or never recharged"
+# The same night held by the training's squad as it came out: the monsters batter the wall down
+# and leave its ruin.
+cp -r "$work/trained" "$work/weak_wall"
+sed -i '56s/.*/2/' "$work/weak_wall/nka.vrk"
+cp wall.drive weak_wall.drive
+play weak_wall weak_wall.drive
+grep -q '^str_Ten_stena 915 955 ' weak_wall.out || fail "the training's squad put up no wall"
+grep -q '^str_Not_Zabor 915 955 ' weak_wall.out || fail "the training's squad's wall never fell"
 
 # --- the three drones ---
 for drone in 1:55:5 2:64:10 3:67:20; do
@@ -115,12 +138,23 @@ tap 1500 835
 wait 30
 tap 150 835
 EOF
-        samples 300 10 "list Ob_OsnBot_A TIP_bot Aktiv_Bot parm_AT"
+        # the prize cards of the group's end are taken as they come, so that the night goes on
+        for ((i = 1; i <= 100; ++i)); do
+            samples 10 10 "list Ob_OsnBot_A TIP_bot Aktiv_Bot parm_AT"
+            echo "tap 400 300"
+        done
+        echo "list Ob_OsnBot_A TIP_bot Aktiv_Bot parm_AT"
     } >"drone$type.drive"
     play "drone$type" "drone$type.drive"
     grep -q "^Ob_OsnBot_A .* TIP_bot=$type Aktiv_Bot=2 " "drone$type.out" || fail "the drone of type $type never fought"
     grep -qE "^Ob_OsnBot_A .* TIP_bot=$type .* parm_AT=[1-9]" "drone$type.out" || fail "the drone of type $type never fired"
+    awk '/^Ob_OsnBot_A / { split($8, kv, "="); h = kv[2] + 0; if (hot && h < 100) cooled = 1; if (h >= 100) hot = 1 }
+         END { exit !cooled }' "drone$type.out" || fail "the drone of type $type never overheated and cooled down"
 done
+# The rocket droid's few rockets run out in that night: it packs up a last time and fades away.
+grep -q '^Ob_OsnBot_A .* TIP_bot=3 Aktiv_Bot=999 ' drone3.out || fail "the rocket droid was never spent"
+awk '/^frame=/ { left = 0 } /^Ob_OsnBot_A / { left = 1 } END { exit left }' drone3.out ||
+    fail "the spent rocket droid is still there"
 
 # --- the four robots ---
 # robot SCENE TYPE [OPENING]: boards the robot of SCENE with the soldier at the front of the
@@ -178,4 +212,68 @@ robot 111 1 "tap-text Tell him to be careful"
 robot 206 2
 robot 309 3
 robot 315 4
-echo "machine kinds: the wall's turret manned and firing, three drones and four robots fighting, all by taps"
+# Between blows a driven robot mends itself: its strength rises from one listing to the next.
+awk 'FNR == 1 { seen = 0 } /^Ob_OsnRobt .* Aktiv_Bot=2 / { split($9, h, "="); if (seen && h[2] + 0 > last) up = 1
+        last = h[2] + 0; seen = 1 } END { exit !up }' robot[1-4].out || fail "no driven robot ever mended itself"
+# --- a garage job ---
+cp -r "$work/trained" "$work/garage"
+sed -i -e '3s/.*/100/' -e '4s/.*/100/' "$work/garage/rsa.vrk"
+{
+    cat <<'EOF'
+wait 100
+scene rm_maps_201
+wait 60
+list ob_sistem apg_A4
+tap 805 470
+wait 20
+press 1300 450
+move 1000 450
+move 700 450
+move 500 450
+release
+wait 20
+list ob_tock_kk n_kntr
+tap 1108 550
+wait 600
+tap 1108 470
+wait 20
+tap 1360 835
+wait 1500
+list str_Avto_L Aktiv_A
+tap 1108 470
+wait 20
+tap 1308 550
+wait 300
+tap 1308 470
+wait 20
+tap 1360 835
+wait 1500
+list str_Avto_R Aktiv_A
+tap 1308 470
+wait 20
+tap 1108 550
+wait 300
+tap 1108 470
+wait 20
+tap 1360 835
+wait 30
+tap-text TURBINE I
+wait 30
+tap 1108 470
+wait 20
+tap 1360 835
+wait 30
+EOF
+    samples 40 100 "list str_Avto_L nnauki max_lstr"
+    echo "list ob_sistem apg_A4"
+} >garage.drive
+play garage garage.drive
+grep -q '^ob_tock_kk 4500 805 1108 550 n_kntr=4$' garage.out || fail "the left garage bay is not where the taps go"
+grep -q '^ob_tock_kk 4700 805 1308 550 n_kntr=8$' garage.out || fail "the right garage bay is not where the taps go"
+grep -q '^str_Avto_L 4500 805 .* Aktiv_A=1$' garage.out || fail "the garage's left half was never built"
+grep -q '^str_Avto_R 4700 805 .* Aktiv_A=1$' garage.out || fail "the garage's right half was never built"
+grep -q '^str_Avto_L .* nnauki=77 ' garage.out || fail "the turbine job never started"
+[[ "$(grep '^ob_sistem ' garage.out | head -1)" == *apg_A4=0 ]] || fail "the turbine was fitted before the job"
+[[ "$(grep '^ob_sistem ' garage.out | tail -1)" == *apg_A4=1 ]] || fail "the finished job left the turbine unfitted"
+[[ "$(grep '^str_Avto_L ' garage.out | tail -1)" == *"nnauki=0 max_lstr=0" ]] || fail "the garage still runs a job"
+echo "machine kinds: the wall's turret manned and firing, three drones and four robots fighting, and a garage job, all by taps"

@@ -11,8 +11,8 @@
 #    the acid and a body dissolving, for electricity a monster charged.
 # Setup, in the records the training leaves: the map place set to point 303 (level 3,
 # aggression 150), the easiest difficulty, each trap's research at level 1 (research values 40,
-# 41, 42, 44, 45, 46: bear trap, wire, spikes, electric, acid and explosive mines) and 100
-# machinery and 100 intricate details in stock (resources values 4 and 5).
+# 41, 42, 44, 45, 46: bear trap, wire, spikes, electric, acid and explosive mines), and 100
+# intricate details and 100 machinery in stock (resources values 4 and 5).
 # Usage: trap_kinds.sh HOLDOUT_DRIVE (KEEP=1 keeps its work folder)
 set -euo pipefail
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
@@ -27,23 +27,8 @@ sed -i -e '4s/.*/100/' -e '5s/.*/100/' "$work/trained/rsa.vrk"
 
 # build CARD: the drive lines of one night with the trap of that card.
 build() {
+    play_part trap_spot
     cat <<EOF
-wait 100
-scene rm_maps_102
-wait 60
-tap 805 700
-wait 20
-press 300 450
-move 600 450
-move 900 450
-release
-wait 30
-tap 479 740
-wait 300
-tap 479 700
-wait 20
-tap 1360 835
-wait 30
 tap-text $1
 wait 1500
 tap 1500 835

@@ -13,7 +13,9 @@
 #include "game/core/sound_cues.h"
 #include "game/skeleton/pose_dispatch.h"
 #include "game/skeleton/stance_poses.h"
+#include "game/soldiers/soldier.h"
 #include "game/soldiers/unit.h"
+#include "game/weapons/particle_bursts.h"
 
 namespace holdout {
 
@@ -277,7 +279,14 @@ void ob_Vrag_A::strike(ob_osn_Unit& target) {
             s->Klass_5 = DZomb == 1 ? ShotCue::second_voice_strikes : ShotCue::monster_strikes;
     target.yron_sis += AT_V;
     target.otvlech_at = 1;
-    // A living target bleeds here once the blood effect exists.
+}
+
+void ob_Vrag_A::bleed(const ob_osn_Unit& target) {
+    // A living soldier bleeds from the middle of his torso; a wall does not.
+    if (target.givoi != 1 || !target.is<ob_osn_Un_pex>()) return;
+    const engine::Point torso = aim_point(static_cast<const ob_osn_Un_pex&>(target).body);
+    // The blood's kind is a look, so it comes from the particles' generator.
+    skr_Ef_krovi(world(), target.x, torso.y, static_cast<double>(world().particle_random().irandom_range(1, 4)), 1);
 }
 
 void ob_Vrag_A::act_attack() {
@@ -314,6 +323,7 @@ void ob_Vrag_A::act_attack() {
     } else if (action() == A::strike && pose_done()) {
         if (ob_osn_Unit* t = target_in_front(reach)) {
             strike(*t);
+            bleed(*t);
             start_pose(MonsterPose::sk_anim_At_A);
             set_action(A::wind_up);
         } else {

@@ -168,6 +168,7 @@ private:
     void turn_to(double to_x);
     ob_osn_Unit* target_in_front(double reach) const;
     void strike(ob_osn_Unit& target);
+    void bleed(const ob_osn_Unit& target);
     void start_pose(MonsterPose pose);
     bool pose_done() const { return skel.Akt_Anim == 0; }
     void update_skeleton();

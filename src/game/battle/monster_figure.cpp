@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <assets/sheet_ids.h>
+
 #include "engine/draw_list.h"
 #include "game/battle/monster.h"
 #include "game/skeleton/person_drawing.h"
@@ -15,8 +17,8 @@ namespace {
 using engine::Color;
 
 constexpr Color ladder_tint{21, 21, 21};
-constexpr Color electric_mark{120, 190, 255};
-constexpr Color acid_mark{155, 209, 74};
+constexpr int monster_bar_frame = 2;             ///< the machine bars' frame drawn for monsters
+constexpr int electric_mark = 0, acid_mark = 1;  ///< frames of the marks over a figure
 
 }  // namespace
 
@@ -75,9 +77,9 @@ void draw_health_bar(engine::Draw& d, const ob_Vrag_A& m) {
     if (share < 0.25) c = {247, 62, 62};
     const double left = m.x - 24, top = m.y - 175;
     d.rect({left, top, left + 48 * share, top + 6}, c);
-    d.rect({left - 1, top - 1, left + 49, top + 7}, Color::black(), 0.8, true);
-    if (m.ElekOT > 0) d.rect({m.x + 6, m.y - 194, m.x + 14, m.y - 186}, electric_mark);
-    if (m.Kislot > 0) d.rect({m.x - 14, m.y - 194, m.x - 6, m.y - 186}, acid_mark);
+    d.sprite(sheets::r_tab_RR, monster_bar_frame, m.x, top);
+    if (m.Kislot > 0) d.sprite(sheets::ris_shtraf, acid_mark, m.x - 10, m.y - 190);
+    if (m.ElekOT > 0) d.sprite(sheets::ris_shtraf, electric_mark, m.x + 10, m.y - 190);
 }
 
 }  // namespace

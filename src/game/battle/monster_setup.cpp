@@ -95,12 +95,14 @@ void ob_Vrag_A::set_up() {
     body.tipan_B = tipan_B;
     body.tipan_C = tipan_C;
     body.SK_V = SK_V;
-    // Its standing pose, taken at once: a new monster faces right and simply stands.
+    // Its standing pose, taken at once: a new monster faces right and simply stands. A risen
+    // soldier keeps the pose of his own facing as his targets, so one facing left turns into it
+    // during his first tween.
     skel.razv = razv;
     start_pose(MonsterPose::an_mstoi);
     for (std::size_t i = 0; i < bone_count; ++i) {
         skel.dir.v[i] = skel.sdir.v[i] * razv;
-        skel.sdir.v[i] = skel.dir.v[i];
+        if (soldat_vstal != 1) skel.sdir.v[i] = skel.dir.v[i];
     }
     monster_joints(skel, body, x, y);
     rasch_or = 0;

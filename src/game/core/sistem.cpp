@@ -141,6 +141,17 @@ bool ob_sistem::set_field(std::string_view name, double value) {
     return found;
 }
 
+bool ob_sistem::get_field(std::string_view name, double& value) const {
+    bool found = false;
+    each_field(*this, [&](const FieldName& field, const double& v) {
+        if (!found && field.str() == name) {
+            value = v;
+            found = true;
+        }
+    });
+    return found;
+}
+
 void ob_sistem::hash_state(std::uint64_t& hash) const {
     each_field(*this, [&hash](const FieldName&, const double& v) { engine::hash_mix(hash, v); });
     for (const SoldierSlot& t : S) engine::hash_mix(hash, static_cast<std::uint64_t>(t.id_sold.serial()));

@@ -270,6 +270,7 @@ public:
     void draw(engine::Draw& d) override;
     void cleanup() override;
     bool set_field(std::string_view name, double value) override;
+    bool get_field(std::string_view name, double& value) const override;
     void hash_state(std::uint64_t& hash) const override;
 
     /// Every field with its name, in a fixed order (for scene files, the hash and tools).

@@ -96,11 +96,12 @@ void Ob_OsnRobt::create() {
 }
 
 void Ob_OsnRobt::on_collision(engine::Instance& other) {
-    // Only a robot moving to the right is worn by what it walks into.
+    // Only a robot moving to the right is worn by what it walks into; the faster the monster,
+    // the harder it is shoved.
     if (!other.is<ob_Vrag_A>() || skor_bot <= 0 || state() != RobotState::driven) return;
     auto& m = static_cast<ob_Vrag_A&>(other);
     HP -= m.AT_V / 5;
-    m.x += skor_bot;
+    m.x += m.max_sk * skor_bot;
 }
 
 bool Ob_OsnRobt::holds(const ob_osn_Un_pex& soldier) const {
@@ -333,8 +334,7 @@ void Ob_OsnRobt::wreck() {
     if (anim_kdr < 1) anim_kdr = frames;
     if (anim_kdr >= frames + 1) anim_kdr -= frames;
     if (Start_Aktiv == 2) {
-        // He is still inside while it falls: the wreck takes the blows meant for him.
-        if (d) d->yron_sis = 0;
+        // He is still inside while it falls; blows that reach him now wait on him until he is out.
         if (skor_bot < kind().stagger) skor_bot += 0.1;
         if (tm_paden < fall_end) {
             if (sk_pd_gr < 3) sk_pd_gr += 0.02;

@@ -151,6 +151,9 @@ private:
 
 public:
     bool set_field(std::string_view name, double value) override;
+    bool get_field(std::string_view name, double& value) const override {
+        return get_listed(*this, own_fields(), name, value) || ob_osn_rabot::get_field(name, value);
+    }
     void hash_state(std::uint64_t& hash) const override;
 };
 

@@ -1,12 +1,22 @@
 #include "game/battle/monster.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include <assets/sheet_ids.h>
+
+#include "engine/draw_list.h"
+#include "engine/world.h"
 #include "game/battle/battle_room.h"
 #include "game/battle/ladder.h"
 #include "game/battle/wave_composition.h"
+#include "game/core/particle_manager.h"
 #include "game/real_game.h"
+#include "game/soldiers/soldier.h"
 #include "game/soldiers/unit.h"
+#include "game/weapons/particle_bursts.h"
 
 namespace holdout {
 namespace {
@@ -154,6 +164,91 @@ TEST(Monster, ABulletFliesAMonsterAtZeroHealthBackByTheCap) {
         EXPECT_EQ(c.leftwards ? m.otletai_A : m.otletai_B, 0);
         EXPECT_EQ(m.Dir_OTD, c.direction);
     }
+}
+
+TEST(Monster, ABruteBecomesACrawlerAboutOnceInThreeAtItsSetUp) {
+    BattleRoom r;
+    std::vector<ob_Vrag_A*> brutes;
+    for (int i = 0; i < 200; ++i) brutes.push_back(&spawn(r.w(), 100 + 20 * i, floor1, 2, 4, 0, {100, 4, 2, 8}));
+    r.frames(1);
+    int crawlers = 0;
+    for (const ob_Vrag_A* m : brutes) {
+        if (m->mytant != 5) {
+            EXPECT_EQ(m->Stoi_m, 106);
+            continue;
+        }
+        ++crawlers;
+        EXPECT_EQ(m->Stoi_m, 109);
+        EXPECT_EQ(m->koff_Pol, m->tipan_B == 2 ? 3 : 22);
+    }
+    EXPECT_GT(crawlers, 35);
+    EXPECT_LT(crawlers, 85);
+}
+
+TEST(Monster, ASoldierStruckAtTheEndOfTheStrikePoseBleedsAndAWallDoesNot) {
+    for (const bool living : {true, false}) {
+        BattleRoom r;
+        r.w().create<ob_ef_krov>(10, 10);
+        ob_osn_Unit* t = nullptr;
+        if (living) {
+            t = &r.w().create<ob_Unit_A>(900, floor1);
+        } else {
+            t = &target(r.w(), 900, floor1);
+        }
+        spawn(r.w(), 800, floor1, 1, 1, 0, {25, 2, 2, 8});
+        std::size_t most = 0;
+        for (int i = 0; i < 900; ++i) {
+            r.frames(1);
+            most = std::max(most, r.w().particles().live_count());
+        }
+        if (living) {
+            EXPECT_GT(most, 0u) << "the soldier never bled";
+        } else {
+            EXPECT_EQ(t->otvlech_at, 1) << "the wall was never struck";
+            EXPECT_EQ(most, 0u) << "the wall bled";
+        }
+    }
+}
+
+TEST(Monster, AHurtMonsterShowsItsBarInItsFrameAndItsAcidAndChargeMarks) {
+    // The real game's sheets, so that the pictures are drawn.
+    testing::RealGame r("monster-bar");
+    r.enter("rm_maps_102");
+    ob_Vrag_A& m = spawn(r.w(), 500, 955, 1, 1, 0, {100, 2, 2, 8});
+    r.frames(1);
+    const auto drawn = [&](engine::SheetId sheet, int frame, double x, double y) {
+        for (const engine::DrawRequest& q : r.w().draw_list().requests())
+            if (q.kind == engine::DrawRequest::Kind::sprite && q.sprite.sheet == sheet && q.sprite.frame == frame &&
+                q.sprite.x == x && q.sprite.y == y)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(drawn(sheets::r_tab_RR, 2, m.x, m.y - 175)) << "an unhurt monster shows no bar";
+    m.HP_V = 50;
+    m.Kislot = 1;
+    m.ElekOT = 5;
+    r.frames(1);
+    EXPECT_TRUE(drawn(sheets::r_tab_RR, 2, m.x, m.y - 175)) << "the bar's frame";
+    EXPECT_TRUE(drawn(sheets::ris_shtraf, 1, m.x - 10, m.y - 190)) << "the acid mark";
+    EXPECT_TRUE(drawn(sheets::ris_shtraf, 0, m.x + 10, m.y - 190)) << "the electric mark";
+}
+
+TEST(Monster, ARisenSoldierFacingLeftTurnsIntoHisOwnFacingFromTheRightFacingPose) {
+    BattleRoom r;
+    ob_Vrag_A& m = spawn(r.w(), 500, floor1, 2, 1, 1, {100, 10, 1.8, 3});
+    m.soldat_vstal = 1;
+    m.razv = -1;
+    ob_Vrag_A& plain = spawn(r.w(), 700, floor1, 2, 1, 1, {100, 10, 1.8, 3});
+    plain.razv = -1;
+    r.frames(1);
+    // Both start in the right-facing pose; only the risen soldier keeps his own facing's
+    // targets, so his bones still have a way to go.
+    bool turning = false;
+    for (std::size_t i = 0; i < bone_count; ++i) {
+        EXPECT_EQ(plain.skel.sdir.v[i], plain.skel.dir.v[i]) << "bone " << i;
+        turning = turning || m.skel.sdir.v[i] != m.skel.dir.v[i];
+    }
+    EXPECT_TRUE(turning) << "the risen soldier was set to stay in the right-facing pose";
 }
 
 TEST(Monster, ARisenSoldierWearsHisOwnBodyUntilAPartIsHit) {

@@ -108,11 +108,12 @@ TEST(Robot, WalkingRightIntoAMonsterWearsItAndShovesTheMonster) {
     h.climb_in();
     ob_Vrag_A& m = h.monster(h.robot.x + 20);
     m.AT_V = 10;
+    m.max_sk = 2;
     h.robot.skor_bot = 3;
     const double mx = m.x;
     h.robot.on_collision(m);
     EXPECT_EQ(h.robot.HP, h.robot.max_HP - 2);
-    EXPECT_EQ(m.x, mx + 3);
+    EXPECT_EQ(m.x, mx + 6) << "shoved by its top speed times the robot's";
     h.robot.skor_bot = -3;  // backing off to the left wears nothing
     h.robot.on_collision(m);
     EXPECT_EQ(h.robot.HP, h.robot.max_HP - 2);
@@ -125,6 +126,11 @@ TEST(Robot, AWreckToppleLetsTheDriverOutUnhurtAndFadesAway) {
     h.driver.yron_sis = 1000;
     h.frames(1);
     EXPECT_EQ(h.robot.state(), RobotState::wrecked);
+    // A blow that reaches him while it topples is neither the wreck's nor his yet.
+    h.driver.yron_sis = 7;
+    h.frames(1);
+    EXPECT_EQ(h.driver.yron_sis, 7);
+    h.driver.yron_sis = 0;
     h.run_until(RobotState::fading, 400);
     EXPECT_EQ(h.robot.state(), RobotState::fading);
     EXPECT_GT(h.robot.dir_ydar, 85);
