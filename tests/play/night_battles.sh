@@ -146,25 +146,10 @@ wait 300
 tap-text awaiting
 EOF
 run lost lost.drive || fail "the lost battle did not end in the squad hall"
-# The soldier at the front of the start goes to the trap spot past a drag of the view, is
-# selected again there and opens the trap menu with his action button.
-cat >trap.drive <<'EOF'
-wait 100
-scene rm_maps_102
-wait 60
-tap 805 700
-wait 20
-press 300 450
-move 600 450
-move 900 450
-release
-wait 30
-tap 479 740
-wait 300
-tap 479 700
-wait 20
-tap 1360 835
-wait 30
+# The soldier at the front of the start goes to the trap spot and opens the trap menu.
+{
+    play_part trap_spot
+    cat <<'EOF'
 tap-text 5 materials
 wait 1500
 list ob_kolia_A
@@ -172,6 +157,7 @@ tap 1500 835
 wait 30
 texts
 EOF
+} >trap.drive
 "$drive" --save-dir "$work/trap" trap.drive >trap.out || fail "the trap menu did not open"
 grep -q '^ob_kolia_A 600 955 ' trap.out || fail "no spikes stand on the trap spot"
 grep -qE ' 210 \(0/5\)$' trap.out && fail "the quiet start still holds with a trap built"

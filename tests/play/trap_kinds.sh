@@ -27,23 +27,8 @@ sed -i -e '4s/.*/100/' -e '5s/.*/100/' "$work/trained/rsa.vrk"
 
 # build CARD: the drive lines of one night with the trap of that card.
 build() {
+    play_part trap_spot
     cat <<EOF
-wait 100
-scene rm_maps_102
-wait 60
-tap 805 700
-wait 20
-press 300 450
-move 600 450
-move 900 450
-release
-wait 30
-tap 479 740
-wait 300
-tap 479 700
-wait 20
-tap 1360 835
-wait 30
 tap-text $1
 wait 1500
 tap 1500 835

@@ -1,5 +1,7 @@
 #include "game/battle/battle_controller.h"
 
+#include <algorithm>
+
 #include "engine/storage.h"
 #include "engine/world.h"
 #include "game/core/named_types.h"
@@ -84,7 +86,10 @@ void ob_sis_boi::create() {
 void ob_sis_boi::recreate_droid() {
     ob_sistem& s = sistem(world());
     if (s.sozd_droid != DroidRecord::recreate) return;
-    Ob_OsnBot_A& drone = world().create<Ob_OsnBot_A>(s.svbots_x, s.svbots_y);
+    // A place outside the room (a damaged snapshot) would leave the droid beyond reach.
+    const double x = std::clamp(s.svbots_x, 0.0, world().scene().width);
+    const double y = std::clamp(s.svbots_y, 0.0, world().scene().height);
+    Ob_OsnBot_A& drone = world().create<Ob_OsnBot_A>(x, y);
     drone.TIP_bot = s.svbots_TIP_bot;
     drone.razvor = 1;
     drone.bbk_1s = s.svbots_bbk_1;

@@ -12,6 +12,9 @@ namespace holdout {
 
 class ob_sistem;
 
+/// The bar's height in view pixels: panels below it start there.
+inline constexpr double top_bar_height = 44;
+
 /// Draws the bar while a squad is current and no dialogue is open.
 void draw_top_bar(ob_sistem& s, engine::Draw& d);
 

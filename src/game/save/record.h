@@ -76,10 +76,6 @@ inline void keep_within(double& v, double lo, double hi) {
     if (v < lo) v = lo;
     if (v > hi) v = hi;
 }
-template <class E>
-void keep_within(Code<E>& c, double lo, double hi) {
-    keep_within(c.value, lo, hi);
-}
 
 /// A whole number from `lo` to `hi`.
 inline bool whole_within(double v, double lo, double hi) {

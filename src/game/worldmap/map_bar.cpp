@@ -12,6 +12,7 @@
 #include "game/core/settings_menu.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
+#include "game/core/top_bar.h"
 #include "game/worldmap/map_controller.h"
 #include "game/worldmap/squad_marker.h"
 #include "game/worldmap/supply_search.h"
@@ -228,13 +229,14 @@ void ob_bar_Map::draw_day_card(engine::Draw& d, double vx, double vy) {
     const double alpha = std::clamp(0.9 - x_gran / 10, 0.0, 1.0);
     const double left = vx - 8 - 15 * x_gran;
     const double bottom = vy + std::max(900.0, s.rs_H_in) + 8;
-    draw_card_plate(d, {left, vy - 8, left + 368, bottom}, CardLook::normal, alpha);
+    // The backdrop starts under the top bar, whose day and first stocks it would otherwise hide.
+    draw_card_plate(d, {left, vy + top_bar_height, left + 368, bottom}, CardLook::normal, alpha);
     engine::TextStyle st = caption_style();
     st.font = fonts::title_bold;
     const std::string lines = fmt::format("{} - {}#{}  {}:00", text_den, whole(s.day), text_1, whole(s.vremia));
     engine::TextStyle tilted = st;
     tilted.angle = 1;  // the day's lines lean a little, like a note pinned to the board
-    d.text(vx + 185, vy + 62, lines, tilted);
+    d.text(vx + 185, vy + 92, lines, tilted);
     d.text(vx + 185, vy + 920, fmt::format("{}#{}", text_asd, whole(s.dl_mon_stat)), st);
 }
 

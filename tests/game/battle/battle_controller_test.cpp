@@ -206,6 +206,20 @@ TEST(BattleController, ARecordedDroneIsMadeAgainAndTheRequestCleared) {
     EXPECT_EQ(s.ld_kam_osn, 1);
 }
 
+TEST(BattleController, ADroneRecordedOutsideTheRoomIsMadeInsideIt) {
+    BattleRoom r;
+    ob_sistem& s = r.sistem();
+    s.sozd_droid = DroidRecord::recreate;
+    s.svbots_x = 1e308;  // what a damaged snapshot may hold
+    s.svbots_y = -1e308;
+    s.svbots_TIP_bot = 1;
+    r.w().create<ob_sis_boi>(1200, 500);
+    const auto* drone = r.w().first<Ob_OsnBot_A>();
+    ASSERT_NE(drone, nullptr);
+    EXPECT_EQ(drone->x, r.w().scene().width);
+    EXPECT_EQ(drone->y, 0);
+}
+
 }  // namespace
 }  // namespace holdout
 
