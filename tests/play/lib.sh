@@ -94,3 +94,11 @@ give_strength() {
         done
     done
 }
+
+# at_point_303_easiest FOLDER: the start of the battle runs, written into the records: the squad
+# marker at point 303 (level 3, aggression 150; the campaign record's values 3 and 4) and the
+# easiest difficulty (the settings record's value 11).
+at_point_303_easiest() {
+    sed -i -e '3s/.*/4900/' -e '4s/.*/1100/' "$1/mps.vrk"
+    sed -i '11s/.*/1/' "$1/sts.vrk"
+}

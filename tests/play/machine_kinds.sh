@@ -38,8 +38,7 @@ drive="$1"
 play_start "machine kinds"
 
 make_campaign "$drive" "$work/trained" || fail "the training run stopped"
-sed -i -e '3s/.*/4900/' -e '4s/.*/1100/' "$work/trained/mps.vrk"
-sed -i '11s/.*/1/' "$work/trained/sts.vrk"
+at_point_303_easiest "$work/trained"
 # play NAME SCRIPT: plays SCRIPT on a fresh copy of the save NAME, into SCRIPT's .out file.
 play() {
     rm -rf "$work/run"

@@ -25,9 +25,7 @@ play_start "monster kinds"
 
 make_campaign "$drive" "$work/save" || fail "the training run stopped"
 give_strength "$work/save"
-# the squad marker's place (campaign record values 3 and 4), the difficulty (settings value 11)
-sed -i -e '3s/.*/4900/' -e '4s/.*/1100/' "$work/save/mps.vrk"
-sed -i '11s/.*/1/' "$work/save/sts.vrk"
+at_point_303_easiest "$work/save"
 # each soldier's main weapon is the series code of his third slot in the squad record
 for n in 1 2; do sed -i "$((42 + (n - 1) * 37))s/.*/10101/" "$work/save/otr1.vrk"; done
 
@@ -75,8 +73,7 @@ waves=$(grep -oE ' wave [0-9]+/| \([0-9]+/[0-9]+\)$' night.out | tail -1 | grep 
 # The second night: the soldiers at the start are tapped one by one and sent to the four rooms
 # upstairs.
 make_campaign "$drive" "$work/climb" || fail "the training run stopped"
-sed -i -e '3s/.*/4900/' -e '4s/.*/1100/' "$work/climb/mps.vrk"
-sed -i '11s/.*/1/' "$work/climb/sts.vrk"
+at_point_303_easiest "$work/climb"
 {
     echo "wait 100"
     echo "scene rm_maps_102"

@@ -42,11 +42,9 @@ run() {
 make_campaign "$drive" "$work/trained" || fail "the training run stopped"
 # the robot's street is fought by the training's squad as it came out
 cp -r trained robot
-# the squad marker's place (campaign record values 3 and 4), the difficulty (settings value 11)
-# and each soldier's main weapon (the series code of his third slot in the squad record)
-set_line trained mps.vrk 3 4900
-set_line trained mps.vrk 4 1100
-set_line trained sts.vrk 11 1
+# point 303 at the easiest difficulty, and each soldier's main weapon (the series code of his
+# third slot in the squad record)
+at_point_303_easiest trained
 for n in 1 2 3 4 5 6 7 8; do set_line trained otr1.vrk $((42 + (n - 1) * 37)) 5052; done
 cp -r trained groups
 cp -r trained horde

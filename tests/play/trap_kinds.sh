@@ -20,8 +20,7 @@ drive="$1"
 play_start "trap kinds"
 
 make_campaign "$drive" "$work/trained" || fail "the training run stopped"
-sed -i -e '3s/.*/4900/' -e '4s/.*/1100/' "$work/trained/mps.vrk"
-sed -i '11s/.*/1/' "$work/trained/sts.vrk"
+at_point_303_easiest "$work/trained"
 for value in 40 41 42 44 45 46; do sed -i "${value}s/.*/1/" "$work/trained/nka.vrk"; done
 sed -i -e '4s/.*/100/' -e '5s/.*/100/' "$work/trained/rsa.vrk"
 
