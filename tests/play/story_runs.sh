@@ -48,7 +48,7 @@ case "$run" in
         set_value mps.vrk 28 1
         cp "$work/save/rsa.vrk" "$work/stock_before"
         ;;
-    last_chapter_ending)
+    last_chapter_ending | last_chapter_bargain | last_chapter_ramming | last_chapter_needle)
         # The last chapter under way (story chapter 10, chapter state 1, the game resuming at its
         # map). The map finds no record of its goals yet and so starts the chapter from its table,
         # as the ninth chapter's end would.
@@ -59,7 +59,46 @@ case "$run" in
     *) fail "no such run" ;;
 esac
 
-"$drive" --seed 1 --save-dir "$work/save" "$here/story/$run.drive" >"$work/run.out" 2>&1 ||
+# goal_won X Y CAPTION...: a goal battle begun by the squad's token, the goal's marker at window
+# point (X, Y) and the briefing's answers CAPTION...; once the battle has begun (a status), its win
+# result is opened and closed, back to the chapter map (a status, and the texts drawn there).
+goal_won() {
+    local x="$1" y="$2" caption
+    shift 2
+    printf 'tap 200 825\nwait 30\ntap %s %s\nwait 60\n' "$x" "$y"
+    for caption in "$@"; do printf 'tap-text %s\nwait 60\n' "$caption"; done
+    printf 'wait 140\nstatus\ndialogue 2000\nwait 30\ntap-text Go on\nwait 100\nstatus\ntexts\n'
+}
+# read_on N: N pages read through by their first answer.
+read_on() {
+    local i
+    for ((i = 0; i < $1; ++i)); do printf 'tap 800 677\nwait 40\n'; done
+}
+# The last chapter's runs share their way to the ending's goal: HANK's talk on the map, then goal
+# 1 won (opening goals 3 and 4, after HANK's long talk) or goal 2 won (opening goals 5 and 6), a
+# status and the goal markers, and then the ending's goal won from its briefing. The run's own
+# script plays the ending and what follows it.
+{
+    case "$run" in
+        last_chapter_*)
+            cat "$here/story/last_chapter_opening.drive"
+            case "$run" in
+                last_chapter_ending | last_chapter_bargain) goal_won 420 640 "Start the task" && read_on 27 ;;
+                *) goal_won 1460 640 "Start the task" ;;
+            esac
+            printf 'wait 60\nstatus\nlist ob_osn_misscel\n'
+            case "$run" in
+                last_chapter_ending) goal_won 960 360 "Start the mission" ;;
+                last_chapter_bargain) goal_won 1240 360 "Start the mission" ;;
+                last_chapter_ramming) goal_won 700 410 "What are you thinking?" "Start the mission" ;;
+                last_chapter_needle) goal_won 1460 360 "Start the mission" ;;
+            esac
+            ;;
+    esac
+    cat "$here/story/$run.drive"
+} >"$work/script.drive"
+
+"$drive" --seed 1 --save-dir "$work/save" "$work/script.drive" >"$work/run.out" 2>&1 ||
     fail "the script stopped"
 
 # section N: what the screen showed after the script's Nth `status`.
@@ -158,6 +197,48 @@ case "$run" in
         [[ "$(sed -n 1p "$work/save/sts.vrk")" == 10 ]] || fail "the game does not resume in the shelter"
         expect 7 "ALICE"
         expect 7 "It's over, and still the shelter has to hold out for another year."
+        ;;
+    last_chapter_bargain)
+        scene_at 1 rm_M10_map1
+        expect 2 "The archive data is coming in"
+        expect 3 "ob_mis_cel4"
+        scene_at 4 rm_M10_map4
+        # The ending over its picture: HANK and the squad's leader, its first page.
+        scene_at 5 rm_osn_syget_10A
+        expect 5 "HANK"
+        expect 5 "The bio defence is down, HANK. The ship is yours, as we agreed."
+        scene_at 6 rm_Sheld_Osn
+        # Story chapter 12, chapter state 0, squad 1 ready; the game resumes in the shelter.
+        [[ "$(sed -n '7p;10p;18p' "$work/save/mps.vrk" | tr '\n' ' ')" == "0 12 1 " ]] ||
+            fail "the save does not hold the story's end after the bargain"
+        [[ "$(sed -n 1p "$work/save/sts.vrk")" == 10 ]] || fail "the game does not resume in the shelter"
+        expect 7 "ALICE"
+        expect 7 "I can't accept that"
+        ;;
+    last_chapter_ramming | last_chapter_needle)
+        # Goal 2 won: goals 5 and 6 open beside goal 1, the others gone.
+        scene_at 1 rm_M10_map2
+        scene_at 2 rm_osn_syget_10A
+        for open in ob_mis_cel1 ob_mis_cel5 ob_mis_cel6; do expect 3 "$open"; done
+        for gone in ob_mis_cel2 ob_mis_cel3 ob_mis_cel4; do expect_not 3 "$gone"; done
+        scene_at 5 rm_osn_syget_10A
+        expect 5 "HANK"
+        if [[ "$run" == last_chapter_ramming ]]; then
+            scene_at 4 rm_M10_map5
+            expect 5 "ALICE"
+            expect 5 "You did it. The shuttle rammed the second ship and both went up in flames."
+        else
+            scene_at 4 rm_M10_map6
+            expect 5 "TONI"
+            expect 5 "You shut the bio defence down, well done!"
+            expect 5 "Keep that needle away from us"
+        fi
+        scene_at 6 rm_Sheld_Osn
+        # Back at chapter nine with its map on offer (story chapter 9, chapter state 1), squad 1
+        # ready; the game resumes in the shelter.
+        [[ "$(sed -n '7p;10p;18p' "$work/save/mps.vrk" | tr '\n' ' ')" == "1 9 1 " ]] ||
+            fail "the save does not hold chapter nine after the defeat"
+        [[ "$(sed -n 1p "$work/save/sts.vrk")" == 10 ]] || fail "the game does not resume in the shelter"
         ;;
 esac
 echo "$run: passed"
