@@ -121,14 +121,8 @@ for drone in 1:55:5 2:64:10 3:67:20; do
     sed -i '33s/.*/3/' "$work/drone$type/nka.vrk"
     sed -i '29s/.*/30/' "$work/drone$type/rsa.vrk"
     {
+        play_part front_backpack
         cat <<EOF
-wait 100
-scene rm_maps_102
-wait 60
-tap 805 700
-wait 20
-tap 1080 835
-wait 30
 tap-text $cost(30)
 wait 30
 tap 1500 835

@@ -161,14 +161,9 @@ grep -q '^ob_kolia_A 600 955 ' trap.out || fail "no spikes stand on the trap spo
 grep -qE ' 210 \(0/5\)$' trap.out && fail "the quiet start still holds with a trap built"
 # The soldier at the front of the start opens his backpack and takes the drone button; the
 # backpack and the soldier bar are closed and the first wave called in.
-cat >drone.drive <<'EOF'
-wait 100
-scene rm_maps_102
-wait 60
-tap 805 700
-wait 20
-tap 1080 835
-wait 30
+{
+    play_part front_backpack
+    cat <<'EOF'
 tap-text 5(10)
 wait 30
 list Ob_OsnBot_A
@@ -178,6 +173,7 @@ tap 1500 835
 wait 30
 tap 150 835
 EOF
+} >drone.drive
 # bodies fade, so they are looked for every 100 frames
 for _ in $(seq 1 15); do printf 'wait 100\nlist ob_Vrag_D\n'; done >>drone.drive
 "$drive" --save-dir "$work/drone" drone.drive >drone.out || fail "the backpack offered no drone"

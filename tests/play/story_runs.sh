@@ -115,6 +115,14 @@ scene_at() {
     awk -v n="$1" '/^frame=/ { k++; if (k == n) print $2 }' "$work/run.out" | grep -qx "scene=$2" ||
         fail "at status $1 the scene was not $2"
 }
+# ends_in_shelter STATE CHAPTER WHAT: after an ending the campaign holds that chapter state and
+# story chapter with squad 1 ready (the campaign record's values 7, 10 and 18), and the game
+# resumes in the shelter (resume code 10, the settings record's first value).
+ends_in_shelter() {
+    [[ "$(sed -n '7p;10p;18p' "$work/save/mps.vrk" | tr '\n' ' ')" == "$1 $2 1 " ]] ||
+        fail "the save does not hold $3"
+    [[ "$(sed -n 1p "$work/save/sts.vrk")" == 10 ]] || fail "the game does not resume in the shelter"
+}
 
 case "$run" in
     chapter_one)
@@ -192,9 +200,7 @@ case "$run" in
         expect 5 "The capsules are opening!"
         scene_at 6 rm_Sheld_Osn
         # Story chapter 11, chapter state 0, squad 1 ready; the game resumes in the shelter.
-        [[ "$(sed -n '7p;10p;18p' "$work/save/mps.vrk" | tr '\n' ' ')" == "0 11 1 " ]] ||
-            fail "the save does not hold the story's end"
-        [[ "$(sed -n 1p "$work/save/sts.vrk")" == 10 ]] || fail "the game does not resume in the shelter"
+        ends_in_shelter 0 11 "the story's end"
         expect 7 "ALICE"
         expect 7 "It's over, and still the shelter has to hold out for another year."
         ;;
@@ -209,9 +215,7 @@ case "$run" in
         expect 5 "The bio defence is down, HANK. The ship is yours, as we agreed."
         scene_at 6 rm_Sheld_Osn
         # Story chapter 12, chapter state 0, squad 1 ready; the game resumes in the shelter.
-        [[ "$(sed -n '7p;10p;18p' "$work/save/mps.vrk" | tr '\n' ' ')" == "0 12 1 " ]] ||
-            fail "the save does not hold the story's end after the bargain"
-        [[ "$(sed -n 1p "$work/save/sts.vrk")" == 10 ]] || fail "the game does not resume in the shelter"
+        ends_in_shelter 0 12 "the story's end after the bargain"
         expect 7 "ALICE"
         expect 7 "I can't accept that"
         ;;
@@ -236,9 +240,7 @@ case "$run" in
         scene_at 6 rm_Sheld_Osn
         # Back at chapter nine with its map on offer (story chapter 9, chapter state 1), squad 1
         # ready; the game resumes in the shelter.
-        [[ "$(sed -n '7p;10p;18p' "$work/save/mps.vrk" | tr '\n' ' ')" == "1 9 1 " ]] ||
-            fail "the save does not hold chapter nine after the defeat"
-        [[ "$(sed -n 1p "$work/save/sts.vrk")" == 10 ]] || fail "the game does not resume in the shelter"
+        ends_in_shelter 1 9 "chapter nine after the defeat"
         ;;
 esac
 echo "$run: passed"
