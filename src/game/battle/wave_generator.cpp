@@ -271,8 +271,14 @@ void ob_osn_Gener::end_group() {
     Max_Vol += 5;
     const bool goal = world().exists<ob_cntr_Miss>();
     const bool soldiers = world().exists<ob_osn_Un_pex>();
-    if (!goal && radiat_map == 1 && soldiers)
-        for (int n = 1; n <= 8; ++n) s.S[n].RD += 1;
+    // The dose goes on the soldiers in the field; their slot records follow, so the needs cycle,
+    // which copies a soldier's vitals into his record, keeps it.
+    if (!goal && radiat_map == 1 && soldiers) {
+        for (ob_osn_Un_pex& u : world().each<ob_osn_Un_pex>()) {
+            u.RD += 1;
+            if (Numbered<SoldierSlot, 1, 8>::valid(u.sold_N)) s.S[u.sold_N].RD = u.RD;
+        }
+    }
     const double slots = claimed_slots();
     if (ob_sis_boi* boi = world().first<ob_sis_boi>()) {
         gol_genert = boi->golovi > 0 && slots > 0 ? std::ceil(boi->golovi * s.zsr_glnp / slots) : 0;
