@@ -14,6 +14,7 @@
 #include "game/dialogue/dialogue_runner.h"
 #include "game/missions/goal_controller.h"
 #include "game/real_game.h"
+#include "game/save/save.h"
 #include "game/shelter/building.h"
 #include "game/soldiers/soldier.h"
 #include "game/tutorial/tutorial.h"
@@ -167,7 +168,7 @@ TEST(BattleController, TheStructureRegistryIsSavedAndReadBackOnResume) {
     boi.sartsv_str = 1;
     r.frames(1);
     EXPECT_EQ(boi.sartsv_str, 0);
-    ASSERT_TRUE(r.w().storage().exists(ob_sis_boi::registry_file));
+    ASSERT_TRUE(r.w().storage().exists(std::string(registry_file)));
     boi.destroy();
 
     r.sistem().akt_battle = BattleResume::restored;
