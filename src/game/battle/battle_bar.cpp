@@ -28,7 +28,6 @@ namespace {
 
 constexpr double bar_depth = -9000;
 constexpr double layout_w = 1600, layout_h = 900;
-constexpr double next_wave_window = 360;  ///< more countdown than this: the wave can be called
 constexpr double battle_menu_step = 601;
 // Icons of the interface sheet.
 constexpr double icon_leave = 9, icon_pause = 10, icon_unavailable = 12, icon_speed_x1 = 18, icon_warehouse = 24,
@@ -205,7 +204,7 @@ void ob_menu_osn::draw_card(engine::Draw& d, double x, double y, double alpha) {
         case GeneralCard::next_wave: {
             const ob_osn_Gener* g = generator(w);
             if (!g) return;
-            if (g->tm_vn > next_wave_window)
+            if (g->tm_vn > ob_osn_Gener::next_wave_window)
                 d.sprite(sheets::ris_Interf, icon_next_wave, x, y, 1, 1, 0, white, alpha);
             else if (g->tm_vn == 0)
                 d.sprite(sheets::ris_Interf, icon_battle_menu, x, y, 1, 1, 0, white, alpha);

@@ -23,7 +23,7 @@ namespace {
 constexpr double first_pause = 210, group_pause = 120, horde_pause = 10;
 constexpr double slot_budget_at_start = 50;
 constexpr double group_aggression = 75;
-constexpr double next_wave_frames = 10, next_wave_window = 360;
+constexpr double next_wave_frames = 10;
 
 bool in_cycle(double field, WaveCycle c) {
     return field == static_cast<int>(c);
@@ -314,7 +314,7 @@ void ob_osn_Gener::hash_state(std::uint64_t& hash) const {
 void call_next_wave(engine::World& world) {
     for (auto& q : world.each<ob_tichina>()) q.Aktiv_D = 2;
     ob_osn_Gener* g = world.first<ob_osn_Gener>();
-    if (!g || g->tm_vn <= next_wave_window) return;
+    if (!g || g->tm_vn <= ob_osn_Gener::next_wave_window) return;
     g->tm_vn = next_wave_frames;
     sistem(world).x_klass_speed = 1;
 }
