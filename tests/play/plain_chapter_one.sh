@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The first chapter's fragments of the whole game (tests/play/whole/11_* to 15_*) played as a
 # plain player, without the gift of stock and strong soldiers, from the campaign the training
-# leaves, on seeds 1-3 unless others are given. Each seed prints the runner's figures (waves
+# leaves, on seeds 1-3 unless others are given. Where the plain player plays a day otherwise
+# than the gifted run (tending the wounded, ending a day's fragment at the next map bar), his
+# own fragment in tests/play/plain/ takes the place of the one of the same name. Each seed prints the runner's figures (waves
 # held and soldiers standing in each battle); where a fragment stops, its lines up to the
 # stop are played again from the save before it, sampled every 600 frames, to show how far
 # that battle went: the last wave shown and the soldiers standing in the last sample that
@@ -15,15 +17,20 @@ shift
 seeds=("$@")
 ((${#seeds[@]})) || seeds=(1 2 3)
 play_start plain_chapter_one
+# The chapter's fragments, each the plain player's own where he has one.
+mkdir -p "$work/fragments"
+for file in "$play_dir"/whole/1[1-5]_*.drive "$play_dir"/plain/1[1-5]_*.drive; do
+    ln -sf "$file" "$work/fragments/$(basename "$file")"
+done
 first_nights=0
 for seed in "${seeds[@]}"; do
     save="$work/save_$seed"
     make_campaign "$drive" "$save"
     result="played through the first chapter"
-    for file in "$play_dir"/whole/1[1-5]_*.drive; do
+    for file in "$work"/fragments/*.drive; do
         name="$(basename "$file" .drive)"
         rm -rf "$work/before" && cp -r "$save" "$work/before"
-        if WHOLE_SEED="$seed" WHOLE_NO_GIFT=1 WHOLE_LAST="$name" WHOLE_SAVES="$work/kept" \
+        if WHOLE_SEED="$seed" WHOLE_NO_GIFT=1 WHOLE_FRAGMENTS="$work/fragments" WHOLE_LAST="$name" WHOLE_SAVES="$work/kept" \
             "$play_dir/whole_game.sh" "$drive" "$name" "$save" >"$work/out" 2>&1; then
             grep -v 'fragments played' "$work/out" | sed "s/^/plain_chapter_one: seed $seed: /"
             [[ "$name" == 11_* ]] && first_nights=$((first_nights + 1))
