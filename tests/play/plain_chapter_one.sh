@@ -17,6 +17,14 @@ shift
 seeds=("$@")
 ((${#seeds[@]})) || seeds=(1 2 3)
 play_start plain_chapter_one
+# stock_and_health FOLDER: the fuel, medications and first aid in stock (the resources record's
+# values 10, 9, 17 and 21) and the eight soldiers' health (the squad record's soldier blocks, 37
+# values a soldier from line 25, health the third).
+stock_and_health() {
+    local n health=""
+    for n in 0 1 2 3 4 5 6 7; do health="$health $(sed -n "$((27 + n * 37))p" "$1/otr1.vrk")"; done
+    echo "fuel $(sed -n 10p "$1/rsa.vrk"), medications $(sed -n 9p "$1/rsa.vrk"), bandages $(sed -n 17p "$1/rsa.vrk"), small kits $(sed -n 21p "$1/rsa.vrk"); health$health"
+}
 # The chapter's fragments, each the plain player's own where he has one.
 mkdir -p "$work/fragments"
 for file in "$play_dir"/whole/1[1-5]_*.drive "$play_dir"/plain/1[1-5]_*.drive; do
@@ -33,6 +41,7 @@ for seed in "${seeds[@]}"; do
         if WHOLE_SEED="$seed" WHOLE_NO_GIFT=1 WHOLE_FRAGMENTS="$work/fragments" WHOLE_LAST="$name" WHOLE_SAVES="$work/kept" \
             "$play_dir/whole_game.sh" "$drive" "$name" "$save" >"$work/out" 2>&1; then
             grep -v 'fragments played' "$work/out" | sed "s/^/plain_chapter_one: seed $seed: /"
+            echo "plain_chapter_one: seed $seed:   after it: $(stock_and_health "$save")"
             [[ "$name" == 11_* ]] && first_nights=$((first_nights + 1))
             continue
         fi
