@@ -26,18 +26,62 @@ stock_and_health() {
     echo "fuel $(sed -n 10p "$1/rsa.vrk"), medications $(sed -n 9p "$1/rsa.vrk"), bandages $(sed -n 17p "$1/rsa.vrk"), small kits $(sed -n 21p "$1/rsa.vrk"); health$health"
 }
 # The chapter's fragments, each the plain player's own where he has one.
-mkdir -p "$work/fragments"
+mkdir -p "$work/sources" "$work/fragments"
 for file in "$play_dir"/whole/1[1-5]_*.drive "$play_dir"/plain/1[1-5]_*.drive; do
-    ln -sf "$file" "$work/fragments/$(basename "$file")"
+    ln -sf "$file" "$work/sources/$(basename "$file")"
 done
+
+# tend_the_wounded FOLDER: the drive lines with which the plain player tends his soldiers
+# from the backpack once they stand at their posts, as the soldier panel shows them (the
+# squad record's health, infection and bleeding, health raised to 5 by the end of the day):
+# bandages until the bleeding is below 50, where it stops by itself; analgesics until the
+# infection is below 60, where it stops costing health; and the small first aid kits (10
+# health, and 10 less of both) to those below 10 health, who fight at half speed, the weakest
+# first. The stock is the resources record's: bandages 17, analgesics 18, small kits 21.
+tend_the_wounded() {
+    local folder="$1"
+    awk -v bandages="$(sed -n 17p "$folder/rsa.vrk")" -v analgesics="$(sed -n 18p "$folder/rsa.vrk")" \
+        -v kits="$(sed -n 21p "$folder/rsa.vrk")" '
+        { v[NR] = $1 }
+        END {
+            for (n = 1; n <= 8; ++n) {
+                b = 25 + (n - 1) * 37
+                hp[n] = v[b + 2] < 5 ? 5 : v[b + 2]; zd[n] = v[b + 6]; kt[n] = v[b + 8]
+            }
+            # the kits first, to the weakest, as far as they go
+            for (k = 0; k < kits; ++k) {
+                low = 0
+                for (n = 1; n <= 8; ++n) if (hp[n] < 10 && !kit[n] && (!low || hp[n] < hp[low])) low = n
+                if (!low) break
+                kit[low] = 1; hp[low] += 10; zd[low] -= 10; kt[low] -= 10
+            }
+            for (n = 1; n <= 8; ++n) {
+                nb = 0; na = 0
+                while (kt[n] >= 50 && bandages > 0) { kt[n] -= 10; bandages--; nb++ }
+                while (zd[n] >= 60 && analgesics > 0) { zd[n] -= 10; analgesics--; na++ }
+                if (!nb && !na && !kit[n]) continue
+                printf "tap-object %d ob_Unit_A\nwait 10\ntap 1080 835\nwait 30\n", n
+                if (kit[n]) printf "tap 1140 710\nwait 10\n"
+                for (i = 0; i < nb; ++i) printf "tap 600 710\nwait 10\n"
+                for (i = 0; i < na; ++i) printf "tap 780 710\nwait 10\n"
+                printf "tap 1500 835\nwait 10\ntap 1500 835\nwait 20\n"
+            }
+        }' "$folder/otr1.vrk"
+}
 first_nights=0
 for seed in "${seeds[@]}"; do
     save="$work/save_$seed"
     make_campaign "$drive" "$save"
     result="played through the first chapter"
-    for file in "$work"/fragments/*.drive; do
-        name="$(basename "$file" .drive)"
+    for source in "$work"/sources/*.drive; do
+        name="$(basename "$source" .drive)"
         rm -rf "$work/before" && cp -r "$save" "$work/before"
+        # the fragment as played: one that tends the wounded gets its lines for the soldiers as
+        # they stand now
+        file="$work/fragments/$name.drive"
+        while IFS= read -r line; do
+            if [[ "$line" == '#! tend the wounded' ]]; then tend_the_wounded "$save"; else echo "$line"; fi
+        done <"$source" >"$file"
         if WHOLE_SEED="$seed" WHOLE_NO_GIFT=1 WHOLE_FRAGMENTS="$work/fragments" WHOLE_LAST="$name" WHOLE_SAVES="$work/kept" \
             "$play_dir/whole_game.sh" "$drive" "$name" "$save" >"$work/out" 2>&1; then
             grep -v 'fragments played' "$work/out" | sed "s/^/plain_chapter_one: seed $seed: /"
