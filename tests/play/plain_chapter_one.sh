@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# The first chapter's fragments of the whole game (tests/play/whole/11_* to 15_*) played as a
-# plain player, without the gift of stock and strong soldiers, from the campaign the training
-# leaves, on seeds 1-3 unless others are given. Where the plain player plays a day otherwise
-# than the gifted run (tending the wounded, ending a day's fragment at the next map bar), his
-# own fragment in tests/play/plain/ takes the place of the one of the same name. Each seed prints the runner's figures (waves
-# held and soldiers standing in each battle); where a fragment stops, its lines up to the
-# stop are played again from the save before it, sampled every 600 frames, to show how far
-# that battle went: the last wave shown and the soldiers standing in the last sample that
-# named any. The run fails unless the first night holds on most seeds.
+# The first chapter of the whole game (tests/play/whole/11_* to 15_*) played as a plain player,
+# without the gift of stock and strong soldiers, from the campaign the training leaves, on
+# seeds 1-3 unless others are given. Where the plain player plays a day otherwise than the
+# gifted run, his own fragment in tests/play/plain/ takes the place of the one of the same
+# name: he builds the wall at 102, tends his wounded from the backpack before the first wave
+# at 105 and at 109, ends each day's fragment at the next map bar, and on the chapter map
+# wins ALICE's extra task before the gate, which makes the gate easier. Each seed prints the
+# runner's figures (waves held and soldiers standing in each battle) and, after each
+# fragment, the fuel, the medical stock and the soldiers' health; where a fragment stops, its
+# lines up to the stop are played again from the save before it, sampled every 600 frames, to
+# show how far that battle went: the last wave shown and the soldiers standing in the last
+# sample that named any. The last line counts the seeds that held the first night, reached
+# and held the approach, and began the second chapter. The run fails unless the first night
+# holds on most seeds and the road takes the squad to the approach at 109 on most seeds.
 # Usage: plain_chapter_one.sh HOLDOUT_DRIVE [SEEDS...]
 set -euo pipefail
 play_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -68,7 +73,7 @@ tend_the_wounded() {
             }
         }' "$folder/otr1.vrk"
 }
-first_nights=0
+first_nights=0 approaches=0 approaches_held=0 chapter_two=0
 for seed in "${seeds[@]}"; do
     save="$work/save_$seed"
     make_campaign "$drive" "$save"
@@ -87,8 +92,12 @@ for seed in "${seeds[@]}"; do
             grep -v 'fragments played' "$work/out" | sed "s/^/plain_chapter_one: seed $seed: /"
             echo "plain_chapter_one: seed $seed:   after it: $(stock_and_health "$save")"
             [[ "$name" == 11_* ]] && first_nights=$((first_nights + 1))
+            [[ "$name" == 13_* ]] && approaches=$((approaches + 1)) && approaches_held=$((approaches_held + 1))
+            [[ "$name" == 15_* && "$(sed -n 10p "$save/mps.vrk")" == 2 ]] && chapter_two=$((chapter_two + 1))
             continue
         fi
+        # the road got the squad to the farmhouse, whatever became of the battle there
+        [[ "$name" == 13_* ]] && grep -q 'rm_maps_109' "$work/out" && approaches=$((approaches + 1))
         grep -v 'FAILED' "$work/out" | sed "s/^/plain_chapter_one: seed $seed: /"
         line="$(grep -o "^$name.drive:[0-9]*" "$work/out" | head -n 1 | cut -d: -f2)"
         {
@@ -104,7 +113,9 @@ texts'
         result="stopped in $name"
         break
     done
-    echo "plain_chapter_one: seed $seed: $result"
+    echo "plain_chapter_one: seed $seed: $result; day $(sed -n 1p "$save/rsa.vrk"), story chapter $(sed -n 10p "$save/mps.vrk")"
 done
+echo "plain_chapter_one: of ${#seeds[@]} seeds, the first night held on $first_nights, the squad reached the approach" \
+    "at 109 on $approaches and held it on $approaches_held, and the second chapter began on $chapter_two"
 ((2 * first_nights > ${#seeds[@]})) || fail "the plain player held the first night on $first_nights of ${#seeds[@]} seeds"
-echo "plain_chapter_one: the first night held on $first_nights of ${#seeds[@]} seeds"
+((2 * approaches > ${#seeds[@]})) || fail "the plain player reached the approach at 109 on $approaches of ${#seeds[@]} seeds"
