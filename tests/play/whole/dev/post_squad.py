@@ -5,9 +5,7 @@ set to build, the rest to the posts nearest the start, on its floor first. Each 
 picked where he stands (tap-object), the view is dragged a screen at a time until the post is
 in it and the post tapped where it is drawn (tap-room), and the worker is tapped again at his post for the work button. A development helper for
 writing the scripted runs' fragments; its output is pasted into them.
-Usage: post_squad.py SCENE.toml [ROW,COL[,work] ...]
-With cells given (plan row and column from 0), one soldier goes to each of them in turn instead,
-and those marked ",work" are set to work there (a wall to build, a goal element to work at)."""
+Usage: post_squad.py SCENE.toml"""
 import sys
 import tomllib
 
@@ -79,13 +77,6 @@ for c in rest:
     if len(chosen) >= 8: break
     chosen.append(c)
 chosen = chosen[:8]
-if len(sys.argv) > 2:
-    chosen = []
-    for arg in sys.argv[2:]:
-        r, c, *flag = arg.split(',')
-        r, c = int(r), int(c)
-        kind = ('wall' if rows[r][c] in 'wW' else 'goal') if flag == ['work'] else 'post'
-        chosen.append((kind, px + 400 * c + 200, py + 250 * r + 225, r, rows[r][c]))
 lines = []
 usable = []
 home = lambda: go_to(sx0, sf0)
