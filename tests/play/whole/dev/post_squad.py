@@ -5,11 +5,17 @@ set to build, the rest to the posts nearest the start, on its floor first. Each 
 picked where he stands (tap-object), the view is dragged a screen at a time until the post is
 in it and the post tapped where it is drawn (tap-room), and the worker is tapped again at his post for the work button. A development helper for
 writing the scripted runs' fragments; its output is pasted into them.
-Usage: post_squad.py SCENE.toml"""
+With --compact the squad holds together near the start instead: a wall spot or a post on the
+start's floor only within four cells of the start (nearest first, the rooms' building spots
+among them), then the nearest posts of the other floors.
+Usage: post_squad.py [--compact] SCENE.toml"""
 import sys
 import tomllib
 
-scene = tomllib.load(open(sys.argv[1], 'rb'))
+args = sys.argv[1:]
+compact = '--compact' in args
+args = [a for a in args if a != '--compact']
+scene = tomllib.load(open(args[0], 'rb'))
 rows = scene['plan'].strip('\n').split('\n')
 px, py = scene.get('plan_at', [0, 0])
 legend = scene.get('legend', {})
@@ -72,6 +78,12 @@ goals = [c for c in cells if c[0] == 'goal']
 walls = [c for c in cells if c[0] == 'wall']
 rest = sorted([c for c in cells if c[0] in ('post', 'roof', 'spot')],
               key=lambda c: (c[0] == 'spot', abs(c[2] - sf0) > 0, abs(c[1] - sx0)))
+if compact:
+    near = lambda c: c[3] == sr0 and abs(c[1] - sx0) <= 4 * 400
+    walls = [c for c in walls if near(c)]
+    rest = (sorted([c for c in cells if c[0] in ('post', 'roof', 'spot') and near(c)], key=lambda c: abs(c[1] - sx0)) +
+            sorted([c for c in cells if c[0] in ('post', 'roof') and c[3] != sr0],
+                   key=lambda c: (abs(c[3] - sr0), abs(c[1] - sx0))))
 chosen = goals + walls
 for c in rest:
     if len(chosen) >= 8: break
