@@ -8,7 +8,9 @@ writing the scripted runs' fragments; its output is pasted into them.
 With --compact the squad holds together near the start instead: a wall spot or a post on the
 start's floor only within four cells of the start (nearest first, the rooms' building spots
 among them), then the nearest posts of the other floors.
-Usage: post_squad.py [--compact] SCENE.toml"""
+With cells given (plan row and column from 0), one soldier goes to each of them in turn instead,
+and those marked ",work" are set to work there (a wall to build, a goal element to work at).
+Usage: post_squad.py [--compact] SCENE.toml [ROW,COL[,work] ...]"""
 import sys
 import tomllib
 
@@ -89,6 +91,13 @@ for c in rest:
     if len(chosen) >= 8: break
     chosen.append(c)
 chosen = chosen[:8]
+if len(args) > 1:
+    chosen = []
+    for arg in args[1:]:
+        r, c, *flag = arg.split(',')
+        r, c = int(r), int(c)
+        kind = ('wall' if rows[r][c] in 'wW' else 'goal') if flag == ['work'] else 'post'
+        chosen.append((kind, px + 400 * c + 200, py + 250 * r + 225, r, rows[r][c]))
 lines = []
 usable = []
 home = lambda: go_to(sx0, sf0)
