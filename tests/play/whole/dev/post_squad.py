@@ -96,7 +96,8 @@ if len(args) > 1:
     for arg in args[1:]:
         r, c, *flag = arg.split(',')
         r, c = int(r), int(c)
-        kind = ('wall' if rows[r][c] in 'wW' else 'goal') if flag == ['work'] else 'post'
+        kind = ({'w': 'wall', 'W': 'wall', 't': 'trap', 'T': 'trap'}.get(rows[r][c], 'goal')
+                if flag == ['work'] else 'post')
         chosen.append((kind, px + 400 * c + 200, py + 250 * r + 225, r, rows[r][c]))
 lines = []
 usable = []
@@ -114,7 +115,7 @@ for i, (kind, x, floor, r, ch) in enumerate(chosen):
     usable.append((kind, x, floor, i + 1))
     lines += moves
     lines.append(f'tap-room {x} {floor - 31}\nwait 5\ntap 1500 835\nwait 20')
-work = [u for u in usable if u[0] in ('goal', 'wall')]
+work = [u for u in usable if u[0] in ('goal', 'wall', 'trap')]
 if work:
     far = max(abs(u[1] - sx0) + 600 * abs(u[2] - sf0) / 250 for u in work)
     lines.append(f'wait {int(far / 1.6) + 400}')
