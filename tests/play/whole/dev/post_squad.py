@@ -10,7 +10,9 @@ start's floor only within four cells of the start (nearest first, the rooms' bui
 among them), then the nearest posts of the other floors.
 With --rework it prints instead, for each goal element, the lines that send the soldier
 standing there back to work (a tap where he stands) from the start's view and return to it.
-Usage: post_squad.py [--compact] [--rework] SCENE.toml"""
+With cells given (plan row and column from 0), one soldier goes to each of them in turn instead,
+and those marked ",work" are set to work there (a wall to build, a goal element to work at).
+Usage: post_squad.py [--compact] [--rework] SCENE.toml [ROW,COL[,work] ...]"""
 import sys
 import tomllib
 
@@ -92,6 +94,14 @@ for c in rest:
     if len(chosen) >= 8: break
     chosen.append(c)
 chosen = chosen[:8]
+if len(args) > 1:
+    chosen = []
+    for arg in args[1:]:
+        r, c, *flag = arg.split(',')
+        r, c = int(r), int(c)
+        kind = ({'w': 'wall', 'W': 'wall', 't': 'trap', 'T': 'trap'}.get(rows[r][c], 'goal')
+                if flag == ['work'] else 'post')
+        chosen.append((kind, px + 400 * c + 200, py + 250 * r + 225, r, rows[r][c]))
 lines = []
 usable = []
 home = lambda: go_to(sx0, sf0)
@@ -108,7 +118,7 @@ for i, (kind, x, floor, r, ch) in enumerate(chosen):
     usable.append((kind, x, floor, i + 1))
     lines += moves
     lines.append(f'tap-room {x} {floor - 31}\nwait 5\ntap 1500 835\nwait 20')
-work = [u for u in usable if u[0] in ('goal', 'wall')]
+work = [u for u in usable if u[0] in ('goal', 'wall', 'trap')]
 if work:
     far = max(abs(u[1] - sx0) + 600 * abs(u[2] - sf0) / 250 for u in work)
     lines.append(f'wait {int(far / 1.6) + 400}')
