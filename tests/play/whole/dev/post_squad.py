@@ -5,11 +5,23 @@ set to build, the rest to the posts nearest the start, on its floor first. Each 
 picked where he stands (tap-object), the view is dragged a screen at a time until the post is
 in it and the post tapped where it is drawn (tap-room), and the worker is tapped again at his post for the work button. A development helper for
 writing the scripted runs' fragments; its output is pasted into them.
-Usage: post_squad.py SCENE.toml"""
+With --at, the soldiers go to the cells named instead (room x and floor, in soldier order), for
+a position the plain choice does not give, such as a block's upper floor.
+Usage: post_squad.py SCENE.toml [--at X:FLOOR...]"""
 import sys
 import tomllib
 
 scene = tomllib.load(open(sys.argv[1], 'rb'))
+wanted = None
+args = sys.argv[2:]
+while args:
+    if args[0] == '--at':
+        args.pop(0)
+        wanted = []
+        while args and not args[0].startswith('--'):
+            wanted.append(tuple(int(v) for v in args.pop(0).split(':')))
+    else:
+        sys.exit(f'post_squad.py: unknown argument {args[0]}')
 rows = scene['plan'].strip('\n').split('\n')
 px, py = scene.get('plan_at', [0, 0])
 legend = scene.get('legend', {})
@@ -77,6 +89,8 @@ for c in rest:
     if len(chosen) >= 8: break
     chosen.append(c)
 chosen = chosen[:8]
+if wanted:
+    chosen = [next(c for c in cells if (c[1], c[2]) == w) for w in wanted]
 lines = []
 usable = []
 home = lambda: go_to(sx0, sf0)
