@@ -28,11 +28,15 @@ seeds=("$@")
 play_start plain_chapter_one
 # stock_and_health FOLDER: the fuel, medications and first aid in stock (the resources record's
 # values 10, 9, 17 and 21) and the eight soldiers' health (the squad record's soldier blocks, 37
-# values a soldier from line 25, health the third).
+# values a soldier from line 25, health the third); in a battle left at its snapshot (the
+# settings record's battle resume state, its 19th value, 777) the snapshot's own records.
 stock_and_health() {
-    local n health=""
-    for n in 0 1 2 3 4 5 6 7; do health="$health $(sed -n "$((27 + n * 37))p" "$1/otr1.vrk")"; done
-    echo "fuel $(sed -n 10p "$1/rsa.vrk"), medications $(sed -n 9p "$1/rsa.vrk"), bandages $(sed -n 17p "$1/rsa.vrk"), small kits $(sed -n 21p "$1/rsa.vrk"); health$health"
+    local n health="" squad="$1/otr1.vrk" stock="$1/rsa.vrk" where=""
+    if [[ "$(sed -n 19p "$1/sts.vrk")" == 777 ]]; then
+        squad="$1/otr.btl" stock="$1/rsa.btl" where=" (the battle's snapshot)"
+    fi
+    for n in 0 1 2 3 4 5 6 7; do health="$health $(sed -n "$((27 + n * 37))p" "$squad")"; done
+    echo "fuel $(sed -n 10p "$stock"), medications $(sed -n 9p "$stock"), bandages $(sed -n 17p "$stock"), small kits $(sed -n 21p "$stock"); health$health$where"
 }
 # The chapter's fragments, each the plain player's own where he has one.
 mkdir -p "$work/sources" "$work/fragments"
