@@ -17,7 +17,8 @@
 # scratch folder).
 #
 # Header lines of a fragment (the drive skips lines that start with '#'):
-#   #! gift                   give_strength (tests/play/lib.sh) on the folder before it;
+#   #! gift [early]           give_strength (tests/play/lib.sh) on the folder before it, the
+#                             lighter form with "early" (the first chapters' recorded runs);
 #   #! at chapter=N state=S [sos=K]
 #                             stop unless the campaign record holds that story chapter and state
 #                             (and, when given, that SOS step);
@@ -107,7 +108,7 @@ play_fragment() {
     at="$(header "$file" at)"
     [[ -z "$at" ]] || check_at "$name" "$at"
     if has_header "$file" gift && [[ -z "${WHOLE_NO_GIFT:-}" ]]; then
-        give_strength "$folder"
+        give_strength "$folder" $(header "$file" gift)
         echo "$name: the gift of stock and strong soldiers was given"
     fi
     if has_header "$file" relaunch-check; then
