@@ -334,14 +334,16 @@ void ob_Car_Osn::draw(engine::Draw& d) {
         draw_gun(d, gun_b, bx, y + car.y_pyl2);
         draw_gun_flash(d, gun_b, fire_b, x + (fire_b.rtyr_x + car.x_pyl2) * f, y + car.y_pyl2, f);
     }
-    d.sprite(car.ris_car, car.n_car - 1, x, y, f, 1, dir_ydar * f);
+    // The tilt turns the picture on screen after the mirror, so it is the same for either
+    // facing: the end that leads the drive lifts on a kill and dips when the pool runs out.
+    d.sprite(car.ris_car, car.n_car - 1, x, y, f, 1, dir_ydar);
     if (Akt_Car != 1 && cicl_car == num(CarSortie::home)) {
         const double left = x - x_tsb, top = y - y_tab - 6;
         d.rect({left, top, left + tm_dop * 2 * x_tsb / recharge_frames(), y - y_tab}, bar_colour);
         d.sprite(sheets::r_mach_bar, 0, x, top);
     }
     if (gun_a.Aktiv_tyr == 1 && car.sverh == 1) {
-        d.sprite(sheets::r_car_mount, 0, ax, y + car.y_pyl1, f, 1, dir_ydar * f);
+        d.sprite(sheets::r_car_mount, 0, ax, y + car.y_pyl1, f, 1, dir_ydar);
         draw_gun(d, gun_a, ax, y + car.y_pyl1 - roof_gun_lift);
         draw_gun_flash(d, gun_a, fire_a, x + (fire_a.rtyr_x + car.x_pyl1) * f, y + car.y_pyl1 - roof_gun_lift, f);
     }
@@ -349,7 +351,7 @@ void ob_Car_Osn::draw(engine::Draw& d) {
 
 void ob_Car_Osn::draw_gun(engine::Draw& d, const Gun& gun, double px, double py) const {
     const double frame = &gun == &gun_a ? gun.rs_tyr - 1 : gun_b_first_frame + gun.rs_tyr - 1;
-    d.sprite(sheets::r_car_gun, std::max(0.0, frame), px, py, razvor, 1, dir_ydar * razvor);
+    d.sprite(sheets::r_car_gun, std::max(0.0, frame), px, py, razvor, 1, dir_ydar);
 }
 
 void ob_Car_Osn::mount_guns() {

@@ -14,6 +14,9 @@ void record_machines(ob_sistem& s) {
         // A car that is out has a timer of 0 and is not ready: it is kept so.
         s.Car_tm_dop = car->tm_dop;
         s.Car_Akt_Car = car->Akt_Car;
+    } else {
+        s.Car_tm_dop = 0;
+        s.Car_Akt_Car = 0;
     }
     const ob_sis_boi* battle = w.first<ob_sis_boi>();
     const engine::Instance* named = battle ? battle->id_droid.get() : nullptr;

@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "game/battle/scene_markers.h"
 #include "game/machines/machine_room.h"  // IWYU pragma: keep
+#include "game/real_game.h"
 #include "game/weapons/bullet.h"
 
 namespace holdout {
@@ -152,6 +156,38 @@ TEST(BattleCar, RammingSpendsTheArmourPoolAndSlowsTheCar) {
     ob_Vrag_A& passed = r.monster(c.x + 50, floor_y, 100);
     c.on_collision(passed);
     EXPECT_EQ(passed.HP_V, 100);
+}
+
+TEST(BattleCar, ItsLeadingEndLiftsOnAKillAndDipsWhenThePoolRunsOutWhicheverWayItFaces) {
+    // How far the end of the body that leads the drive is drawn above the car's point, after
+    // one ram with the given pool against a monster of the given health.
+    const auto lead_lift = [](double facing, double dir, double pool, double health) {
+        Road r(facing);
+        r.frames(1);
+        ob_Car_Osn& c = r.car;
+        c.cicl_car = num(CarSortie::driving_out);
+        (dir < 0 ? c.eff_L : c.eff_R) = num(CarDirection::moving);
+        c.Bron_AT = pool;
+        c.skor = 8;
+        c.on_collision(r.monster(c.x + 50 * dir, floor_y, health));
+        engine::DrawList list;
+        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+        c.draw(d);
+        for (const auto& q : list.requests()) {
+            if (q.sprite.sheet != c.car.ris_car) continue;
+            const double turn = q.sprite.angle * std::numbers::pi / 180;
+            return 100 * dir * std::sin(turn);  // screen y grows downward
+        }
+        return 0.0;
+    };
+    struct Case {
+        double facing, dir;
+    };
+    for (const Case k : {Case{1, 1}, Case{1, -1}, Case{-1, -1}, Case{-1, 1}}) {
+        SCOPED_TRACE(::testing::Message() << "facing " << k.facing << ", driving " << k.dir);
+        EXPECT_GT(lead_lift(k.facing, k.dir, 600, 200), 0) << "rides up over the monster it kills";
+        EXPECT_LT(lead_lift(k.facing, k.dir, 150, 400), 0) << "noses into the monster that stops it";
+    }
 }
 
 TEST(BattleCar, SortieButtonsAreOfferedAtTheReadyCarAndNeedAMonsterToAct) {

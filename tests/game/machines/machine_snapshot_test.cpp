@@ -36,6 +36,13 @@ TEST(MachineSnapshot, KeepsTheCarsRechargeAndTheDroneNamedByTheBattle) {
     r.s.sozd_droid = DroidRecord::none;
     record_machines(r.s);
     EXPECT_TRUE(r.s.sozd_droid == DroidRecord::none);
+
+    // A scene without a car keeps no recharge of an earlier battle's car.
+    car.destroy();
+    r.frames(1);
+    record_machines(r.s);
+    EXPECT_EQ(r.s.Car_tm_dop, 0);
+    EXPECT_EQ(r.s.Car_Akt_Car, 0);
 }
 
 }  // namespace
