@@ -12,7 +12,8 @@ With --rework it prints instead, for each goal element, the lines that send the 
 standing there back to work (a tap where he stands) from the start's view and return to it.
 With cells given (plan row and column from 0), one soldier goes to each of them in turn instead,
 and those marked ",work" are set to work there (a wall to build, a goal element to work at).
-Usage: post_squad.py [--compact] [--rework] SCENE.toml [ROW,COL[,work] ...]"""
+With --at, the soldiers go to the cells named by room x and floor instead, in soldier order.
+Usage: post_squad.py [--compact] [--rework] SCENE.toml [ROW,COL[,work] ...] [--at X:FLOOR ...]"""
 import sys
 import tomllib
 
@@ -20,6 +21,11 @@ args = sys.argv[1:]
 compact = '--compact' in args
 rework = '--rework' in args
 args = [a for a in args if a not in ('--compact', '--rework')]
+wanted = None
+if '--at' in args:
+    k = args.index('--at')
+    wanted = [tuple(int(v) for v in a.split(':')) for a in args[k + 1:]]
+    args = args[:k]
 scene = tomllib.load(open(args[0], 'rb'))
 rows = scene['plan'].strip('\n').split('\n')
 px, py = scene.get('plan_at', [0, 0])
@@ -102,6 +108,8 @@ if len(args) > 1:
         kind = ({'w': 'wall', 'W': 'wall', 't': 'trap', 'T': 'trap'}.get(rows[r][c], 'goal')
                 if flag == ['work'] else 'post')
         chosen.append((kind, px + 400 * c + 200, py + 250 * r + 225, r, rows[r][c]))
+if wanted:
+    chosen = [next(c for c in cells if (c[1], c[2]) == w) for w in wanted]
 lines = []
 usable = []
 home = lambda: go_to(sx0, sf0)
