@@ -230,7 +230,7 @@ for ending in ramming needle; do
         printf '#! from chapter10\n#! gift\n'
         printf 'until-scene 600 rm_osn_syget_10A\nuntil-text 600 Will the vaccine protect us?\nwait 40\ntap-text Will the vaccine protect us?\n'
         printf 'until-text 300 disable the bio defense system first\nwait 40\ntap-text disable the bio defense system first\nwait 100\n'
-        goal 1460 640 rm_M10_map2
+        goal 1460 640 rm_M10_map2 --at 2200:475 1000:475 3400:475 1800:475 2600:475 1800:725 2600:725 1400:975
         printf 'wait 200\n'
         if [[ $ending == ramming ]]; then
             start_words="What are you thinking?;Start the mission" goal 700 410 rm_M10_map5
