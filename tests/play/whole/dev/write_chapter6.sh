@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Writes the sixth chapter's fragments of the whole-game run (57 to 65) by playing them: each
+# Writes the sixth chapter's fragments of the whole-game run (57 to 66) by playing them: each
 # fragment's lines are written (write_day.sh for the road and the nights, play_goal_battle.py
 # for the goal battles, which plays a battle to find its taps), then the fragment is played on
 # the save folder as the run would play it (the gift first where its header asks), so that the
@@ -8,7 +8,9 @@
 # scenes change.
 # Usage: write_chapter6.sh HOLDOUT_DRIVE START_FOLDER OUT_DIR [--sos4]
 #   START_FOLDER  the campaign as fragment 56 leaves it (on the world map at 501); copied
-#   --sos4        the night at 508 is the fourth call for help (SOS step 4)
+#   --sos4        the night at 508 is the fourth call for help: until the run itself answers
+#                 the second and third, sos4_start.sh (a DEVELOPMENT START) sets SOS step 4
+#                 after fragment 57
 # GIFT_LIB names another file whose give_strength is the gift (default tests/play/lib.sh).
 # WRITE_FROM=NN skips the fragments before NN (START_FOLDER then holds the campaign as they
 # leave it: OUT_DIR/NAME.before is kept for each fragment as it begins, before its gift).
@@ -43,10 +45,11 @@ fragment() {
     fi
     echo "write_chapter6: $1 played; chapter $(sed -n 10p "$folder/mps.vrk"), state $(sed -n 7p "$folder/mps.vrk")"
 }
-# goals NAME GOAL[:ANSWER]...: a fragment of goal battles on the chapter map, each found by play,
+# goals NAME GOAL[@WORKERS][:ANSWER]...: a fragment of goal battles on the chapter map, each found
+# by play (with WORKERS, only that many workers at first: play_goal_battle.py --workers),
 # with the header on stdin and $closing_lines after the last battle.
 goals() {
-    local name="$1" prefix spec g answer
+    local name="$1" prefix spec g answer cap
     shift
     if skipped "$name"; then
         cat >/dev/null
@@ -62,7 +65,9 @@ goals() {
         g="${spec%%:*}"
         answer="${spec#*:}"
         [[ "$answer" != "$spec" ]] || answer="Start the task..."
-        python3 "$here/play_goal_battle.py" "$drive" "$begin" "$prefix" 6 "$g" "$answer" >>"$prefix.more"
+        cap=()
+        [[ "$g" != *@* ]] || cap=(--workers "${g#*@}")
+        python3 "$here/play_goal_battle.py" "${cap[@]}" "$drive" "$begin" "$prefix" 6 "${g%@*}" "$answer" >>"$prefix.more"
         cat "$prefix.more" >>"$prefix"
         rm "$prefix.more"
         echo "wait 200" >>"$prefix"
@@ -82,6 +87,8 @@ $("$day" --compact 503 504)
 E
 
 if [[ "$sos4" == --sos4 ]]; then
+    # DEVELOPMENT START: the second and third calls for help stood in for by record edits
+    skipped 58 || "$here/sos4_start.sh" "$folder"
     fragment 58_chapter6_sos4 <<E
 # The river lock at 508, where the fourth call for help came from: LEON's people hold the west
 # entrance while the squad takes the east for thirty waves, and the copters fly them out.
@@ -102,15 +109,22 @@ E
 fi
 
 fragment 59_chapter6_ridge <<E
-# West across the hills: nights at 514 and 516.
+# West across the hills to 514 for the night.
 #! gift
 #! at chapter=6 state=0
 wait 200
 $("$day" --open --compact 513 514)
-$("$day" --compact 515 516)
 E
 
-fragment 60_chapter6_archive <<E
+fragment 60_chapter6_hills <<E
+# On west to 516 for the night.
+#! gift
+#! at chapter=6 state=0
+wait 200
+$("$day" --open --compact 515 516)
+E
+
+fragment 61_chapter6_archive <<E
 # Up the ridge to the deep archive at 518 for the night.
 #! gift
 #! at chapter=6 state=0
@@ -118,7 +132,7 @@ wait 200
 $("$day" --open --compact 517 518)
 E
 
-fragment 61_chapter6_approach <<E
+fragment 62_chapter6_approach <<E
 # The sixth chapter's approach: the mountain observatory at 519, thirty waves while the drone
 # explores the underground site, and the helicopter home.
 #! gift
@@ -128,7 +142,7 @@ $("$day" --open --compact --answer "We'll get the defences ready" --waves 30 --c
         --leave "Evacuate by helicopter" --leave-scene rm_Sheld_Osn 519)
 E
 
-goals 62_chapter6_security 2 1 <<E
+goals 63_chapter6_security 2 1 <<E
 # Back in the shelter with the sixth chapter prepared: HANK's codes taken, the squads go down
 # into the guarded shelter: the elevator's power (goal 2), then its security system (goal 1).
 #! gift
@@ -144,7 +158,7 @@ until-scene 600 rm_osn_syget_06A
 wait 100
 E
 
-goals 63_chapter6_research 3:"We will send one team first" 4 <<E
+goals 64_chapter6_research 3:"We will send one team first" 4 <<E
 # The chapter map again after a relaunch: the second floor (goal 3), then the research
 # department (goal 4); every squad is spent and the day changes.
 #! gift
@@ -153,7 +167,7 @@ goals 63_chapter6_research 3:"We will send one team first" 4 <<E
 wait 200
 E
 
-goals 64_chapter6_control 6 7 <<E
+goals 65_chapter6_control 6 7 <<E
 # The next day: the main control panel (goal 6), then the data section's door (goal 7).
 #! gift
 #! at chapter=6 state=1
@@ -167,9 +181,10 @@ wait 60
 until-scene 900 rm_Sheld_Osn
 wait 200
 '
-goals 65_chapter6_data 8 9 <<E
-# The west corridors blown shut (goal 8), then the data section (goal 9): the data goes to
-# HANK, and the chapter ends; the story waits for the fifth call for help.
+goals 66_chapter6_data 8 9@4 <<E
+# The west corridors blown shut (goal 8), then the data section (goal 9), whose eight terminals
+# are saved four at a time while the others guard: the data goes to HANK, and the chapter
+# ends; the story waits for the fifth call for help.
 #! gift
 #! at chapter=6 state=1
 #! keep b7
