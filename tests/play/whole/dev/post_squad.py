@@ -14,7 +14,11 @@ With --workers N only the N goal elements nearest the start get a worker at firs
 does not fire; the others guard), and --send X1 F1 X2 F2 prints the lines that send the
 soldier standing at X1 on floor F1 to the post at X2 on floor F2, from the start's view and
 back to it.
-Usage: post_squad.py [--compact] [--rework] [--workers N] [--send X1 F1 X2 F2] SCENE.toml"""
+With cells given (plan row and column from 0), one soldier goes to each of them in turn instead,
+and those marked ",work" are set to work there (a wall to build, a goal element to work at).
+With --at, the soldiers go to the cells named by room x and floor instead, in soldier order.
+Usage: post_squad.py [--compact] [--rework] [--workers N] [--send X1 F1 X2 F2] SCENE.toml
+       [ROW,COL[,work] ...] [--at X:FLOOR ...]"""
 import sys
 import tomllib
 
@@ -32,6 +36,11 @@ if '--send' in args:
     k = args.index('--send')
     send = [int(v) for v in args[k + 1:k + 5]]
     del args[k:k + 5]
+wanted = None
+if '--at' in args:
+    k = args.index('--at')
+    wanted = [tuple(int(v) for v in a.split(':')) for a in args[k + 1:]]
+    args = args[:k]
 scene = tomllib.load(open(args[0], 'rb'))
 rows = scene['plan'].strip('\n').split('\n')
 px, py = scene.get('plan_at', [0, 0])
@@ -108,6 +117,16 @@ for c in rest:
     if len(chosen) >= 8: break
     chosen.append(c)
 chosen = chosen[:8]
+if len(args) > 1:
+    chosen = []
+    for arg in args[1:]:
+        r, c, *flag = arg.split(',')
+        r, c = int(r), int(c)
+        kind = ({'w': 'wall', 'W': 'wall', 't': 'trap', 'T': 'trap'}.get(rows[r][c], 'goal')
+                if flag == ['work'] else 'post')
+        chosen.append((kind, px + 400 * c + 200, py + 250 * r + 225, r, rows[r][c]))
+if wanted:
+    chosen = [next(c for c in cells if (c[1], c[2]) == w) for w in wanted]
 lines = []
 usable = []
 home = lambda: go_to(sx0, sf0)
@@ -124,7 +143,7 @@ for i, (kind, x, floor, r, ch) in enumerate(chosen):
     usable.append((kind, x, floor, i + 1))
     lines += moves
     lines.append(f'tap-room {x} {floor - 31}\nwait 5\ntap 1500 835\nwait 20')
-work = [u for u in usable if u[0] in ('goal', 'wall')]
+work = [u for u in usable if u[0] in ('goal', 'wall', 'trap')]
 if work:
     far = max(abs(u[1] - sx0) + 600 * abs(u[2] - sf0) / 250 for u in work)
     lines.append(f'wait {int(far / 1.6) + 400}')
