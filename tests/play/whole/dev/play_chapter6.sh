@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# DEVELOPMENT RUN, until the sixth chapter's fragments can join the whole-game run: fragment
-# 56 from the kept save "chapter6" (the whole run keeps it as the sixth chapter begins), then
-# the sixth chapter's fragments in dev/chapter6/ (or, with --sos4, those in dev/chapter6_sos4/,
-# after the DEVELOPMENT START sos4_start.sh has set SOS step 4 behind fragment 57), played by
-# the whole-game runner on one save folder.
-# Usage: play_chapter6.sh HOLDOUT_DRIVE [--sos4]   (play the whole run once first)
+# DEVELOPMENT RUN, until the whole-game run answers the third call for help itself: the sixth
+# chapter with the fourth call for help at 508. From the kept save "chapter6" (the whole run
+# keeps it as the sixth chapter begins), the whole run's fragments 56 to 58 (the crossing and
+# the road to 504), then the DEVELOPMENT START sos4_start.sh (SOS step 4, ALEX in the shelter,
+# as the third rescue would leave them), then the fragments in dev/chapter6_sos4/ (the rescue
+# at 508 and the rest of the chapter as the fifth squad changes it), by the whole-game runner
+# on one save folder; at the chapter's end it checks what the campaign holds.
+# Usage: play_chapter6.sh HOLDOUT_DRIVE   (play the whole run once first)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 play_dir="$(cd "$here/../.." && pwd)"
@@ -19,27 +21,17 @@ trap 'rm -rf "$scratch"' EXIT
 cp -r "$saves/chapter6" "$scratch/save"
 # what this run keeps (b7) stays in its scratch folder, apart from the whole run's saves
 export WHOLE_SAVES="$scratch/saves"
-WHOLE_LAST=56 "$play_dir/whole_game.sh" "$drive" 56 "$scratch/save"
-if [[ "${2:-}" == --sos4 ]]; then
-    WHOLE_FRAGMENTS="$here/chapter6" WHOLE_LAST=57 "$play_dir/whole_game.sh" "$drive" 57 "$scratch/save"
-    "$here/sos4_start.sh" "$scratch/save"
-    echo "play_chapter6: DEVELOPMENT START: SOS step 4 set, UGO and ALEX in the shelter"
-    WHOLE_FRAGMENTS="$here/chapter6_sos4" "$play_dir/whole_game.sh" "$drive" 58 "$scratch/save"
-else
-    WHOLE_FRAGMENTS="$here/chapter6" "$play_dir/whole_game.sh" "$drive" 57 "$scratch/save"
-fi
+WHOLE_LAST=58 "$play_dir/whole_game.sh" "$drive" 56 "$scratch/save"
+"$here/sos4_start.sh" "$scratch/save"
+echo "play_chapter6: DEVELOPMENT START: SOS step 4 set, ALEX and UGO in the shelter"
+WHOLE_FRAGMENTS="$here/chapter6_sos4" "$play_dir/whole_game.sh" "$drive" 59 "$scratch/save"
 # what the chapter's end leaves: story chapter 7 waiting for the fifth call for help (chapter
-# state 2), in the shelter; with the fourth rescue, SOS step 5 and squad 5 owned
+# state 2) in the shelter, SOS step 5 and the fifth squad owned
 b7="$WHOLE_SAVES/b7"
 value() { sed -n "${2}p" "$b7/$1"; }
-[[ "$(value mps.vrk 10) $(value mps.vrk 7) $(value sts.vrk 1)" == "7 2 10" ]] || {
-    echo "play_chapter6: FAILED: the chapter's end left chapter $(value mps.vrk 10), state $(value mps.vrk 7), resume code $(value sts.vrk 1)" >&2
+got="$(value mps.vrk 10) $(value mps.vrk 7) $(value sts.vrk 1) $(value mps.vrk 12) $(value mps.vrk 22)"
+[[ "$got" == "7 2 10 5 1" && -f "$b7/otr5.vrk" ]] || {
+    echo "play_chapter6: FAILED: the chapter's end left story chapter, state, resume code, SOS step and squad 5 at $got" >&2
     exit 1
 }
-if [[ "${2:-}" == --sos4 ]]; then
-    [[ "$(value mps.vrk 12) $(value mps.vrk 22)" == "5 1" && -f "$b7/otr5.vrk" ]] || {
-        echo "play_chapter6: FAILED: after the fourth rescue the SOS step is $(value mps.vrk 12), squad 5 $(value mps.vrk 22)" >&2
-        exit 1
-    }
-fi
-echo "play_chapter6: the sixth chapter played to its end (story chapter 7, chapter state 2)"
+echo "play_chapter6: the sixth chapter played to its end with the fourth rescue (story chapter 7, chapter state 2, SOS step 5, squad 5)"
