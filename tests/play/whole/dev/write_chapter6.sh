@@ -6,11 +6,9 @@
 # next one is written from where it leaves the campaign. A development helper: the fragments it
 # writes are checked and committed as they are; run it again when the squad, the gift or the
 # scenes change.
-# Usage: write_chapter6.sh HOLDOUT_DRIVE START_FOLDER OUT_DIR [--sos4]
-#   START_FOLDER  the campaign as fragment 56 leaves it (on the world map at 501); copied
-#   --sos4        the night at 508 is the fourth call for help: until the run itself answers
-#                 the third, sos4_start.sh (a DEVELOPMENT START) sets SOS step 4 after
-#                 fragment 58
+# Usage: write_chapter6.sh HOLDOUT_DRIVE START_FOLDER OUT_DIR
+#   START_FOLDER  the campaign as fragment 56 leaves it (on the world map at 501, SOS step 4);
+#                 copied
 # GIFT_LIB names another file whose give_strength is the gift (default tests/play/lib.sh).
 # WRITE_FROM=NN skips the fragments before NN (START_FOLDER then holds the campaign as they
 # leave it: OUT_DIR/NAME.before is kept for each fragment as it begins, before its gift).
@@ -18,7 +16,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "${GIFT_LIB:-$here/../../lib.sh}"
 drive="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
-start="$2" out="$3" sos4="${4:-}"
+start="$2" out="$3"
 mkdir -p "$out"
 folder="$(mktemp -d)/save"
 cp -r "$start" "$folder"
@@ -123,24 +121,14 @@ night 58_chapter6_wind_farm 503 504 <<E
 #! at chapter=6 state=0
 E
 
-if [[ "$sos4" == --sos4 ]]; then
-    # DEVELOPMENT START: the second and third calls for help stood in for by record edits
-    skipped 59 || "$here/sos4_start.sh" "$folder"
-    night 59_chapter6_sos4 --answer "How many survivors do you have?" --answer "We're from the shelter" \
-        --answer "Call the copters" --waves 30 --closing "Fly. We'll cover you" 505 508 <<E
+night 59_chapter6_sos4 --answer "How many survivors do you have?" --answer "We're from the shelter" \
+    --answer "Call the copters" --waves 30 --closing "Fly. We'll cover you" 505 508 <<E
 # The river lock at 508, where the fourth call for help came from: LEON's people hold the west
-# entrance while the squad takes the east for thirty waves, and the copters fly them out.
+# entrance while the squad takes the east for thirty waves, and the copters fly them out; LEON
+# and his people become the fifth squad.
 #! gift
 #! at chapter=6 state=0 sos=4
 E
-else
-    night 59_chapter6_lock 505 508 <<E
-# On by the river to the lock at 508 for the night (the fourth call for help, which comes from
-# here, is not yet due: the third has not been answered).
-#! gift
-#! at chapter=6 state=0 sos=3
-E
-fi
 
 night 60_chapter6_ridge --try "1800:775 3000:775 2200:1025 3000:1025 2200:1275 1800:1525 2200:1525 2600:775" \
     513 514 <<E
