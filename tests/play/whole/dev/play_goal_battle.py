@@ -4,7 +4,7 @@ first ready squad's token, the goal's marker, its briefing's answer, the squad p
 post_squad.py, then every 600 frames a look at the goal's workers; one that stopped (a blow
 stops a worker) is sent back to work by taps (post_squad.py --rework). Each look is one more
 run of the drive from the start folder, so the lines written are those of a run that was seen,
-up to the result dialogue. A development helper for writing the scripted runs' fragments; its
+up to the result dialogue. A development script for writing the scripted runs' fragments; its
 output is pasted into them.
 With --workers N only N elements get a worker at first (post_squad.py --workers), and a worker
 whose element is done is sent on to one that nobody works at.

@@ -3,7 +3,7 @@
 # fragment's lines are written (write_day.sh for the road and the nights, play_goal_battle.py
 # for the goal battles, which plays a battle to find its taps), then the fragment is played on
 # the save folder as the run would play it (the gift first where its header asks), so that the
-# next one is written from where it leaves the campaign. A development helper: the fragments it
+# next one is written from where it leaves the campaign. A development script: the fragments it
 # writes are checked and committed as they are; run it again when the squad, the gift or the
 # scenes change.
 # Usage: write_chapter6.sh HOLDOUT_DRIVE START_FOLDER OUT_DIR
@@ -18,7 +18,9 @@ source "${GIFT_LIB:-$here/../../lib.sh}"
 drive="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 start="$2" out="$3"
 mkdir -p "$out"
-folder="$(mktemp -d)/save"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+folder="$scratch/save"
 cp -r "$start" "$folder"
 day="$here/write_day.sh"
 from="${WRITE_FROM:-}"
@@ -47,22 +49,22 @@ fragment() {
 # by play (with WORKERS, only that many workers at first: play_goal_battle.py --workers),
 # with the header on stdin and $closing_lines after the last battle.
 goals() {
-    local name="$1" prefix spec g answer cap
+    local name="$1" prefix entry g answer cap
     shift
     if skipped "$name"; then
         cat >/dev/null
         return
     fi
-    prefix="$(mktemp)"
+    prefix="$(mktemp -p "$scratch")"
     cat >"$prefix"
     local begin
-    begin="$(mktemp -d)/save"
+    begin="$(mktemp -d -p "$scratch")/save"
     cp -r "$folder" "$begin"
     grep -q '^#! gift' "$prefix" && give_strength "$begin"
-    for spec in "$@"; do
-        g="${spec%%:*}"
-        answer="${spec#*:}"
-        [[ "$answer" != "$spec" ]] || answer="Start the task..."
+    for entry in "$@"; do
+        g="${entry%%:*}"
+        answer="${entry#*:}"
+        [[ "$answer" != "$entry" ]] || answer="Start the task..."
         cap=()
         [[ "$g" != *@* ]] || cap=(--workers "${g#*@}")
         python3 "$here/play_goal_battle.py" "${cap[@]}" "$drive" "$begin" "$prefix" 6 "${g%@*}" "$answer" >>"$prefix.more"
@@ -95,7 +97,7 @@ night() {
             ?*) posting=("$mode") ;;
         esac
         lines="$(printf '%s\nwait 200\n' "$header"; "$day" --open "${posting[@]}" "$@")"
-        trial="$(mktemp -d)/save"
+        trial="$(mktemp -d -p "$scratch")/save"
         cp -r "$folder" "$trial"
         give_strength "$trial"
         if "$drive" --save-dir "$trial" - <<<"$lines" >/dev/null 2>&1; then

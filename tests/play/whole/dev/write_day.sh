@@ -4,7 +4,7 @@
 # day card is already open, the rest through "continue path"), then ends the day and fights the
 # night at the last NODE, posted by post_squad.py, takes a prize after every five waves (where
 # a card stands and, when none came, no posted soldier), and leaves once the exit opens (10, 15
-# or 20 waves by the point's level). A development helper for writing the scripted runs' road
+# or 20 waves by the point's level). A development script for writing the scripted runs' road
 # fragments; its output is pasted into them. Map points are tapped where they are drawn
 # (tap-room), so the lines do not depend on where the view stands.
 # Options, for a story battle at the night's point:
