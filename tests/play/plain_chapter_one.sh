@@ -88,19 +88,18 @@ tend_the_wounded() {
 }
 # promote [rifle]: the drive lines with which the plain player, his soldier's bar open, spends
 # the details (the resources record's value 3, counted down in $details) at the soldier menu:
-# ARMOR, the medium infantry class (15: armour 10 at no cost in speed, so that he still gets
-# where the fragment sends him in time) and, given "rifle" and 29 details left, the assault
-# rifle AV-1R of that class's weapon row, researched with one tap and carried with the next;
-# then the menu's CANCEL, which leaves him selected.
+# ARMOR, the heavy infantry class (20: armour 25, for 40 % of his speed) and, given "rifle"
+# and 35 details left, the assault rifle AV-1R of that class's weapon row, researched with one
+# tap and carried with the next; then the menu's CANCEL, which leaves him selected.
 promote() {
     echo "tap 1220 835"
     echo "wait 20"
-    ((details >= 15)) || { echo "tap-text CANCEL" && echo "wait 20" && return; }
-    printf 'tap-text ARMOR\nwait 30\ntap-text medium infantry\nwait 30\n'
-    details=$((details - 15))
-    if [[ "${1:-}" == rifle ]] && ((details >= 29)); then
+    ((details >= 20)) || { echo "tap-text CANCEL" && echo "wait 20" && return; }
+    printf 'tap-text ARMOR\nwait 30\ntap-text heavy infantry\nwait 30\n'
+    details=$((details - 20))
+    if [[ "${1:-}" == rifle ]] && ((details >= 35)); then
         printf 'tap 1290 769\nwait 10\ntap 1290 769\nwait 10\n'
-        details=$((details - 29))
+        details=$((details - 35))
     fi
     printf 'tap-text CANCEL\nwait 20\n'
 }
