@@ -25,7 +25,9 @@ quest() { # giver accept scene close
     local rounds=0 every=0 r
     [[ -z "${rework[$3]:-}" ]] || read -r rounds every <<<"${rework[$3]}"
     for ((r = 1; r <= rounds; ++r)); do
-        printf 'wait %s\n' "$every"
+        # the battle's counters are still drawn: no dialogue has ended the quest (the round's
+        # taps would answer it)
+        printf 'wait %s\nuntil-text 1 /\n' "$every"
         python3 "$here/post_squad.py" --rework "$scenes/$3.toml"
     done
     printf 'until-text 40000 %s | failed them\nstatus\nlist ob_Unit_A\ntexts\ntap-text %s\n' "$4" "$4"
