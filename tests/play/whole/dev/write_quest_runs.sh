@@ -8,7 +8,8 @@
 # Each line is played to its tenth reward and ends with a check that the companion has no
 # quest left to offer; where a quest is lost to the plain posting, the tables before the lines
 # post the squad by hand and send the workers back to work.
-# Usage: write_quest_runs.sh
+# Usage: write_quest_runs.sh (for development: FIRST, LAST_ALEX, LAST_NAKI, LAST_UGO and OUT,
+# see line() below)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 scenes="$here/../../../../assets/scenes/quests"
