@@ -108,6 +108,10 @@ double& quest_counter(ob_sistem& s, QuestLine line) {
     return s.LM_MED;
 }
 
+double quest_counter(const ob_sistem& s, QuestLine line) {
+    return quest_counter(const_cast<ob_sistem&>(s), line);
+}
+
 std::string quest_scene(const QuestLineInfo& line, int k) {
     return fmt::format("{}{:02}", line.scene, k);
 }

@@ -55,6 +55,7 @@ const QuestLineInfo* line_of_epilogue(double step, int& k);
 
 /// The line's quest counter (`LM_PSK`, `LM_SOS`, `LM_MED`).
 double& quest_counter(ob_sistem& s, QuestLine line);
+double quest_counter(const ob_sistem& s, QuestLine line);
 
 /// Quest k's battle scene, such as `rm_Al_Skd_05`.
 std::string quest_scene(const QuestLineInfo& line, int k);
