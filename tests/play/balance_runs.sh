@@ -6,8 +6,9 @@
 #    it home to the squad hall;
 #  - a plain player: the first night at 102 with the stock weapons, posts manned and a
 #    warehouse built, holds the ten waves that open the exit on most seeds;
-#  - a fully developed squad at point 806 (level 10, aggression 500), posts manned, no walls:
-#    its waves come, and its figures are printed (lost, or still fighting when the script ends).
+#  - a fully developed squad (the gift's full form, tests/play/lib.sh) at point 806 (level 10,
+#    aggression 500), posts manned, no walls: its waves come, and its figures are printed (lost,
+#    or still fighting when the script ends).
 # Every run prints its figures: seed, the last wave shown, the frame the tenth wave was held,
 # soldiers standing then, and the frame the last soldier was seen.
 # Usage: balance_runs.sh HOLDOUT_DRIVE [SEEDS...]
@@ -77,23 +78,7 @@ for seed in "${seeds[@]}"; do
     # point 806
     set_line "$save/mps.vrk" 3 450
     set_line "$save/mps.vrk" 4 650
-    # stock: 3000 materials, 1000 details, 3000 rounds of each ammunition
-    for l in 2 6 7 8; do set_line "$save/rsa.vrk" "$l" 3000; done
-    set_line "$save/rsa.vrk" 3 1000
-    # every soldier at level 10 with the tier-10 cutter, the KL-10 and the SVR-10; soldiers 1-4
-    # in the last class of the tank line (67, "tank M8A7"), soldiers 5-8 in the last class of
-    # the sniper line (55, "elite sniper III"). (With the MG-10 instead, whose belt is followed
-    # by a reload of minutes, the squad falls in the second wave.) (squad record: level 3 values a soldier from line 1; class, then the three weapon
-    # slots 8, 12 and 16 lines after it, 37 values a soldier from line 26)
-    for n in 0 1 2 3 4 5 6 7; do
-        base=$((26 + n * 37))
-        if ((n < 4)); then class=67; else class=55; fi
-        set_line "$save/otr1.vrk" $((2 + n * 3)) 10
-        set_line "$save/otr1.vrk" "$base" "$class"
-        set_line "$save/otr1.vrk" $((base + 8)) 1101
-        set_line "$save/otr1.vrk" $((base + 12)) 2102
-        set_line "$save/otr1.vrk" $((base + 16)) 5101
-    done
+    give_strength "$save"
     play developed_night "$seed"
     out="$work/developed_night_$seed.out"
     grep -q '^frame=[0-9]* scene=rm_maps_806 ' "$out" || fail "developed, seed $seed: 'end day' did not lead into point 806"

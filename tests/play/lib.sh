@@ -72,26 +72,91 @@ fail() {
     exit 1
 }
 
-# give_strength FOLDER: the one gift the long scripted runs may give between battles, written
-# into the save folder's records while no game runs: a full stock (3000 materials, 1000
-# details, 3000 rounds of each ammunition, 200 fuel) and every soldier of every squad the folder holds at
-# level 10, in the last class of the tank line (67, soldiers 1-4) or of the sniper line (55,
-# soldiers 5-8), with the tier-10 cutter, the KL-10 and the SVR-10. It gives no story progress,
-# no position and no win.
+# give_strength FOLDER [early]: the one gift the long scripted runs may give between battles,
+# written into the save folder's records while no game runs; it gives no story progress, no
+# position and no win. The full gift, a fully developed squad:
+# - stock (the resources record): 3000 scrap, rubbish, materials and machinery, 1000 details,
+#   300 intricate details, 100 microprocessors, 200 medications and fuel, 500 food, products,
+#   clean and dirty water; 50 each of combat rations, bandages, analgesic tablets, radiation
+#   medicine, vitamins, small, medium and large first aid kits, hand grenades and droid
+#   batteries; 200 explosive rounds.
+# - the "gunsmith" research at its top level 10 (the research record's 29th value), which lets
+#   weapon modifications reach 30 on a tier-10 weapon.
+# - every soldier of every squad the folder holds: in the last class of the tank line (67,
+#   soldiers 1-4) or of the sniper line (55, soldiers 5-8), both class level 10, with tier-10
+#   weapons of his line's catalogue (tanks the Chainsaw(10), the D-10AV and the OG-10, whose
+#   tank refills within a minute, where the line's HNG-10 follows its 80-round belt with a
+#   reload of a minute and a half; snipers the cutter, the KL-10 and the SVR-10), the
+#   catalogue at tier 10 with all six weapons researched, all nine modifications at 30; the
+#   eight skills his class's promotions grant, each at the class's cap of 10; level 354 with no
+#   points left, the level whose points buy those skills; health, energy, food and water 100,
+#   no infection, radiation or bleeding. Whether he takes part is left to the squad (the end
+#   of the day brings fallen soldiers back). The vehicle is left as it is: its upgrades change
+#   how far a day's road goes.
+# With "early", the lighter gift that the first chapters' recorded runs were played with (their
+# taps follow the battles as that squad fought them): 3000 scrap, rubbish, materials and
+# machinery, 1000 details, 200 fuel, and every soldier at level 10 in class 67 (soldiers 1-4)
+# or 55 (soldiers 5-8) with the cutter, the KL-10 and the SVR-10, nothing else changed.
 give_strength() {
-    local folder="$1" file n base class line
-    for line in 2 6 7 8; do sed -i "${line}s/.*/3000/" "$folder/rsa.vrk"; done
-    sed -i -e "3s/.*/1000/" -e "10s/.*/200/" "$folder/rsa.vrk"
+    local folder="$1" file n base line k
+    if [[ "${2:-}" == early ]]; then
+        for line in 2 6 7 8; do sed -i "${line}s/.*/3000/" "$folder/rsa.vrk"; done
+        sed -i -e "3s/.*/1000/" -e "10s/.*/200/" "$folder/rsa.vrk"
+        for file in "$folder"/otr[1-5].vrk; do
+            [[ -f "$file" ]] || continue
+            for n in 0 1 2 3 4 5 6 7; do
+                base=$((26 + n * 37))
+                if ((n < 4)); then k=67; else k=55; fi
+                sed -i -e "$((2 + n * 3))s/.*/10/" -e "${base}s/.*/${k}/" -e "$((base + 8))s/.*/1101/" \
+                    -e "$((base + 12))s/.*/2102/" -e "$((base + 16))s/.*/5101/" "$file"
+            done
+        done
+        return
+    fi
+    local -a script weapons tank=(100 311 321 331 341 351 361 371) sniper=(100 111 122 132 142 152 162 172) skills
+    script=(-e "2s/.*/3000/" -e "3s/.*/1000/" -e "4s/.*/300/" -e "5s/.*/100/")
+    for line in 6 7 8; do script+=(-e "${line}s/.*/3000/"); done
+    script+=(-e "9s/.*/200/" -e "10s/.*/200/")
+    for line in 12 13 14 15; do script+=(-e "${line}s/.*/500/"); done
+    for line in 16 17 18 19 20 21 22 23 26 29; do script+=(-e "${line}s/.*/50/"); done
+    script+=(-e "25s/.*/200/")
+    # the game reads the first copy and writes all three at every save
+    for file in "$folder"/rsa.vrk "$folder"/rsab.vrk "$folder"/rsac.vrk; do
+        [[ -f "$file" ]] && sed -i "${script[@]}" "$file"
+    done
+    [[ -f "$folder/nka.vrk" ]] && sed -i '29s/.*/10/' "$folder/nka.vrk"
     for file in "$folder"/otr[1-5].vrk; do
         [[ -f "$file" ]] || continue
-        # squad record: level 3 values a soldier from line 1; class, then the three weapon
-        # slots 8, 12 and 16 lines after it, 37 values a soldier from line 26
+        # squad record: experience, level and points, 3 values a soldier from line 1; from
+        # line 25, 37 values a soldier: taking part, class, the seven vitals (health, energy,
+        # food, water, infection, radiation, bleeding), three weapon slots of a series and
+        # three modification levels each, eight skill slots of a code and a level; then the
+        # weapon catalogue, 7 values a soldier (tier, six research flags), and the vehicle
+        script=()
         for n in 0 1 2 3 4 5 6 7; do
             base=$((26 + n * 37))
-            if ((n < 4)); then class=67; else class=55; fi
-            sed -i -e "$((2 + n * 3))s/.*/10/" -e "${base}s/.*/${class}/" -e "$((base + 8))s/.*/1101/" \
-                -e "$((base + 12))s/.*/2102/" -e "$((base + 16))s/.*/5101/" "$file"
+            if ((n < 4)); then
+                script+=(-e "${base}s/.*/67/")
+                skills=("${tank[@]}") weapons=(1102 7101 10101)
+            else
+                script+=(-e "${base}s/.*/55/")
+                skills=("${sniper[@]}") weapons=(1101 2102 5101)
+            fi
+            script+=(-e "$((1 + n * 3))s/.*/0/" -e "$((2 + n * 3))s/.*/354/" -e "$((3 + n * 3))s/.*/0/")
+            for k in 1 2 3 4; do script+=(-e "$((base + k))s/.*/100/"); done
+            for k in 5 6 7; do script+=(-e "$((base + k))s/.*/0/"); done
+            script+=(-e "$((base + 8))s/.*/${weapons[0]}/" -e "$((base + 12))s/.*/${weapons[1]}/")
+            script+=(-e "$((base + 16))s/.*/${weapons[2]}/")
+            for k in 9 10 11 13 14 15 17 18 19; do script+=(-e "$((base + k))s/.*/30/"); done
+            for k in 0 1 2 3 4 5 6 7; do
+                script+=(-e "$((base + 20 + 2 * k))s/.*/${skills[k]}/" -e "$((base + 21 + 2 * k))s/.*/10/")
+            done
         done
+        # the catalogue at tier 10 with all six weapons researched
+        for n in 0 1 2 3 4 5 6 7; do
+            for k in 0 1 2 3 4 5 6; do script+=(-e "$((321 + n * 7 + k))s/.*/$((k ? 1 : 10))/"); done
+        done
+        sed -i "${script[@]}" "$file"
     done
 }
 

@@ -24,13 +24,13 @@
 # game's own listings in a shorter run of the same script first, so every tap lands where the
 # game drew the thing.
 # Setup, in the records the training leaves: the map place set to point 303 (level 3,
-# aggression 150), the easiest difficulty; for the wall, the one named gift (give_strength) and
-# the fixed machine gun researched (research value 56 at 2); for the drones, the gift, the
-# droid research at 3 (research value 33), 30 droid batteries (resources value 29) and every
-# soldier of the class that calls the drone (squad record, 37 values a soldier from line 26:
-# class 55 of line 2, 64 of line 3, 67 of line 6). The robots are fought by the training's squad
-# as it came out; the garage is paid from 100 details and 100 intricate details (resources
-# values 3 and 4).
+# aggression 150), the easiest difficulty; for the wall, the one named gift in its early form
+# (give_strength) and the fixed machine gun researched (research value 56 at 2); for the
+# drones, that gift, the droid research at 3 (research value 33), 30 droid batteries
+# (resources value 29) and every soldier of the class that calls the drone (squad record, 37
+# values a soldier from line 26: class 55 of line 2, 64 of line 3, 67 of line 6). The robots
+# are fought by the training's squad as it came out; the garage is paid from 100 details and
+# 100 intricate details (resources values 3 and 4).
 # Usage: machine_kinds.sh HOLDOUT_DRIVE (KEEP=1 keeps its work folder)
 set -euo pipefail
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
@@ -48,7 +48,7 @@ play() {
 
 # --- the wall and its turret ---
 cp -r "$work/trained" "$work/strong"
-give_strength "$work/strong"
+give_strength "$work/strong" early
 cp -r "$work/strong" "$work/walls"
 sed -i '56s/.*/2/' "$work/walls/nka.vrk"
 {

@@ -49,8 +49,8 @@ awk -v px=$post_x -v fy=$floor_y '
     /^frame=/ { flush(); f = $1; hand = "-"; near = 100000; next }
     /^wpn_[0-9]+_hand/ { split($1, p, "_"); hand = p[2] }
     /^ob_Vrag_A|^obV/ { if ($3 == fy) { d = $2 - px; if (d < 0) d = -d; if (d < near) near = d } }
-    / Main [0-9]+$/ { main = $NF }
-    / Sidearm [0-9]+$/ { side = $NF }
+    / Main [0-9]+\/[0-9]+$/ { split($NF, m, "/"); main = m[1] }
+    / Sidearm [0-9]+\/[0-9]+$/ { split($NF, m, "/"); side = m[1] }
     / Points [0-9]+$/ { points = $NF }
     END { flush() }' wave.out >samples.txt
 

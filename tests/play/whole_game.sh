@@ -17,8 +17,11 @@
 # scratch folder).
 #
 # Header lines of a fragment (the drive skips lines that start with '#'):
-#   #! gift                   give_strength (tests/play/lib.sh) on the folder before it;
-#   #! at chapter=N state=S   stop unless the campaign record holds that story chapter and state;
+#   #! gift [early]           give_strength (tests/play/lib.sh) on the folder before it, the
+#                             lighter form with "early" (the first chapters' recorded runs);
+#   #! at chapter=N state=S [sos=K]
+#                             stop unless the campaign record holds that story chapter and state
+#                             (and, when given, that SOS step);
 #   #! keep NAME              copy the folder to $WHOLE_SAVES/NAME after it;
 #   #! relaunch-check         print the resume code the fragment begins at;
 #   #! from KEEP              (side runs) the kept save to start from.
@@ -59,14 +62,14 @@ record() {
     sed -n "${2}p" "$folder/$1" 2>/dev/null
 }
 
-# Campaign record ("mps.vrk"): the chapter state is its 7th value, the story chapter its 10th;
-# the resume code is the settings record's ("sts.vrk") first.
+# Campaign record ("mps.vrk"): the chapter state is its 7th value, the story chapter its 10th,
+# the SOS step its 12th; the resume code is the settings record's ("sts.vrk") first.
 check_at() {
-    local name="$1" want="$2" chapter state
-    chapter="$(record mps.vrk 10)"
-    state="$(record mps.vrk 7)"
-    [[ "$want" == "chapter=$chapter state=$state" ]] ||
-        fail "before $name: the campaign holds chapter=${chapter:-none} state=${state:-none}, the fragment wants $want"
+    local name="$1" want="$2" have
+    have="chapter=$(record mps.vrk 10) state=$(record mps.vrk 7)"
+    [[ "$want" != *" sos="* ]] || have="$have sos=$(record mps.vrk 12)"
+    [[ "$want" == "$have" ]] ||
+        fail "before $name: the campaign holds $have, the fragment wants $want"
 }
 
 # battles OUTPUT: one line for each night location the fragment's status lines stood in: the
@@ -105,7 +108,7 @@ play_fragment() {
     at="$(header "$file" at)"
     [[ -z "$at" ]] || check_at "$name" "$at"
     if has_header "$file" gift && [[ -z "${WHOLE_NO_GIFT:-}" ]]; then
-        give_strength "$folder"
+        give_strength "$folder" $(header "$file" gift)
         echo "$name: the gift of stock and strong soldiers was given"
     fi
     if has_header "$file" relaunch-check; then

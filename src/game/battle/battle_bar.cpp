@@ -28,8 +28,6 @@ namespace {
 
 constexpr double bar_depth = -9000;
 constexpr double layout_w = 1600, layout_h = 900;
-constexpr double next_wave_window = 360;  ///< more countdown than this: the wave can be called
-constexpr double called_wave_frames = 10;
 constexpr double battle_menu_step = 601;
 // Icons of the interface sheet.
 constexpr double icon_leave = 9, icon_pause = 10, icon_unavailable = 12, icon_speed_x1 = 18, icon_warehouse = 24,
@@ -147,12 +145,10 @@ void ob_menu_osn::next_wave_or_menu() {
     engine::World& w = world();
     ob_osn_Gener* g = w.first<ob_osn_Gener>();
     if (!g) return;
-    for (ob_tichina& quiet : w.each<ob_tichina>()) quiet.Aktiv_D = 2;
-    ob_sistem& s = sistem(w);
-    if (g->tm_vn > next_wave_window) {
-        g->tm_vn = called_wave_frames;
-        s.x_klass_speed = 1;
-    } else if (g->tm_vn == 0) {
+    const bool wave_running = g->tm_vn == 0;
+    call_next_wave(w);
+    if (wave_running) {
+        const ob_sistem& s = sistem(w);
         if (engine::Instance* chat = create_named_type(w, "ob_osn_chat", 900, 450)) {
             chat->set_field("N_Syget", battle_menu_step);
             chat->set_field("otrdoas", 0);
@@ -208,7 +204,7 @@ void ob_menu_osn::draw_card(engine::Draw& d, double x, double y, double alpha) {
         case GeneralCard::next_wave: {
             const ob_osn_Gener* g = generator(w);
             if (!g) return;
-            if (g->tm_vn > next_wave_window)
+            if (g->tm_vn > ob_osn_Gener::next_wave_window)
                 d.sprite(sheets::ris_Interf, icon_next_wave, x, y, 1, 1, 0, white, alpha);
             else if (g->tm_vn == 0)
                 d.sprite(sheets::ris_Interf, icon_battle_menu, x, y, 1, 1, 0, white, alpha);

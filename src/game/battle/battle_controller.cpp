@@ -9,6 +9,7 @@
 #include "game/dialogue/dialogue_runner.h"
 #include "game/machines/drone.h"
 #include "game/missions/goal_controller.h"
+#include "game/save/save.h"
 #include "game/shelter/building.h"
 #include "game/shelter/structure_registry.h"
 #include "game/soldiers/soldier.h"
@@ -101,28 +102,9 @@ void ob_sis_boi::skr_xran_str() {
     for (StructureSlot& slot : str) slot = {};
 }
 
-std::string ob_sis_boi::save_str() const {
-    engine::RecordWriter out;
-    for (const StructureSlot& slot : str) {
-        out.number(slot.tp_str);
-        out.number(slot.xk_str);
-        out.number(slot.yk_str);
-    }
-    return out.str();
-}
-
-void ob_sis_boi::load_str(const std::string& contents) {
-    engine::RecordReader in(contents);
-    for (StructureSlot& slot : str) {
-        slot.tp_str = in.next();
-        slot.xk_str = in.next();
-        slot.yk_str = in.next();
-    }
-}
-
 void ob_sis_boi::restore_structures() {
     // A missing or short file reads as zeros: every slot empty, nothing re-created.
-    load_str(world().storage().read(registry_file).value_or(std::string()));
+    load_str(world().storage(), *this);
     for (int k = 1; k <= structure_slots; ++k) dp_str[k] = str[k];
     skr_xran_str();
     // Each entry comes back finished at its position, slot by slot; the structures then
@@ -140,7 +122,7 @@ void ob_sis_boi::step() {
 
 void ob_sis_boi::save_registry_if_asked() {
     if (sartsv_str != 1) return;
-    world().storage().write(registry_file, save_str());
+    save_str(world().storage(), *this);
     sartsv_str = 0;
 }
 

@@ -43,7 +43,6 @@ class ob_sis_boi : public engine::Object<ob_sis_boi, osn_sis_mb> {
 public:
     static constexpr std::string_view type_name = "ob_sis_boi";
     static constexpr int structure_slots = 30;
-    static constexpr const char* registry_file = "loadstr.btl";
 
     // bars and the soldier panel
     Code<BarState> aktiv_A = BarState::build_general_bar;
@@ -87,9 +86,6 @@ public:
 
     /// `skr_xran_str`: empties the structure registry.
     void skr_xran_str();
-    /// `save_str` / `load_str`: the registry as 90 numbers, type, x and y by slot.
-    std::string save_str() const;
-    void load_str(const std::string& contents);
 
 protected:
     void step_bars();

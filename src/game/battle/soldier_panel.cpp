@@ -2,9 +2,11 @@
 // points at the bottom left of the view, sliding in after a selection and out after it ends.
 
 #include <assets/font_ids.h>
+#include <assets/sheet_ids.h>
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -16,6 +18,7 @@
 #include "game/core/tap_layers.h"
 #include "game/soldiers/call_signs.h"
 #include "game/soldiers/soldier.h"
+#include "game/soldiers/soldier_needs.h"
 
 namespace holdout {
 
@@ -29,7 +32,25 @@ constexpr double panel_top = 745;   ///< on the 900-high layout
 constexpr double slide_fade = 150;  ///< slide offset at which the panel has faded out
 
 /// The panel's three columns of figures stand this far apart.
-constexpr double column_width = 120;
+constexpr double column_width = 110;
+/// The columns' left edges: vitals, ailments and armour, rounds and points.
+constexpr double vitals_column = 12, ailments_column = 124, figures_column = 236;
+/// The soldier bar's first card covers the panel from here on.
+constexpr double figures_right = figures_column + column_width;
+/// Room kept at the end of a vital's cell for its warning sign.
+constexpr double warning_room = 24;
+
+/// Where each vital's warning sign stands: its column and row on the panel.
+struct WarningCell {
+    Vital vital;
+    double column;
+    int row;
+};
+constexpr WarningCell warning_cells[] = {
+    {Vital::HP, vitals_column, 1},   {Vital::EN, vitals_column, 2},   {Vital::ED, vitals_column, 3},
+    {Vital::VD, vitals_column, 4},   {Vital::KT, ailments_column, 2}, {Vital::ZD, ailments_column, 3},
+    {Vital::RD, ailments_column, 4},
+};
 
 std::string whole(double v) {
     return std::to_string(static_cast<long long>(std::llround(v)));
@@ -85,8 +106,16 @@ void ob_sis_boi::draw(engine::Draw& d) {
     style.box_width = column_width;  // a long word shrinks rather than run into the next column
     style.box_height = 22;
     const double x0 = xvtm - x_cntr, y0 = yvtm + 4 + vverx_cn;
+    // A vital that is low or critical makes room at the end of its cell for its warning sign.
+    auto warned = [&](double column, int row) {
+        for (const WarningCell& c : warning_cells)
+            if (c.column == column && c.row == row) return soldier->needs.rs_slb[static_cast<int>(c.vital)] > 0;
+        return false;
+    };
     auto cell = [&](double column, int row, const std::string& text) {
-        d.text(x0 + column, y0 + dop_mnv[row], text, style);
+        engine::TextStyle st = style;
+        if (warned(column, row)) st.box_width = column_width - warning_room;
+        d.text(x0 + column, y0 + dop_mnv[row], text, st);
     };
 
     // His call-sign on the panel's top edge.
@@ -94,18 +123,36 @@ void ob_sis_boi::draw(engine::Draw& d) {
     name.font = fonts::body_bold;
     name.color = edge;
     name.valign = engine::VAlign::bottom;
-    name.box_width = panel_w - 24;
+    name.box_width = (panel_w - 24) / 2;
     d.text(left + 12, top - 2, std::string(call_sign(s.N_otr, soldier->sold_N)), name);
-    cell(15, 1, fmt::format(fmt::runtime(tr("Health {}")), percent(soldier->HP)));
-    cell(15, 2, fmt::format(fmt::runtime(tr("Energy {}")), percent(soldier->EN)));
-    cell(15, 3, fmt::format(fmt::runtime(tr("Food {}")), percent(slot.ED)));
-    cell(15, 4, fmt::format(fmt::runtime(tr("Water {}")), percent(slot.VD)));
-    cell(140, 2, fmt::format(fmt::runtime(tr("Bleeding {}")), percent(slot.KT)));
-    cell(140, 3, fmt::format(fmt::runtime(tr("Infection {}")), percent(slot.ZD)));
-    cell(140, 4, fmt::format(fmt::runtime(tr("Radiation {}")), percent(slot.RD)));
-    cell(265, 1, fmt::format(fmt::runtime(tr("Main {}")), whole(soldier->S3_RR)));
-    cell(265, 2, fmt::format(fmt::runtime(tr("Sidearm {}")), whole(soldier->S2_RR)));
-    cell(265, 4, fmt::format(fmt::runtime(tr("Points {}")), whole(slot.NV_bons)));
+    // His armour level on the same edge, at its other end.
+    name.halign = engine::HAlign::right;
+    name.font = fonts::small_bold;
+    d.text(left + figures_right - 5, top - 2,
+           fmt::format(fmt::runtime(tr("Armour level {}")), whole(soldier->stats.lvl_bron)), name);
+    cell(vitals_column, 1, fmt::format(fmt::runtime(tr("Health {}")), percent(soldier->HP)));
+    cell(vitals_column, 2, fmt::format(fmt::runtime(tr("Energy {}")), percent(soldier->EN)));
+    cell(vitals_column, 3, fmt::format(fmt::runtime(tr("Food {}")), percent(slot.ED)));
+    cell(vitals_column, 4, fmt::format(fmt::runtime(tr("Water {}")), percent(slot.VD)));
+    cell(ailments_column, 1, fmt::format(fmt::runtime(tr("Armour {}")), percent(soldier->stats.BR)));
+    cell(ailments_column, 2, fmt::format(fmt::runtime(tr("Bleeding {}")), percent(slot.KT)));
+    cell(ailments_column, 3, fmt::format(fmt::runtime(tr("Infection {}")), percent(slot.ZD)));
+    cell(ailments_column, 4, fmt::format(fmt::runtime(tr("Radiation {}")), percent(slot.RD)));
+    cell(figures_column, 1,
+         fmt::format(fmt::runtime(tr("Main {}")), whole(soldier->S3_RR) + "/" + whole(soldier->max_RR3)));
+    cell(figures_column, 2,
+         fmt::format(fmt::runtime(tr("Sidearm {}")), whole(soldier->S2_RR) + "/" + whole(soldier->max_RR2)));
+    cell(figures_column, 4, fmt::format(fmt::runtime(tr("Points {}")), whole(slot.NV_bons)));
+
+    // A pulsing warning sign at the end of each vital that is low or critical.
+    const double sign_scale = 0.5 + razm / 200, sign_opacity = 1.9 - razm / 100;
+    for (const auto& [vital, column, row] : warning_cells) {
+        const double level = soldier->needs.rs_slb[static_cast<int>(vital)];
+        if (!(level > 0)) continue;
+        const int frame = std::min(static_cast<int>(level), 2) - 1;
+        d.sprite(sheets::rs_eff_slbst, frame, x0 + column + column_width - warning_room / 2, y0 + dop_mnv[row] + 11,
+                 sign_scale, sign_scale, 0, engine::Color::white(), sign_opacity);
+    }
 }
 
 }  // namespace holdout

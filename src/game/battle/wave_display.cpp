@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "assets/font_ids.h"
+#include "assets/sheet_ids.h"
 #include "engine/draw_list.h"
 #include "engine/world.h"
 #include "game/battle/wave_generator.h"
@@ -17,11 +18,8 @@ namespace {
 
 using engine::Color;
 
-constexpr Color panel_colour{46, 52, 58};
-constexpr Color panel_edge{200, 196, 170};
 constexpr Color budget_colour = Color::hex(0xF43737);
 constexpr Color sign_colour{238, 166, 45};
-constexpr Color quiet_colour{120, 190, 230};
 constexpr double panel_y = 80, text_y = 64, sign_gap = 107, warning_y = 105;
 
 engine::TextStyle counter_style() {
@@ -44,25 +42,11 @@ void pulse(double& value, double& falling, double step, double low, double high)
 }
 
 void draw_panel(engine::Draw& d, double centre, double alpha) {
-    d.rect({centre - 110, panel_y - 34, centre + 110, panel_y + 22}, panel_edge, alpha);
-    d.rect({centre - 106, panel_y - 30, centre + 106, panel_y + 18}, Color{228, 224, 204}, alpha);
-    d.rect({centre - 106, panel_y + 8, centre + 106, panel_y + 18}, panel_colour, alpha * 0.5);
+    d.sprite(sheets::r_Gen_tm, 0, centre, panel_y, 1, 1, 0, Color::white(), alpha);
 }
 
-/// A sign of a spawner: a diamond of nested squares, larger for a stronger slot.
-void draw_spawn_sign(engine::Draw& d, double x, double y, double strength, double scale, double alpha) {
-    const double r = (14 + 4 * strength) * scale;
-    d.rect({x - r, y - r, x + r, y + r}, sign_colour, alpha);
-    d.rect({x - r * 0.6, y - r * 0.6, x + r * 0.6, y + r * 0.6}, Color{120, 30, 20}, alpha);
-    for (int i = 0; i < static_cast<int>(strength); ++i) {
-        const double bx = x - r * 0.5 + i * r * 0.34;
-        d.rect({bx, y - r * 0.3, bx + r * 0.2, y + r * 0.3}, sign_colour, alpha);
-    }
-}
-
-void draw_side_sign(engine::Draw& d, double x, double scale, double alpha, Color c) {
-    const double r = 18 * scale;
-    d.rect({x - r, panel_y - r, x + r, panel_y + r}, c, alpha);
+void draw_side_sign(engine::Draw& d, engine::SheetId sheet, double x, double scale, double alpha) {
+    d.sprite(sheet, 0, x, panel_y, scale, scale, 0, Color::white(), alpha);
 }
 
 }  // namespace
@@ -75,8 +59,8 @@ void ob_osn_Gener::draw(engine::Draw& d) {
         d.set_space(engine::Space::room);
         for (int k = 1; k <= 4; ++k)
             if (Akt_V[k] == 1)
-                draw_spawn_sign(d, akt_x[k] + x_pgr[k], akt_y[k] - 100, Sila_V[k], 1 + zerk_a / 100,
-                                0.85 - zerk_a / 100);
+                d.sprite(sheets::r_Gen_opas, static_cast<int>(Sila_V[k]) - 1, akt_x[k] + x_pgr[k], akt_y[k] - 100,
+                         1 + zerk_a / 100, 1 + zerk_a / 100, 0, Color::white(), 0.85 - zerk_a / 100);
     }
     d.set_space(engine::Space::view);
     const engine::Camera& cam = world().camera();
@@ -107,8 +91,8 @@ void ob_osn_Gener::draw(engine::Draw& d) {
     if (load_orda == 1 || held) {
         pulse(orda_sg_b, orda_sg_a, 0.75, 10, 40);
         const double scale = 0.8 + orda_sg_b / 100, alpha = 0.8 - orda_sg_b / 100;
-        if (load_orda == 1) draw_side_sign(d, centre - sign_gap, scale, alpha, sign_colour);
-        draw_side_sign(d, centre + sign_gap, scale, alpha, held ? quiet_colour : sign_colour);
+        if (load_orda == 1) draw_side_sign(d, sheets::ris_znach_miss2, centre - sign_gap, scale, alpha);
+        draw_side_sign(d, held ? sheets::ris_tich : sheets::ris_znach_miss2, centre + sign_gap, scale, alpha);
     }
     if (load_orda == 1 && held) {
         // The horde warning, over a black copy two pixels lower and to the right.

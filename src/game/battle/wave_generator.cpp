@@ -23,7 +23,7 @@ namespace {
 constexpr double first_pause = 210, group_pause = 120, horde_pause = 10;
 constexpr double slot_budget_at_start = 50;
 constexpr double group_aggression = 75;
-constexpr double next_wave_frames = 10, next_wave_window = 360;
+constexpr double next_wave_frames = 10;
 
 bool in_cycle(double field, WaveCycle c) {
     return field == static_cast<int>(c);
@@ -271,8 +271,14 @@ void ob_osn_Gener::end_group() {
     Max_Vol += 5;
     const bool goal = world().exists<ob_cntr_Miss>();
     const bool soldiers = world().exists<ob_osn_Un_pex>();
-    if (!goal && radiat_map == 1 && soldiers)
-        for (int n = 1; n <= 8; ++n) s.S[n].RD += 1;
+    // The dose goes on the soldiers in the field; their slot records follow, so the needs cycle,
+    // which copies a soldier's vitals into his record, keeps it.
+    if (!goal && radiat_map == 1 && soldiers) {
+        for (ob_osn_Un_pex& u : world().each<ob_osn_Un_pex>()) {
+            u.RD += 1;
+            if (Numbered<SoldierSlot, 1, 8>::valid(u.sold_N)) s.S[u.sold_N].RD = u.RD;
+        }
+    }
     const double slots = claimed_slots();
     if (ob_sis_boi* boi = world().first<ob_sis_boi>()) {
         gol_genert = boi->golovi > 0 && slots > 0 ? std::ceil(boi->golovi * s.zsr_glnp / slots) : 0;
@@ -308,7 +314,7 @@ void ob_osn_Gener::hash_state(std::uint64_t& hash) const {
 void call_next_wave(engine::World& world) {
     for (auto& q : world.each<ob_tichina>()) q.Aktiv_D = 2;
     ob_osn_Gener* g = world.first<ob_osn_Gener>();
-    if (!g || g->tm_vn <= next_wave_window) return;
+    if (!g || g->tm_vn <= ob_osn_Gener::next_wave_window) return;
     g->tm_vn = next_wave_frames;
     sistem(world).x_klass_speed = 1;
 }

@@ -20,6 +20,8 @@ class ob_osn_Gener : public engine::Object<ob_osn_Gener, engine::Instance>, publ
 public:
     static constexpr std::string_view type_name = "ob_osn_Gener";
     static constexpr double frames_per_second = 30;
+    /// With more countdown frames left than this, the next wave can be called early.
+    static constexpr double next_wave_window = 360;
 
     void create() override;
     void step() override;

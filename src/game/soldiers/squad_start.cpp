@@ -55,6 +55,8 @@ void resumed_soldier(engine::World& w, ob_sistem& s, int n, double mx, double my
     u.S3_RR = f.SB_S3_RR;
     u.tm_ra2 = f.SB_tm_ra2;
     u.tm_ra3 = f.SB_tm_ra3;
+    // A readied grenade was paid for from the stock when it was readied.
+    u.Aktiv_RGA = f.SB_Aktiv_RGA == 1 ? 1 : 0;
     u.dop_bkrr = f.SB_dop_bkrr;
     u.osob_pyl = f.SB_osob_pyl;
     u.Cik_Ak = soldier_state::arrived;

@@ -1,8 +1,10 @@
 #include "game/battle/battle_controller.h"
 
+#include <assets/sheet_ids.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "game/core/tap_layers.h"
 #include "game/dialogue/dialogue_runner.h"
 #include "game/missions/goal_controller.h"
+#include "game/real_game.h"
+#include "game/save/save.h"
 #include "game/shelter/building.h"
 #include "game/soldiers/soldier.h"
 #include "game/tutorial/tutorial.h"
@@ -164,7 +168,7 @@ TEST(BattleController, TheStructureRegistryIsSavedAndReadBackOnResume) {
     boi.sartsv_str = 1;
     r.frames(1);
     EXPECT_EQ(boi.sartsv_str, 0);
-    ASSERT_TRUE(r.w().storage().exists(ob_sis_boi::registry_file));
+    ASSERT_TRUE(r.w().storage().exists(std::string(registry_file)));
     boi.destroy();
 
     r.sistem().akt_battle = BattleResume::restored;
@@ -258,6 +262,48 @@ TEST(BattleController, TheSoldierPanelShowsTheSelectedSoldierAndHidesUnderAPanel
     r.w().create<ob_knop_2>(0, 0);
     r.frames(1);
     EXPECT_TRUE(drawn_texts(r).empty());
+}
+
+TEST(BattleController, TheSoldierPanelShowsArmourMagazinesAndWarningSigns) {
+    // The real game's sheets, so that the signs are drawn.
+    testing::RealGame r("soldier-panel");
+    r.enter("rm_maps_102");
+    auto* boi = r.w().first<ob_sis_boi>();
+    auto* soldier = r.w().first<ob_osn_Un_pex>();
+    ASSERT_TRUE(boi && soldier);
+    boi->aktiv_id = engine::Handle<ob_osn_Un_pex>(soldier);
+    boi->aktiv_A = BarState::build_soldier_bar;
+    SoldierSlot& slot = r.w().first<ob_sistem>()->S[soldier->sold_N];
+    soldier->HP = slot.HP = 10;  // critical
+    soldier->RD = slot.RD = 60;  // high
+    // The next needs cycle raises the warnings.
+    const auto warned_count = [&] {
+        int n = 0;
+        for (double level : soldier->needs.rs_slb) n += level > 0 ? 1 : 0;
+        return n;
+    };
+    for (int i = 0; i < 600 && warned_count() < 2; ++i) r.frames(1);
+    std::vector<std::string> texts;
+    std::vector<int> signs;
+    for (const auto& q : r.w().draw_list().requests()) {
+        if (q.kind == engine::DrawRequest::Kind::text) texts.push_back(q.text.text);
+        if (q.kind == engine::DrawRequest::Kind::sprite && q.sprite.sheet == sheets::rs_eff_slbst &&
+            q.sprite.scale_x != 1)  // not the sign over his head
+            signs.push_back(q.sprite.frame);
+    }
+    const auto shown = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+    const auto whole = [](double v) { return std::to_string(static_cast<long long>(std::llround(v))); };
+    EXPECT_TRUE(shown("Armour " + whole(soldier->stats.BR) + "%"));
+    EXPECT_TRUE(shown("Armour level " + whole(soldier->stats.lvl_bron)));
+    EXPECT_TRUE(shown("Main " + whole(soldier->S3_RR) + "/" + whole(soldier->max_RR3)));
+    EXPECT_TRUE(shown("Sidearm " + whole(soldier->S2_RR) + "/" + whole(soldier->max_RR2)));
+    std::vector<int> warned;
+    for (double level : soldier->needs.rs_slb)
+        if (level > 0) warned.push_back(static_cast<int>(level) - 1);
+    ASSERT_GE(warned.size(), 2u);
+    std::sort(signs.begin(), signs.end());
+    std::sort(warned.begin(), warned.end());
+    EXPECT_EQ(signs, warned) << "one sign for each warned vital, its frame by the warning's level";
 }
 
 }  // namespace

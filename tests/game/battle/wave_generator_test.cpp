@@ -127,6 +127,21 @@ TEST(WaveGenerator, AGroupEndTakesASnapshotThatAResumedBattleStartsFrom) {
     EXPECT_EQ(resumed.rasch_genr, 2);
 }
 
+TEST(WaveGenerator, ARadiationMapDosesTheSoldiersInTheFieldAtEachGroupEnd) {
+    OneSpawner b;
+    b.room.sistem().S[2].aktiv = 1;
+    auto& u = b.room.w().create<ob_osn_Un_pex>(4300, 955);
+    u.sold_N = 2;
+    b.g().radiat_map = 1;  // a map above monster level 6
+    b.g().tm_vn = 1;
+    b.fight_until(6);
+    EXPECT_EQ(u.RD, 1);
+    EXPECT_EQ(b.room.sistem().S[2].RD, 1);
+    EXPECT_EQ(b.room.sistem().S[1].RD, 0) << "nobody in the field, no dose";
+    b.room.frames(90);  // the needs cycle copies his vitals into his record
+    EXPECT_GE(b.room.sistem().S[2].RD, 0.9) << "the dose is kept, not overwritten by the needs cycle";
+}
+
 TEST(WaveGenerator, AHordeDayBringsAHordeBattleWithShortGroupPauses) {
     BattleRoom r;
     r.sistem().irst_ord = 1;

@@ -60,6 +60,7 @@ TEST(SquadStart, AResumedBattlePutsEachSoldierReadyAtHisSavedPost) {
         s.SB_cor_y = 705;
         s.SB_aktgo = 5;
         s.SB_S3_RR = n;
+        s.SB_Aktiv_RGA = n == 4 ? 1 : n == 5 ? 1e9 : 0;  // 5: a damaged file
         s_sold_boi(w.storage(), n, s);
     }
     s.akt_battle = BattleResume::restored;
@@ -72,6 +73,9 @@ TEST(SquadStart, AResumedBattlePutsEachSoldierReadyAtHisSavedPost) {
     EXPECT_EQ(u.y, 705);
     EXPECT_EQ(u.aktiv_go, 5);
     EXPECT_EQ(u.S3_RR, 4);
+    EXPECT_EQ(u.Aktiv_RGA, 1) << "the grenade he had readied, and paid for, is still ready";
+    EXPECT_EQ(s.S[5].id_sold->Aktiv_RGA, 0);
+    EXPECT_EQ(s.S[3].id_sold->Aktiv_RGA, 0);
     EXPECT_EQ(u.Cik_Ak, soldier_state::arrived);
     EXPECT_EQ(s.SN[4].cor_x, 400);
     room.frames(1);

@@ -5,11 +5,28 @@ set to build, the rest to the posts nearest the start, on its floor first. Each 
 picked where he stands (tap-object), the view is dragged a screen at a time until the post is
 in it and the post tapped where it is drawn (tap-room), and the worker is tapped again at his post for the work button. A development helper for
 writing the scripted runs' fragments; its output is pasted into them.
-Usage: post_squad.py SCENE.toml"""
+With --compact the squad holds together near the start instead: a wall spot or a post on the
+start's floor only within four cells of the start (nearest first, the rooms' building spots
+among them), then the nearest posts of the other floors.
+With --rework it prints instead, for each goal element, the lines that send the soldier
+standing there back to work (a tap where he stands) from the start's view and return to it.
+With cells given (plan row and column from 0), one soldier goes to each of them in turn instead,
+and those marked ",work" are set to work there (a wall to build, a goal element to work at).
+With --at, the soldiers go to the cells named by room x and floor instead, in soldier order.
+Usage: post_squad.py [--compact] [--rework] SCENE.toml [ROW,COL[,work] ...] [--at X:FLOOR ...]"""
 import sys
 import tomllib
 
-scene = tomllib.load(open(sys.argv[1], 'rb'))
+args = sys.argv[1:]
+compact = '--compact' in args
+rework = '--rework' in args
+args = [a for a in args if a not in ('--compact', '--rework')]
+wanted = None
+if '--at' in args:
+    k = args.index('--at')
+    wanted = [tuple(int(v) for v in a.split(':')) for a in args[k + 1:]]
+    args = args[:k]
+scene = tomllib.load(open(args[0], 'rb'))
 rows = scene['plan'].strip('\n').split('\n')
 px, py = scene.get('plan_at', [0, 0])
 legend = scene.get('legend', {})
@@ -45,7 +62,7 @@ def clamp(o):
     return max(0, min(width - 1600, o))
 def go_to(x, floor=None):
     """Drags the view until room x stands between 150 and 1450 (and the floor's tap point
-    between 60 and 790); returns the drive lines and the screen point."""
+    between 60 and 800); returns the drive lines and the screen point."""
     out = []
     for _ in range(6):
         sx = x - view['off']
@@ -59,8 +76,8 @@ def go_to(x, floor=None):
     if floor is not None:
         for _ in range(4):
             sy = floor - view['offy'] - 31
-            if 60 <= sy <= 790: break
-            if sy > 790:
+            if 60 <= sy <= 800: break
+            if sy > 800:
                 out.append('press 800 700\nmove 800 600\nmove 800 450\nmove 800 300\nrelease\nwait 30')
                 view['offy'] = max(0, min(height - 900, view['offy'] + vstep))
             else:
@@ -72,11 +89,27 @@ goals = [c for c in cells if c[0] == 'goal']
 walls = [c for c in cells if c[0] == 'wall']
 rest = sorted([c for c in cells if c[0] in ('post', 'roof', 'spot')],
               key=lambda c: (c[0] == 'spot', abs(c[2] - sf0) > 0, abs(c[1] - sx0)))
+if compact:
+    near = lambda c: c[3] == sr0 and abs(c[1] - sx0) <= 4 * 400
+    walls = [c for c in walls if near(c)]
+    rest = (sorted([c for c in cells if c[0] in ('post', 'roof', 'spot') and near(c)], key=lambda c: abs(c[1] - sx0)) +
+            sorted([c for c in cells if c[0] in ('post', 'roof') and c[3] != sr0],
+                   key=lambda c: (abs(c[3] - sr0), abs(c[1] - sx0))))
 chosen = goals + walls
 for c in rest:
     if len(chosen) >= 8: break
     chosen.append(c)
 chosen = chosen[:8]
+if len(args) > 1:
+    chosen = []
+    for arg in args[1:]:
+        r, c, *flag = arg.split(',')
+        r, c = int(r), int(c)
+        kind = ({'w': 'wall', 'W': 'wall', 't': 'trap', 'T': 'trap'}.get(rows[r][c], 'goal')
+                if flag == ['work'] else 'post')
+        chosen.append((kind, px + 400 * c + 200, py + 250 * r + 225, r, rows[r][c]))
+if wanted:
+    chosen = [next(c for c in cells if (c[1], c[2]) == w) for w in wanted]
 lines = []
 usable = []
 home = lambda: go_to(sx0, sf0)
@@ -86,14 +119,14 @@ for i, (kind, x, floor, r, ch) in enumerate(chosen):
     lines.append(f'# {kind} at {x},{floor}')
     lines.append(f'tap-object {i + 1} ob_Unit_A 0 -60\nwait 5')
     moves, sx, sy = go_to(x, floor)
-    if not (60 <= sy <= 790):
+    if not (60 <= sy <= 800):
         lines += moves
         lines.append(f'# (out of reach of the view: left out)\ntap 1500 835\nwait 20')
         continue
     usable.append((kind, x, floor, i + 1))
     lines += moves
     lines.append(f'tap-room {x} {floor - 31}\nwait 5\ntap 1500 835\nwait 20')
-work = [u for u in usable if u[0] in ('goal', 'wall')]
+work = [u for u in usable if u[0] in ('goal', 'wall', 'trap')]
 if work:
     far = max(abs(u[1] - sx0) + 600 * abs(u[2] - sf0) / 250 for u in work)
     lines.append(f'wait {int(far / 1.6) + 400}')
@@ -104,4 +137,30 @@ for kind, x, floor, n in work:
     lines.append(f'tap-object {n} ob_Unit_A 0 -60\nwait 15\ntap 1370 835\nwait 10\ntap 1500 835\nwait 20')
 back, _, _ = home()
 lines += back
+# Where a tap chooses a prize card (the top two cards stand over 240-560 and 1040-1360, 185-415)
+# and, when no card came, reaches no posted soldier: a figure is hit within an eighth of the
+# view's height of the tap, measured 35 px below it, and a soldier's box is 40 wide and 110
+# high over his post.
+def gap(tx, ty):
+    best = 1e9
+    for kind, x, floor, r, ch in chosen:
+        sx, sy = x - view['off'], floor - view['offy']
+        dx = max(sx - 20 - tx, 0, tx - sx - 20)
+        dy = max(sy - 110 - (ty + 35), 0, ty + 35 - sy)
+        best = min(best, (dx * dx + dy * dy) ** 0.5)
+    return best
+spots = [(tx, ty) for tx in list(range(260, 550, 10)) + list(range(1060, 1350, 10)) for ty in range(195, 410, 10)]
+tx, ty = max(spots, key=lambda p: (round(gap(*p)), -abs(p[1] - 200)))
+lines.append(f'# prize tap {tx} {ty}' + ('' if gap(tx, ty) > 900 / 8 else ' (within reach of a soldier)'))
+if rework:
+    lines = []
+    for kind, x, floor, n in work:
+        if kind != 'goal': continue
+        lines.append(f'# rework {x} {floor}')
+        moves, sx, sy = go_to(x, floor)
+        lines += moves
+        lines.append(f'tap-room {x} {floor - 60}\nwait 15\ntap 1370 835\nwait 10\ntap 1500 835\nwait 20')
+        back, _, _ = home()
+        lines += back
+        lines.append('# end rework')
 print('\n'.join(lines))

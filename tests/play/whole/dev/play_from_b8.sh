@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# DEVELOPMENT RUN, until the whole-game run itself reaches the eighth chapter: the fragments in
+# dev/from_b8/ and its side runs (dev/from_b8/side/), played by the whole-game runner from the
+# development start of b8_start.sh, which stands in for the save "b8".
+# Usage: play_from_b8.sh HOLDOUT_DRIVE [SIDE_RUN...]
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+drive="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+shift
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+export WHOLE_SAVES="${WHOLE_SAVES:-$scratch/saves}" WHOLE_FRAGMENTS="$here/from_b8"
+mkdir -p "$WHOLE_SAVES"
+rm -rf "${WHOLE_SAVES:?}/b8"
+"$here/b8_start.sh" "$drive" "$WHOLE_SAVES/b8"
+if compgen -G "$here/from_b8/[0-9][0-9]_*.drive" >/dev/null; then
+    cp -r "$WHOLE_SAVES/b8" "$scratch/save"
+    "$here/../../whole_game.sh" "$drive" "" "$scratch/save"
+fi
+runs=("$@")
+if ((${#runs[@]} == 0)); then
+    for f in "$here"/from_b8/side/*.drive; do [[ -f "$f" ]] && runs+=("$(basename "$f" .drive)"); done
+fi
+for run in "${runs[@]}"; do
+    "$here/../../whole_game.sh" "$drive" --side "$run"
+done
