@@ -45,7 +45,6 @@ struct QuestLineInfo {
 
 /// The three lines, by `QuestLine`.
 const std::array<QuestLineInfo, 3>& quest_lines();
-const QuestLineInfo& quest_line(QuestLine line);
 
 /// The line whose offers, rewards or epilogue remarks hold `step`, with the quest number
 /// (1-10; 1 or 2 for the remarks) in `k`; nullptr when no line does.
