@@ -11,7 +11,7 @@
 #include "engine/sound.h"
 
 struct Mix_Chunk;
-struct _Mix_Music;
+struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): the mixer library's own name for its music
 
 namespace platform {
 
