@@ -84,15 +84,15 @@ fail() {
 #   weapon modifications reach 30 on a tier-10 weapon.
 # - every soldier of every squad the folder holds: in the last class of the tank line (67,
 #   soldiers 1-4) or of the sniper line (55, soldiers 5-8), both class level 10, with tier-10
-#   weapons of his line's catalogue (tanks the Chainsaw(10), the D-10AV and the OG-10, whose
-#   tank refills within a minute, where the line's HNG-10 follows its 80-round belt with a
-#   reload of a minute and a half; snipers the cutter, the KL-10 and the SVR-10), the
-#   catalogue at tier 10 with all six weapons researched, all nine modifications at 30; the
-#   eight skills his class's promotions grant, each at the class's cap of 10; level 354 with no
-#   points left, the level whose points buy those skills; health, energy, food and water 100,
-#   no infection, radiation or bleeding. Whether he takes part is left to the squad (the end
-#   of the day brings fallen soldiers back). The vehicle is left as it is: its upgrades change
-#   how far a day's road goes.
+#   weapons of his line's catalogue (tanks the Chainsaw(10), the D-10AV and the HNG-10;
+#   snipers the cutter, the KL-10 and the SVR-10), the catalogue at tier 10 with all six
+#   weapons researched, all nine modifications at 30; the eight skills his class's promotions
+#   grant, each at the class's cap of 10; level 354 with no points left, the level whose points
+#   buy those skills; health, energy, food and water 100, no infection, radiation or bleeding.
+#   Whether he takes part is left to the squad (the end of the day brings fallen soldiers
+#   back).
+# - every squad's vehicle with the garage's top upgrades (engine, frame, armour and turbine
+#   II, the rocket launcher kit).
 # With "early", the lighter gift that the first chapters' recorded runs were played with (their
 # taps follow the battles as that squad fought them): 3000 scrap, rubbish, materials and
 # machinery, 1000 details, 200 fuel, and every soldier at level 10 in class 67 (soldiers 1-4)
@@ -131,13 +131,14 @@ give_strength() {
         # line 25, 37 values a soldier: taking part, class, the seven vitals (health, energy,
         # food, water, infection, radiation, bleeding), three weapon slots of a series and
         # three modification levels each, eight skill slots of a code and a level; then the
-        # weapon catalogue, 7 values a soldier (tier, six research flags), and the vehicle
+        # weapon catalogue, 7 values a soldier (tier, six research flags), and the vehicle:
+        # type, model, five upgrades
         script=()
         for n in 0 1 2 3 4 5 6 7; do
             base=$((26 + n * 37))
             if ((n < 4)); then
                 script+=(-e "${base}s/.*/67/")
-                skills=("${tank[@]}") weapons=(1102 7101 10101)
+                skills=("${tank[@]}") weapons=(1102 7101 6102)
             else
                 script+=(-e "${base}s/.*/55/")
                 skills=("${sniper[@]}") weapons=(1101 2102 5101)
@@ -156,6 +157,8 @@ give_strength() {
         for n in 0 1 2 3 4 5 6 7; do
             for k in 0 1 2 3 4 5 6; do script+=(-e "$((321 + n * 7 + k))s/.*/$((k ? 1 : 10))/"); done
         done
+        for k in 1 2 3 4; do script+=(-e "$((378 + k))s/.*/2/"); done
+        script+=(-e "383s/.*/5/")
         sed -i "${script[@]}" "$file"
     done
 }

@@ -3,16 +3,20 @@
 # without the gift of stock and strong soldiers, from the campaign the training leaves, on
 # seeds 1-3 unless others are given. Where the plain player plays a day otherwise than the
 # gifted run, his own fragment in tests/play/plain/ takes the place of the one of the same
-# name: he builds the wall at 102, tends his wounded from the backpack before the first wave
-# at 105 and at 109, ends each day's fragment at the next map bar, and on the chapter map
-# wins ALICE's extra task before the gate, which makes the gate easier. Each seed prints the
+# name: he builds the walls at 102 and at 109, tends his wounded from the backpack before the
+# first wave at 105 and 109 and in the pauses between the groups of waves at 109 (where the
+# approach is played in three fragments, each group's snapshot relaunched, so that the
+# wounded are tended as it left them), keeps his soldiers away from the side the monsters
+# come from, ends each day's fragment at the next map bar, and on the chapter map wins
+# ALICE's extra task before the gate, which makes the gate easier. Each seed prints the
 # runner's figures (waves held and soldiers standing in each battle) and, after each
 # fragment, the fuel, the medical stock and the soldiers' health; where a fragment stops, its
 # lines up to the stop are played again from the save before it, sampled every 600 frames, to
 # show how far that battle went: the last wave shown and the soldiers standing in the last
 # sample that named any. The last line counts the seeds that held the first night, reached
 # and held the approach, and began the second chapter. The run fails unless the first night
-# holds on most seeds and the road takes the squad to the approach at 109 on most seeds.
+# holds, the road takes the squad to the approach at 109 and the approach holds, each on most
+# seeds.
 # Usage: plain_chapter_one.sh HOLDOUT_DRIVE [SEEDS...]
 set -euo pipefail
 play_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -24,11 +28,15 @@ seeds=("$@")
 play_start plain_chapter_one
 # stock_and_health FOLDER: the fuel, medications and first aid in stock (the resources record's
 # values 10, 9, 17 and 21) and the eight soldiers' health (the squad record's soldier blocks, 37
-# values a soldier from line 25, health the third).
+# values a soldier from line 25, health the third); in a battle left at its snapshot (the
+# settings record's battle resume state, its 19th value, 777) the snapshot's own records.
 stock_and_health() {
-    local n health=""
-    for n in 0 1 2 3 4 5 6 7; do health="$health $(sed -n "$((27 + n * 37))p" "$1/otr1.vrk")"; done
-    echo "fuel $(sed -n 10p "$1/rsa.vrk"), medications $(sed -n 9p "$1/rsa.vrk"), bandages $(sed -n 17p "$1/rsa.vrk"), small kits $(sed -n 21p "$1/rsa.vrk"); health$health"
+    local n health="" squad="$1/otr1.vrk" stock="$1/rsa.vrk" where=""
+    if [[ "$(sed -n 19p "$1/sts.vrk")" == 777 ]]; then
+        squad="$1/otr.btl" stock="$1/rsa.btl" where=" (the battle's snapshot)"
+    fi
+    for n in 0 1 2 3 4 5 6 7; do health="$health $(sed -n "$((27 + n * 37))p" "$squad")"; done
+    echo "fuel $(sed -n 10p "$stock"), medications $(sed -n 9p "$stock"), bandages $(sed -n 17p "$stock"), small kits $(sed -n 21p "$stock"); health$health$where"
 }
 # The chapter's fragments, each the plain player's own where he has one.
 mkdir -p "$work/sources" "$work/fragments"
@@ -36,22 +44,24 @@ for file in "$play_dir"/whole/1[1-5]_*.drive "$play_dir"/plain/1[1-5]_*.drive; d
     ln -sf "$file" "$work/sources/$(basename "$file")"
 done
 
-# tend_the_wounded FOLDER: the drive lines with which the plain player tends his soldiers
+# tend_the_wounded SQUAD STOCK: the drive lines with which the plain player tends his soldiers
 # from the backpack once they stand at their posts, as the soldier panel shows them (the
-# squad record's health, infection and bleeding, health raised to 5 by the end of the day):
+# squad record SQUAD's health, infection and bleeding, health raised to 5 by the end of the
+# day; in a battle resumed from its snapshot, the snapshot's squad and stock records):
 # bandages until the bleeding is below 50, where it stops by itself; analgesics until the
 # infection is below 60, where it stops costing health; and the small first aid kits (10
 # health, and 10 less of both) to those below 10 health, who fight at half speed, the weakest
-# first. The stock is the resources record's: bandages 17, analgesics 18, small kits 21.
+# first. The stock is the resources record STOCK's: bandages 17, analgesics 18, small kits 21.
 tend_the_wounded() {
-    local folder="$1"
-    awk -v bandages="$(sed -n 17p "$folder/rsa.vrk")" -v analgesics="$(sed -n 18p "$folder/rsa.vrk")" \
-        -v kits="$(sed -n 21p "$folder/rsa.vrk")" '
+    local squad="$1" stock="$2"
+    awk -v bandages="$(sed -n 17p "$stock")" -v analgesics="$(sed -n 18p "$stock")" -v kits="$(sed -n 21p "$stock")" '
         { v[NR] = $1 }
         END {
+            # only the soldiers present stand in the scene, in the order of their slots
             for (n = 1; n <= 8; ++n) {
                 b = 25 + (n - 1) * 37
                 hp[n] = v[b + 2] < 5 ? 5 : v[b + 2]; zd[n] = v[b + 6]; kt[n] = v[b + 8]
+                if (v[b] == 1) place[n] = ++present; else hp[n] = 100
             }
             # the kits first, to the weakest, as far as they go
             for (k = 0; k < kits; ++k) {
@@ -64,14 +74,14 @@ tend_the_wounded() {
                 nb = 0; na = 0
                 while (kt[n] >= 50 && bandages > 0) { kt[n] -= 10; bandages--; nb++ }
                 while (zd[n] >= 60 && analgesics > 0) { zd[n] -= 10; analgesics--; na++ }
-                if (!nb && !na && !kit[n]) continue
-                printf "tap-object %d ob_Unit_A\nwait 10\ntap 1080 835\nwait 30\n", n
+                if (!place[n] || (!nb && !na && !kit[n])) continue
+                printf "tap-object %d ob_Unit_A\nwait 10\ntap 1080 835\nwait 30\n", place[n]
                 if (kit[n]) printf "tap 1140 710\nwait 10\n"
                 for (i = 0; i < nb; ++i) printf "tap 600 710\nwait 10\n"
                 for (i = 0; i < na; ++i) printf "tap 780 710\nwait 10\n"
                 printf "tap 1500 835\nwait 10\ntap 1500 835\nwait 20\n"
             }
-        }' "$folder/otr1.vrk"
+        }' "$squad"
 }
 first_nights=0 approaches=0 approaches_held=0 chapter_two=0
 for seed in "${seeds[@]}"; do
@@ -85,19 +95,24 @@ for seed in "${seeds[@]}"; do
         # they stand now
         file="$work/fragments/$name.drive"
         while IFS= read -r line; do
-            if [[ "$line" == '#! tend the wounded' ]]; then tend_the_wounded "$save"; else echo "$line"; fi
+            case "$line" in
+            '#! tend the wounded') tend_the_wounded "$save/otr1.vrk" "$save/rsa.vrk" ;;
+            '#! tend the wounded in battle') tend_the_wounded "$save/otr.btl" "$save/rsa.btl" ;;
+            *) echo "$line" ;;
+            esac
         done <"$source" >"$file"
         if WHOLE_SEED="$seed" WHOLE_NO_GIFT=1 WHOLE_FRAGMENTS="$work/fragments" WHOLE_LAST="$name" WHOLE_SAVES="$work/kept" \
             "$play_dir/whole_game.sh" "$drive" "$name" "$save" >"$work/out" 2>&1; then
             grep -v 'fragments played' "$work/out" | sed "s/^/plain_chapter_one: seed $seed: /"
             echo "plain_chapter_one: seed $seed:   after it: $(stock_and_health "$save")"
             [[ "$name" == 11_* ]] && first_nights=$((first_nights + 1))
-            [[ "$name" == 13_* ]] && approaches=$((approaches + 1)) && approaches_held=$((approaches_held + 1))
+            [[ "$name" == 13_approach ]] && approaches=$((approaches + 1))
+            [[ "$name" == 13_approach_resumed_again ]] && approaches_held=$((approaches_held + 1))
             [[ "$name" == 15_* && "$(sed -n 10p "$save/mps.vrk")" == 2 ]] && chapter_two=$((chapter_two + 1))
             continue
         fi
         # the road got the squad to the farmhouse, whatever became of the battle there
-        [[ "$name" == 13_* ]] && grep -q 'rm_maps_109' "$work/out" && approaches=$((approaches + 1))
+        [[ "$name" == 13_approach ]] && grep -q 'rm_maps_109' "$work/out" && approaches=$((approaches + 1))
         grep -v 'FAILED' "$work/out" | sed "s/^/plain_chapter_one: seed $seed: /"
         line="$(grep -o "^$name.drive:[0-9]*" "$work/out" | head -n 1 | cut -d: -f2)"
         {
@@ -119,3 +134,4 @@ echo "plain_chapter_one: of ${#seeds[@]} seeds, the first night held on $first_n
     "at 109 on $approaches and held it on $approaches_held, and the second chapter began on $chapter_two"
 ((2 * first_nights > ${#seeds[@]})) || fail "the plain player held the first night on $first_nights of ${#seeds[@]} seeds"
 ((2 * approaches > ${#seeds[@]})) || fail "the plain player reached the approach at 109 on $approaches of ${#seeds[@]} seeds"
+((2 * approaches_held > ${#seeds[@]})) || fail "the plain player held the approach at 109 on $approaches_held of ${#seeds[@]} seeds"

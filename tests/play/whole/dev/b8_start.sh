@@ -8,7 +8,8 @@
 #   approach), every shelter site taken (site step 777: the shelter moved to 804 after chapter
 #   6), rescue step 777 (the fifth rescue call answered, which also brought CLAIR);
 # - the squad marker and the shelter at 804, the game resuming in the shelter (the chapter's end
-#   goes home), 24 hours left in the day;
+#   goes home), squad 5 the current one and 12 hours left in the day, the horde's pressure at 7
+#   and no recovery under way, as the seventh chapter's scripted fragments (from_b7/) leave it;
 # - squads 1-5 owned and ready (the chapter end makes every squad ready), each with the first
 #   car, none away;
 # - ALEX, NAKI, UGO, HANK and CLAIR in the shelter, the quest counters at 1 (no quest taken).
@@ -19,12 +20,12 @@ drive="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 folder="$2"
 make_campaign "$drive" "$folder"
 set_line() { sed -i "${2}s/.*/${3}/" "$folder/$1"; }
-# campaign record ("mps.vrk"), line:value: squad 1 current, not travelling, marker and shelter
+# campaign record ("mps.vrk"), line:value: squad 5 current, not travelling, marker and shelter
 # at 804, chapter state 0, no site or rescue briefing under way, story chapter 8, site step
 # 777, rescue step 777, quest counters 1, squads 1-5 ready (lines 18-22) and at home (23-27),
-# the five companions in the shelter (28-32), 24 hours
-for kv in 1:1 2:0 3:550 4:300 5:550 6:300 7:0 8:0 9:0 10:8 11:777 12:777 13:1 14:1 15:1 \
-    18:1 19:1 20:1 21:1 22:1 23:0 24:0 25:0 26:0 27:0 28:1 29:1 30:1 31:1 32:1 48:24; do
+# the five companions in the shelter (28-32), 12 hours, no recovery (51), horde pressure 7 (55)
+for kv in 1:5 2:0 3:550 4:300 5:550 6:300 7:0 8:0 9:0 10:8 11:777 12:777 13:1 14:1 15:1 \
+    18:1 19:1 20:1 21:1 22:1 23:0 24:0 25:0 26:0 27:0 28:1 29:1 30:1 31:1 32:1 48:12 51:0 55:7; do
     set_line mps.vrk "${kv%%:*}" "${kv#*:}"
 done
 # the first car for squads 2-5 (lines 40-47), and their rosters as copies of the first

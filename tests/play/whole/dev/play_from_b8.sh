@@ -1,21 +1,30 @@
 #!/usr/bin/env bash
 # DEVELOPMENT RUN, until the whole-game run itself reaches the eighth chapter: the fragments in
 # dev/from_b8/ and its side runs (dev/from_b8/side/), played by the whole-game runner from the
-# development start of b8_start.sh, which stands in for the save "b8".
-# Usage: play_from_b8.sh HOLDOUT_DRIVE [SIDE_RUN...]
+# development start of b8_start.sh, which stands in for the save "b8". With --chapter9 it plays
+# the fragments from 86 on instead, from b9_start.sh (the same start moved on past chapter 8).
+# Usage: play_from_b8.sh HOLDOUT_DRIVE [--chapter9] [SIDE_RUN...]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 drive="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 shift
+start=b8 first=""
+if [[ "${1:-}" == --chapter9 ]]; then
+    start=b9 first=86
+    shift
+fi
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 export WHOLE_SAVES="${WHOLE_SAVES:-$scratch/saves}" WHOLE_FRAGMENTS="$here/from_b8"
 mkdir -p "$WHOLE_SAVES"
-rm -rf "${WHOLE_SAVES:?}/b8"
-"$here/b8_start.sh" "$drive" "$WHOLE_SAVES/b8"
-if compgen -G "$here/from_b8/[0-9][0-9]_*.drive" >/dev/null; then
-    cp -r "$WHOLE_SAVES/b8" "$scratch/save"
-    "$here/../../whole_game.sh" "$drive" "" "$scratch/save"
+rm -rf "${WHOLE_SAVES:?}/$start"
+"$here/${start}_start.sh" "$drive" "$WHOLE_SAVES/$start"
+cp -r "$WHOLE_SAVES/$start" "$scratch/save"
+"$here/../../whole_game.sh" "$drive" "$first" "$scratch/save"
+# From the ninth chapter the main line ends in the story's closing chapter, at home.
+if [[ $start == b9 && "$(sed -n '7p;10p' "$scratch/save/mps.vrk" | tr '\n' ' ')$(sed -n 1p "$scratch/save/sts.vrk")" != "0 11 10" ]]; then
+    echo "play_from_b8: FAILED: the capsules ending did not leave story chapter 11, chapter state 0, resuming at home"
+    exit 1
 fi
 runs=("$@")
 if ((${#runs[@]} == 0)); then

@@ -73,6 +73,11 @@ goal() {
     printf 'until-text 90000 Done. The task is accomplished\nstatus\ntexts\nlist ob_Unit_A\n'
     printf 'tap-text Go on (the game is saved)\nuntil-scene 900 %s\nwait 200\n' "$map"
 }
+# found NAME: a goal battle's lines as play_goal_battle.py found them by playing it (from_b8/found/),
+# where the plain posting loses the battle and workers must be sent back to work as they stop
+found() {
+    grep -v '^#' "$out/found/$1.drive"
+}
 # from_hall WORDS [FRAMES]: squad 1 chosen in the hall (after FRAMES there, 200 by default), then
 # ALICE's offer taken with its answer WORDS
 from_hall() {
@@ -230,13 +235,13 @@ for ending in ramming needle; do
         printf '#! from chapter10\n#! gift\n'
         printf 'until-scene 600 rm_osn_syget_10A\nuntil-text 600 Will the vaccine protect us?\nwait 40\ntap-text Will the vaccine protect us?\n'
         printf 'until-text 300 disable the bio defense system first\nwait 40\ntap-text disable the bio defense system first\nwait 100\n'
-        goal 1460 640 rm_M10_map2
+        goal 1460 640 rm_M10_map2 --at 2200:475 1000:475 3400:475 1800:475 2600:475 1800:725 2600:725 1400:975
         printf 'wait 200\n'
         if [[ $ending == ramming ]]; then
             start_words="What are you thinking?;Start the mission" goal 700 410 rm_M10_map5
             answers "Where's HANK?" "ALICE, don't do it" "Something is wrong" "Hold him back at any cost!" "This can't be how it ends"
         else
-            start_words="Start the mission" goal 1460 360 rm_M10_map6
+            found needle_goal6
             answers "Keep that needle away from us" "Open fire!" "Fall back! Fall back!" "Then we start again"
         fi
         printf 'until-scene 900 rm_Sheld_Osn\nwait 200\nstatus\ntexts\n'
