@@ -29,7 +29,6 @@ public:
 
     /// Opens the device; on failure says why on stderr once and returns false (silent from then on).
     bool open();
-    bool has_device() const { return open_; }
 
     void start(int voice, engine::ClipId clip, bool loop, double gain) override;
     void stop(int voice) override;
