@@ -28,7 +28,9 @@
 #
 # After each fragment the run prints its name, its frames, the story chapter and chapter
 # state, and for each battle it fought the last wave shown and the soldiers standing when the
-# fragment last listed them.
+# fragment last listed them. At its end it lists the resume codes it relaunched at: the
+# settings record's code before each fragment begun on a saved folder, and the code the game
+# loaded at each `relaunch` inside a fragment.
 set -euo pipefail
 play_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$play_dir/lib.sh"
@@ -140,11 +142,15 @@ play_fragment() {
         battles "$out"
         fail "$name stopped (its output is in $out; KEEP=1 keeps it)"
     fi
-    # The codes the game loaded at the relaunches inside the fragment.
-    local code
+    # The codes the game loaded at the relaunches inside the fragment ("?" for one whose
+    # listing found no global state).
+    local code inside
+    inside="$(grep -c '^relaunch *$' "$file" || true)"
     while read -r code; do
         relaunched_at+=("$code ($name, inside)")
+        inside=$((inside - 1))
     done < <(awk '$1 == "ob_sistem" { for (i = 2; i <= NF; ++i) if ($i ~ /^NGame=/) { sub("NGame=", "", $i); print $i } }' "$out")
+    for (( ; inside > 0; --inside)); do relaunched_at+=("? ($name, inside)"); done
     frames="$(awk '/^frame=/ { f = $1; sub("frame=", "", f); if (f + 0 < last) total += last; last = f + 0 } END { print total + last }' "$out")"
     echo "$name: $frames frames; chapter $(record mps.vrk 10), chapter state $(record mps.vrk 7), resume code $(record sts.vrk 1)"
     battles "$out"
