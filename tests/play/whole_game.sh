@@ -28,7 +28,9 @@
 #
 # After each fragment the run prints its name, its frames, the story chapter and chapter
 # state, and for each battle it fought the last wave shown and the soldiers standing when the
-# fragment last listed them.
+# fragment last listed them. At its end it lists the resume codes it relaunched at: the
+# settings record's code before each fragment begun on a saved folder, and the code the game
+# loaded at each `relaunch` inside a fragment.
 set -euo pipefail
 play_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$play_dir/lib.sh"
@@ -111,22 +113,44 @@ play_fragment() {
         give_strength "$folder" $(header "$file" gift)
         echo "$name: the gift of stock and strong soldiers was given"
     fi
-    if has_header "$file" relaunch-check; then
-        echo "$name: relaunched at resume code $(record sts.vrk 1)"
+    # The fragment begins with a launch on the folder; it is a relaunch once a game has
+    # saved its settings there.
+    if [[ -f "$folder/sts.vrk" ]]; then
+        relaunched_at+=("$(record sts.vrk 1) ($name)")
+        if has_header "$file" relaunch-check; then
+            echo "$name: relaunched at resume code $(record sts.vrk 1)"
+        fi
     fi
     out="$work/$name.out"
     # The fragment's own lines with a status line before each relaunch and at the end, so
-    # that its frames can be counted (a relaunch starts the count again); a stopped line is
-    # named by the fragment's file and its own line number.
-    if ! awk '/^relaunch *$/ { print "status" } { print } END { print "status" }' "$file" |
-        "$drive" --seed "$seed" --save-dir "$folder" - >"$out" 2>"$out.err"; then
-        awk -v name="$name.drive" -v file="$file" '
-            BEGIN { while ((getline line < file) > 0) { ++own; if (line ~ /^relaunch *$/) added++; sent[own + added] = own } }
-            match($0, /^stdin:[0-9]+:/) { n = substr($0, 7, RLENGTH - 7); $0 = name ":" (n in sent ? sent[n] : "end") ":" substr($0, RLENGTH + 1) }
+    # that its frames can be counted (a relaunch starts the count again), and a listing of
+    # the resume code the game loaded after the first line that runs frames past a relaunch;
+    # $out.lines holds, for each line sent, the fragment's own line number, so that a
+    # stopped line is named by the fragment's file and its own line.
+    awk -v lines="$out.lines" '
+        function send(text, own_line) { print text; print own_line > lines }
+        { own = NR }
+        /^relaunch *$/ { send("status", own); send($0, own); after = 1; next }
+        { send($0, own) }
+        after && /^(wait|until-)/ { send("list ob_sistem NGame", own); after = 0 }
+        END { send("status", "end") }' "$file" >"$out.in"
+    if ! "$drive" --seed "$seed" --save-dir "$folder" - <"$out.in" >"$out" 2>"$out.err"; then
+        awk -v name="$name.drive" -v lines="$out.lines" '
+            BEGIN { while ((getline line < lines) > 0) sent[++n] = line }
+            match($0, /^stdin:[0-9]+:/) { k = substr($0, 7, RLENGTH - 7); $0 = name ":" (k in sent ? sent[k] : "end") ":" substr($0, RLENGTH + 1) }
             { print }' "$out.err"
         battles "$out"
         fail "$name stopped (its output is in $out; KEEP=1 keeps it)"
     fi
+    # The codes the game loaded at the relaunches inside the fragment ("?" for one whose
+    # listing found no global state).
+    local code inside
+    inside="$(grep -c '^relaunch *$' "$file" || true)"
+    while read -r code; do
+        relaunched_at+=("$code ($name, inside)")
+        inside=$((inside - 1))
+    done < <(awk '$1 == "ob_sistem" { for (i = 2; i <= NF; ++i) if ($i ~ /^NGame=/) { sub("NGame=", "", $i); print $i } }' "$out")
+    for (( ; inside > 0; --inside)); do relaunched_at+=("? ($name, inside)"); done
     frames="$(awk '/^frame=/ { f = $1; sub("frame=", "", f); if (f + 0 < last) total += last; last = f + 0 } END { print total + last }' "$out")"
     echo "$name: $frames frames; chapter $(record mps.vrk 10), chapter state $(record mps.vrk 7), resume code $(record sts.vrk 1)"
     battles "$out"
@@ -138,6 +162,16 @@ play_fragment() {
     fi
 }
 
+# The resume codes the run relaunched at: one for each fragment begun on a folder a game had
+# saved its settings in, and one for each relaunch inside a fragment.
+relaunched_at=()
+relaunch_summary() {
+    ((${#relaunched_at[@]} > 0)) || return 0
+    echo "whole_game: relaunched ${#relaunched_at[@]} times, at resume codes:"
+    printf '  %s\n' "${relaunched_at[@]}"
+    echo "whole_game: resume codes covered: $(printf '%s\n' "${relaunched_at[@]}" | awk '{ print $1 }' | sort -n | uniq | tr '\n' ' ')"
+}
+
 if [[ "${1:-}" == --side ]]; then
     side="$fragments_dir/side/${2:?the side run needs a name}.drive"
     [[ -f "$side" ]] || fail "no side run $side"
@@ -147,6 +181,7 @@ if [[ "${1:-}" == --side ]]; then
     cp -r "$saves/$from" "$folder"
     play_fragment "$side"
     echo "whole_game: side run $2 played"
+    relaunch_summary
     exit 0
 fi
 
@@ -166,3 +201,4 @@ for file in "$fragments_dir"/[0-9][0-9]_*.drive; do
 done
 ((count > 0)) || fail "no fragment starts with '$first'"
 echo "whole_game: $count fragments played, seed $seed"
+relaunch_summary
