@@ -10,10 +10,15 @@ start's floor only within four cells of the start (nearest first, the rooms' bui
 among them), then the nearest posts of the other floors.
 With --rework it prints instead, for each goal element, the lines that send the soldier
 standing there back to work (a tap where he stands) from the start's view and return to it.
+With --workers N only the N goal elements nearest the start get a worker at first (a worker
+does not fire; the others guard), and --send X1 F1 X2 F2 prints the lines that send the
+soldier standing at X1 on floor F1 to the post at X2 on floor F2, from the start's view and
+back to it.
 With cells given (plan row and column from 0), one soldier goes to each of them in turn instead,
 and those marked ",work" are set to work there (a wall to build, a goal element to work at).
 With --at, the soldiers go to the cells named by room x and floor instead, in soldier order.
-Usage: post_squad.py [--compact] [--rework] SCENE.toml [ROW,COL[,work] ...] [--at X:FLOOR ...]"""
+Usage: post_squad.py [--compact] [--rework] [--workers N] [--send X1 F1 X2 F2] SCENE.toml
+       [ROW,COL[,work] ...] [--at X:FLOOR ...]"""
 import sys
 import tomllib
 
@@ -21,6 +26,16 @@ args = sys.argv[1:]
 compact = '--compact' in args
 rework = '--rework' in args
 args = [a for a in args if a not in ('--compact', '--rework')]
+workers = None
+if '--workers' in args:
+    k = args.index('--workers')
+    workers = int(args[k + 1])
+    del args[k:k + 2]
+send = None
+if '--send' in args:
+    k = args.index('--send')
+    send = [int(v) for v in args[k + 1:k + 5]]
+    del args[k:k + 5]
 wanted = None
 if '--at' in args:
     k = args.index('--at')
@@ -95,6 +110,8 @@ if compact:
     rest = (sorted([c for c in cells if c[0] in ('post', 'roof', 'spot') and near(c)], key=lambda c: abs(c[1] - sx0)) +
             sorted([c for c in cells if c[0] in ('post', 'roof') and c[3] != sr0],
                    key=lambda c: (abs(c[3] - sr0), abs(c[1] - sx0))))
+if workers is not None:
+    goals = sorted(goals, key=lambda c: (abs(c[3] - sr0), abs(c[1] - sx0)))[:workers]
 chosen = goals + walls
 for c in rest:
     if len(chosen) >= 8: break
@@ -152,9 +169,20 @@ def gap(tx, ty):
 spots = [(tx, ty) for tx in list(range(260, 550, 10)) + list(range(1060, 1350, 10)) for ty in range(195, 410, 10)]
 tx, ty = max(spots, key=lambda p: (round(gap(*p)), -abs(p[1] - 200)))
 lines.append(f'# prize tap {tx} {ty}' + ('' if gap(tx, ty) > 900 / 8 else ' (within reach of a soldier)'))
+if send:
+    x1, f1, x2, f2 = send
+    lines = [f'# send the soldier at {x1},{f1} to {x2},{f2}']
+    moves, sx, sy = go_to(x1, f1)
+    lines += moves
+    lines.append(f'tap-room {x1} {f1 - 60}\nwait 5')
+    moves, sx, sy = go_to(x2, f2)
+    lines += moves
+    lines.append(f'tap-room {x2} {f2 - 31}\nwait 5\ntap 1500 835\nwait 20')
+    back, _, _ = home()
+    lines += back
 if rework:
     lines = []
-    for kind, x, floor, n in work:
+    for kind, x, floor, r, ch in cells:
         if kind != 'goal': continue
         lines.append(f'# rework {x} {floor}')
         moves, sx, sy = go_to(x, floor)

@@ -4,12 +4,13 @@
 # day card is already open, the rest through "continue path"), then ends the day and fights the
 # night at the last NODE, posted by post_squad.py, takes a prize after every five waves (where
 # a card stands and, when none came, no posted soldier), and leaves once the exit opens (10, 15
-# or 20 waves by the point's level). A development helper for writing the scripted runs' road
+# or 20 waves by the point's level). A development script for writing the scripted runs' road
 # fragments; its output is pasted into them. Map points are tapped where they are drawn
 # (tap-room), so the lines do not depend on where the view stands.
 # Options, for a story battle at the night's point:
 #   --open             the day card is open already (a fragment's first day, after the relaunch)
 #   --compact          the squad is posted near its start (post_squad.py --compact)
+#   --at "X:FLOOR ..."  the squad is posted to those cells, in soldier order (post_squad.py --at)
 #   --answer TEXT      the answer to take in a dialogue at the night's start (once per page)
 #   --waves N          the waves to hold (default: the point's exit)
 #   --closing TEXT     the answer to take in the dialogue that comes after the last wave
@@ -18,11 +19,12 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../../.." && pwd)"
 open=0 waves="" closing="" leave="move on" leave_scene=rm_map_Osn
-posting=() answers=()
+posting=() answers=() cells=()
 while [[ "${1:-}" == --* ]]; do
     case "$1" in
         --open) open=1 ;;
         --compact) posting=(--compact) ;;
+        --at) read -r -a cells <<<"$2"; shift ;;
         --answer) answers+=("$2"); shift ;;
         --waves) waves="$2"; shift ;;
         --closing) closing="$2"; shift ;;
@@ -57,7 +59,9 @@ if ((${#answers[@]})); then
 else
     printf 'until-text 900 0/\nwait 200\n'
 fi
-post="$(python3 "$root/tests/play/whole/dev/post_squad.py" "${posting[@]}" "$root/assets/scenes/night/rm_maps_$to.toml")"
+((${#cells[@]} == 0)) || posting+=("$root/assets/scenes/night/rm_maps_$to.toml" --at "${cells[@]}")
+((${#cells[@]})) || posting+=("$root/assets/scenes/night/rm_maps_$to.toml")
+post="$(python3 "$root/tests/play/whole/dev/post_squad.py" "${posting[@]}")"
 echo "$post"
 read -r prize_x prize_y < <(sed -n 's/^# prize tap \([0-9]*\) \([0-9]*\).*/\1 \2/p' <<<"$post")
 echo "tap 150 835"
