@@ -103,7 +103,7 @@ rm -f "$out"/8[0-9]_*.drive "$out"/9[0-9]_*.drive
     printf '# On from 806 to the great gate at 811, where the eighth chapter'"'"'s approach is briefed: 30\n'
     printf '# waves while the drone photographs the way to the ship, then the helicopter home.\n'
     printf '#! at chapter=8 state=0\n#! gift\n'
-    printf 'wait 200\ntap-text continue path\nwait 60\n'
+    printf 'wait 200\nwait 60\n'
     leg 250 750
     printf 'tap-text continue path\nwait 60\n'
     leg 150 550
