@@ -11,7 +11,9 @@
 #    chapter 6, chapter state 0, the marker at 519; won when ALICE's end briefing comes;
 #  - the last chapter's first goal, the ship's archives (the chapter's opening talk, then
 #    balance/goal10_first.drive): story chapter 10, chapter state 1, the game resuming at its
-#    map; won when the goal's win result comes.
+#    map; won when the goal's win result comes;
+#  - the eighth chapter's thirty-wave approach at 811 (balance/approach8_defence.drive): story
+#    chapter 8, chapter state 0, the marker at 811; won when ALICE's end briefing comes.
 # Each must be won on every seed. Every run prints its seed, its frames and the soldiers standing
 # at each listing of the squad (the paused world of a prize card or a dialogue lists none).
 # Usage: late_game.sh HOLDOUT_DRIVE [SEEDS...] (KEEP=1 keeps its work folder)
@@ -39,8 +41,11 @@ start approach6 1
 for kv in 3:450 4:2950 7:0 10:6; do set_line "$work/approach6/mps.vrk" "${kv%%:*}" "${kv#*:}"; done
 start goal10 1010
 for kv in 7:1 10:10; do set_line "$work/goal10/mps.vrk" "${kv%%:*}" "${kv#*:}"; done
+start approach8 1
+for kv in 3:150 4:550 7:0 10:8; do set_line "$work/approach8/mps.vrk" "${kv%%:*}" "${kv#*:}"; done
 cp "$play/balance/sos5_defence.drive" "$work/sos5.drive"
 cp "$play/balance/approach6_defence.drive" "$work/approach6.drive"
+cp "$play/balance/approach8_defence.drive" "$work/approach8.drive"
 cat "$play/story/last_chapter_opening.drive" "$play/balance/goal10_first.drive" >"$work/goal10.drive"
 
 # fight BATTLE SEED WON_TEXT WHAT: plays the battle on a copy of its start and prints its figures.
@@ -58,4 +63,5 @@ for seed in "${seeds[@]}"; do
     fight sos5 "$seed" "So close" "the thirty-wave defence at 719"
     fight approach6 "$seed" "We'll call when we need you" "the sixth chapter's thirty-wave approach at 519"
     fight goal10 "$seed" "task is accomplished" "the last chapter's first goal"
+    fight approach8 "$seed" "Thanks, ALICE. We'll call" "the eighth chapter's thirty-wave approach at 811"
 done

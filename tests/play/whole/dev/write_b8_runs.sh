@@ -103,13 +103,13 @@ rm -f "$out"/8[0-9]_*.drive "$out"/9[0-9]_*.drive
     printf '# On from 806 to the great gate at 811, where the eighth chapter'"'"'s approach is briefed: 30\n'
     printf '# waves while the drone photographs the way to the ship, then the helicopter home.\n'
     printf '#! at chapter=8 state=0\n#! gift\n'
-    printf 'wait 200\ntap-text continue path\nwait 60\n'
+    printf 'wait 200\nwait 60\n'
     leg 250 750
     printf 'tap-text continue path\nwait 60\n'
     leg 150 550
     printf 'tap-text end day\nuntil-text 900 We%sll start strengthening the defences\nwait 40\n' "'"
     printf 'tap-text We%sll start strengthening the defences\nwait 100\n' "'"
-    post rm_maps_811 --at 4600:475 5000:475 5400:475 5800:475 6200:475 5000:725 5400:725 5800:725
+    post rm_maps_811 --at 4600:475 5000:475 5400:475 5800:475 6200:475 5400:725 5800:725 6600:725
     waves 5 30
     printf 'until-text 2000 Thanks, ALICE. We%sll call\ntap-text Thanks, ALICE. We%sll call\nwait 60\n' "'" "'"
     printf 'status\ntexts\nlist ob_Unit_A\ntap 500 835\nuntil-text 300 Evacuate by helicopter\nwait 40\n'
