@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,7 +73,9 @@ int play(const Options& options, const char* argv0) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     CLI::App app{"Holdout: keep a shelter alive in a frozen, ruined world."};
     Options options;
     app.add_option("--save-dir", options.save_dir, "Keep saves in this folder instead of the usual one")
@@ -82,4 +85,18 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", std::string("holdout ") + platform::version());
     CLI11_PARSE(app, argc, argv);
     return play(options, argc > 0 ? argv[0] : "holdout");
+}
+
+}  // namespace
+
+/// Whatever the run lets through ends the program with its reason, not an abort.
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "holdout: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "holdout: stopped by an unknown error\n");
+    }
+    return 1;
 }

@@ -47,7 +47,6 @@ class Particles {
 public:
     /// `sheets` tells how many frames each image has; without it every particle shows frame 0.
     explicit Particles(Random& random, const SheetTable* sheets = nullptr) : random_(random), sheets_(sheets) {}
-    void set_sheets(const SheetTable* sheets) { sheets_ = sheets; }
 
     ParticleTypeId add_type(const ParticleType& t);
     ParticleSystemId add_system(double depth);

@@ -179,13 +179,6 @@ public:
         for (Instance* i : all_matching(type_of<T>().id, Shape::rect(r), nullptr)) out.push_back(static_cast<T*>(i));
         return out;
     }
-    template <class T>
-    std::vector<T*> all_in_circle(double x, double y, double radius) const {
-        std::vector<T*> out;
-        for (Instance* i : all_matching(type_of<T>().id, Shape::circle(x, y, radius), nullptr))
-            out.push_back(static_cast<T*>(i));
-        return out;
-    }
 
     // --- pause: one active flag per instance, no nesting --------------------------------
     void set_active(Instance& instance, bool active);
@@ -273,7 +266,6 @@ private:
     void load_scene(const SceneDef& def);
     void run_scene_change();
     void remove_dead();
-    void remove_instance(Instance& p);
     void count_active(const Instance& p, int change);
     void start_scene(const std::string& name);
     void remove_scene_instances(bool persistent_too);

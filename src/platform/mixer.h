@@ -11,7 +11,7 @@
 #include "engine/sound.h"
 
 struct Mix_Chunk;
-struct _Mix_Music;
+struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): the mixer library's own name for its music
 
 namespace platform {
 
@@ -29,7 +29,6 @@ public:
 
     /// Opens the device; on failure says why on stderr once and returns false (silent from then on).
     bool open();
-    bool has_device() const { return open_; }
 
     void start(int voice, engine::ClipId clip, bool loop, double gain) override;
     void stop(int voice) override;

@@ -8,13 +8,16 @@
 # approach is played in three fragments, each group's snapshot relaunched, so that the
 # wounded are tended as it left them), keeps his soldiers away from the side the monsters
 # come from, ends each day's fragment at the next map bar, and on the chapter map wins
-# ALICE's extra task before the gate, which makes the gate easier. Each seed prints the
+# ALICE's extra task before the gate, which makes the gate easier; in that battle he spends the
+# details at each soldier's menu on a class and, as far as they go, a better rifle, and at the
+# gate he builds the wall on the side the horde comes from. Each seed prints the
 # runner's figures (waves held and soldiers standing in each battle) and, after each
 # fragment, the fuel, the medical stock and the soldiers' health; where a fragment stops, its
 # lines up to the stop are played again from the save before it, sampled every 600 frames, to
 # show how far that battle went: the last wave shown and the soldiers standing in the last
-# sample that named any. The last line counts the seeds that held the first night, reached
-# and held the approach, and began the second chapter. The run fails unless the first night
+# sample that named any, and the work done at its goal elements. The last line counts the
+# seeds that held the first night, reached and held the approach, and began the second
+# chapter. The run fails unless the first night
 # holds, the road takes the squad to the approach at 109 and the approach holds, each on most
 # seeds.
 # Usage: plain_chapter_one.sh HOLDOUT_DRIVE [SEEDS...]
@@ -83,6 +86,23 @@ tend_the_wounded() {
             }
         }' "$squad"
 }
+# promote [rifle]: the drive lines with which the plain player, his soldier's bar open, spends
+# the details (the resources record's value 3, counted down in $details) at the soldier menu:
+# ARMOR, the heavy infantry class (20: armour 25, for 40 % of his speed) and, given "rifle"
+# and 35 details left, the assault rifle AV-1R of that class's weapon row, researched with one
+# tap and carried with the next; then the menu's CANCEL, which leaves him selected.
+promote() {
+    echo "tap 1220 835"
+    echo "wait 20"
+    ((details >= 20)) || { echo "tap-text CANCEL" && echo "wait 20" && return; }
+    printf 'tap-text ARMOR\nwait 30\ntap-text heavy infantry\nwait 30\n'
+    details=$((details - 20))
+    if [[ "${1:-}" == rifle ]] && ((details >= 35)); then
+        printf 'tap 1290 769\nwait 10\ntap 1290 769\nwait 10\n'
+        details=$((details - 35))
+    fi
+    printf 'tap-text CANCEL\nwait 20\n'
+}
 first_nights=0 approaches=0 approaches_held=0 chapter_two=0
 for seed in "${seeds[@]}"; do
     save="$work/save_$seed"
@@ -94,10 +114,13 @@ for seed in "${seeds[@]}"; do
         # the fragment as played: one that tends the wounded gets its lines for the soldiers as
         # they stand now
         file="$work/fragments/$name.drive"
+        details="$(sed -n 3p "$save/rsa.vrk")" && details="${details%%.*}"
         while IFS= read -r line; do
             case "$line" in
             '#! tend the wounded') tend_the_wounded "$save/otr1.vrk" "$save/rsa.vrk" ;;
             '#! tend the wounded in battle') tend_the_wounded "$save/otr.btl" "$save/rsa.btl" ;;
+            '#! promote') promote ;;
+            '#! promote with a rifle') promote rifle ;;
             *) echo "$line" ;;
             esac
         done <"$source" >"$file"
@@ -118,13 +141,18 @@ for seed in "${seeds[@]}"; do
         {
             head -n $((${line:-1} - 1)) "$file"
             samples 60 600 'list ob_Unit_A
+list ob_osn_miss_el prc_str tm_str
 texts'
         } >"$work/replay.drive"
         "$drive" --seed "$seed" --save-dir "$work/before" "$work/replay.drive" >"$work/replay.out" 2>&1 || true
+        # a goal element's work: its progress and the frames it needs (prc_str, tm_str)
         awk '/^frame=/ { scene = $2; n = 0; next } /^ob_Unit_A / { n++; standing = n; where = scene }
+            / prc_str=/ { p = $6; t = $7; sub("prc_str=", "", p); sub("tm_str=", "", t); if (!($1 in work)) order[++k] = $1; work[$1] = p " of " t }
             match($0, /(wave [0-9]+\/[0-9]+|[0-9]+ \([0-9]+\/[0-9]+\))$/) { wave = substr($0, RSTART) }
             END { printf "  the battle went on to \"%s\"; %d soldiers stood in the last sample that named any (%s)\n",
-                  wave, standing, where }' "$work/replay.out" | sed "s/^/plain_chapter_one: seed $seed: /"
+                  wave, standing, where
+                  for (i = 1; i <= k; ++i) printf "  work done at %s: %s frames\n", order[i], work[order[i]] }' "$work/replay.out" |
+            sed "s/^/plain_chapter_one: seed $seed: /"
         result="stopped in $name"
         break
     done

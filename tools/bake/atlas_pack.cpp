@@ -173,6 +173,7 @@ Atlas pack_atlas(const std::vector<SheetCells>& sheets, int page_size, int paddi
             if (m.atlas_group == group) by_family[pack_family(m.name)].push_back(int(i));
         }
         std::vector<std::vector<int>> families;
+        families.reserve(by_family.size());
         for (auto& [name, frames] : by_family) families.push_back(std::move(frames));
         const auto area = [&](const std::vector<int>& frames) {
             long a = 0;

@@ -99,8 +99,10 @@ void run_contact_step(const ContactStep& step) {
     cairo_t* cr = cairo_create(out.surface());
     cairo_set_source_rgb(cr, 0.055, 0.078, 0.106);
     cairo_paint(cr);
-    for (int f = 0; f < sheet.frames; ++f)
-        draw_tile(cr, sheet, cells, f, margin + (f % columns) * tile_w, margin + (f / columns) * tile_h, zoom);
+    for (int f = 0; f < sheet.frames; ++f) {
+        const int column = f % columns, row = f / columns;
+        draw_tile(cr, sheet, cells, f, margin + column * tile_w, margin + row * tile_h, zoom);
+    }
     cairo_destroy(cr);
     out.flush();
     out.write_png(fs::absolute(step.out));

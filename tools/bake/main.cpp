@@ -12,7 +12,9 @@
 #include "bake/contact_sheet.h"
 #include "bake/font_bake.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     CLI::App app{"Bakes Holdout's art, fonts and texts for the game"};
     app.require_subcommand(1);
 
@@ -68,4 +70,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+/// Whatever the run lets through ends the program with its reason, not an abort.
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "holdout-bake: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "holdout-bake: stopped by an unknown error\n");
+    }
+    return 1;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string_view>
 
 #include "bake/bake_error.h"
 #include "bake/files.h"
@@ -74,9 +75,10 @@ private:
         static const char* known[] = {"frames", "size",    "origin", "box",  "bake_scale",
                                       "svg",    "recolor", "parts",  "cell", "atlas_group"};
         for (const auto& [k, v] : t_) {
-            if (std::find_if(std::begin(known), std::end(known), [&](const char* s) { return k.str() == s; }) ==
+            const std::string_view key = k.str();
+            if (std::find_if(std::begin(known), std::end(known), [key](const char* s) { return key == s; }) ==
                 std::end(known))
-                fail_at(toml_, line_of(v), fmt::format("unknown key '{}'", k.str()));
+                fail_at(toml_, line_of(v), fmt::format("unknown key '{}'", key));
         }
     }
 

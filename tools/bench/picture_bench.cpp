@@ -16,9 +16,11 @@ std::vector<int>* recorded_indices = nullptr;
 }  // namespace
 
 // The link step sends the renderer's calls here (see CMakeLists.txt): each is noted, then drawn.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the names the linker's --wrap gives
 extern "C" int __real_SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices,
                                          int num_vertices, const int* indices, int num_indices);
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the names the linker's --wrap gives
 extern "C" int __wrap_SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices,
                                          int num_vertices, const int* indices, int num_indices) {
     if (recorded_corners != nullptr && recorded_indices != nullptr) {

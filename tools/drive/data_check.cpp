@@ -70,7 +70,15 @@ void add_lines(const std::string& where, const std::string& message, std::vector
         std::size_t end = message.find('\n', start);
         if (end == std::string::npos) end = message.size();
         const std::string line = message.substr(start, end - start);
-        if (!line.empty()) problems.push_back(line.rfind(where, 0) == 0 ? line : where + ": " + line);
+        if (line.empty()) {
+        } else if (line.rfind(where, 0) == 0) {
+            problems.push_back(line);
+        } else {
+            std::string placed = where;
+            placed += ": ";
+            placed += line;
+            problems.push_back(std::move(placed));
+        }
         start = end + 1;
     }
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -72,7 +73,9 @@ int drive(const DriveOptions& options, const std::string& script) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     CLI::App app{"Runs Holdout without a window or sound, from a script of commands."};
     std::string save_dir, locale, size = "1600x900", script, data_dir;
     std::uint64_t seed = 1;
@@ -107,4 +110,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     return drive(options, script);
+}
+
+}  // namespace
+
+/// Whatever the run lets through ends the program with its reason, not an abort.
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "holdout-drive: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "holdout-drive: stopped by an unknown error\n");
+    }
+    return 1;
 }

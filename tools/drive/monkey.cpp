@@ -84,7 +84,7 @@ Outcome Driver::monkey(std::uint64_t seed, int frame_count, std::ostream& out, s
         } else if (roll < 90.3) {
             engine::RawInput e;
             e.kind = Kind::key;
-            e.key = rnd.irandom(1) == 0 ? 'R' : 'M';  // the debug keys: restart, point numbers
+            e.key = rnd.irandom(1) == 0 ? int{'R'} : int{'M'};  // the debug keys: restart, point numbers
             what = fmt::format("key {}", static_cast<char>(e.key));
             took = timed([&] { frame({e}); });
         } else if (roll < 93.3 && !scenes.empty()) {

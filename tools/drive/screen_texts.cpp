@@ -1,6 +1,7 @@
 #include "screen_texts.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "engine/world.h"
 
@@ -72,10 +73,11 @@ std::optional<engine::Point> find_screen_sprite(const engine::World& world, std:
     if (id == engine::SheetId::none) return std::nullopt;
     const ViewToWindow from_view(world);
     const auto& requests = world.draw_list().requests();
-    for (auto it = requests.rbegin(); it != requests.rend(); ++it) {
-        if (it->kind != engine::DrawRequest::Kind::sprite || it->sprite.sheet != id) continue;
-        const engine::Point p = it->space == engine::Space::view ? from_view(it->sprite.x, it->sprite.y)
-                                                                 : world.room_to_window(it->sprite.x, it->sprite.y);
+    for (std::size_t i = requests.size(); i-- > 0;) {  // frontmost first
+        const engine::DrawRequest& r = requests[i];
+        if (r.kind != engine::DrawRequest::Kind::sprite || r.sprite.sheet != id) continue;
+        const engine::Point p = r.space == engine::Space::view ? from_view(r.sprite.x, r.sprite.y)
+                                                               : world.room_to_window(r.sprite.x, r.sprite.y);
         if (p.x >= 0 && p.x < window_w && p.y >= 0 && p.y < window_h) return p;
     }
     return std::nullopt;
@@ -97,12 +99,13 @@ std::vector<ScreenSprite> screen_sprites(const engine::World& world, std::string
 
 std::optional<ScreenText> find_screen_text(const std::vector<ScreenText>& texts, std::string_view wanted, int window_w,
                                            int window_h) {
-    for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
+    for (std::size_t i = texts.size(); i-- > 0;) {  // frontmost first
+        const ScreenText& t = texts[i];
         const bool inside =
-            it->centre_x() >= 0 && it->centre_x() < window_w && it->centre_y() >= 0 && it->centre_y() < window_h;
+            t.centre_x() >= 0 && t.centre_x() < window_w && t.centre_y() >= 0 && t.centre_y() < window_h;
         if (!inside) continue;
-        if (it->text.find(wanted) != std::string::npos || breaks_as_spaces(it->text).find(wanted) != std::string::npos)
-            return *it;
+        if (t.text.find(wanted) != std::string::npos || breaks_as_spaces(t.text).find(wanted) != std::string::npos)
+            return t;
     }
     return std::nullopt;
 }

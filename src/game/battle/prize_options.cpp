@@ -11,7 +11,7 @@ namespace {
 using S = ob_sistem;
 using A = PrizeAmount;
 using C = PrizeCondition;
-constexpr PrizeTest always = PrizeTest::always, equals = PrizeTest::equals, below = PrizeTest::below;
+constexpr PrizeTest equals = PrizeTest::equals, below = PrizeTest::below;
 constexpr PrizeShown total = PrizeShown::total, amount = PrizeShown::amount;
 
 // Label numbers.

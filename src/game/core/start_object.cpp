@@ -75,6 +75,7 @@ void ob_ngame::wait_for_saves() {
     }
     world().goto_scene(room);
     cikl_ngame = static_cast<double>(StartStage::fading);
+    fade_from = static_cast<double>(world().frame_number());
 }
 
 void ob_ngame::continue_or_start() {
@@ -110,7 +111,11 @@ void ob_ngame::read_language_and_settings() {
 }
 
 void ob_ngame::fade_out() {
-    tm_alf += fade_step;
+    // The fade counts the room's frames, not the start object's own steps: a pause that opens
+    // in the first frames of the room (a briefing) holds the start object too, and the loading
+    // picture must not come back over the room once the pause ends.
+    const double frames = static_cast<double>(world().frame_number()) - fade_from + 1;
+    tm_alf = 20 + fade_step * frames;
     if (tm_alf > fade_end) destroy();
 }
 

@@ -22,6 +22,7 @@ public:
     double tm_alf = 20;     ///< fade counter
     double vers1a = 1, vers1b = 1, vers2b = 1;  ///< the three digits of the version text
     double NGame = 0;                           ///< the resume code read from the stored settings; 0 starts a new game
+    double fade_from = 0;                       ///< the world frame in which the fade began
 
     void create() override;
     void step() override;
@@ -46,7 +47,8 @@ private:
                                                   {"vers1a", &ob_ngame::vers1a},
                                                   {"vers1b", &ob_ngame::vers1b},
                                                   {"vers2b", &ob_ngame::vers2b},
-                                                  {"NGame", &ob_ngame::NGame}});
+                                                  {"NGame", &ob_ngame::NGame},
+                                                  {"fade_from", &ob_ngame::fade_from}});
     }
 };
 

@@ -17,7 +17,6 @@ namespace holdout {
 
 namespace {
 
-constexpr double bar_height = top_bar_height;
 constexpr double text_y = 8;
 constexpr double icon_y = 22;       // the strip's and the icons' middle
 constexpr double icon_scale = 0.8;  // icons in the strip's wells

@@ -235,11 +235,6 @@ std::array<bool, 3> offered_cards(double from) {
             promotion_option(from, 3) != nullptr};
 }
 
-std::string_view class_name(double code) {
-    const ClassText* c = class_text(code);
-    return c ? c->name : std::string_view{};
-}
-
 std::string class_card_text(double code, const engine::Instance& t) {
     const ClassText* c = class_text(code);
     const auto row = armour_row(code);

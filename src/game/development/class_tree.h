@@ -36,9 +36,6 @@ const PromotionOption* promotion_option(double from, int card);
 /// Which of the three cards a class offers (`akbr_1` .. `akbr_3`).
 std::array<bool, 3> offered_cards(double from);
 
-/// The name of a class (the first line of its card); empty for the recruit and unknown codes.
-std::string_view class_name(double code);
-
 /// The card text of a class in the current language: its name, then one indented line per
 /// value, and for the first class of a family the weapons it opens. Empty for unknown codes.
 std::string class_card_text(double code, const engine::Instance& texts);

@@ -2,6 +2,7 @@
 
 #include "game/development/development_art.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <assets/font_ids.h>

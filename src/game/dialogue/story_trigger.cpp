@@ -1,6 +1,7 @@
 #include "game/dialogue/story_trigger.h"
 
 #include "engine/world.h"
+#include "game/content/quests/quest_lines.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
 #include "game/dialogue/dialogue_runner.h"
@@ -17,10 +18,11 @@ bool story_chapter(double chapter) {
     return chapter >= 1 && chapter <= 9;
 }
 
-double quest_counter(const ob_sistem& s, int first) {
-    if (first == 120) return s.LM_PSK;
-    if (first == 130) return s.LM_SOS;
-    return s.LM_MED;
+/// The counter of the quest line whose first offer is step `first`.
+double line_counter(const ob_sistem& s, int first) {
+    int k = 0;
+    const QuestLineInfo* line = line_of_offer(first, k);
+    return line ? quest_counter(s, line->line) : 0;
 }
 
 }  // namespace
@@ -85,7 +87,7 @@ double alice_start_step(double chapter, double chapter_state) {
 template <class Self, int First, int Epilogue>
 double CompanionTrigger<Self, First, Epilogue>::chosen_step(const ob_sistem* s) const {
     if (!s) return busy_step;
-    return companion_step(s->Osn_Miss, quest_counter(*s, First), First, Epilogue);
+    return companion_step(s->Osn_Miss, line_counter(*s, First), First, Epilogue);
 }
 
 template class CompanionTrigger<ob_AktSyg_120, 120, 228>;

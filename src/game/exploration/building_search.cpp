@@ -24,7 +24,6 @@ constexpr double threat_per_start = 20;
 // Where each soldier steps back in at the search point, so that returns don't stack.
 constexpr std::array<double, 9> return_shift{0, 30, -35, -5, 10, -15, 20, -25, 15};
 constexpr double closing_depth = -4999;
-constexpr double hold_frames = 150;
 constexpr double slide_in_from = 25, slide_in_step = 0.5, slide_out_to = 10;
 constexpr int medications = 8;
 constexpr double least_richness = 10;

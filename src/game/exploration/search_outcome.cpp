@@ -195,15 +195,4 @@ SearchOutcome s_poisk_str(engine::Random& random, const SearchInputs& in) {
     return out;
 }
 
-std::array<std::string_view, 28> search_captions() {
-    std::array<std::string_view, 28> all{};
-    std::size_t i = 0;
-    for (const SiteRow& row : site_table)
-        if (row.kind != 27) all[i++] = row.caption;  // the second machine shares the first's caption
-    for (std::string_view extra :
-         {catalogue_text("airplane"), catalogue_text("ship"), catalogue_text("room"), catalogue_text("container")})
-        all[i++] = extra;
-    return all;
-}
-
 }  // namespace holdout

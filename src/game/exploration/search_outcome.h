@@ -51,7 +51,4 @@ RichnessBand richness_band(double richness);
 /// `skr_klrs`: the amount of one loot line at a site danger (mode 0 scaled, 1 flat).
 double skr_klrs(engine::Random& random, double base, double chance, int mode, double danger, const RichnessBand& band);
 
-/// Every caption a result card can show, in English, for the text catalogue.
-std::array<std::string_view, 28> search_captions();
-
 }  // namespace holdout

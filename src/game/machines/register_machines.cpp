@@ -25,6 +25,7 @@ void register_machine_types(engine::TypeRegistry& t) {
     t.add<ob_mina_A>();
     t.add<ob_kisl_A>();
     t.add<ob_tesl_A>();
+    t.add<ob_TyrStvol>();
 }
 
 }  // namespace holdout

@@ -86,6 +86,11 @@ void ob_TyrOsn::take_recorded_state() {
 }
 
 void ob_TyrOsn::step() {
+    if (!guns_layer) {
+        ob_TyrStvol& layer = world().create<ob_TyrStvol>(x, y);
+        layer.turret = engine::Handle<ob_TyrOsn>(this);
+        guns_layer = engine::Handle<ob_TyrStvol>(&layer);
+    }
     // Its outline reaches ahead over its guns, on the wall's side.
     box = razvor == 1 ? engine::Rect{-30, -110, 60, 0} : engine::Rect{-60, -110, 30, 0};
     if (cicl_car == static_cast<int>(S::idle) && load_car == 1) load_guns();
@@ -207,8 +212,11 @@ void ob_TyrOsn::draw(engine::Draw& d) {
         d.rect({bar_left, bar_top, bar_left + proc_attyr * 48 / 100, bar_top + 6}, bar_colour);
         d.sprite(sheets::r_tab_RR, turret_bar_frame, x, bar_top);
     }
+    d.sprite(sheets::r_tyr_trenoga, 0, x + gun_dx * razvor, y, razvor, 1);
+}
+
+void ob_TyrOsn::draw_guns(engine::Draw& d) {
     const double gx = x + gun_dx * razvor;
-    d.sprite(sheets::r_tyr_trenoga, 0, gx, y, razvor, 1);
     if (gun_a.Aktiv_tyr == 1) {
         const double a = manned() && fire_a.target ? (razvor == 1 ? fire_a.Napr_Or : fire_a.Napr_Or - 180) : 0;
         d.sprite(sheets::r_tyr_pulem, gun_a.rs_tyr - 1, gx, y - gun_a_y, razvor, 1, a);
@@ -218,6 +226,20 @@ void ob_TyrOsn::draw(engine::Draw& d) {
         d.sprite(sheets::r_tyr_B, gun_b.rs_tyr - 1, gx, y - gun_b_y, razvor, 1);
         draw_gun_flash(d, gun_b, fire_b, x + (gun_dx + fire_b.rtyr_x) * razvor, y - gun_b_y, razvor);
     }
+}
+
+void ob_TyrStvol::step() {
+    ob_TyrOsn* t = turret.get();
+    if (!t) {
+        destroy();
+        return;
+    }
+    x = t->x;
+    y = t->y;
+}
+
+void ob_TyrStvol::draw(engine::Draw& d) {
+    if (ob_TyrOsn* t = turret.get()) t->draw_guns(d);
 }
 
 void ob_TyrOsn::hash_state(std::uint64_t& hash) const {

@@ -16,6 +16,7 @@
 namespace holdout {
 
 class ob_osn_Un_pex;
+class ob_TyrStvol;
 
 /// `cicl_car`: what the turret is doing.
 enum class TurretState : int { idle = 0, seating = 10, manned = 20 };
@@ -48,11 +49,14 @@ public:
 
     Gun gun_a, gun_b;
     GunState fire_a, fire_b;
+    engine::Handle<ob_TyrStvol> guns_layer;  ///< draws the guns in front of the wall
 
     void create() override;
     void step() override;
     void on_collision(engine::Instance& other) override;
     void draw(engine::Draw& d) override;
+    /// The guns and their muzzle flashes, drawn by the guns' layer.
+    void draw_guns(engine::Draw& d);
 
     bool manned() const { return cicl_car == static_cast<int>(TurretState::manned); }
     /// Hands the gunner to the turret from a sortie button (`right`: the right button).
@@ -87,6 +91,20 @@ private:
 
 public:
     void hash_state(std::uint64_t& hash) const override;
+};
+
+/// The turret's guns: they stand above the wall's planks, so they are drawn in front of the
+/// wall, while the tripod and the gunner stay behind it. It follows its turret and goes with it.
+class ob_TyrStvol : public engine::Object<ob_TyrStvol, engine::Instance> {
+public:
+    static constexpr std::string_view type_name = "ob_TyrStvol";
+    static constexpr double depth_guns = -101;  ///< just in front of the standing wall
+
+    engine::Handle<ob_TyrOsn> turret;
+
+    void create() override { depth = depth_guns; }
+    void step() override;
+    void draw(engine::Draw& d) override;
 };
 
 /// The turret sortie button (tap layer 3): its tap seats its soldier at its turret.

@@ -29,7 +29,7 @@ constexpr double reinforcement_part = 200, metal_part = 100, armour_part = 100, 
 constexpr double kit_part = 10000;   ///< per turret kit level
 constexpr double fallen_cue = 5125;  ///< `Klass_4`: the fallen wall has come to rest
 constexpr double fall_end = 90;      ///< the fall animation's last value
-constexpr double first_wall_work = 60, repair_work = 20, pike_work = 12, upgrade_work = 30;
+constexpr double repair_work = 20, pike_work = 12, upgrade_work = 30;
 
 bool near_view_centre(const engine::World& w, double x, double y) {
     const engine::Rect v = w.camera().view();

@@ -63,7 +63,6 @@ private:
     void record_read_step();
     void day_check_step();
     void win_step();
-    void tap_step();
 
     void change_day();
     void apply_win();

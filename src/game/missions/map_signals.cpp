@@ -35,8 +35,8 @@ void close_only(ob_osn_chat& c, double) {
     close_dialogue(c.world());
 }
 
-void one_page(ob_osn_chat& c, std::string text, std::string answer, ScriptFinal final) {
-    const std::array pages{ScriptPage{1, 3, std::move(text), {final_answer, std::move(answer)}}};
+void one_page(ob_osn_chat& c, const std::string& text, const std::string& answer, ScriptFinal final) {
+    const std::array pages{ScriptPage{1, 3, text, {final_answer, answer}}};
     play_script(c, alice_and_squad(c), pages, final);
 }
 

@@ -26,7 +26,6 @@ namespace {
 constexpr double card_depth = -9000;
 constexpr double build_voice = 155;  ///< `Klass_3`: the soldier's "I'll build it", per voice set +1000
 constexpr double max_stoves = 5;
-constexpr engine::Point off_screen{-500, -500};
 constexpr engine::Color amber = engine::Color::hex(0xeea62d);
 constexpr engine::Color ink = engine::Color::hex(0x0e141b);
 constexpr engine::Color paper = engine::Color::hex(0xf2efe6);

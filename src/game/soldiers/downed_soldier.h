@@ -61,7 +61,6 @@ private:
     void fall();
     void revive();
     bool at_rest() const { return rasch_or == 0; }
-    bool pose_finished_ = false;
 
     friend WithFields;
     static constexpr auto own_fields() {

@@ -43,7 +43,7 @@ constexpr double map_view_y = 450;
 
 // The soldier bar and the battle bar (layout positions, see their anchoring).
 constexpr double bar_y = 835;
-constexpr double deselect_x = 1500, context_x = 1360, soldier_menu_x = 1220, backpack_x = 1080;
+constexpr double deselect_x = 1500, context_x = 1360, backpack_x = 1080;
 constexpr double extra_magazine_x = 395, special_attack_x = 675;
 constexpr double leave_x = 500, pause_x = 900;
 constexpr engine::Point tablets_item{780, 710};

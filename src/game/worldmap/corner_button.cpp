@@ -3,6 +3,7 @@
 #include <assets/sheet_ids.h>
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/world.h"
 #include "game/core/menu_card.h"
@@ -72,9 +73,12 @@ bool opens_as_web_page(std::string_view url) {
 }
 
 std::string corner_page(CornerKind kind, double lang) {
+    // The build settings; each may be empty, and any two may be the same page.
+    constexpr std::string_view community = HOLDOUT_COMMUNITY_PAGE, community_ru = HOLDOUT_COMMUNITY_PAGE_RU,
+                               store = HOLDOUT_STORE_PAGE;
     std::string url;
-    if (kind == CornerKind::community_page) url = lang == russian ? HOLDOUT_COMMUNITY_PAGE_RU : HOLDOUT_COMMUNITY_PAGE;
-    if (kind == CornerKind::store_page) url = HOLDOUT_STORE_PAGE;
+    if (kind == CornerKind::community_page) url = lang == russian ? community_ru : community;
+    if (kind == CornerKind::store_page) url = store;
     return opens_as_web_page(url) ? url : std::string{};
 }
 

@@ -69,7 +69,15 @@ void ob_GPS_Otr::step() {
         move_view_target(world(), x, y);
         load_GPS = static_cast<double>(MarkerState::placed);
     }
-    if (state() == MarkerState::driving) drive();
+    if (state() == MarkerState::driving) {
+        // The squad sets off on a road it has already paid for: the order is carried out.
+        if (roads_offered == 1) {
+            ob_sistem& s = sistem(world());
+            if (s.go_car == TravelMode::choose_next) s.go_car = TravelMode::none;
+            roads_offered = 0;
+        }
+        drive();
+    }
     bob();
     if (state() == MarkerState::idle) take_travel_order();
 }
@@ -132,10 +140,16 @@ void ob_GPS_Otr::take_travel_order() {
     auto mode = static_cast<TravelMode>(static_cast<int>(static_cast<double>(s.go_car)));
     // Without a shelter there is nowhere to drive back to: the squad chooses its way instead
     // of heading for the map's corner.
-    if (mode == TravelMode::return_to_shelter && s.shild_sv_x == 0 && s.shild_sv_y == 0) mode = TravelMode::choose_next;
+    if (mode == TravelMode::return_to_shelter && s.shild_sv_x == 0 && s.shild_sv_y == 0) {
+        mode = TravelMode::choose_next;
+        s.go_car = mode;
+    }
     if (mode == TravelMode::choose_next) {
-        s.go_car = TravelMode::none;
-        offer_neighbours();
+        // The road's fuel is paid before the roads are offered ("move on", "continue path"), so
+        // the order stays pending, in the saves too, until the squad sets off: a relaunch in
+        // between offers the same roads again instead of a bar that would charge the fuel twice.
+        if (roads_offered == 0) offer_neighbours();
+        roads_offered = 1;
     } else if (mode == TravelMode::return_to_shelter) {
         s.go_car = TravelMode::none;
         s.x_coor_car = s.shild_sv_x;
@@ -146,7 +160,9 @@ void ob_GPS_Otr::take_travel_order() {
         if (!offer_by_sea_or_air(mode == TravelMode::ship ? port_type : airport_type)) {
             // No other opened port or airport: the squad goes on by road, paying the road's hours.
             rashodx = 0;
+            s.go_car = TravelMode::choose_next;
             offer_neighbours();
+            roads_offered = 1;
         }
     }
 }

@@ -68,6 +68,24 @@ TEST(StartUp, TheFadeOutlivesTheRoomChangeAndTakesTwentyOneFrames) {
     EXPECT_EQ(fading, 20);
 }
 
+TEST(StartUp, APauseInTheFirstFramesOfTheRoomDoesNotBringTheLoadingPictureBack) {
+    StartUpWorld g;
+    for (int f = 0; f < 200; ++f) {
+        g.frames(1);
+        const ob_ngame* start = g.w().first<ob_ngame>();
+        if (start && start->cikl_ngame == 5) break;
+    }
+    ob_ngame* start = g.w().first<ob_ngame>();
+    ASSERT_NE(start, nullptr);
+    g.frames(3);
+    // A briefing opens and pauses everything but itself, for longer than the fade.
+    g.w().deactivate_all_except({});
+    g.frames(60);
+    g.w().activate_all();
+    g.frames(1);
+    EXPECT_EQ(g.w().first<ob_ngame>(), nullptr) << "the fade is over once the pause ends";
+}
+
 TEST(StartUp, AStoredCampaignIsContinuedWithItsOwnSettings) {
     StartUpWorld g(2);
     // Shelter, Russian, sound off, music on, difficulty 3.

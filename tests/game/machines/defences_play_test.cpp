@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <assets/sheet_ids.h>
+
 #include "engine/world.h"
 #include "game/battle/monster.h"
 #include "game/battle/monster_ragdoll.h"
@@ -129,6 +131,51 @@ TEST(DefencesPlay, AWallWithItsTurretHoldsTheStreetWearsDownFallsAndIsRepaired) 
     EXPECT_EQ(site.wall()->hp_stena, 150);
     g.frames(3);
     EXPECT_FALSE(w.exists<str_Not_Zabor>()) << "the ruin stayed under the repaired wall";
+}
+
+TEST(DefencesPlay, AManningTurretsGunsAndFlashShowInFrontOfTheWallItsTripodBehind) {
+    Night g;
+    engine::World& w = g.w();
+    g.s().zsr_pltr = 3;
+    auto& site = w.create<str_stena_L>(wall_spot, street);
+    build(g, site);
+    site.apgr_pylem = 1;
+    site.start_upgrade(WallUpgrade::machine_gun);
+    build(g, site);
+    ob_TyrOsn* turret = site.turret();
+    ASSERT_NE(turret, nullptr);
+    ob_osn_Un_pex* gunner = g.s().S[1].id_sold.get();
+    ASSERT_NE(gunner, nullptr);
+    gunner->x = wall_spot;
+    gunner->y = street;
+    turret->order_manning(*gunner, false);
+    g.frames(2);
+    ASSERT_TRUE(turret->manned());
+    monster(w, 400, 1e6);
+    look_at_street(g);
+    // Where each picture lands in the frame's order: later is in front.
+    bool flashed = false;
+    for (int f = 0; f < 300 && !flashed; ++f) {
+        g.frames(1);
+        int wall = -1, tripod = -1, gun = -1, flash = -1;
+        const auto& requests = w.draw_list().requests();
+        for (int i = 0; i < static_cast<int>(requests.size()); ++i) {
+            const engine::SheetId sheet = requests[static_cast<std::size_t>(i)].sprite.sheet;
+            if (sheet == sheets::rstr_stena) wall = i;
+            if (sheet == sheets::r_tyr_trenoga) tripod = i;
+            if (sheet == sheets::r_tyr_pulem) gun = i;
+            if (sheet == sheets::eff_vistr) flash = i;
+        }
+        ASSERT_GE(wall, 0);
+        ASSERT_GE(gun, 0);
+        EXPECT_LT(tripod, wall) << "frame " << f;
+        EXPECT_GT(gun, wall) << "frame " << f;
+        if (flash >= 0) {
+            EXPECT_GT(flash, wall) << "frame " << f;
+            flashed = true;
+        }
+    }
+    EXPECT_TRUE(flashed) << "the manned turret never fired";
 }
 
 TEST(DefencesPlay, EachTrapAndMineFieldHurtsTheMonstersThatCrossIt) {

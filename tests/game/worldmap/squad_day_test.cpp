@@ -131,6 +131,43 @@ TEST(SquadDay, ARelaunchOnTheMapLeavesThePointAsItWas) {
     EXPECT_EQ(d.s().vremia, 12);
 }
 
+TEST(SquadDay, MovingOnPaysTheRoadOnceThroughARelaunch) {
+    SquadDay d;
+    d.reach_shelter_and_leave();
+    d.tap_node(102);
+    d.g.run("wait 80");
+    d.g.run("tap-text end day");
+    d.g.run("until-scene 600 rm_maps_102");
+    d.g.run("wait 100");
+    d.s().aktv_exit_map = 1;  // as when the night's waves are held
+    d.g.run("tap 500 835");
+    d.g.run("until-text 300 move on");
+    const double before = d.s().rs_tp0;
+    d.g.run("tap-text move on");
+    d.g.run("until-scene 600 rm_map_Osn");
+    d.g.run("wait 100");
+    const double fuel = d.s().rs_tp0;
+    EXPECT_LT(fuel, before) << "moving on pays the road";
+    EXPECT_EQ(d.g.w().count<ob_bar_Map>(), 0);
+
+    // The game saved on the map; a relaunch there offers the paid roads again, not a bar whose
+    // "continue path" would charge them a second time.
+    d.g.run("relaunch");
+    d.g.run("wait 200");
+    ASSERT_EQ(d.g.w().scene().name, "rm_map_Osn");
+    EXPECT_EQ(d.g.w().count<ob_bar_Map>(), 0);
+    EXPECT_EQ(d.s().rs_tp0, fuel);
+    EXPECT_EQ(d.s().go_car, TravelMode::choose_next);
+    d.tap_node(104);
+    d.g.run("wait 150");
+    const ob_GPS_Otr* marker = d.g.w().first<ob_GPS_Otr>();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->n_toh, 104);
+    EXPECT_EQ(d.g.w().count<ob_bar_Map>(), 6);
+    EXPECT_EQ(d.s().rs_tp0, fuel) << "the leg itself costs no more fuel";
+    EXPECT_EQ(d.s().vremia, 12);
+}
+
 TEST(SquadDay, EachCornerButtonGlidesAndTheSignalsBriefOnce) {
     SquadDay d;
     d.reach_shelter_and_leave();

@@ -172,6 +172,32 @@ TEST(SquadMarker, AShelterSiteTakesTheShelterUnlessAnOrderIsPending) {
     }
 }
 
+TEST(SquadMarker, APaidRoadStaysOrderedUntilTheSquadSetsOff) {
+    // The road's fuel is paid when it is ordered: until a target is tapped, the order stays in
+    // the global state (and so in any save taken meanwhile), and the roads are offered once.
+    MarkerRoom r;
+    r.s.vremia = 24;
+    r.s.go_car = TravelMode::choose_next;
+    ob_GPS_Otr& m = r.marker_at(102);
+    r.room.frames(3);
+    EXPECT_EQ(r.targets(), 3);
+    EXPECT_EQ(r.s.go_car, TravelMode::choose_next);
+    EXPECT_FALSE(r.room.w().exists<ob_bar_Map>());
+    r.node(103).klik_GO = 0;  // a target unmarked is not marked again by the same order
+    r.room.frames(30);
+    EXPECT_EQ(r.targets(), 2);
+    EXPECT_EQ(r.s.go_car, TravelMode::choose_next);
+
+    r.node(104).Aktiv_Klik = 1;
+    r.room.frames(2);
+    EXPECT_EQ(m.state(), MarkerState::driving);
+    EXPECT_EQ(r.s.go_car, TravelMode::none) << "setting off carries the order out";
+    r.room.frames(200);
+    EXPECT_EQ(m.n_toh, 104);
+    EXPECT_EQ(r.room.w().count<ob_bar_Map>(), 6) << "the next point opens its bar";
+    EXPECT_EQ(r.s.vremia, 12);
+}
+
 TEST(SquadMarker, TheStartPointOffersItsRoadInsteadOfABar) {
     MarkerRoom r;
     r.s.vremia = 0;  // a squad out of hours still has its way on
@@ -188,7 +214,7 @@ TEST(SquadMarker, DrivingBackWithoutAShelterChoosesTheWayInstead) {
     ob_GPS_Otr& m = r.marker_at(103);
     r.room.frames(3);
     EXPECT_NE(m.state(), MarkerState::driving) << "no drive to the map's corner";
-    EXPECT_EQ(r.s.go_car, TravelMode::none);
+    EXPECT_EQ(r.s.go_car, TravelMode::choose_next) << "a road order, pending until the squad sets off";
     EXPECT_EQ(r.node(102).klik_GO, 1);
     EXPECT_EQ(r.node(105).klik_GO, 1);
 

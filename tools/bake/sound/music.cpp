@@ -1,5 +1,6 @@
 #include "music.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include "midi_loop.h"
@@ -27,7 +28,7 @@ bool bake_music(const std::string& score, const std::string& soundfont, const Cl
     Wave rendered;
     if (!read_wav(render, rendered, error)) return false;
     const auto ch = static_cast<std::size_t>(rendered.channels);
-    const auto loop_frames = static_cast<std::size_t>(pass * rendered.rate + 0.5);
+    const auto loop_frames = static_cast<std::size_t>(std::lround(pass * rendered.rate));
     rendered.samples.resize(std::max(rendered.samples.size(), 2 * loop_frames * ch), 0.0);
     Wave loop;
     loop.rate = rendered.rate;

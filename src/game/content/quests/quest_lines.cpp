@@ -80,10 +80,6 @@ const std::array<QuestLineInfo, 3>& quest_lines() {
     return lines;
 }
 
-const QuestLineInfo& quest_line(QuestLine line) {
-    return lines[static_cast<std::size_t>(line)];
-}
-
 const QuestLineInfo* line_of_offer(double step, int& k) {
     return find_line(step, k, quests_per_line, [](const QuestLineInfo& l) { return l.first_offer; });
 }
@@ -106,6 +102,10 @@ double& quest_counter(ob_sistem& s, QuestLine line) {
             break;
     }
     return s.LM_MED;
+}
+
+double quest_counter(const ob_sistem& s, QuestLine line) {
+    return quest_counter(const_cast<ob_sistem&>(s), line);
 }
 
 std::string quest_scene(const QuestLineInfo& line, int k) {

@@ -45,7 +45,6 @@ struct QuestLineInfo {
 
 /// The three lines, by `QuestLine`.
 const std::array<QuestLineInfo, 3>& quest_lines();
-const QuestLineInfo& quest_line(QuestLine line);
 
 /// The line whose offers, rewards or epilogue remarks hold `step`, with the quest number
 /// (1-10; 1 or 2 for the remarks) in `k`; nullptr when no line does.
@@ -55,6 +54,7 @@ const QuestLineInfo* line_of_epilogue(double step, int& k);
 
 /// The line's quest counter (`LM_PSK`, `LM_SOS`, `LM_MED`).
 double& quest_counter(ob_sistem& s, QuestLine line);
+double quest_counter(const ob_sistem& s, QuestLine line);
 
 /// Quest k's battle scene, such as `rm_Al_Skd_05`.
 std::string quest_scene(const QuestLineInfo& line, int k);
