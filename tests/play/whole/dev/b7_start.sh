@@ -2,11 +2,9 @@
 # DEVELOPMENT START ONLY, not part of the whole-game run: makes a save folder standing where
 # chapter 6's end leaves the campaign (story chapter 7, chapter state 2, rescue calls 1-4
 # answered, five squads, ALEX, NAKI, UGO and HANK in the shelter, the shelter at site 804), by
-# editing the training's campaign, so that the fragments from 70 on can be played before the
-# earlier fragments reach that point. The real run starts them from what those fragments leave.
-# Three of them drive the roads from this start's shelter at 804 (70 and 72 to the rescue call
-# at 719 and back, 73 to the approach at 711) and change where the real run leaves the shelter
-# elsewhere; the battles, the shelter's hall and the chapter map (71, 74-79) do not depend on it.
+# editing the training's campaign, so that the companions' quest lines (dev/from_b7/side/)
+# can be played from it. The whole-game run itself now plays on from its own chapter-6 end
+# (fragments 68-79, which begin with the shelter still at 101).
 # Usage: b7_start.sh HOLDOUT_DRIVE FOLDER
 set -euo pipefail
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/lib.sh"

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# DEVELOPMENT RUN, until the whole-game run itself reaches the seventh chapter: the fragments in
-# dev/from_b7/ (the fifth rescue call and the seventh chapter, to the save "b8") and its side
-# runs (dev/from_b7/side/), played by the whole-game runner from the development start of
-# b7_start.sh, which stands in for the save "b7".
+# DEVELOPMENT RUN: the side runs in dev/from_b7/side/ (the companions' quest lines), played by
+# the whole-game runner from the development start of b7_start.sh, which stands in for the save
+# "b7"; fragments put in dev/from_b7/ (NN_name.drive) are played on it first.
 # Usage: play_from_b7.sh HOLDOUT_DRIVE [SIDE_RUN...]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
