@@ -7,8 +7,12 @@
 #   HOLDOUT_PLAY_CACHE set (ctest sets it to a folder in the build), the run is made once for
 #   each build of the drive tool and copied from there; otherwise it is played here.
 make_campaign() {
-    local drive="$1" folder="$2" size="${4:-}"
+    local drive folder size="${4:-}"
     local play_dir training name
+    # absolute paths: the training runs beside its save folder, where its screenshots land
+    drive="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+    mkdir -p "$(dirname "$2")"
+    folder="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
     play_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
     training="$play_dir/tutorial.drive"
     name=training
@@ -19,7 +23,8 @@ make_campaign() {
     local -a options=()
     [[ -n "$size" ]] && options=(--size "$size")
     if [[ -z "${HOLDOUT_PLAY_CACHE:-}" ]]; then
-        "$drive" --save-dir "$folder" "${options[@]}" "$training" >"$folder.training.out" 2>&1
+        (cd "$(dirname "$folder")" && "$drive" --save-dir "$folder" "${options[@]}" "$training") \
+            >"$folder.training.out" 2>&1
         return
     fi
     # One campaign a build of the drive tool and a window size; runs side by side wait on a lock.
@@ -31,6 +36,7 @@ make_campaign() {
         flock 9
         if [[ ! -d "$cached" ]]; then
             rm -rf "$cached.making"
+            cd "$HOLDOUT_PLAY_CACHE" || exit 1
             "$drive" --save-dir "$cached.making" "${options[@]}" "$training" >"$cached.out" 2>&1 || exit 1
             mv "$cached.making" "$cached"
         fi
