@@ -50,13 +50,15 @@ cp -r campaign timing
 "$drive" --save-dir "$work/timing" night.drive >/dev/null
 run_ns=$(($(date +%s%N) - start))
 
+# A busy machine may finish many commits before a kill aimed at one lands, so when too few of
+# the planned kills fell inside a commit, more aimed kills follow, up to as many again.
 mid_commit=0
-for ((k = 1; k <= kills; ++k)); do
+for ((k = 1; k <= kills || (mid_commit * 10 < kills && k <= 2 * kills); ++k)); do
     rm -rf victim
     cp -r campaign victim
     "$drive" --save-dir "$work/victim" night.drive >/dev/null 2>&1 &
     victim_pid=$!
-    if ((k % 2)); then
+    if ((k % 2 && k <= kills)); then
         # Anywhere in the run (a pause of up to the whole run's length).
         pause_us=$(((RANDOM * 32768 + RANDOM) % (run_ns / 1000)))
         sleep "$((pause_us / 1000000)).$(printf '%06d' $((pause_us % 1000000)))"
@@ -90,5 +92,5 @@ grep -q 'files=35$' landed || fail "no kill came after the snapshot"
 grep -q 'files=20$' landed || fail "no kill came before the snapshot"
 # Without kills inside commits the test would prove little. How many land there depends on the
 # machine's load (a busy machine finishes a commit before the pause ends), so a tenth will do.
-((mid_commit * 10 >= kills)) || fail "only $mid_commit of $kills kills fell inside a commit"
-echo "kill save: passed ($kills kills, $mid_commit of them inside a commit)"
+((mid_commit * 10 >= kills)) || fail "only $mid_commit of $((k - 1)) kills fell inside a commit"
+echo "kill save: passed ($((k - 1)) kills, $mid_commit of them inside a commit)"
