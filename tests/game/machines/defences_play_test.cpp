@@ -61,6 +61,17 @@ struct Night : testing::RealGame {
         run("wait 60");
     }
     ob_sistem& s() { return sistem(w()); }
+
+    /// The first soldier, set down at the wall spot, takes the turret's sortie.
+    ob_osn_Un_pex* man(ob_TyrOsn& turret) {
+        ob_osn_Un_pex* gunner = s().S[1].id_sold.get();
+        if (!gunner) return nullptr;
+        gunner->x = wall_spot;
+        gunner->y = street;
+        turret.order_manning(*gunner, false);
+        frames(2);
+        return gunner;
+    }
 };
 
 TEST(DefencesPlay, AWallWithItsTurretHoldsTheStreetWearsDownFallsAndIsRepaired) {
@@ -87,12 +98,8 @@ TEST(DefencesPlay, AWallWithItsTurretHoldsTheStreetWearsDownFallsAndIsRepaired) 
     EXPECT_EQ(turret->gun_a.atk, 25);
 
     // A soldier at the wall spot takes the turret's sortie.
-    ob_osn_Un_pex* gunner = g.s().S[1].id_sold.get();
+    ob_osn_Un_pex* gunner = g.man(*turret);
     ASSERT_NE(gunner, nullptr);
-    gunner->x = wall_spot;
-    gunner->y = street;
-    turret->order_manning(*gunner, false);
-    g.frames(2);
     EXPECT_TRUE(turret->manned());
     EXPECT_TRUE(gunner->Cik_Ak >= 500 && gunner->Cik_Ak <= 509) << gunner->Cik_Ak;
 
@@ -144,12 +151,7 @@ TEST(DefencesPlay, AManningTurretsGunsAndFlashShowInFrontOfTheWallItsTripodBehin
     build(g, site);
     ob_TyrOsn* turret = site.turret();
     ASSERT_NE(turret, nullptr);
-    ob_osn_Un_pex* gunner = g.s().S[1].id_sold.get();
-    ASSERT_NE(gunner, nullptr);
-    gunner->x = wall_spot;
-    gunner->y = street;
-    turret->order_manning(*gunner, false);
-    g.frames(2);
+    ASSERT_NE(g.man(*turret), nullptr);
     ASSERT_TRUE(turret->manned());
     monster(w, 400, 1e6);
     look_at_street(g);

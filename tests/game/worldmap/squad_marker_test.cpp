@@ -61,6 +61,12 @@ struct MarkerRoom {
         s.y_coor_car = n.y;
         return room.w().create<ob_GPS_Otr>(0, 0);
     }
+    /// The squad at node id with a day's hours left, ordered to choose its next road.
+    ob_GPS_Otr& choosing_at(int id) {
+        s.vremia = 24;
+        s.go_car = TravelMode::choose_next;
+        return marker_at(id);
+    }
     int targets() {
         int k = 0;
         for (const ob_osnmap_a& n : room.w().each<ob_osnmap_a>()) k += n.klik_GO == 1;
@@ -176,9 +182,7 @@ TEST(SquadMarker, APaidRoadStaysOrderedUntilTheSquadSetsOff) {
     // The road's fuel is paid when it is ordered: until a target is tapped, the order stays in
     // the global state (and so in any save taken meanwhile), and the roads are offered once.
     MarkerRoom r;
-    r.s.vremia = 24;
-    r.s.go_car = TravelMode::choose_next;
-    ob_GPS_Otr& m = r.marker_at(102);
+    ob_GPS_Otr& m = r.choosing_at(102);
     r.room.frames(3);
     EXPECT_EQ(r.targets(), 3);
     EXPECT_EQ(r.s.go_car, TravelMode::choose_next);
@@ -251,9 +255,7 @@ TEST(SquadMarker, AShipWithNowhereToSailGoesOnByRoad) {
 
 TEST(SquadMarker, AShipLegCostsTwelveHoursAndTheNextRoadLegTheCars) {
     MarkerRoom r;
-    r.s.vremia = 24;
-    r.s.go_car = TravelMode::choose_next;
-    ob_GPS_Otr& m = r.marker_at(102);
+    ob_GPS_Otr& m = r.choosing_at(102);
     r.room.frames(2);
     EXPECT_EQ(m.taim_car, 12);
     EXPECT_EQ(m.topl_car, 16);

@@ -143,15 +143,17 @@ for i, (kind, x, floor, r, ch) in enumerate(chosen):
     usable.append((kind, x, floor, i + 1))
     lines += moves
     lines.append(f'tap-room {x} {floor - 31}\nwait 5\ntap 1500 835\nwait 20')
+def reach(x, floor, taps):
+    """The lines that bring the view to the cell at x on its floor, then the taps given."""
+    moves, _, _ = go_to(x, floor)
+    return moves + [taps]
 work = [u for u in usable if u[0] in ('goal', 'wall', 'trap')]
 if work:
     far = max(abs(u[1] - sx0) + 600 * abs(u[2] - sf0) / 250 for u in work)
     lines.append(f'wait {int(far / 1.6) + 400}')
 for kind, x, floor, n in work:
     lines.append(f'# set to work: {kind} at {x},{floor}')
-    moves, sx, sy = go_to(x, floor)
-    lines += moves
-    lines.append(f'tap-object {n} ob_Unit_A 0 -60\nwait 15\ntap 1370 835\nwait 10\ntap 1500 835\nwait 20')
+    lines += reach(x, floor, f'tap-object {n} ob_Unit_A 0 -60\nwait 15\ntap 1370 835\nwait 10\ntap 1500 835\nwait 20')
 back, _, _ = home()
 lines += back
 # Where a tap chooses a prize card (the top two cards stand over 240-560 and 1040-1360, 185-415)
@@ -172,12 +174,8 @@ lines.append(f'# prize tap {tx} {ty}' + ('' if gap(tx, ty) > 900 / 8 else ' (wit
 if send:
     x1, f1, x2, f2 = send
     lines = [f'# send the soldier at {x1},{f1} to {x2},{f2}']
-    moves, sx, sy = go_to(x1, f1)
-    lines += moves
-    lines.append(f'tap-room {x1} {f1 - 60}\nwait 5')
-    moves, sx, sy = go_to(x2, f2)
-    lines += moves
-    lines.append(f'tap-room {x2} {f2 - 31}\nwait 5\ntap 1500 835\nwait 20')
+    lines += reach(x1, f1, f'tap-room {x1} {f1 - 60}\nwait 5')
+    lines += reach(x2, f2, f'tap-room {x2} {f2 - 31}\nwait 5\ntap 1500 835\nwait 20')
     back, _, _ = home()
     lines += back
 if rework:
@@ -185,9 +183,7 @@ if rework:
     for kind, x, floor, r, ch in cells:
         if kind != 'goal': continue
         lines.append(f'# rework {x} {floor}')
-        moves, sx, sy = go_to(x, floor)
-        lines += moves
-        lines.append(f'tap-room {x} {floor - 60}\nwait 15\ntap 1370 835\nwait 10\ntap 1500 835\nwait 20')
+        lines += reach(x, floor, f'tap-room {x} {floor - 60}\nwait 15\ntap 1370 835\nwait 10\ntap 1500 835\nwait 20')
         back, _, _ = home()
         lines += back
         lines.append('# end rework')
