@@ -69,6 +69,8 @@ goal() {
     for caption in "${captions[@]}"; do printf 'until-text 300 %s\nwait 40\ntap-text %s\n' "$caption" "$caption"; done
     printf 'until-scene 600 %s\nwait 300\n' "$scene"
     post "$scene" "$@"
+    # where the plain posting loses, the battle's own lines as a helper found them by playing
+    [[ -z ${hold:-} ]] || found "$hold"
     # a lost battle stops the run here, naming the win it waited for
     printf 'until-text 90000 Done. The task is accomplished\nstatus\ntexts\nlist ob_Unit_A\n'
     printf 'tap-text Go on (the game is saved)\nuntil-scene 900 %s\nwait 200\n' "$map"
@@ -120,6 +122,8 @@ rm -f "$out"/8[0-9]_*.drive "$out"/9[0-9]_*.drive
 stage_at=([3]="560 560" [4]="860 620" [5]="1160 640" [6]="1480 620")
 # extra frames on the map before the day's first battle, where the plain timing loses it
 settle=()
+# the stages held by healing and re-tasking from the worker's view (from_b8/found/)
+held=([5]=chapter8_goal5)
 for stage in 3 4 5 6; do
     n=$((79 + stage))
     {
@@ -139,7 +143,7 @@ for stage in 3 4 5 6; do
         goal ${settle[$stage]:-} 420 330 rm_M8_map1
         goal 1200 360 rm_M8_map2
         # shellcheck disable=SC2086
-        goal ${stage_at[$stage]} "rm_M8_map$stage"
+        hold=${held[$stage]:-} goal ${stage_at[$stage]} "rm_M8_map$stage"
         if ((stage == 6)); then
             printf 'until-text 600 MISSION COMPLETE\nwait 40\nstatus\ntexts\ntap-text MISSION COMPLETE\nuntil-scene 900 rm_Sheld_Osn\nwait 200\n'
         fi
