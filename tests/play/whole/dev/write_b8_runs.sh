@@ -124,6 +124,10 @@ stage_at=([3]="560 560" [4]="860 620" [5]="1160 640" [6]="1480 620")
 settle=()
 # the stages held by healing and re-tasking from the worker's view (from_b8/found/)
 held=([5]=chapter8_goal5)
+# the stages posted by hand: the last connection's worker between the two ladders that bring the
+# monsters to his floor, with guards at both ends of that floor, at both ladder feet below and
+# on the deck above, and the deck's two walls raised
+posting=([6]="--at 3400:725 1000:475 6200:475 3000:725 4600:725 3400:475 2200:975 3800:975")
 for stage in 3 4 5 6; do
     n=$((79 + stage))
     {
@@ -143,7 +147,7 @@ for stage in 3 4 5 6; do
         goal ${settle[$stage]:-} 420 330 rm_M8_map1
         goal 1200 360 rm_M8_map2
         # shellcheck disable=SC2086
-        hold=${held[$stage]:-} goal ${stage_at[$stage]} "rm_M8_map$stage"
+        hold=${held[$stage]:-} goal ${stage_at[$stage]} "rm_M8_map$stage" ${posting[$stage]:-}
         if ((stage == 6)); then
             printf 'until-text 600 MISSION COMPLETE\nwait 40\nstatus\ntexts\ntap-text MISSION COMPLETE\nuntil-scene 900 rm_Sheld_Osn\nwait 200\n'
         fi
