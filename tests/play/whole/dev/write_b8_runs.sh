@@ -68,17 +68,29 @@ goal() {
     IFS=';' read -ra captions <<<"${start_words:-Start the task...}"
     for caption in "${captions[@]}"; do printf 'until-text 300 %s\nwait 40\ntap-text %s\n' "$caption" "$caption"; done
     printf 'until-scene 600 %s\nwait 300\n' "$scene"
-    post "$scene" "$@"
-    # where the plain posting loses, the battle's own lines as a helper found them by playing
-    [[ -z ${hold:-} ]] || found "$hold"
-    # a lost battle stops the run here, naming the win it waited for
-    printf 'until-text 90000 Done. The task is accomplished\nstatus\ntexts\nlist ob_Unit_A\n'
+    if [[ -z ${hold:-} ]]; then
+        post "$scene" "$@"
+        # a lost battle stops the run here, naming the win it waited for
+        printf 'until-text 90000 Done. The task is accomplished\nstatus\ntexts\nlist ob_Unit_A\n'
+    else
+        # where the posting alone loses, the battle's own lines after it as hold_goal_battle.py
+        # found them by playing (from_b8/found/), which end where the result is due
+        post "$scene" "$@" | sed '$d'
+        held "$hold"
+        post "$scene" "$@" | tail -n 1
+        printf 'until-text 2000 Done. The task is accomplished\nstatus\ntexts\nlist ob_Unit_A\n'
+    fi
     printf 'tap-text Go on (the game is saved)\nuntil-scene 900 %s\nwait 200\n' "$map"
 }
 # found NAME: a goal battle's lines as play_goal_battle.py found them by playing it (from_b8/found/),
 # where the plain posting loses the battle and workers must be sent back to work as they stop
 found() {
     grep -v '^#' "$out/found/$1.drive"
+}
+# held NAME: a held battle's lines (from_b8/found/NAME.drive after its header, up to the first
+# empty line), comments and all
+held() {
+    sed '1,/^$/d' "$out/found/$1.drive"
 }
 # from_hall WORDS [FRAMES]: squad 1 chosen in the hall (after FRAMES there, 200 by default), then
 # ALICE's offer taken with its answer WORDS
@@ -246,7 +258,10 @@ for ending in ramming needle; do
         goal 1460 640 rm_M10_map2 --at 2200:475 1000:475 3400:475 1800:475 2600:475 1800:725 2600:725 1400:975
         printf 'wait 200\n'
         if [[ $ending == ramming ]]; then
-            start_words="What are you thinking?;Start the mission" goal 700 410 rm_M10_map5
+            printf '# The game closed after the command centre and opened again from the save it made there: the\n'
+            printf "# ship's core is played from that save, so its taps follow the battle as it was seen.\n"
+            printf 'relaunch\nwait 300\n'
+            hold=ramming_goal5 start_words="What are you thinking?;Start the mission" goal 700 410 rm_M10_map5
             answers "Where's HANK?" "ALICE, don't do it" "Something is wrong" "Hold him back at any cost!" "This can't be how it ends"
         else
             found needle_goal6
