@@ -73,8 +73,8 @@ goal() {
         # a lost battle stops the run here, naming the win it waited for
         printf 'until-text 90000 Done. The task is accomplished\nstatus\ntexts\nlist ob_Unit_A\n'
     else
-        # where the posting alone loses, the battle's own lines after it as hold_goal_battle.py
-        # found them by playing (from_b8/found/), which end where the result is due
+        # where the posting alone loses, the battle's own lines after it, which end where the
+        # result is due
         post "$scene" "$@" | sed '$d'
         held "$hold"
         post "$scene" "$@" | tail -n 1
@@ -87,10 +87,63 @@ goal() {
 found() {
     grep -v '^#' "$out/found/$1.drive"
 }
-# held NAME: a held battle's lines (from_b8/found/NAME.drive after its header, up to the first
-# empty line), comments and all
+# held NAME: a held battle's lines: those the function NAME writes, or those hold_goal_battle.py
+# found by playing (from_b8/found/NAME.drive after its header, up to the first empty line),
+# comments and all
 held() {
-    sed '1,/^$/d' "$out/found/$1.drive"
+    if declare -F "$1" >/dev/null; then
+        "$1"
+    else
+        sed '1,/^$/d' "$out/found/$1.drive"
+    fi
+}
+# watch_archive_core: the archive's core (chapter 8, goal 5) held by taps that work whatever the
+# battle does: the two soldiers the plain posting leaves at the start go to the trap spot on the
+# right of the worker's floor and, in place of the guard on its left, to the start's post below
+# him, by the second ladder; then, every 600 frames, the worker is sent a step towards the post
+# that guard left and back, and set to work again, so a blow that stopped him costs at most one
+# look. The looks go on past the result, whose answers they do not reach.
+watch_archive_core() {
+    local scene="$scenes/goals/rm_M8_map5.toml" i
+    printf '# the two soldiers at the start, and the guard on the left of the worker'"'"'s floor
+'
+    python3 "$here/post_squad.py" --send 1490 975 3400 725 "$scene" | grep -v '^#'
+    python3 "$here/post_squad.py" --send 1400 725 1400 975 "$scene" | grep -v '^#'
+    printf '# the worker re-tasked from his view every 600 frames
+'
+    for ((i = 0; i < 40; ++i)); do
+        printf 'wait 600
+press 1300 300
+move 1000 300
+move 600 300
+move 300 300
+release
+wait 30
+'
+        printf 'tap-room 2200 665
+wait 5
+tap-room 1400 694
+wait 30
+tap-room 2135 665
+wait 5
+tap-room 2200 694
+wait 45
+'
+        printf 'tap-room 2200 665
+wait 12
+tap 1370 835
+wait 3
+tap 1500 835
+wait 20
+'
+        printf 'press 300 300
+move 600 300
+move 1000 300
+move 1300 300
+release
+wait 30
+'
+    done
 }
 # from_hall WORDS [FRAMES]: squad 1 chosen in the hall (after FRAMES there, 200 by default), then
 # ALICE's offer taken with its answer WORDS
@@ -134,8 +187,8 @@ rm -f "$out"/8[0-9]_*.drive "$out"/9[0-9]_*.drive
 stage_at=([3]="560 560" [4]="860 620" [5]="1160 640" [6]="1480 620")
 # extra frames on the map before the day's first battle, where the plain timing loses it
 settle=()
-# the stages held by healing and re-tasking from the worker's view (from_b8/found/)
-held=([5]=chapter8_goal5)
+# the stages whose worker is re-tasked as the battle goes on
+held=([5]=watch_archive_core)
 # the stages posted by hand: the last connection's worker between the two ladders that bring the
 # monsters to his floor, with guards at both ends of that floor, at both ladder feet below and
 # on the deck above, and the deck's two walls raised
