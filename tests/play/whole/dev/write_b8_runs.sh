@@ -323,3 +323,8 @@ for ending in ramming needle; do
         printf 'until-scene 900 rm_Sheld_Osn\nwait 200\nstatus\ntexts\n'
     } >"$out/side/${ending}_ending.drive"
 done
+# A fragment the whole run has taken over (tests/play/whole/NN_*.drive) is played from there, so
+# no copy of it is left here.
+for f in "$out"/[89][0-9]_*.drive; do
+    if compgen -G "$here/../$(basename "$f" | cut -c1-2)_*.drive" >/dev/null; then rm "$f"; fi
+done
