@@ -24,7 +24,8 @@
 #                             (and, when given, that SOS step);
 #   #! keep NAME              copy the folder to $WHOLE_SAVES/NAME after it;
 #   #! relaunch-check         print the resume code the fragment begins at;
-#   #! from KEEP              (side runs) the kept save to start from.
+#   #! from KEEP              (side runs) the kept save to start from, or "empty" for a new
+#                             save folder.
 #
 # After each fragment the run prints its name, its frames, the story chapter and chapter
 # state, and for each battle it fought the last wave shown and the soldiers standing when the
@@ -176,9 +177,13 @@ if [[ "${1:-}" == --side ]]; then
     side="$fragments_dir/side/${2:?the side run needs a name}.drive"
     [[ -f "$side" ]] || fail "no side run $side"
     from="$(header "$side" from)"
-    [[ -n "$from" && -d "$saves/$from" ]] || fail "the side run needs the kept save '$from': play the whole run first"
     folder="$work/save"
-    cp -r "$saves/$from" "$folder"
+    if [[ "$from" == empty ]]; then
+        mkdir -p "$folder"
+    else
+        [[ -n "$from" && -d "$saves/$from" ]] || fail "the side run needs the kept save '$from': play the whole run first"
+        cp -r "$saves/$from" "$folder"
+    fi
     play_fragment "$side"
     echo "whole_game: side run $2 played"
     relaunch_summary
