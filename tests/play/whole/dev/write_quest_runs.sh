@@ -74,11 +74,13 @@ line() {
 # - rework: rounds, and frames between them, of sending the workers back to work; the rounds end before
 #   the quest can, since a tap of theirs would answer the reward.
 declare -A posting=(
+    [rm_Al_Skd_07]="0,9,work 0,11,work 1,5,work 1,8,work 2,5,work 2,9,work 3,4,work 2,12"
+    [rm_Yg_Bio_06]="0,4,work 0,7,work 1,8,work 2,4,work 1,2,work 2,6 1,9 1,11"
     [rm_Al_Skd_08]="1,3,work 1,7,work 2,3,work 2,6,work 0,7,work 2,5 1,6 0,4"
     [rm_Al_Skd_10]="0,2,work 0,5,work 1,5,work 2,2,work 2,6,work 3,2,work 1,3 1,6"
     [rm_Yg_Bio_10]="0,4,work 1,3,work 3,3,work 0,2,work 0,3 0,5 3,4 2,3"
 )
-declare -A rework=([rm_Yg_Bio_06]="2 1500" [rm_Yg_Bio_10]="4 1500")
+declare -A rework=([rm_Yg_Bio_10]="4 1500")
 line ALEX 2 "Lead the way, ALEX" "Unload it all at the shelter" rm_Al_Skd_ \
     "ALEX's quest line played by taps from the shelter at 804 as the seventh chapter leaves it, quests 1-10 to the line's end (written by whole/dev/write_quest_runs.sh)." ${LAST_ALEX:-10}
 line NAKI 3 "We'll bring them in, NAKI" "Take them home to the shelter" rm_Nk_Sos_ \
