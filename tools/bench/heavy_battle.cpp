@@ -55,7 +55,8 @@ void harmless(ob_Vrag_A& m, int size_class) {
 
 }  // namespace
 
-HeavyBattle::HeavyBattle(const GameData& data, const std::string& data_folder, int monsters, int bodies)
+HeavyBattle::HeavyBattle(const GameData& data, const std::string& data_folder, int monsters, int bodies,
+                         engine::AudioOut* audio)
     : monsters_wanted_(monsters), bodies_wanted_(bodies) {
     static int made = 0;
     folder_ = (std::filesystem::temp_directory_path() /
@@ -65,6 +66,7 @@ HeavyBattle::HeavyBattle(const GameData& data, const std::string& data_folder, i
     drive::DriveOptions o;
     o.data_folder = data_folder;
     o.save_folder = folder_;
+    o.audio = audio;
     driver_ = std::make_unique<drive::Driver>(data, o);
     set_up();
 }
