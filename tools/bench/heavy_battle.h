@@ -33,7 +33,8 @@ struct BattleCount {
     bool car_out = false;
     bool robot_driven = false;
     int drones = 0;
-    int bullets = 0;  ///< in flight
+    bool soldier_panel = false;  ///< a selected soldier's panel is shown
+    int bullets = 0;             ///< in flight
     int draw_requests = 0;
 };
 

@@ -80,6 +80,7 @@ void report_battle(benchmark::State& state, const holdout::bench::BattleCount& c
     state.counters["car_out"] = c.car_out;
     state.counters["robot"] = c.robot_driven;
     state.counters["requests"] = c.draw_requests;
+    state.counters["panel"] = c.soldier_panel;
 }
 
 /// A whole frame of the battle: input, steps, motion, collisions and its draw list.
@@ -120,7 +121,10 @@ PictureBench& picture() {
     return *p;
 }
 
-/// The battle's frame drawn by the game's renderer (SDL's software renderer, in memory).
+/// The battle's frame drawn by the game's renderer (SDL's software renderer, in memory), and
+/// right after it the same corners as plain quads, untextured, in one call: what SDL itself
+/// costs for them. Both are timed in each iteration, so that the machine's load weighs on the
+/// two alike.
 void BM_BattlePicture(benchmark::State& state) {
     HeavyBattle& b = battle(heavy_monsters);
     PictureBench& p = picture();
@@ -128,7 +132,7 @@ void BM_BattlePicture(benchmark::State& state) {
         state.SkipWithError((b.problem() + p.problem()).c_str());
         return;
     }
-    double total = 0;
+    double total = 0, plain_total = 0;
     std::int64_t n = 0;
     int calls = 0;
     for (auto _ : state) {
@@ -137,6 +141,9 @@ void BM_BattlePicture(benchmark::State& state) {
         const auto t = Clock::now();
         calls = p.draw_frame(b.world());
         const double s = seconds_since(t);
+        const auto plain_start = Clock::now();
+        p.draw_plain();
+        plain_total += seconds_since(plain_start);
         state.SetIterationTime(s);
         total += s;
         ++n;
@@ -145,36 +152,12 @@ void BM_BattlePicture(benchmark::State& state) {
     state.counters["quads"] = p.quads();
     state.counters["screens"] = p.screens();
     figures.picture_ms = n ? total * 1000 / double(n) : 0;
+    figures.plain_ms = n ? plain_total * 1000 / double(n) : 0;
+    state.counters["plain_us"] = figures.plain_ms * 1000;
     figures.draw_calls = calls;
     figures.quads = p.quads();
 }
 BENCHMARK(BM_BattlePicture)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-/// The same corners as plain quads, untextured, in one call: what SDL itself costs for them.
-void BM_PlainQuads(benchmark::State& state) {
-    HeavyBattle& b = battle(heavy_monsters);
-    PictureBench& p = picture();
-    if (!b.problem().empty() || !p.problem().empty()) {
-        state.SkipWithError((b.problem() + p.problem()).c_str());
-        return;
-    }
-    double total = 0;
-    std::int64_t n = 0;
-    for (auto _ : state) {
-        b.keep_up();
-        b.frame();
-        p.draw_frame(b.world());
-        const auto t = Clock::now();
-        p.draw_plain();
-        const double s = seconds_since(t);
-        state.SetIterationTime(s);
-        total += s;
-        ++n;
-    }
-    state.counters["quads"] = p.quads();
-    figures.plain_ms = n ? total * 1000 / double(n) : 0;
-}
-BENCHMARK(BM_PlainQuads)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 /// Entering each scene of the game in turn, from the one before it: the scene change and its
 /// first frame. The worst scene is kept for the table.
@@ -285,9 +268,10 @@ void print_targets() {
     const Figures& f = figures;
     auto mark = [](bool met) { return met ? "met" : "MISSED"; };
     std::printf(
-        "\nThe heaviest battle: %d monsters, %d bodies, %d manned turrets, car %s, walking machine %s, %d drone(s)\n",
+        "\nThe heaviest battle: %d monsters, %d bodies, %d manned turrets, car %s, walking machine %s, %d drone(s),"
+        " soldier panel %s\n",
         f.heavy.monsters, f.heavy.bodies, f.heavy.manned_turrets, f.heavy.car_out ? "out" : "home",
-        f.heavy.robot_driven ? "driven" : "empty", f.heavy.drones);
+        f.heavy.robot_driven ? "driven" : "empty", f.heavy.drones, f.heavy.soldier_panel ? "up" : "down");
     std::printf("%-58s %14s %14s  %s\n", "figure", "measured", "target", "");
     if (f.frame_ms > 0) {
         const double times = frame_budget_ms / f.frame_ms;
