@@ -64,7 +64,7 @@ void Driver::launch() {
     launch.seed = options_.seed;
     launch.language = options_.language;
     launch.aspect = engine::held_aspect(static_cast<double>(options_.window_w) / options_.window_h);
-    game_ = std::make_unique<Game>(data_, launch, *files_, nullptr);
+    game_ = std::make_unique<Game>(data_, launch, *files_, options_.audio);
     world().viewport().window_w = options_.window_w;
     world().viewport().window_h = options_.window_h;
 }
