@@ -138,42 +138,38 @@ void Draw::sprite(SheetId sheet, double frame, double x, double y, double scale_
                   Color tint, double alpha) {
     const SheetInfo* info = sheets_.get(sheet);
     if (info == nullptr) return;
-    DrawRequest r;
+    DrawRequest& r = list_.add();
     r.kind = DrawRequest::Kind::sprite;
     r.space = space_;
     r.sprite = {sheet, wrap_frame(frame, info->frames), x, y, scale_x, scale_y, angle, tint, clamp_alpha(alpha)};
-    list_.push(std::move(r));
 }
 
 void Draw::rect(const Rect& rc, Color color, double alpha, bool outline) {
-    DrawRequest r;
+    DrawRequest& r = list_.add();
     r.kind = DrawRequest::Kind::rect;
     r.space = space_;
     r.rect = {rc, color, clamp_alpha(alpha), outline};
-    list_.push(std::move(r));
 }
 
 void Draw::line(double x1, double y1, double x2, double y2, double width, Color from, Color to, double alpha) {
-    DrawRequest r;
+    DrawRequest& r = list_.add();
     r.kind = DrawRequest::Kind::line;
     r.space = space_;
     r.line = {x1, y1, x2, y2, width, from, to, clamp_alpha(alpha)};
-    list_.push(std::move(r));
 }
 
 const TextBlock& Draw::text(double x, double y, std::string_view utf8, const TextStyle& style) {
     // A missing font still lays the text out (with no width), so its place stays known.
     const FontInfo none;
     const FontInfo* font = fonts_.get(style.font);
-    DrawRequest r;
+    DrawRequest& r = list_.add();
     r.kind = DrawRequest::Kind::text;
     r.space = space_;
     r.text.text = std::string(utf8);
     r.text.layout = layout_text(font ? *font : none, style.font, x, y, utf8, style);
     r.text.color = style.color;
     r.text.alpha = clamp_alpha(style.alpha);
-    list_.push(std::move(r));
-    return list_.requests().back().text.layout;
+    return r.text.layout;
 }
 
 }  // namespace engine

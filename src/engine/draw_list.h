@@ -59,6 +59,9 @@ class DrawList {
 public:
     void clear() { requests_.clear(); }
     void push(DrawRequest r) { requests_.push_back(std::move(r)); }
+    /// A new blank request at the end, to fill in where it lies: a request is large (it has
+    /// room for every kind), and a frame makes thousands, so none is built aside and moved.
+    DrawRequest& add() { return requests_.emplace_back(); }
     const std::vector<DrawRequest>& requests() const { return requests_; }
 
     /// Leaves out what a later opaque rectangle hides, in either space as this camera shows

@@ -158,7 +158,7 @@ void Particles::draw_system(ParticleSystemId system, DrawList& list) const {
     if (system < 0 || static_cast<std::size_t>(system) >= systems_.size()) return;
     for (const Particle& p : systems_[static_cast<std::size_t>(system)].live) {
         const ParticleType& t = types_[static_cast<std::size_t>(p.type)];
-        DrawRequest r;
+        DrawRequest& r = list.add();
         r.kind = DrawRequest::Kind::sprite;
         r.space = Space::room;
         r.sprite.sheet = t.image;
@@ -169,7 +169,6 @@ void Particles::draw_system(ParticleSystemId system, DrawList& list) const {
         r.sprite.scale_y = p.size;
         r.sprite.alpha = alpha_at(t, p.age, p.life);
         r.sprite.tint = p.tint;
-        list.push(std::move(r));
     }
 }
 

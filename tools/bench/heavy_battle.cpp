@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "game/battle/battle_controller.h"
 #include "game/battle/monster.h"
 #include "game/battle/monster_ragdoll.h"
+#include "game/battle/scene_markers.h"
 #include "game/core/sistem.h"
 #include "game/game.h"
 #include "game/machines/battle_car.h"
@@ -55,7 +57,8 @@ void harmless(ob_Vrag_A& m, int size_class) {
 
 }  // namespace
 
-HeavyBattle::HeavyBattle(const GameData& data, const std::string& data_folder, int monsters, int bodies)
+HeavyBattle::HeavyBattle(const GameData& data, const std::string& data_folder, int monsters, int bodies,
+                         engine::AudioOut* audio)
     : monsters_wanted_(monsters), bodies_wanted_(bodies) {
     static int made = 0;
     folder_ = (std::filesystem::temp_directory_path() /
@@ -65,6 +68,7 @@ HeavyBattle::HeavyBattle(const GameData& data, const std::string& data_folder, i
     drive::DriveOptions o;
     o.data_folder = data_folder;
     o.save_folder = folder_;
+    o.audio = audio;
     driver_ = std::make_unique<drive::Driver>(data, o);
     set_up();
 }
@@ -95,6 +99,8 @@ void HeavyBattle::set_up() {
         return;
     }
     const double street = robot->y;
+    // The car's road runs on past the walls, through the pack, so that its sorties meet it.
+    if (auto* road_end = w.first<ob_kr_not_avto_R>()) road_end->x = std::max(road_end->x, pack_to + 600);
     // Drag the view (by the sky, clear of the walls and the men) over the apron's right
     // first: a drag in the battle would call the gunners off their turrets.
     for (int i = 0; i < 40; ++i) {
@@ -132,11 +138,14 @@ void HeavyBattle::set_up() {
     d.frames(3);
 
     std::size_t next = 0;
-    // The first gunner sends a drone up before he takes his turret.
+    // The first gunner sends a drone up behind the walls before he takes his turret: it parks
+    // until monsters come within its reach, so it is made where they will.
     if (next < men.size()) {
         s.vig_drod = 3;
         s.drd_A1 = 10;
         ob_osn_Un_pex& u = *men[next];
+        u.x = u.ftgo_x = first_wall - wall_step;
+        u.y = u.ftgo_y = street;
         u.razv = 1;
         launch_drone(w, s, u, num(drone_for_weapon_line(u.stats.tip_upgor)));
     }
@@ -148,8 +157,9 @@ void HeavyBattle::set_up() {
         u.y = u.ftgo_y = street;
         turret->order_manning(u, false);
     }
-    // One takes the walking machine, one the car.
+    // One takes the walking machine, brought up behind the walls to fire over them; one the car.
     if (next < men.size()) {
+        robot->x = first_wall - 2 * wall_step;
         ob_osn_Un_pex& u = *men[next++];
         u.x = u.ftgo_x = robot->x;
         u.y = u.ftgo_y = robot->y;
@@ -167,6 +177,8 @@ void HeavyBattle::set_up() {
     add_bodies(bodies_wanted_);
     add_monsters(monsters_wanted_);
     send_car();
+    // The first gunner is selected, as a tap on him selects him: his panel is up all along.
+    if (!men.empty()) men.front()->Aktiv_Klik = 1;
     for (int i = 0; i < 120; ++i) {
         frame();
         keep_up();
@@ -176,6 +188,7 @@ void HeavyBattle::set_up() {
         problem_ = "only " + std::to_string(c.manned_turrets) + " turrets manned";
     if (problem_.empty() && !c.robot_driven) problem_ = "the walking machine is not driven";
     if (problem_.empty() && c.drones == 0) problem_ = "no drone up";
+    if (problem_.empty() && !c.soldier_panel) problem_ = "no soldier panel shown";
 }
 
 void HeavyBattle::add_monsters(int n) {
@@ -266,6 +279,7 @@ BattleCount HeavyBattle::count() const {
     c.drones = static_cast<int>(w.count<Ob_OsnBot_A>());
     c.bullets = static_cast<int>(w.count<ob_pyli_Osn>());
     c.draw_requests = static_cast<int>(w.draw_list().requests().size());
+    if (const ob_sis_boi* boi = w.first<ob_sis_boi>()) c.soldier_panel = !boi->soldier_panel_rect().empty();
     return c;
 }
 

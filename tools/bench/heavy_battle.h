@@ -13,8 +13,9 @@
 #include "engine/handle.h"
 
 namespace engine {
+class AudioOut;
 class World;
-}
+}  // namespace engine
 
 namespace holdout {
 struct GameData;
@@ -32,15 +33,17 @@ struct BattleCount {
     bool car_out = false;
     bool robot_driven = false;
     int drones = 0;
-    int bullets = 0;  ///< in flight
+    bool soldier_panel = false;  ///< a selected soldier's panel is shown
+    int bullets = 0;             ///< in flight
     int draw_requests = 0;
 };
 
 class HeavyBattle {
 public:
     /// Launches the game on a save folder of its own and sets the battle up; `problem` says
-    /// what could not be set up (empty when all of it was).
-    HeavyBattle(const GameData& data, const std::string& data_folder, int monsters, int bodies);
+    /// what could not be set up (empty when all of it was). Its sounds go to `audio`.
+    HeavyBattle(const GameData& data, const std::string& data_folder, int monsters, int bodies,
+                engine::AudioOut* audio);
     ~HeavyBattle();
     HeavyBattle(const HeavyBattle&) = delete;
     HeavyBattle& operator=(const HeavyBattle&) = delete;

@@ -24,6 +24,7 @@
 #include "game/game.h"
 #include "heavy_battle.h"
 #include "picture_bench.h"
+#include "platform/mixer.h"
 #include "platform/renderer.h"
 
 namespace {
@@ -38,6 +39,9 @@ constexpr double frame_budget_ms = 1000.0 / 90;  // speed x3 of a 30-frame secon
 
 std::string data_folder;
 const holdout::GameData* game_data = nullptr;
+/// The sound device the battles play through, as the player's program has one (SDL's dummy
+/// driver unless SDL_AUDIODRIVER names another): the clips a battle plays are decoded and held.
+std::unique_ptr<platform::Mixer> mixer;
 
 /// What the run measured, for the closing table; the mean of the last repetition of each.
 struct Figures {
@@ -47,6 +51,8 @@ struct Figures {
     double enter_worst_ms = 0;
     std::string enter_worst;
     double rss_battle = 0, rss_after = 0, rss_after_more = 0;
+    double textures_battle = 0, textures_after = 0, textures_after_more = 0;  ///< MB the renderer holds
+    double sound_battle = 0, sound_after_more = 0;                            ///< MB of decoded clips
     holdout::bench::BattleCount heavy, doubled;
 } figures;
 
@@ -56,7 +62,8 @@ std::map<int, std::unique_ptr<HeavyBattle>> battles;
 HeavyBattle& battle(int monsters) {
     auto& b = battles[monsters];
     if (!b)
-        b = std::make_unique<HeavyBattle>(*game_data, data_folder, monsters, heavy_bodies * monsters / heavy_monsters);
+        b = std::make_unique<HeavyBattle>(*game_data, data_folder, monsters, heavy_bodies * monsters / heavy_monsters,
+                                          mixer.get());
     return *b;
 }
 
@@ -73,6 +80,7 @@ void report_battle(benchmark::State& state, const holdout::bench::BattleCount& c
     state.counters["car_out"] = c.car_out;
     state.counters["robot"] = c.robot_driven;
     state.counters["requests"] = c.draw_requests;
+    state.counters["panel"] = c.soldier_panel;
 }
 
 /// A whole frame of the battle: input, steps, motion, collisions and its draw list.
@@ -113,7 +121,10 @@ PictureBench& picture() {
     return *p;
 }
 
-/// The battle's frame drawn by the game's renderer (SDL's software renderer, in memory).
+/// The battle's frame drawn by the game's renderer (SDL's software renderer, in memory), and
+/// right after it the same corners as plain quads, untextured, in one call: what SDL itself
+/// costs for them. Both are timed in each iteration, so that the machine's load weighs on the
+/// two alike.
 void BM_BattlePicture(benchmark::State& state) {
     HeavyBattle& b = battle(heavy_monsters);
     PictureBench& p = picture();
@@ -121,7 +132,7 @@ void BM_BattlePicture(benchmark::State& state) {
         state.SkipWithError((b.problem() + p.problem()).c_str());
         return;
     }
-    double total = 0;
+    double total = 0, plain_total = 0;
     std::int64_t n = 0;
     int calls = 0;
     for (auto _ : state) {
@@ -130,6 +141,9 @@ void BM_BattlePicture(benchmark::State& state) {
         const auto t = Clock::now();
         calls = p.draw_frame(b.world());
         const double s = seconds_since(t);
+        const auto plain_start = Clock::now();
+        p.draw_plain();
+        plain_total += seconds_since(plain_start);
         state.SetIterationTime(s);
         total += s;
         ++n;
@@ -138,36 +152,12 @@ void BM_BattlePicture(benchmark::State& state) {
     state.counters["quads"] = p.quads();
     state.counters["screens"] = p.screens();
     figures.picture_ms = n ? total * 1000 / double(n) : 0;
+    figures.plain_ms = n ? plain_total * 1000 / double(n) : 0;
+    state.counters["plain_us"] = figures.plain_ms * 1000;
     figures.draw_calls = calls;
     figures.quads = p.quads();
 }
 BENCHMARK(BM_BattlePicture)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-/// The same corners as plain quads, untextured, in one call: what SDL itself costs for them.
-void BM_PlainQuads(benchmark::State& state) {
-    HeavyBattle& b = battle(heavy_monsters);
-    PictureBench& p = picture();
-    if (!b.problem().empty() || !p.problem().empty()) {
-        state.SkipWithError((b.problem() + p.problem()).c_str());
-        return;
-    }
-    double total = 0;
-    std::int64_t n = 0;
-    for (auto _ : state) {
-        b.keep_up();
-        b.frame();
-        p.draw_frame(b.world());
-        const auto t = Clock::now();
-        p.draw_plain();
-        const double s = seconds_since(t);
-        state.SetIterationTime(s);
-        total += s;
-        ++n;
-    }
-    state.counters["quads"] = p.quads();
-    figures.plain_ms = n ? total * 1000 / double(n) : 0;
-}
-BENCHMARK(BM_PlainQuads)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 /// Entering each scene of the game in turn, from the one before it: the scene change and its
 /// first frame. The worst scene is kept for the table.
@@ -215,15 +205,25 @@ void BM_EnterScene(benchmark::State& state) {
 }
 BENCHMARK(BM_EnterScene)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-/// The resident memory with the battle up and every atlas page loaded as the window loads
-/// them, then after 100 and 200 scene changes (night locations in turn, back to the battle).
+/// The resident memory with the battle up and shown, its atlas pages loaded as the window
+/// loads them, then after 100 and 200 scene changes (night locations in turn, back to the
+/// battle). As in the window, every frame is drawn, so that a new scene's renderer lets go of
+/// the pages that it does not draw.
 void BM_Memory(benchmark::State& state) {
     HeavyBattle& b = battle(heavy_monsters);
-    picture();
-    if (!b.problem().empty()) {
-        state.SkipWithError(b.problem().c_str());
+    PictureBench& p = picture();
+    if (!b.problem().empty() || !p.problem().empty()) {
+        state.SkipWithError((b.problem() + p.problem()).c_str());
         return;
     }
+    const auto shown_frames = [&](int n) {
+        for (int k = 0; k < n; ++k) {
+            b.driver().frames(1);
+            p.draw_frame(b.world());
+        }
+    };
+    const auto sound_mb = [] { return mixer ? double(mixer->cached_bytes()) / (1024 * 1024) : 0.0; };
+    shown_frames(3);
     const std::vector<std::string> all = b.world().scenes().names();
     std::vector<std::string> nights;
     for (const std::string& n : all)
@@ -232,6 +232,8 @@ void BM_Memory(benchmark::State& state) {
     for (auto _ : state) {
         const auto t = Clock::now();
         figures.rss_battle = holdout::bench::resident_mb();
+        figures.textures_battle = p.texture_mb();
+        figures.sound_battle = sound_mb();
         auto change = [&](int times) {
             for (int i = 0; i < times; ++i) {
                 std::ostringstream out;
@@ -239,20 +241,26 @@ void BM_Memory(benchmark::State& state) {
                 const std::string& name =
                     i % 2 ? std::string("rm_maps_513") : nights[std::size_t(i / 2) % nights.size()];
                 if (b.driver().run_line("scene " + name, out, error) == holdout::drive::Outcome::ok) ++changes;
-                b.driver().frames(5);
-                picture().draw_frame(b.world());
+                shown_frames(3);
             }
         };
         change(100);
         figures.rss_after = holdout::bench::resident_mb();
+        figures.textures_after = p.texture_mb();
         change(100);
         figures.rss_after_more = holdout::bench::resident_mb();
+        figures.textures_after_more = p.texture_mb();
+        figures.sound_after_more = sound_mb();
         state.SetIterationTime(seconds_since(t));
     }
     state.counters["changes"] = changes;
     state.counters["rss_battle_MB"] = figures.rss_battle;
     state.counters["rss_100_MB"] = figures.rss_after;
     state.counters["rss_200_MB"] = figures.rss_after_more;
+    state.counters["textures_MB"] = figures.textures_battle;
+    state.counters["textures_200_MB"] = figures.textures_after_more;
+    state.counters["sound_MB"] = figures.sound_battle;
+    state.counters["sound_200_MB"] = figures.sound_after_more;
 }
 BENCHMARK(BM_Memory)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -260,9 +268,10 @@ void print_targets() {
     const Figures& f = figures;
     auto mark = [](bool met) { return met ? "met" : "MISSED"; };
     std::printf(
-        "\nThe heaviest battle: %d monsters, %d bodies, %d manned turrets, car %s, walking machine %s, %d drone(s)\n",
+        "\nThe heaviest battle: %d monsters, %d bodies, %d manned turrets, car %s, walking machine %s, %d drone(s),"
+        " soldier panel %s\n",
         f.heavy.monsters, f.heavy.bodies, f.heavy.manned_turrets, f.heavy.car_out ? "out" : "home",
-        f.heavy.robot_driven ? "driven" : "empty", f.heavy.drones);
+        f.heavy.robot_driven ? "driven" : "empty", f.heavy.drones, f.heavy.soldier_panel ? "up" : "down");
     std::printf("%-58s %14s %14s  %s\n", "figure", "measured", "target", "");
     if (f.frame_ms > 0) {
         const double times = frame_budget_ms / f.frame_ms;
@@ -293,6 +302,8 @@ void print_targets() {
                     mark(f.rss_battle <= 400));
         std::printf("%-58s %5.0f, %.0f MB %14s  %s\n", "... after 100 and after 200 scene changes", f.rss_after,
                     f.rss_after_more, "flat", mark(flat));
+        std::printf("%-58s %.0f, %.0f, %.0f MB of textures; %.0f, %.0f MB of sound\n", "... of which",
+                    f.textures_battle, f.textures_after, f.textures_after_more, f.sound_battle, f.sound_after_more);
     }
 }
 
@@ -301,12 +312,15 @@ void print_targets() {
 int main(int argc, char** argv) {
     // Nothing here opens a window: SDL draws into memory.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     data_folder = holdout::find_data_folder(argv[0]);
     auto* data = new holdout::GameData;
     std::vector<std::string> problems;
     if (!data->load(data_folder, problems))
         std::fprintf(stderr, "warning: %zu data problems (holdout-drive --check lists them)\n", problems.size());
     game_data = data;
+    mixer = std::make_unique<platform::Mixer>(data->clips, data_folder);
+    mixer->open();
     // --shot FILE.png: a picture of the battle as it is timed, to see that it is the one meant.
     if (argc == 3 && std::string(argv[1]) == "--shot") {
         HeavyBattle& b = battle(heavy_monsters);
@@ -318,6 +332,7 @@ int main(int argc, char** argv) {
         }
         const int code = b.problem().empty() ? 0 : 1;
         battles.clear();
+        mixer.reset();
         return code;
     }
     benchmark::Initialize(&argc, argv);
@@ -328,6 +343,7 @@ int main(int argc, char** argv) {
     // The battles' and the scenes' save folders go with them.
     battles.clear();
     scene_driver.reset();
+    mixer.reset();
     if (!scene_folder.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(scene_folder, ignored);

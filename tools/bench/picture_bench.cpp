@@ -82,6 +82,14 @@ void PictureBench::draw_plain() {
     SDL_RenderPresent(soft_);
 }
 
+double PictureBench::texture_mb() const {
+    return renderer_ ? double(renderer_->texture_bytes()) / (1024 * 1024) : 0;
+}
+
+int PictureBench::pages_held() const {
+    return renderer_ ? renderer_->pages_held() : 0;
+}
+
 double PictureBench::screens() const {
     double area = 0;
     for (std::size_t i = 0; i + 2 < indices_.size(); i += 3) {

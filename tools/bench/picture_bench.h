@@ -37,6 +37,9 @@ public:
     void draw_plain();
 
     int quads() const { return static_cast<int>(corners_.size() / 4); }
+    /// What the renderer holds now: MB of atlas pages and glyph atlases, and pages.
+    double texture_mb() const;
+    int pages_held() const;
     /// The covered area of the last frame's quads, in screens of the picture (overlaps counted).
     double screens() const;
 

@@ -15,6 +15,7 @@
 #include "engine/input.h"
 
 namespace engine {
+class AudioOut;
 class FileSystem;
 class World;
 }  // namespace engine
@@ -32,6 +33,7 @@ struct DriveOptions {
     std::uint64_t seed = 1;   ///< a fixed default, so that a script repeats exactly
     int language = 0;         ///< English unless asked otherwise
     int window_w = 1600, window_h = 900;
+    engine::AudioOut* audio = nullptr;  ///< where the game's sounds go; null plays none
 };
 
 /// How a command or a script ended; the values are the program's exit codes.
