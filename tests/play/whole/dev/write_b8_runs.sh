@@ -12,6 +12,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 scenes="$here/../../../../assets/scenes"
 out="$here/from_b8"
+mkdir -p "$out/side"
 cards='speeds up production | research speed | intelligence data | experience | attack strength | restore | extra ammo | reload the special attack | item found'
 retry='Start the last wave again'
 
@@ -324,7 +325,11 @@ for ending in ramming needle; do
     } >"$out/side/${ending}_ending.drive"
 done
 # A fragment the whole run has taken over (tests/play/whole/NN_*.drive) is played from there, so
-# no copy of it is left here.
+# no copy of it is left here; nor of an ending the whole run plays as a side run (side/NAME.drive).
 for f in "$out"/[89][0-9]_*.drive; do
     if compgen -G "$here/../$(basename "$f" | cut -c1-2)_*.drive" >/dev/null; then rm "$f"; fi
 done
+for f in "$out"/side/*.drive; do
+    if [[ -f "$here/../side/$(basename "$f")" ]]; then rm "$f"; fi
+done
+rmdir "$out/side" 2>/dev/null || true
