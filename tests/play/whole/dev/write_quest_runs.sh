@@ -70,15 +70,18 @@ line() {
 }
 # Per quest scene, where the plain posting loses the quest:
 # - posting: the plan cells (row,column from 0; ",work" to work there) the soldiers go to in turn, in place of
-#   the plain posting: a goal element on a floor the monsters cross gets soldiers beside it;
+#   the plain posting: a goal element on a floor the monsters cross gets its worker first and guards at the
+#   posts beside it (a worker in a fight when he is set to work, or pulled into one, stays idle until he is
+#   sent back). Only a cell with a post takes a soldier: a room with nothing to do ('#') does not, nor a goal
+#   element's post that a worker holds;
 # - rework: rounds, and frames between them, of sending the workers back to work; the rounds end before
 #   the quest can, since a tap of theirs would answer the reward.
 declare -A posting=(
     [rm_Al_Skd_07]="0,9,work 0,11,work 1,5,work 1,8,work 2,5,work 2,9,work 3,4,work 2,12"
     [rm_Yg_Bio_06]="0,4,work 0,7,work 1,8,work 2,4,work 1,2,work 2,6 1,9 1,11"
     [rm_Al_Skd_08]="1,3,work 1,7,work 2,3,work 2,6,work 0,7,work 2,5 1,6 0,4"
-    [rm_Al_Skd_10]="0,2,work 0,5,work 1,5,work 2,2,work 2,6,work 3,2,work 1,3 1,6"
-    [rm_Yg_Bio_10]="0,4,work 1,3,work 3,3,work 0,2,work 0,3 0,5 3,4 2,3"
+    [rm_Al_Skd_10]="1,5,work 1,3 1,6 0,2,work 0,5,work 2,2,work 2,6,work 3,2,work"
+    [rm_Yg_Bio_10]="1,3,work 1,6 0,4,work 3,3,work 0,2,work 0,5 3,4 2,3"
 )
 declare -A rework=([rm_Yg_Bio_10]="4 1500")
 line ALEX 2 "Lead the way, ALEX" "Unload it all at the shelter" rm_Al_Skd_ \
