@@ -9,7 +9,7 @@
 #   6), rescue step 777 (the fifth rescue call answered, which also brought CLAIR);
 # - the squad marker and the shelter at 804, the game resuming in the shelter (the chapter's end
 #   goes home), squad 5 the current one and 12 hours left in the day, the horde's pressure at 7
-#   and no recovery under way, as the seventh chapter's scripted fragments (from_b7/) leave it;
+#   and no recovery under way, as the seventh chapter's fragments (70-79) leave it;
 # - squads 1-5 owned and ready (the chapter end makes every squad ready), each with the first
 #   car, none away;
 # - ALEX, NAKI, UGO, HANK and CLAIR in the shelter, the quest counters at 1 (no quest taken).
