@@ -10,8 +10,8 @@
 # come from, ends each day's fragment at the next map bar, and on the chapter map wins
 # ALICE's extra task before the gate, which makes the gate easier; in that battle he spends the
 # details at each soldier's menu on a class and, as far as they go, a better rifle, and at the
-# gate he builds both walls across the street the horde comes along, mans the post on the low
-# roof that fires down over them and the ground floor's post behind them, and guards the
+# gate he builds the wall across the street the horde comes along, mans the post on the low
+# roof that fires down over it and the ground floor's post behind it, and guards the
 # radio set's floor at the ladder's head and beyond. Each seed prints the
 # runner's figures (waves held and soldiers standing in each battle) and, after each
 # fragment, the fuel, the medical stock and the soldiers' health; where a fragment stops, its
