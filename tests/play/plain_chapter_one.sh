@@ -10,7 +10,9 @@
 # come from, ends each day's fragment at the next map bar, and on the chapter map wins
 # ALICE's extra task before the gate, which makes the gate easier; in that battle he spends the
 # details at each soldier's menu on a class and, as far as they go, a better rifle, and at the
-# gate he builds the wall on the side the horde comes from. Each seed prints the
+# gate he builds the wall across the street the horde comes along, mans the post on the low
+# roof that fires down over it and the ground floor's post behind it, and guards the
+# radio set's floor at the ladder's head and beyond. Each seed prints the
 # runner's figures (waves held and soldiers standing in each battle) and, after each
 # fragment, the fuel, the medical stock and the soldiers' health; where a fragment stops, its
 # lines up to the stop are played again from the save before it, sampled every 600 frames, to
