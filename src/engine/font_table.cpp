@@ -3,6 +3,7 @@
 #include <toml++/toml.h>
 
 #include "engine/text_layout.h"
+#include "engine/toml_file.h"
 
 namespace engine {
 
@@ -62,12 +63,7 @@ bool read_font(const toml::table& t, FontInfo& f, std::string& why, int& line) {
 
 bool FontTable::load(const std::string& path, std::string& error) {
     toml::table root;
-    try {
-        root = toml::parse_file(path);
-    } catch (const toml::parse_error& e) {
-        error = fmt::format("{}:{}: {}", path, e.source().begin.line, e.description());
-        return false;
-    }
+    if (!read_toml_file(path, root, error)) return false;
     std::vector<FontInfo> fonts;
     const toml::array* list = root["font"].as_array();
     if (!list || !list->is_array_of_tables()) {

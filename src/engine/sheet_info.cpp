@@ -7,6 +7,8 @@
 
 #include <toml++/toml.h>
 
+#include "engine/toml_file.h"
+
 namespace engine {
 
 namespace {
@@ -106,12 +108,7 @@ Rect stored_box(const SheetInfo& sheet, const AtlasFrame& frame) {
 
 bool SheetTable::load(const std::string& path, std::string& error) {
     toml::table root;
-    try {
-        root = toml::parse_file(path);
-    } catch (const toml::parse_error& e) {
-        error = fmt::format("{}:{}: {}", path, e.source().begin.line, e.description());
-        return false;
-    }
+    if (!read_toml_file(path, root, error)) return false;
     std::vector<SheetInfo> sheets;
     std::vector<std::string> pages;
     if (const toml::array* p = root["pages"].as_array()) {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/toml_file.h"
+
 namespace engine {
 
 namespace {
@@ -63,12 +65,7 @@ bool read_clip(const std::string& path, const toml::table& entry, ClipInfo& info
 
 bool ClipTable::load(const std::string& path, std::string& error) {
     toml::table doc;
-    try {
-        doc = toml::parse_file(path);
-    } catch (const toml::parse_error& e) {
-        error = fmt::format("{}:{}: {}", path, e.source().begin.line, e.description());
-        return false;
-    }
+    if (!read_toml_file(path, doc, error)) return false;
     const toml::array* entries = doc["clip"].as_array();
     if (entries == nullptr) {
         error = path + ": no [[clip]] entries";

@@ -156,6 +156,44 @@ TEST_F(DriverTest, ListsTheNamedFieldsOfEachInstance) {
     EXPECT_NE(out.str().find(" HP_V=42.5 mytant=3 no_such_field=?\n"), std::string::npos) << out.str();
 }
 
+TEST_F(DriverTest, ListsTheFieldsOfTypesThatKeepTheirOwnFieldList) {
+    // Map points and the map controller keep their own field lists rather than the shared
+    // field table: a listing still shows their values.
+    Driver driver(testing::baked_data(), options("a"));
+    driver.frames(30);
+    engine::Instance* port = driver.world().create_named("ob_map_6a", 300, 400);
+    ASSERT_NE(port, nullptr);
+    ASSERT_TRUE(port->set_field("n_toh", 108));
+    ASSERT_TRUE(port->set_field("aktport", 1));
+    std::ostringstream out;
+    std::string error;
+    ASSERT_EQ(driver.run_line("list ob_osnmap_a n_toh aktport ob_tip_st", out, error), Outcome::ok) << error;
+    EXPECT_NE(out.str().find("ob_map_6a 300 400 "), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(" n_toh=108 aktport=1 ob_tip_st=6\n"), std::string::npos) << out.str();
+}
+
+TEST_F(DriverTest, AListingCountsTheMembersAPauseHolds) {
+    // A dialogue or a menu deactivates the scene: its monsters are not listed, but a line says
+    // how many there are, so that a paused battle does not read as an empty one.
+    Driver driver(testing::baked_data(), options("a"));
+    driver.frames(30);
+    engine::Instance* walking = driver.world().create_named("obV_MA1", 100, 200);
+    engine::Instance* held = driver.world().create_named("obV_MB3", 150, 200);
+    ASSERT_NE(walking, nullptr);
+    ASSERT_NE(held, nullptr);
+    std::ostringstream out;
+    std::string error;
+    ASSERT_EQ(driver.run_line("list ob_Vrag_A", out, error), Outcome::ok) << error;
+    EXPECT_EQ(out.str().find("not active"), std::string::npos) << out.str();
+
+    driver.world().set_active(*held, false);
+    std::ostringstream paused;
+    ASSERT_EQ(driver.run_line("list ob_Vrag_A", paused, error), Outcome::ok) << error;
+    EXPECT_NE(paused.str().find("obV_MA1 100 200 "), std::string::npos) << paused.str();
+    EXPECT_EQ(paused.str().find("obV_MB3"), std::string::npos) << paused.str();
+    EXPECT_NE(paused.str().find("(1 more of ob_Vrag_A not active)\n"), std::string::npos) << paused.str();
+}
+
 TEST_F(DriverTest, ListsAFamilyAndTheDrawnTexts) {
     Driver driver(testing::baked_data(), options("a"));
     driver.frames(30);

@@ -330,6 +330,7 @@ TEST(GameScenes, EveryShippedSceneReadsWithoutProblems) {
     for (const std::string& p : problems) all += p + "\n";
     EXPECT_TRUE(problems.empty()) << all;
     std::vector<std::string> names;
+    names.reserve(scenes.size());
     for (const SceneDef& scene : scenes) names.push_back(scene.name);
     for (const char* name : {"rm_start", "rm_Sheld_Osn", "rm_maps_102", "rm_maps_104", "rm_syget_101"})
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;

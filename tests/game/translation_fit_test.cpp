@@ -114,13 +114,14 @@ struct Plates {
         const engine::Rect& b = t.bounds;
         const double cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
         const Plate* under = nullptr;
-        for (auto it = all.rbegin(); it != all.rend(); ++it) {
-            if (it->space != space || !it->rect.contains(cx, cy) || it->rect.height() < line_height) continue;
-            if (it->card) {
-                under = &*it;
+        for (std::size_t i = all.size(); i-- > 0;) {  // the last drawn first
+            const Plate& plate = all[i];
+            if (plate.space != space || !plate.rect.contains(cx, cy) || plate.rect.height() < line_height) continue;
+            if (plate.card) {
+                under = &plate;
                 break;
             }
-            if (!under) under = &*it;
+            if (!under) under = &plate;
         }
         if (!under) return 0;
         const engine::Rect& p = under->rect;

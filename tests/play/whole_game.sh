@@ -22,9 +22,12 @@
 #   #! at chapter=N state=S [sos=K]
 #                             stop unless the campaign record holds that story chapter and state
 #                             (and, when given, that SOS step);
+#   #! after chapter=N state=S
+#                             stop unless the campaign record holds that after it;
 #   #! keep NAME              copy the folder to $WHOLE_SAVES/NAME after it;
 #   #! relaunch-check         print the resume code the fragment begins at;
-#   #! from KEEP              (side runs) the kept save to start from.
+#   #! from KEEP              (side runs) the kept save to start from, or "empty" for a new
+#                             save folder.
 #
 # After each fragment the run prints its name, its frames, the story chapter and chapter
 # state, and for each battle it fought the last wave shown and the soldiers standing when the
@@ -71,7 +74,7 @@ check_at() {
     have="chapter=$(record mps.vrk 10) state=$(record mps.vrk 7)"
     [[ "$want" != *" sos="* ]] || have="$have sos=$(record mps.vrk 12)"
     [[ "$want" == "$have" ]] ||
-        fail "before $name: the campaign holds $have, the fragment wants $want"
+        fail "${3:-before} $name: the campaign holds $have, the fragment wants $want"
 }
 
 # battles OUTPUT: one line for each night location the fragment's status lines stood in: the
@@ -154,6 +157,8 @@ play_fragment() {
     frames="$(awk '/^frame=/ { f = $1; sub("frame=", "", f); if (f + 0 < last) total += last; last = f + 0 } END { print total + last }' "$out")"
     echo "$name: $frames frames; chapter $(record mps.vrk 10), chapter state $(record mps.vrk 7), resume code $(record sts.vrk 1)"
     battles "$out"
+    at="$(header "$file" after)"
+    [[ -z "$at" ]] || check_at "$name" "$at" after
     keep="$(header "$file" keep)"
     if [[ -n "$keep" ]]; then
         mkdir -p "$saves"
@@ -176,9 +181,13 @@ if [[ "${1:-}" == --side ]]; then
     side="$fragments_dir/side/${2:?the side run needs a name}.drive"
     [[ -f "$side" ]] || fail "no side run $side"
     from="$(header "$side" from)"
-    [[ -n "$from" && -d "$saves/$from" ]] || fail "the side run needs the kept save '$from': play the whole run first"
     folder="$work/save"
-    cp -r "$saves/$from" "$folder"
+    if [[ "$from" == empty ]]; then
+        mkdir -p "$folder"
+    else
+        [[ -n "$from" && -d "$saves/$from" ]] || fail "the side run needs the kept save '$from': play the whole run first"
+        cp -r "$saves/$from" "$folder"
+    fi
     play_fragment "$side"
     echo "whole_game: side run $2 played"
     relaunch_summary

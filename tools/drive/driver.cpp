@@ -367,9 +367,16 @@ Outcome Driver::list_family(const std::string& line, std::ostream& out, std::str
         error = "unknown type '" + type + "'";
         return Outcome::bad_script;
     }
-    // Creation order over the whole world is the family's own order, oldest first.
+    // Creation order over the whole world is the family's own order, oldest first. Members
+    // that a pause (a dialogue, a menu) holds inactive are not listed, but counted on a line of
+    // their own, so that a paused battle is not taken for an empty one.
+    int paused = 0;
     for (const engine::Instance* i : world().all()) {
-        if (!i->alive() || !i->active() || !i->type().is_a(family->id)) continue;
+        if (!i->alive() || !i->type().is_a(family->id)) continue;
+        if (!i->active()) {
+            ++paused;
+            continue;
+        }
         const engine::Point w = world().room_to_window(i->x, i->y);
         out << fmt::format("{} {} {} {} {}", i->type().name, i->x, i->y, std::lround(w.x), std::lround(w.y));
         for (const std::string& f : fields) {
@@ -378,6 +385,7 @@ Outcome Driver::list_family(const std::string& line, std::ostream& out, std::str
         }
         out << '\n';
     }
+    if (paused > 0) out << fmt::format("({} more of {} not active)\n", paused, type);
     return Outcome::ok;
 }
 

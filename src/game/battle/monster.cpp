@@ -30,12 +30,6 @@ bool between(double v, double lo, double hi) {
     return v >= lo && v <= hi;
 }
 
-bool on_screen(const engine::World& w, double x, double y) {
-    const engine::Rect v = w.camera().view();
-    const double cx = (v.left + v.right) / 2, cy = (v.top + v.bottom) / 2;
-    return std::abs(x - cx) < 0.55 * (v.right - v.left) && std::abs(y - cy) < 0.55 * (v.bottom - v.top);
-}
-
 ob_osn_Unit* nearest_in_row(engine::World& w, double from_x, double to_x, double y, double origin) {
     ob_osn_Unit* best = nullptr;
     double best_d = std::numeric_limits<double>::max();
@@ -274,7 +268,7 @@ ob_osn_Unit* ob_Vrag_A::target_in_front(double reach) const {
 }
 
 void ob_Vrag_A::strike(ob_osn_Unit& target) {
-    if (world().random().random(100) > 50 && on_screen(world(), x, y))
+    if (world().random().random(100) > 50 && near_view_centre(world(), x, y))
         if (ob_sistem* s = find_sistem(world()))
             s->Klass_5 = DZomb == 1 ? ShotCue::second_voice_strikes : ShotCue::monster_strikes;
     target.yron_sis += AT_V;
@@ -345,7 +339,7 @@ void ob_Vrag_A::remove_if_dead() {
 
 void ob_Vrag_A::die_below_zero() {
     if (!(HP_V < 0) || Aktiv_D != 0) return;
-    if (on_screen(world(), x, y))
+    if (near_view_centre(world(), x, y))
         if (ob_sistem* s = find_sistem(world()))
             s->Klass_5 = DZomb == 1 ? ShotCue::second_voice_dies : ShotCue::monster_dies;
     leave_ragdoll();

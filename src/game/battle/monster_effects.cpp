@@ -10,6 +10,7 @@
 #include "game/battle/monster.h"
 #include "game/battle/wave_generator.h"
 #include "game/core/sistem.h"
+#include "game/core/sound_cues.h"
 #include "game/weapons/explosion_wave.h"
 #include "game/weapons/particle_bursts.h"
 
@@ -51,12 +52,6 @@ constexpr std::array<WoundPart, 10> wound_parts{{
 constexpr std::array<Bone, 6> shock_bones{Bone::torso,       Bone::head,      Bone::r_upper_arm,
                                           Bone::l_upper_arm, Bone::r_forearm, Bone::l_forearm};
 
-bool on_screen(const engine::World& w, double x, double y) {
-    const engine::Rect v = w.camera().view();
-    const double cx = (v.left + v.right) / 2, cy = (v.top + v.bottom) / 2;
-    return std::abs(x - cx) < 0.55 * (v.right - v.left) && std::abs(y - cy) < 0.55 * (v.bottom - v.top);
-}
-
 void turn_bone(Skeleton& s, Bone b, double by) {
     s.dir[b] += by;
     s.sdir[b] = s.dir[b];
@@ -87,7 +82,7 @@ void ob_Vrag_A::run_delayed_discharge() {
     if (HP_V < 1) HP_V = 1;  // it cannot die before its own discharge
     tm_el_del += 1;
     if (!(tm_el_del > discharge_after)) return;
-    if (on_screen(w, x, y))
+    if (near_view_centre(w, x, y))
         if (ob_sistem* s = find_sistem(w)) s->Klass_5A = burst_cue;
     HP_V = 0;
     OTdcha = 30 + std::ceil(rnd.random(70));
@@ -171,7 +166,7 @@ void ob_Vrag_A::run_charge() {
     sk_sis -= ElekOT / 300;
     ElekOT -= sprt_bol / 30;
     if (rnd.random(sk_sis * 100) < rnd.random(ElekOT)) {
-        if (on_screen(w, x, y))
+        if (near_view_centre(w, x, y))
             if (ob_sistem* s = find_sistem(w)) s->Klass_5 = twitch_cue;
         const Bone b = shock_bones[static_cast<std::size_t>(rnd.irandom(5))];
         turn_bone(skel, b, std::ceil(3 - rnd.random(6)));
@@ -236,7 +231,7 @@ void ob_Vrag_A::run_rage() {
             tm_agress -= DZomb == 1 ? 2 : 1;
         } else {
             const double wave = wave_number(w);
-            if (rnd.random(100) > 50 && on_screen(w, x, y))
+            if (rnd.random(100) > 50 && near_view_centre(w, x, y))
                 if (ob_sistem* s = find_sistem(w)) s->Klass_5 = DZomb == 1 ? second_roar : roar_cue;
             tm_agress = std::max(30.0, std::ceil(300 + rnd.random(900 - 9 * wave)));
             tm_agressB = DZomb == 1 ? std::ceil(150 + rnd.random(150) + rnd.random(9 * wave))

@@ -69,6 +69,10 @@ void osn_sis_mb::create() {
         half_w = s->rs_DopW;
         half_h = s->rs_DopH;
     }
+    fit_half_view(half_w, half_h);
+}
+
+void osn_sis_mb::fit_half_view(double half_w, double half_h) {
     xto = half_w;
     yto = half_h;
     gran_x = half_w;
@@ -142,14 +146,8 @@ void osn_sis_mb::clamp_position() {
 }
 
 void osn_sis_mb::fit_view(double view_w, double view_h, double freeze_frames) {
-    const double half_w = std::ceil(view_w / 2), half_h = std::ceil(view_h / 2);
     blok_dvig = freeze_frames;
-    xto = half_w;
-    yto = half_h;
-    gran_x = half_w;
-    gran_y = half_h;
-    rum_x = world().scene().width - half_w;
-    rum_y = world().scene().height - half_h;
+    fit_half_view(std::ceil(view_w / 2), std::ceil(view_h / 2));
 }
 
 void skr_load_kamera(ob_sistem& s) {

@@ -38,6 +38,8 @@ protected:
     void clamp_position();
 
 private:
+    /// Centres the anchor on a view of these half sizes and clamps to the room around it.
+    void fit_half_view(double half_w, double half_h);
     void finger_down(double vx, double vy);
     void finger_held(double vx, double vy);
 

@@ -127,9 +127,6 @@ enum class TemperatureBand : int {
     above_24 = 5
 };
 
-/// Weapon slots of a soldier (`S<n>_ser_<m>`).
-enum class WeaponSlot : int { melee = 1, secondary = 2, main = 3 };
-
 /// `Klass_4` cues that every screen uses; the full table lives with the cue players.
 enum class InterfaceCue : int { reward = 1000, tap = 5050, refused = 5099 };
 

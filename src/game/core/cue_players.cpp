@@ -274,4 +274,18 @@ std::vector<std::string> all_cue_clip_names() {
     return out;
 }
 
+bool in_hearing_area(const engine::World& world, double x, double y) {
+    const ob_sistem* s = find_sistem(world);
+    if (!s) return false;
+    const engine::Camera& c = world.camera();
+    const double cx = c.x + s->rs_W_in / 2, cy = c.y + s->rs_H_in / 2;
+    return std::abs(x - cx) < 0.55 * s->rs_W_in && std::abs(y - cy) < 0.55 * s->rs_H_in;
+}
+
+bool near_view_centre(const engine::World& world, double x, double y) {
+    const engine::Rect v = world.camera().view();
+    const double cx = (v.left + v.right) / 2, cy = (v.top + v.bottom) / 2;
+    return std::abs(x - cx) < 0.55 * (v.right - v.left) && std::abs(y - cy) < 0.55 * (v.bottom - v.top);
+}
+
 }  // namespace holdout

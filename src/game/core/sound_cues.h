@@ -80,9 +80,6 @@ enum class ShotCue : int {
     second_voice_strikes = 2115,
 };
 
-/// `Klass_7`: work at buildings, debris and vehicles.
-enum class WorkCue : int { stage_a = 10, stage_b = 20, debris = 30, building = 40 };
-
 /// The clip name of a clip table entry: `stem` alone, or `stem` + the variant 1..count.
 struct ClipChoice {
     std::string stem;
@@ -120,6 +117,13 @@ void skr_stop_sncar(ob_sistem& s);
 
 /// Picks one of three lengths by the speed factor (2 and 3 take the second and third).
 double by_speed(double x_klass_speed, double at1, double at2, double at3);
+
+/// Whether a place is heard: strictly inside the box around the view's centre (the camera's
+/// position plus half the view size `rs_W_in` x `rs_H_in`) that reaches 0.55 of that size to
+/// each side. Writers of positional cues test it first; false without the global state.
+bool in_hearing_area(const engine::World& world, double x, double y);
+/// The same box measured on the camera's own view rectangle.
+bool near_view_centre(const engine::World& world, double x, double y);
 
 /// Every clip name a cue code can play, for checking the sound table against the cues.
 std::vector<std::string> all_cue_clip_names();

@@ -11,13 +11,14 @@
 
 namespace holdout::menu_links {
 
-inline constexpr std::string_view tabs = "obosn_or1_k2";          ///< the soldier menu's tabs
-inline constexpr std::string_view unit_menu = "ob_menu_un";       ///< the selected soldier's unit menu
-inline constexpr std::string_view weapon_panel = "ob_opis_or2";   ///< a weapon slot's panel
-inline constexpr std::string_view cancel_button = "ob_otmen_k1";  ///< the first layer's cancel button
+inline constexpr std::string_view tabs = "obosn_or1_k2";         ///< the soldier menu's tabs
+inline constexpr std::string_view unit_menu = "ob_menu_un";      ///< the selected soldier's unit menu
+inline constexpr std::string_view weapon_panel = "ob_opis_or2";  ///< a weapon slot's panel
+/// The first layer's cancel buttons, one beside each promotion card, so each card can close its own.
+inline constexpr std::string_view cancel_buttons[3] = {"ob_otmen_k1", "ob_otmen_k1a", "ob_otmen_k1b"};
 
-/// The soldier-menu tab code that closes the menu, and the unit menu's code that opens it.
-inline constexpr double cancel_tab = 7, soldier_menu_button = 5;
+/// The unit menu's code that opens the soldier menu.
+inline constexpr double soldier_menu_button = 5;
 /// Weapon panel codes of the three slots as a weapon change shows them.
 inline constexpr double melee_panel = 4, secondary_panel = 2, main_panel = 3;
 

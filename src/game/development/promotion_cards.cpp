@@ -49,7 +49,7 @@ void open_promotion_cards(engine::World& world, double str_bron) {
     for (int card = 1; card <= 3; ++card) {
         const double x = card_x[static_cast<std::size_t>(card - 1)];
         open_card<ob_osapg_un>(world, x, card_y, card).str_bron = str_bron;
-        menu_links::create(world, promotion_cancel_types[card - 1],
+        menu_links::create(world, menu_links::cancel_buttons[card - 1],
                            {{"str_bron", str_bron}, {"xto", x + cancel_dx}, {"yto", card_y}});
     }
 }
@@ -96,7 +96,7 @@ void ob_osapg_un::set_up() {
     // A card without an option goes at once with its cancel button; so does every card when
     // no soldier is selected, since nobody could be promoted.
     if (akt_cena != 1 || !soldier.get()) {
-        if (card >= 1 && card <= 3) menu_links::close_all(world(), promotion_cancel_types[card - 1]);
+        if (card >= 1 && card <= 3) menu_links::close_all(world(), menu_links::cancel_buttons[card - 1]);
         destroy();
     }
 }

@@ -48,9 +48,6 @@ private:
     void reopen_soldier_menu(ob_osn_Un_pex& u);
 };
 
-/// The cancel buttons' type names, one per card so each card can close its own.
-inline constexpr std::string_view promotion_cancel_types[3] = {"ob_otmen_k1", "ob_otmen_k1a", "ob_otmen_k1b"};
-
 /// Opens the three promotion cards for a class (the ARMOR tab), and their cancel buttons
 /// where the soldier menu provides that type. Does nothing while a layer-1 card is open.
 void open_promotion_cards(engine::World& world, double str_bron);

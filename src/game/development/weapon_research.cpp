@@ -162,8 +162,7 @@ void skr_del_mnor(engine::World& world) {
     menu_links::close_all(world, menu_links::weapon_panel);
     for (ob_osnor_upg& b : world.each<ob_osnor_upg>()) b.close();
     for (ob_osapg_or& c : world.each<ob_osapg_or>()) c.close();
-    for (std::string_view cancel : {"ob_otmen_k1", "ob_otmen_k1a", "ob_otmen_k1b"})
-        menu_links::close_all(world, cancel);
+    for (std::string_view cancel : menu_links::cancel_buttons) menu_links::close_all(world, cancel);
 }
 
 void clear_published_prices(engine::World& world) {

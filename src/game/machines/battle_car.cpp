@@ -39,15 +39,6 @@ EngineCues cues_of(double tip_dvigt) {
     return k >= 1 && k <= 5 ? engine_cues[k - 1] : EngineCues{0, 0};
 }
 
-/// Whether a point lies within 0.55 of the view's size of its centre, where a machine is heard.
-bool heard_at(engine::World& w, double px, double py) {
-    const ob_sistem* s = find_sistem(w);
-    if (!s) return false;
-    const engine::Camera& c = w.camera();
-    const double cx = c.x + s->rs_W_in / 2, cy = c.y + s->rs_H_in / 2;
-    return std::abs(px - cx) < 0.55 * s->rs_W_in && std::abs(py - cy) < 0.55 * s->rs_H_in;
-}
-
 /// The end marker of the road on one side (-1 left, 1 right), or null.
 engine::Instance* road_end(engine::World& w, double dir) {
     if (dir < 0) return w.first<ob_kr_not_avto_L>();
@@ -157,7 +148,7 @@ void ob_Car_Osn::move(double dir) {
 
 void ob_Car_Osn::drive_out() {
     ob_sistem& s = sistem(world());
-    if (skor > 0 && heard_at(world(), x, y)) s.Klass_1K = cues_of(tip_dvigt).loop;
+    if (skor > 0 && in_hearing_area(world(), x, y)) s.Klass_1K = cues_of(tip_dvigt).loop;
     eff_dim = 1;
     const double dir = dir_out();
     engine::Instance* end = road_end(world(), dir);

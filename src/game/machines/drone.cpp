@@ -151,11 +151,7 @@ void Ob_OsnBot_A::cleanup() {
 }
 
 bool Ob_OsnBot_A::on_screen() const {
-    const ob_sistem* s = find_sistem(world());
-    if (!s) return false;
-    const engine::Camera& c = world().camera();
-    const double cx = c.x + s->rs_W_in / 2, cy = c.y + s->rs_H_in / 2;
-    return std::abs(x - cx) < 0.55 * s->rs_W_in && std::abs(y - cy) < 0.55 * s->rs_H_in;
+    return in_hearing_area(world(), x, y);
 }
 
 void Ob_OsnBot_A::step() {

@@ -10,6 +10,7 @@
 #include "engine/world.h"
 #include "game/battle/monster.h"
 #include "game/core/sistem.h"
+#include "game/core/sound_cues.h"
 
 namespace holdout {
 
@@ -70,12 +71,6 @@ constexpr double line_start = 50;  ///< a gun's line begins this far ahead of th
 
 std::size_t level_index(double level) {
     return static_cast<std::size_t>(std::clamp(level, 0.0, 10.0));
-}
-
-bool on_screen(const engine::World& w, double x, double y) {
-    const engine::Rect v = w.camera().view();
-    const double cx = (v.left + v.right) / 2, cy = (v.top + v.bottom) / 2;
-    return std::abs(x - cx) < 0.55 * (v.right - v.left) && std::abs(y - cy) < 0.55 * (v.bottom - v.top);
 }
 
 }  // namespace
@@ -194,7 +189,7 @@ GunCycle fire_gun(engine::World& world, const Gun& gun, GunState& st, const GunM
 }
 
 void request_gun_cue(engine::World& world, const Gun& gun, double x, double y) {
-    if (!on_screen(world, x, y)) return;
+    if (!near_view_centre(world, x, y)) return;
     if (ob_sistem* s = find_sistem(world)) s->Klass_5 = gun.zvk;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "game/battle/monster.h"
 #include "game/core/sistem.h"
+#include "game/core/sound_cues.h"
 #include "game/skeleton/skeleton.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_states.h"
@@ -132,11 +133,7 @@ ob_osn_Un_pex* Ob_OsnRobt::driver() {
 }
 
 bool Ob_OsnRobt::on_screen() const {
-    const ob_sistem* s = find_sistem(world());
-    if (!s) return false;
-    const engine::Camera& c = world().camera();
-    const double cx = c.x + s->rs_W_in / 2, cy = c.y + s->rs_H_in / 2;
-    return std::abs(x - cx) < 0.55 * s->rs_W_in && std::abs(y - cy) < 0.55 * s->rs_H_in;
+    return in_hearing_area(world(), x, y);
 }
 
 void Ob_OsnRobt::step() {

@@ -13,9 +13,8 @@ namespace holdout {
 
 class ob_sistem;
 
-/// The five stocks a research is paid in, in the order they are priced and shown.
-enum class ResearchCostKind : int { details = 1, intricate = 2, microprocessors = 3, materials = 4, machinery = 5 };
-
+/// The stocks a research is paid in, in the order they are priced and shown: details,
+/// intricate parts, microprocessors, materials and machinery.
 inline constexpr int research_cost_kinds = 5;
 inline constexpr double research_max_level = 10;
 

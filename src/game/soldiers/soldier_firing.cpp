@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "game/battle/monster.h"
 #include "game/core/sistem.h"
+#include "game/core/sound_cues.h"
 #include "game/skeleton/pose_dispatch.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_pose.h"
@@ -216,13 +217,7 @@ double ob_osn_Un_pex::shot_experience(int slot, double bonus) const {
 }
 
 bool ob_osn_Un_pex::hears() const {
-    const engine::World& w = world();
-    const ob_sistem* s = find_sistem(w);
-    if (!s) return false;
-    const engine::Camera& c = w.camera();
-    const double cx = c.x + s->rs_W_in / 2, cy = c.y + s->rs_H_in / 2;
-    const double hw = 0.55 * s->rs_W_in, hh = 0.55 * s->rs_H_in;
-    return x > cx - hw && x < cx + hw && y > cy - hh && y < cy + hh;
+    return in_hearing_area(world(), x, y);
 }
 
 void ob_osn_Un_pex::after_shot(int slot, double next_loop) {

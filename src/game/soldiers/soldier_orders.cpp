@@ -1,14 +1,12 @@
 // Selecting a soldier by a tap, the move and search orders a tap marker hands him, hiding
 // the markers of posts already held, and the copy of his post for the battle snapshot.
 
-#include <cmath>
-
-#include "engine/camera.h"
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
 #include "game/battle/tap_marker.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
+#include "game/core/sound_cues.h"
 #include "game/core/tap_layers.h"
 #include "game/machines/battle_car.h"
 #include "game/shelter/light.h"
@@ -24,19 +22,9 @@ constexpr double line_selected = 110, line_moving = 111, line_searching = 112, w
 // Robot cues, each the first of an even pair: on selection, on a move order.
 constexpr double robot_selected = 5404, robot_moving = 5406;
 
-// A soldier is heard while he stands strictly within this share of the view's size from its
-// centre, each way.
-constexpr double hearing_reach = 0.55;
-
-bool heard(const ob_osn_Un_pex& u, const ob_sistem& s) {
-    const engine::Camera& view = u.world().camera();
-    const double cx = view.x + view.width() / 2, cy = view.y + view.height / 2;
-    return std::abs(u.x - cx) < hearing_reach * s.rs_W_in && std::abs(u.y - cy) < hearing_reach * s.rs_H_in;
-}
-
 void say(ob_osn_Un_pex& u, double line) {
     ob_sistem* s = find_sistem(u.world());
-    if (!s || !heard(u, *s)) return;
+    if (!s || !in_hearing_area(u.world(), u.x, u.y)) return;
     if (u.slabost == 1) line += weak_line_offset;
     s->Klass_3 = u.dop_golos * 1000 + line;
 }

@@ -11,6 +11,7 @@
 #include "engine/world.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
+#include "game/core/sound_cues.h"
 #include "game/exploration/debris.h"
 #include "game/machines/garage.h"
 #include "game/machines/wall_site.h"
@@ -110,16 +111,8 @@ void stop_work(ob_osn_Un_pex& u) {
     u.ak_org = 0;
 }
 
-bool heard_at_work(const ob_osn_Un_pex& u) {
-    const ob_sistem* s = find_sistem(u.world());
-    if (!s) return false;
-    const engine::Camera& view = u.world().camera();
-    const double cx = view.x + view.width() / 2, cy = view.y + view.height / 2;
-    return std::abs(u.x - cx) < 0.55 * s->rs_W_in && std::abs(u.y - cy) < 0.55 * s->rs_H_in;
-}
-
 void work_sound(ob_osn_Un_pex& u, double cue) {
-    if (!heard_at_work(u)) return;
+    if (!in_hearing_area(u.world(), u.x, u.y)) return;
     if (ob_sistem* s = find_sistem(u.world())) s->Klass_7 = cue;
 }
 
@@ -322,7 +315,7 @@ void construction(ob_osn_Un_pex& u) {
         if (!b) {
             stop_work(u);
         } else if (b->active()) {
-            if (heard_at_work(u)) sistem(w).Klass_3 = u.dop_golos * 1000 + voice_built;
+            if (in_hearing_area(w, u.x, u.y)) sistem(w).Klass_3 = u.dop_golos * 1000 + voice_built;
             stop_work(u);
         } else {
             if (w.random().random(100) < 50) work_sound(u, sound_hammer);

@@ -29,8 +29,6 @@ void turn_to(ob_osn_Un_pex& u, double facing);
 void turn_around(ob_osn_Un_pex& u);
 /// Stops work: work flag 0, back to his post's arrival state, nothing in hand.
 void stop_work(ob_osn_Un_pex& u);
-/// Whether he stands in the hearing area around the view.
-bool heard_at_work(const ob_osn_Un_pex& u);
 /// A work sound, where he can be heard.
 void work_sound(ob_osn_Un_pex& u, double cue);
 /// The building-family member, or the debris pile, that covers a point.

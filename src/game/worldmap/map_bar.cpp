@@ -281,6 +281,10 @@ bool ob_bar_Map::set_field(std::string_view name, double value) {
     return set_listed(*this, own_fields(), name, value) || MenuCard::set_field(name, value);
 }
 
+bool ob_bar_Map::get_field(std::string_view name, double& value) const {
+    return get_listed(*this, own_fields(), name, value) || MenuCard::get_field(name, value);
+}
+
 void ob_bar_Map::hash_state(std::uint64_t& hash) const {
     MenuCard::hash_state(hash);
     hash_listed(*this, own_fields(), hash);

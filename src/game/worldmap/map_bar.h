@@ -38,6 +38,7 @@ public:
     void step() override;
     void draw(engine::Draw& d) override;
     bool set_field(std::string_view name, double value) override;
+    bool get_field(std::string_view name, double& value) const override;
     void hash_state(std::uint64_t& hash) const override;
 
     BarCard code() const { return static_cast<BarCard>(static_cast<int>(knop_kntr)); }

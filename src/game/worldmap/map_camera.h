@@ -50,6 +50,9 @@ public:
     bool set_field(std::string_view name, double value) override {
         return set_listed(*this, own_fields(), name, value) || MenuCard::set_field(name, value);
     }
+    bool get_field(std::string_view name, double& value) const override {
+        return get_listed(*this, own_fields(), name, value) || MenuCard::get_field(name, value);
+    }
     void hash_state(std::uint64_t& hash) const override {
         MenuCard::hash_state(hash);
         hash_listed(*this, own_fields(), hash);

@@ -65,10 +65,17 @@ void ob_load_map::create() {
     s.Blok_kamr = 0;
     s.ld_kam_osn = 1;
     world().create<ob_GPS_Otr>(x, y);
+    // The location just left saved the campaign on its way here, but its results reach the
+    // points only when the squad marker hands them back, a frame or two later: the commit
+    // waits for that save, so that the two are written together.
+    world().storage().hold();
+    arrival_hold = static_cast<double>(ArrivalHold::holding);
+    alarm[0] = static_cast<int>(arrival_hold_frames);
 }
 
 void ob_load_map::step() {
     if (start_load == 1) load_graph();
+    serve_arrival_hold();
     serve_save();
     if (load_signal == 1) build_signals();
     pulse();
@@ -99,12 +106,36 @@ void ob_load_map::skr_res_agr() {
     regrow_slots(slots, snig_agr, [this](double n) { return world().random().random(n); });
 }
 
+void ob_load_map::serve_arrival_hold() {
+    // The save walk's campaign save is served by the global state, whose step comes first in
+    // the frame: once it has run, this frame's commit writes the points and the campaign.
+    const ob_sistem& s = sistem(world());
+    const bool written = arrival_hold == static_cast<double>(ArrivalHold::written);
+    if (written && s.sis_save == 0 && s.g_save == 0) release_arrival_hold();
+}
+
+void ob_load_map::on_alarm(int n) {
+    if (n == 0) release_arrival_hold();
+}
+
+void ob_load_map::release_arrival_hold() {
+    if (arrival_hold == static_cast<double>(ArrivalHold::none)) return;
+    world().storage().release();
+    arrival_hold = static_cast<double>(ArrivalHold::none);
+}
+
+void ob_load_map::cleanup() {
+    release_arrival_hold();
+}
+
 void ob_load_map::serve_save() {
     const auto mode = static_cast<MapSaveMode>(static_cast<int>(start_save));
     if (mode == MapSaveMode::none) return;
     ob_sistem& s = sistem(world());
     save_walk(mode == MapSaveMode::end_of_day);
     start_save = 0;
+    if (arrival_hold == static_cast<double>(ArrivalHold::holding))
+        arrival_hold = static_cast<double>(ArrivalHold::written);
     switch (mode) {
         case MapSaveMode::save:
             s.sis_save = 1;

@@ -15,6 +15,11 @@ class ob_osnmap_a;
 /// `start_save`: what the next save walk is for.
 enum class MapSaveMode : int { none = 0, save = 1, shelter_arrival = 2, vehicle_search = 3, end_of_day = 4 };
 
+/// `arrival_hold`: the hold on the saves while the map is entered.
+enum class ArrivalHold : int { none = 0, holding = 1, written = 2 };
+/// Frames after which the hold goes even if no point was written (a squad on no point).
+inline constexpr double arrival_hold_frames = 300;
+
 /// Where a signal marker stands once its site is reached: off the map.
 inline constexpr double off_map_place = -500;
 
@@ -37,10 +42,16 @@ public:
     double story_dlg = 0, site_dlg = 0, sos_dlg = 0;  ///< the briefing each signal's corner button opens
     double tm_koff = 1;                               ///< pulse of the signal markers
     double tm_obrt_A = 0;                             ///< 0 pulse rising, 1 falling
+    /// ArrivalHold: the saves taken on entering the map are held back until the points have
+    /// been written, so that a relaunch never finds a campaign without its last location's
+    /// results (richness, aggression, cleared piles), which only the map hands back.
+    double arrival_hold = 0;
 
     void create() override;
     void step() override;
     void draw(engine::Draw& d) override;
+    void on_alarm(int n) override;
+    void cleanup() override;
 
     /// The graph load: every point's id, roads and kept state.
     void load_graph();
@@ -51,6 +62,8 @@ public:
 
 private:
     void serve_save();
+    void serve_arrival_hold();
+    void release_arrival_hold();
     void build_signals();
     void pulse();
 
@@ -60,12 +73,16 @@ private:
                                                      {"load_signal", &ob_load_map::load_signal},
                                                      {"snig_agr", &ob_load_map::snig_agr},
                                                      {"tm_koff", &ob_load_map::tm_koff},
-                                                     {"tm_obrt_A", &ob_load_map::tm_obrt_A}});
+                                                     {"tm_obrt_A", &ob_load_map::tm_obrt_A},
+                                                     {"arrival_hold", &ob_load_map::arrival_hold}});
     }
 
 public:
     bool set_field(std::string_view name, double value) override {
         return set_listed(*this, own_fields(), name, value) || engine::Instance::set_field(name, value);
+    }
+    bool get_field(std::string_view name, double& value) const override {
+        return get_listed(*this, own_fields(), name, value) || engine::Instance::get_field(name, value);
     }
     void hash_state(std::uint64_t& hash) const override;
 };

@@ -66,9 +66,11 @@ void ob_osnmap_a::step() {
         skr_tip_shkaf(world().random(), static_cast<int>(ob_tip_st), intr_m101_a);
         start_skf = 0;
     }
+    // A ship or plane call is answered once: the order it answers stays pending until the
+    // squad sets off, so the call cannot wait for the order to clear.
     if (aktport == 1) {
         if (aktiv == 1) naprav[1] = n_toh;
-        if (sistem(world()).go_car == TravelMode::none) aktport = 0;
+        aktport = 0;
     }
     serve_requests();
 }

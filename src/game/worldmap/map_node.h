@@ -77,6 +77,9 @@ public:
     bool set_field(std::string_view name, double value) override {
         return set_listed(*this, own_fields(), name, value) || ob_knop_4::set_field(name, value);
     }
+    bool get_field(std::string_view name, double& value) const override {
+        return get_listed(*this, own_fields(), name, value) || ob_knop_4::get_field(name, value);
+    }
     void hash_state(std::uint64_t& hash) const override {
         ob_knop_4::hash_state(hash);
         hash_listed(*this, own_fields(), hash);

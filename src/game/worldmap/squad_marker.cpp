@@ -70,10 +70,12 @@ void ob_GPS_Otr::step() {
         load_GPS = static_cast<double>(MarkerState::placed);
     }
     if (state() == MarkerState::driving) {
-        // The squad sets off on a road it has already paid for: the order is carried out.
+        // The squad sets off on a road, ship or plane it has already paid for: the order is
+        // carried out.
         if (roads_offered == 1) {
             ob_sistem& s = sistem(world());
-            if (s.go_car == TravelMode::choose_next) s.go_car = TravelMode::none;
+            if (s.go_car == TravelMode::choose_next || s.go_car == TravelMode::ship || s.go_car == TravelMode::plane)
+                s.go_car = TravelMode::none;
             roads_offered = 0;
         }
         drive();
@@ -156,14 +158,16 @@ void ob_GPS_Otr::take_travel_order() {
         s.y_coor_car = s.shild_sv_y;
         load_GPS = static_cast<double>(MarkerState::driving);
     } else if (mode == TravelMode::ship || mode == TravelMode::plane) {
-        s.go_car = TravelMode::none;
-        if (!offer_by_sea_or_air(mode == TravelMode::ship ? port_type : airport_type)) {
+        // The fare was paid on leaving the location: like a road, the order stays pending until
+        // the squad sets off, so a relaunch in between offers the ports or airports again
+        // instead of a bar, and the fare is neither lost nor charged twice.
+        if (roads_offered == 0 && !offer_by_sea_or_air(mode == TravelMode::ship ? port_type : airport_type)) {
             // No other opened port or airport: the squad goes on by road, paying the road's hours.
             rashodx = 0;
             s.go_car = TravelMode::choose_next;
             offer_neighbours();
-            roads_offered = 1;
         }
+        roads_offered = 1;
     }
 }
 

@@ -42,7 +42,7 @@ public:
     double yto = 0;                 ///< bob, px 1-10; the travel targets' arrows follow it
     double yto_obr = 0;             ///< 0 bob rising, 1 falling
     double load_cars = 1;           ///< 1 until the vehicle's leg costs are loaded
-    double roads_offered = 0;       ///< 1 while a paid road order's targets wait for a tap
+    double roads_offered = 0;       ///< 1 while a paid road, ship or plane order's targets wait for a tap
 
     void create() override;
     void step() override;

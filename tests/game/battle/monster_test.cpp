@@ -169,6 +169,7 @@ TEST(Monster, ABulletFliesAMonsterAtZeroHealthBackByTheCap) {
 TEST(Monster, ABruteBecomesACrawlerAboutOnceInThreeAtItsSetUp) {
     BattleRoom r;
     std::vector<ob_Vrag_A*> brutes;
+    brutes.reserve(200);
     for (int i = 0; i < 200; ++i) brutes.push_back(&spawn(r.w(), 100 + 20 * i, floor1, 2, 4, 0, {100, 4, 2, 8}));
     r.frames(1);
     int crawlers = 0;

@@ -165,7 +165,7 @@ TEST_P(SceneWalk, SoldiersReachEveryPostAndMonstersTheStart) {
         m.AT_V = 0;
         m.SK_V = 2;
         m.BR_V = 8;
-        monsters.push_back(engine::Handle<ob_Vrag_A>(&m));
+        monsters.emplace_back(&m);
     }
     std::vector<bool> reached(spawns.size(), false);
     for (int frame = 0; frame < 4 * leg_frames; ++frame) {

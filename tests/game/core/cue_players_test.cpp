@@ -174,6 +174,31 @@ TEST_F(CuePlayers, CodesWithoutAClipStillHoldTheirSlot) {
     EXPECT_EQ(out.heard, (std::vector<std::string>{"snm_5119"}));
 }
 
+TEST_F(CuePlayers, PositionalCuesAreHeardOnlyInsideTheBoxAroundTheViewCentre) {
+    // The global state's view is 1600 x 900; the camera, zoomed to 720 high, is 1280 wide.
+    world->camera().x = 100;
+    world->camera().y = 50;
+    world->camera().height = 720;
+    struct Case {
+        double x, y;
+        bool heard, near_camera_view;
+    };
+    // Heard about (900, 500), 880 x 495 each way; the camera's own view is centred on
+    // (740, 410) and reaches 704 x 396 each way, inside the first box.
+    const Case cases[] = {
+        {900, 500, true, true},  {1779, 500, true, false}, {1781, 500, false, false}, {19, 500, false, false},
+        {900, 994, true, false}, {900, 996, false, false}, {900, 4, false, false},    {37, 410, true, true},
+        {1443, 410, true, true}, {1444, 410, true, false}, {740, 805, true, true},    {740, 807, true, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(in_hearing_area(*world, c.x, c.y), c.heard) << c.x << ", " << c.y;
+        EXPECT_EQ(near_view_centre(*world, c.x, c.y), c.near_camera_view) << c.x << ", " << c.y;
+    }
+    s.destroy();
+    EXPECT_FALSE(in_hearing_area(*world, 900, 500));  // nobody to ask the view's size
+    EXPECT_TRUE(near_view_centre(*world, 740, 410));
+}
+
 TEST(VoiceClips, LeadersHaveTheirOwnPrefixAndTheFifthReusesHisGrenadeLine) {
     EXPECT_EQ(voice_clip(110).clip.stem, "sn_S1_A");
     EXPECT_EQ(voice_clip(110).clip.count, 8);

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drive/memory_files.h"
@@ -24,7 +25,7 @@ struct StartUpWorld {
         start.name = "rm_start";
         start.width = 1600;
         start.height = 900;
-        start.placements.push_back({"ob_sistem", 0, 0, fields});
+        start.placements.push_back({"ob_sistem", 0, 0, std::move(fields)});
         start.placements.push_back({"ob_ngame", 0, 0, {}});
         scenes.add(start);
         for (const char* name : {"rm_syget_101", "rm_map_Osn", "rm_Sheld_Osn", "rm_train_A105"}) {

@@ -90,6 +90,7 @@ TEST(PileFile, HoldsTheFlagAndSevenSlotsPerPointInItsOwnOrder) {
     engine::RecordReader in(text);
     EXPECT_EQ(in.size(), 757u);
     std::vector<double> v;
+    v.reserve(757);
     for (int i = 0; i < 757; ++i) v.push_back(in.next());
     EXPECT_EQ(v[0], 1);
     EXPECT_EQ(v[406], 604 + 7) << "point 604 ends at position 407";

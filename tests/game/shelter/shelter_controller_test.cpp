@@ -33,7 +33,6 @@ constexpr Squad spent{SquadAvailability::spent_today, SquadStatus::evacuated};
 constexpr Squad unowned{SquadAvailability::not_owned, SquadStatus::awaiting};
 constexpr auto A = SquadStatus::awaiting;
 constexpr auto E = SquadStatus::evacuated;
-constexpr auto Q = SquadStatus::on_quest;
 
 TEST(ShelterController, TheRecoveryPassBringsSquadsHomeAndDropsWhatIsLeft) {
     const Entry entries[] = {

@@ -1,11 +1,10 @@
 #pragma once
 // A player for the tutorial in the real game: it reads the screen as a player does (the open
-// answers, the pointer) and acts only by taps, keeping every line it ran so that the same run
-// can be written out as a drive script.
+// answers, the pointer) and acts only by taps, through drive lines that it keeps so that it can
+// count the frames it has waited.
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,10 +34,6 @@ public:
     }
 
     ob_trng* tutorial() { return g_.w().first<ob_trng>(); }
-    double sub_step() {
-        const ob_trng* t = g_.w().first<ob_trng>();
-        return t ? t->akt_trng : -1;
-    }
 
     /// Waits in steps of ten frames until `done` holds; false if it does not within `frames`.
     bool wait_until(const std::function<bool()>& done, int frames) {
@@ -70,21 +65,6 @@ public:
             return !g_.w().exists<ob_osn_chat>();
         };
         for (int i = 0; i < 30 && !taken(); ++i) wait(1);
-        return true;
-    }
-
-    /// Taps where the pointer shows, once it stands somewhere in view.
-    bool tap_pointer(int frames = 300) {
-        auto shown = [&] {
-            const ob_trng* t = tutorial();
-            return t && t->xtopl != pointer_parked.x && !g_.w().exists<ob_osn_chat>();
-        };
-        if (!wait_until(shown, frames)) return false;
-        wait(20);  // what it shows has come into place
-        if (!shown()) return false;
-        const ob_trng* t = tutorial();
-        tap_room(t->xtopl, t->ytopl);
-        wait(10);
         return true;
     }
 
@@ -129,13 +109,6 @@ public:
         }
         return true;
     }
-
-    void write_script(const std::string& path, const std::string& heading) const {
-        std::ofstream out(path);
-        out << heading;
-        for (const std::string& l : lines_) out << l << "\n";
-    }
-    const std::vector<std::string>& lines() const { return lines_; }
 
 private:
     RealGame& g_;

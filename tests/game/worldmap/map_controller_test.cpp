@@ -108,6 +108,50 @@ TEST(MapController, EndOfDayRegrowsOnlyWhileANightIsPending) {
     EXPECT_EQ(r.node(101).resyr, 50) << "the points on screen keep their values";
 }
 
+TEST(MapController, TheSavesOfEnteringTheMapWaitForThePointsToBeWritten) {
+    // A location left for the map saves the campaign on its way, but its results reach the
+    // points a few frames later: nothing is committed until the map has written them too, so
+    // a relaunch finds either the save before or both.
+    MapRoom r;
+    engine::Storage& st = r.room.w().storage();
+    const MapNode& at = *find_map_node(102);
+    r.s.x_coor_car = at.x;
+    r.s.y_coor_car = at.y;
+    r.s.loc_toh = 102;         // the squad comes from the location at this point
+    st.write("probe", "1\n");  // as the location's last save
+    auto& map = r.room.w().create<ob_load_map>(3900, 400);
+    EXPECT_EQ(st.commit(), engine::Storage::CommitResult::held);
+    r.room.frames(1);
+    EXPECT_EQ(st.commit(), engine::Storage::CommitResult::held) << "the points are not written yet";
+    r.room.frames(5);
+    EXPECT_EQ(map.arrival_hold, 0);
+    RegionSlots back;
+    s_load_map(st, region_file(1), back);
+    EXPECT_EQ(back.slot[2].aktiv, 1) << "the point the squad stands on was written";
+    st.write("probe", "2\n");
+    EXPECT_EQ(st.commit(), engine::Storage::CommitResult::committed);
+
+    // The hold never outlives the map, and lets go in the end when no point is ever written.
+    MapRoom idle;
+    engine::Storage& idle_st = idle.room.w().storage();
+    idle.s.x_coor_car = idle.s.y_coor_car = -5000;  // on no point: no hand-back, no save walk
+    auto& idle_map = idle.room.w().create<ob_load_map>(3900, 400);
+    idle_st.write("probe", "1\n");
+    idle.room.frames(arrival_hold_frames - 10);
+    EXPECT_EQ(idle_st.commit(), engine::Storage::CommitResult::held);
+    idle.room.frames(20);
+    idle_st.write("probe", "2\n");
+    EXPECT_EQ(idle_st.commit(), engine::Storage::CommitResult::committed);
+    auto& gone = idle.room.w().create<ob_load_map>(3900, 400);
+    idle_st.write("probe", "3\n");
+    EXPECT_EQ(idle_st.commit(), engine::Storage::CommitResult::held);
+    idle.room.w().destroy(gone);
+    idle.room.frames(1);
+    idle_st.write("probe", "4\n");
+    EXPECT_EQ(idle_st.commit(), engine::Storage::CommitResult::committed);
+    (void)idle_map;
+}
+
 TEST(MapController, RegrowthOfRichnessAndAggression) {
     struct Case {
         int slot;

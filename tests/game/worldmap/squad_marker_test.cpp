@@ -253,6 +253,55 @@ TEST(SquadMarker, AShipWithNowhereToSailGoesOnByRoad) {
     EXPECT_EQ(r2.node(201).klik_GO, 1);
 }
 
+TEST(SquadMarker, APaidFareStaysOrderedUntilTheSquadSetsOff) {
+    // The ship's or plane's fare is paid on leaving the location: until a port or airport is
+    // tapped the order stays in the global state (and so in any save taken meanwhile), each
+    // call is answered once, and a new marker (a relaunch) offers the same places again.
+    struct Case {
+        TravelMode mode;
+        int from, to;
+        double hours;
+    };
+    for (const Case c : {Case{TravelMode::ship, 108, 201, 12}, Case{TravelMode::plane, 110, 206, 6}}) {
+        SCOPED_TRACE(c.from);
+        MarkerRoom r;
+        r.s.vremia = 24;
+        r.s.go_car = c.mode;
+        r.node(c.from).aktiv = 1;
+        r.node(c.to).aktiv = 1;
+        ob_GPS_Otr& m = r.marker_at(c.from);
+        r.room.frames(3);
+        EXPECT_EQ(r.targets(), 1);
+        EXPECT_EQ(r.node(c.to).klik_GO, 1);
+        EXPECT_EQ(m.rashodx, c.hours);
+        EXPECT_EQ(r.s.go_car, c.mode);
+        EXPECT_FALSE(r.room.w().exists<ob_bar_Map>());
+        r.node(c.to).klik_GO = 0;  // a target unmarked is not marked again by the same call
+        r.room.frames(30);
+        EXPECT_EQ(r.targets(), 0);
+        EXPECT_EQ(r.s.go_car, c.mode);
+
+        // The game relaunched here: a fresh marker offers the paid fare's places again.
+        r.room.w().destroy(m);
+        r.room.frames(1);
+        ob_GPS_Otr& again = r.marker_at(c.from);
+        r.room.frames(3);
+        EXPECT_EQ(r.node(c.to).klik_GO, 1);
+        EXPECT_EQ(again.rashodx, c.hours);
+        EXPECT_FALSE(r.room.w().exists<ob_bar_Map>());
+
+        r.node(c.to).Aktiv_Klik = 1;
+        r.room.frames(2);
+        EXPECT_EQ(again.state(), MarkerState::driving);
+        EXPECT_EQ(r.s.go_car, TravelMode::none) << "setting off carries the order out";
+        EXPECT_EQ(r.targets(), 0) << "no place stays offered during the journey";
+        r.room.frames(1500);
+        EXPECT_EQ(again.n_toh, c.to);
+        EXPECT_EQ(r.s.vremia, 24 - c.hours);
+        EXPECT_EQ(r.room.w().count<ob_bar_Map>(), 6) << "the place reached opens its bar";
+    }
+}
+
 TEST(SquadMarker, AShipLegCostsTwelveHoursAndTheNextRoadLegTheCars) {
     MarkerRoom r;
     ob_GPS_Otr& m = r.choosing_at(102);

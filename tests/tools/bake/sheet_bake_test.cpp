@@ -150,9 +150,9 @@ TEST(AtlasPack, PadsWithEdgePixelsSharesSameFramesAndOverflowsToPages) {
     const bake::Image& page = atlas.pages[std::size_t(a1.page)];
     EXPECT_EQ(a1.w, 100);
     EXPECT_EQ(pixel(page, a1.x, a1.y), rust);
-    EXPECT_EQ(pixel(page, a1.x - 2, a1.y - 2), rust);                           // corner padding repeats the corner
-    EXPECT_EQ(pixel(page, a1.x + 101, a1.y + 50), rust);                        // right padding repeats the edge
-    EXPECT_THROW(bake::pack_atlas({}, 256, 2).pages.at(0), std::out_of_range);  // nothing to pack, no page
+    EXPECT_EQ(pixel(page, a1.x - 2, a1.y - 2), rust);         // corner padding repeats the corner
+    EXPECT_EQ(pixel(page, a1.x + 101, a1.y + 50), rust);      // right padding repeats the edge
+    EXPECT_TRUE(bake::pack_atlas({}, 256, 2).pages.empty());  // nothing to pack, no page
 
     std::vector<bake::SheetCells> big;
     big.push_back(cells_of("huge", 1, 300, 10, rust));
@@ -169,6 +169,7 @@ TEST(AtlasPack, AFamilyOfSheetsGoesWholeOntoOnePageAndSmallOnesFillTheGaps) {
     // would take the rocks' last place and spill, so it moves whole to a page of its own; a
     // chip, packed last, still fills the rocks' gap.
     std::vector<bake::SheetCells> sheets;
+    sheets.reserve(7);
     for (int i = 0; i < 3; ++i)
         sheets.push_back(cells_of("a_rock" + std::to_string(i), 1, 60, 60, 0xff102030u + std::uint32_t(i)));
     for (const char* part : {"r_fig_arm", "r_fig_head", "r_fig_leg"})

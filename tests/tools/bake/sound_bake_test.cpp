@@ -30,7 +30,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
     std::string file(const std::string& name, const std::string& bytes) {
-        const auto path = (dir_ / name).string();
+        auto path = (dir_ / name).string();
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }

@@ -14,6 +14,7 @@
 #include "levels.h"
 #include "measure.h"
 #include "run.h"
+#include "toml_read.h"
 #include "wave.h"
 
 namespace sound_bake {
@@ -51,12 +52,7 @@ constexpr double music_margin_db = 3.0;
 
 bool check_clips(const std::string& table, const std::string& sound_dir, const std::string& work, std::string& error) {
     toml::table doc;
-    try {
-        doc = toml::parse_file(table);
-    } catch (const toml::parse_error& e) {
-        error = fmt::format("{}:{}: {}", table, e.source().begin.line, e.description());
-        return false;
-    }
+    if (!read_toml_file(table, doc, error)) return false;
     const toml::array* clips = doc["clip"].as_array();
     if (clips == nullptr || clips->empty()) {
         error = table + ": no clips";

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 
+#include "toml_read.h"
+
 namespace sound_bake {
 
 namespace {
@@ -106,12 +108,7 @@ bool read_layer(const std::string& path, const toml::table& t, Layer& l, std::st
 
 bool read_recipe(const std::string& path, Recipe& recipe, std::string& error) {
     toml::table doc;
-    try {
-        doc = toml::parse_file(path);
-    } catch (const toml::parse_error& e) {
-        error = fmt::format("{}:{}: {}", path, e.source().begin.line, e.description());
-        return false;
-    }
+    if (!read_toml_file(path, doc, error)) return false;
     if (!known_keys(path, doc, recipe_keys, error)) return false;
     recipe.kind = doc["kind"].value_or(recipe.kind);
     if (const toml::array* names = doc["clips"].as_array()) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "run.h"
+#include "toml_read.h"
 
 namespace sound_bake {
 
@@ -30,12 +31,7 @@ struct Speaker {
 
 bool read_speaker(const std::string& path, const std::string& name, Speaker& s, std::string& text, std::string& error) {
     toml::table doc;
-    try {
-        doc = toml::parse_file(path);
-    } catch (const toml::parse_error& e) {
-        error = fmt::format("{}:{}: {}", path, e.source().begin.line, e.description());
-        return false;
-    }
+    if (!read_toml_file(path, doc, error)) return false;
     s.kind = doc["kind"].value_or(s.kind);
     s.engine = doc["engine"].value_or(s.engine);
     s.voice = doc["voice"].value_or(s.voice);

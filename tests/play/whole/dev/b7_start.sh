@@ -2,9 +2,9 @@
 # DEVELOPMENT START ONLY, not part of the whole-game run: makes a save folder standing where
 # chapter 6's end leaves the campaign (story chapter 7, chapter state 2, rescue calls 1-4
 # answered, five squads, ALEX, NAKI, UGO and HANK in the shelter, the shelter at site 804), by
-# editing the training's campaign, so that the companions' quest lines (dev/from_b7/side/)
-# can be played from it. The whole-game run itself now plays on from its own chapter-6 end
-# (fragments 68-79, which begin with the shelter still at 101).
+# editing the training's campaign, so that late battles (tests/play/late_game.sh) and the
+# start past chapter 7 (b8_start.sh) can be played from it. The whole-game run itself plays on
+# from its own chapter-6 end (fragments 68-79, which begin with the shelter still at 101).
 # Usage: b7_start.sh HOLDOUT_DRIVE FOLDER
 set -euo pipefail
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/lib.sh"

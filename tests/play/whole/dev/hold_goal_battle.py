@@ -60,6 +60,11 @@ for n in range(1000):
     sys.stderr.write(f'{frame} soldiers {len(squad)} {goal[0][5] if goal else "no goal"} heals {heals}\n')
     if 'The task is accomplished' in text:
         break
+    if not goal:
+        # the last element done: the result dialogue opens, and its words are drawn a frame later
+        pending = [f'wait {step}']
+        played += pending
+        continue
     if not squad:
         sys.exit(f'{frame}: the battle was lost')
     lines = []

@@ -68,15 +68,82 @@ goal() {
     IFS=';' read -ra captions <<<"${start_words:-Start the task...}"
     for caption in "${captions[@]}"; do printf 'until-text 300 %s\nwait 40\ntap-text %s\n' "$caption" "$caption"; done
     printf 'until-scene 600 %s\nwait 300\n' "$scene"
-    post "$scene" "$@"
-    # a lost battle stops the run here, naming the win it waited for
-    printf 'until-text 90000 Done. The task is accomplished\nstatus\ntexts\nlist ob_Unit_A\n'
+    if [[ -z ${hold:-} ]]; then
+        post "$scene" "$@"
+        # a lost battle stops the run here, naming the win it waited for
+        printf 'until-text 90000 Done. The task is accomplished\nstatus\ntexts\nlist ob_Unit_A\n'
+    else
+        # where the posting alone loses, the battle's own lines after it, which end where the
+        # result is due
+        post "$scene" "$@" | sed '$d'
+        held "$hold"
+        post "$scene" "$@" | tail -n 1
+        printf 'until-text 2000 Done. The task is accomplished\nstatus\ntexts\nlist ob_Unit_A\n'
+    fi
     printf 'tap-text Go on (the game is saved)\nuntil-scene 900 %s\nwait 200\n' "$map"
 }
 # found NAME: a goal battle's lines as play_goal_battle.py found them by playing it (from_b8/found/),
 # where the plain posting loses the battle and workers must be sent back to work as they stop
 found() {
     grep -v '^#' "$out/found/$1.drive"
+}
+# held NAME: a held battle's lines: those the function NAME writes, or those hold_goal_battle.py
+# found by playing (from_b8/found/NAME.drive after its header, up to the first empty line),
+# comments and all
+held() {
+    if declare -F "$1" >/dev/null; then
+        "$1"
+    else
+        sed '1,/^$/d' "$out/found/$1.drive"
+    fi
+}
+# watch_archive_core: the archive's core (chapter 8, goal 5) held by taps that work whatever the
+# battle does: the two soldiers the plain posting leaves at the start go to the trap spot on the
+# right of the worker's floor and, in place of the guard on its left, to the start's post below
+# him, by the second ladder; then, every 600 frames, the worker is sent a step towards the post
+# that guard left and back, and set to work again, so a blow that stopped him costs at most one
+# look. The looks go on past the result, whose answers they do not reach.
+watch_archive_core() {
+    local scene="$scenes/goals/rm_M8_map5.toml" i
+    printf '# the two soldiers at the start, and the guard on the left of the worker'"'"'s floor
+'
+    python3 "$here/post_squad.py" --send 1490 975 3400 725 "$scene" | grep -v '^#'
+    python3 "$here/post_squad.py" --send 1400 725 1400 975 "$scene" | grep -v '^#'
+    printf '# the worker re-tasked from his view every 600 frames
+'
+    for ((i = 0; i < 40; ++i)); do
+        printf 'wait 600
+press 1300 300
+move 1000 300
+move 600 300
+move 300 300
+release
+wait 30
+'
+        printf 'tap-room 2200 665
+wait 5
+tap-room 1400 694
+wait 30
+tap-room 2135 665
+wait 5
+tap-room 2200 694
+wait 45
+'
+        printf 'tap-room 2200 665
+wait 12
+tap 1370 835
+wait 3
+tap 1500 835
+wait 20
+'
+        printf 'press 300 300
+move 600 300
+move 1000 300
+move 1300 300
+release
+wait 30
+'
+    done
 }
 # from_hall WORDS [FRAMES]: squad 1 chosen in the hall (after FRAMES there, 200 by default), then
 # ALICE's offer taken with its answer WORDS
@@ -120,6 +187,12 @@ rm -f "$out"/8[0-9]_*.drive "$out"/9[0-9]_*.drive
 stage_at=([3]="560 560" [4]="860 620" [5]="1160 640" [6]="1480 620")
 # extra frames on the map before the day's first battle, where the plain timing loses it
 settle=()
+# the stages whose worker is re-tasked as the battle goes on
+held=([5]=watch_archive_core)
+# the stages posted by hand: the last connection's worker between the two ladders that bring the
+# monsters to his floor, with guards at both ends of that floor, at both ladder feet below and
+# on the deck above, and the deck's two walls raised
+posting=([6]="--at 3400:725 1000:475 6200:475 3000:725 4600:725 3400:475 2200:975 3800:975")
 for stage in 3 4 5 6; do
     n=$((79 + stage))
     {
@@ -139,7 +212,7 @@ for stage in 3 4 5 6; do
         goal ${settle[$stage]:-} 420 330 rm_M8_map1
         goal 1200 360 rm_M8_map2
         # shellcheck disable=SC2086
-        goal ${stage_at[$stage]} "rm_M8_map$stage"
+        hold=${held[$stage]:-} goal ${stage_at[$stage]} "rm_M8_map$stage" ${posting[$stage]:-}
         if ((stage == 6)); then
             printf 'until-text 600 MISSION COMPLETE\nwait 40\nstatus\ntexts\ntap-text MISSION COMPLETE\nuntil-scene 900 rm_Sheld_Osn\nwait 200\n'
         fi
@@ -238,7 +311,10 @@ for ending in ramming needle; do
         goal 1460 640 rm_M10_map2 --at 2200:475 1000:475 3400:475 1800:475 2600:475 1800:725 2600:725 1400:975
         printf 'wait 200\n'
         if [[ $ending == ramming ]]; then
-            start_words="What are you thinking?;Start the mission" goal 700 410 rm_M10_map5
+            printf '# The game closed after the command centre and opened again from the save it made there: the\n'
+            printf "# ship's core is played from that save, so its taps follow the battle as it was seen.\n"
+            printf 'relaunch\nwait 300\n'
+            hold=ramming_goal5 start_words="What are you thinking?;Start the mission" goal 700 410 rm_M10_map5
             answers "Where's HANK?" "ALICE, don't do it" "Something is wrong" "Hold him back at any cost!" "This can't be how it ends"
         else
             found needle_goal6
@@ -246,4 +322,9 @@ for ending in ramming needle; do
         fi
         printf 'until-scene 900 rm_Sheld_Osn\nwait 200\nstatus\ntexts\n'
     } >"$out/side/${ending}_ending.drive"
+done
+# A fragment the whole run has taken over (tests/play/whole/NN_*.drive) is played from there, so
+# no copy of it is left here.
+for f in "$out"/[89][0-9]_*.drive; do
+    if compgen -G "$here/../$(basename "$f" | cut -c1-2)_*.drive" >/dev/null; then rm "$f"; fi
 done

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# DEVELOPMENT HELPER: writes the three companions' quest-line side runs (from_b7/side/*.drive)
-# from the quest scenes' plans. Each quest: in the squad hall the first squad's leader, then
+# DEVELOPMENT HELPER: writes the three companions' quest-line side runs (tests/play/whole/side/
+# *.drive, played from the whole run's keep "b8": the shelter at 804 after chapter 7) from the
+# quest scenes' plans. Each quest: in the squad hall the first squad's leader, then
 # the companion, whose offer is taken; in the quest's scene the squad is posted by post_squad.py
 # and the battle played at triple speed to its reward, which is taken home. A day out follows:
-# the next squad leaves through the guard for 803 and comes back to the shelter at 804, which
-# brings the away squad and the companion home for the next offer.
+# the next squad leaves through the guard and comes back to the shelter at 804, which brings the
+# away squad and the companion home for the next offer. It goes by 806, the only road the eighth
+# chapter offers from 804 (24 hours left, 10 of them spent on the way out).
 # Each line is played to its tenth reward and ends with a check that the companion has no
 # quest left to offer; where a quest is lost to the plain posting, the tables before the lines
 # post the squad by hand and send the workers back to work.
@@ -37,8 +39,8 @@ day_out() {
     printf '# a day out and back with the next squad, which brings the away squad home\n'
     printf 'until-scene 600 rm_Sheld_Osn\nwait 100\ntap-object 1 ob_Miss_Un_Otr\nwait 60\ntap-object 1 ob_Miss_Un_Zdn\n'
     printf 'until-text 200 Yes, we are going out\ntap-text Yes, we are going out\nuntil-scene 600 rm_map_Osn\n'
-    printf 'wait 300\ntap 900 350\nuntil-text 600 time left  12:00\nuntil-text 600 continue path\ntap-text continue path\n'
-    printf 'wait 60\ntap 480 300\nuntil-scene 900 rm_Sheld_Osn\n'
+    printf 'wait 300\ntap-room 600 500\nuntil-text 600 time left  14:00\nuntil-text 600 continue path\ntap-text continue path\n'
+    printf 'wait 60\ntap-room 550 300\nuntil-scene 900 rm_Sheld_Osn\n'
 }
 # line NAME GIVER ACCEPT CLOSE PREFIX NOTE LAST: quests 1 to LAST; the giver is the companion's place among the hall's
 # givers (1 the guard, then ALEX, NAKI, UGO as the scene places their slots). With FIRST set (for development) the
@@ -49,7 +51,7 @@ line() {
     local name=$1 giver=$2 accept=$3 close=$4 prefix=$5 last=$7 k scene first=${FIRST:-1}
     {
         printf '# %s\n' "$6"
-        printf '#! from b7\n#! gift\n'
+        printf '#! from b8\n#! gift\n'
         for ((k = first; k <= last; ++k)); do
             scene="$(printf '%s%02d' "$prefix" "$k")"
             ((k == first && k > 1)) && day_out
@@ -64,7 +66,7 @@ line() {
             printf "until-text 200 I'm busy right now\ntap-text Understood\nwait 30\n"
         fi
         printf 'until-scene 600 rm_Sheld_Osn\nwait 100\nstatus\n'
-    } >"${OUT:-$here/from_b7/side}/${name,,}_quests.drive"
+    } >"${OUT:-$here/../side}/${name,,}_quests.drive"
 }
 # Per quest scene, where the plain posting loses the quest:
 # - posting: the plan cells (row,column from 0; ",work" to work there) the soldiers go to in turn, in place of
@@ -72,13 +74,16 @@ line() {
 # - rework: rounds, and frames between them, of sending the workers back to work; the rounds end before
 #   the quest can, since a tap of theirs would answer the reward.
 declare -A posting=(
+    [rm_Al_Skd_07]="0,9,work 0,11,work 1,5,work 1,8,work 2,5,work 2,9,work 3,4,work 2,12"
+    [rm_Yg_Bio_06]="0,4,work 0,7,work 1,8,work 2,4,work 1,2,work 2,6 1,9 1,11"
+    [rm_Al_Skd_08]="1,3,work 1,7,work 2,3,work 2,6,work 0,7,work 2,5 1,6 0,4"
     [rm_Al_Skd_10]="0,2,work 0,5,work 1,5,work 2,2,work 2,6,work 3,2,work 1,3 1,6"
     [rm_Yg_Bio_10]="0,4,work 1,3,work 3,3,work 0,2,work 0,3 0,5 3,4 2,3"
 )
-declare -A rework=([rm_Yg_Bio_06]="2 1500" [rm_Al_Skd_08]="3 1500" [rm_Yg_Bio_10]="4 1500")
+declare -A rework=([rm_Yg_Bio_10]="4 1500")
 line ALEX 2 "Lead the way, ALEX" "Unload it all at the shelter" rm_Al_Skd_ \
-    "ALEX's quest line played by taps from the seventh chapter's start, quests 1-10 to the line's end (written by dev/write_quest_runs.sh)." ${LAST_ALEX:-10}
+    "ALEX's quest line played by taps from the shelter at 804 as the seventh chapter leaves it, quests 1-10 to the line's end (written by whole/dev/write_quest_runs.sh)." ${LAST_ALEX:-10}
 line NAKI 3 "We'll bring them in, NAKI" "Take them home to the shelter" rm_Nk_Sos_ \
-    "NAKI's quest line played by taps from the seventh chapter's start, quests 1-10 to the line's end (written by dev/write_quest_runs.sh)." ${LAST_NAKI:-10}
+    "NAKI's quest line played by taps from the shelter at 804 as the seventh chapter leaves it, quests 1-10 to the line's end (written by whole/dev/write_quest_runs.sh)." ${LAST_NAKI:-10}
 line UGO 4 "Stay close, UGO" "Back to the shelter with it" rm_Yg_Bio_ \
-    "UGO's quest line played by taps from the seventh chapter's start, quests 1-10 to the line's end (written by dev/write_quest_runs.sh)." ${LAST_UGO:-10}
+    "UGO's quest line played by taps from the shelter at 804 as the seventh chapter leaves it, quests 1-10 to the line's end (written by whole/dev/write_quest_runs.sh)." ${LAST_UGO:-10}
