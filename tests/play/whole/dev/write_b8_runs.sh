@@ -153,7 +153,7 @@ wait 30
 watch_last_connection() {
     local i
     printf '# the worker re-tasked from the start'"'"'s view every 600 frames\n'
-    for ((i = 0; i < 50; ++i)); do
+    for ((i = 0; i < 60; ++i)); do
         printf 'wait 600\ntap-room 3400 665\nwait 5\ntap-room 4200 694\nwait 30\ntap-room 3465 665\nwait 5\ntap-room 3400 694\nwait 45\n'
         printf 'tap-room 3400 665\nwait 12\ntap 1370 835\nwait 3\ntap 1500 835\nwait 20\n'
     done
