@@ -146,6 +146,35 @@ wait 30
 '
     done
 }
+# watch_last_connection: the logbook's last connection (chapter 8, goal 6) held by its posting;
+# every 600 frames the worker is sent a step towards the free building spot on his floor and
+# back, and set to work again, all from the start's view, so a blow that stopped him costs at
+# most one look. The looks go on past the result, whose answers they do not reach.
+watch_last_connection() {
+    local i
+    printf '# the worker re-tasked from the start'"'"'s view every 600 frames\n'
+    for ((i = 0; i < 60; ++i)); do
+        printf 'wait 600\ntap-room 3400 665\nwait 5\ntap-room 4200 694\nwait 30\ntap-room 3465 665\nwait 5\ntap-room 3400 694\nwait 45\n'
+        printf 'tap-room 3400 665\nwait 12\ntap 1370 835\nwait 3\ntap 1500 835\nwait 20\n'
+    done
+}
+# watch_ship_functions: the ship's main functions (chapter 9, goal 1) started by two workers at the
+# top of the ladders, with the guards below them (the floors beneath hold the ladders the monsters
+# climb), so that each worker's floor keeps a free post; every 600 frames each worker is sent a
+# step towards it and back, and set to work again, so a blow that stopped him costs at most one
+# look. The looks go on past the result, whose answers they do not reach.
+watch_ship_functions() {
+    local i
+    printf '# the workers re-tasked from their views every 600 frames\n'
+    for ((i = 0; i < 30; ++i)); do
+        printf 'wait 600\ntap-room 2200 665\nwait 5\ntap-room 1400 694\nwait 30\ntap-room 2135 665\nwait 5\ntap-room 2200 694\nwait 45\n'
+        printf 'tap-room 2200 665\nwait 12\ntap 1370 835\nwait 3\ntap 1500 835\nwait 20\n'
+        printf 'press 800 300\nmove 800 450\nmove 800 600\nmove 800 700\nrelease\nwait 30\n'
+        printf 'tap-room 1800 415\nwait 5\ntap-room 2200 444\nwait 30\ntap-room 1865 415\nwait 5\ntap-room 1800 444\nwait 45\n'
+        printf 'tap-room 1800 415\nwait 12\ntap 1370 835\nwait 3\ntap 1500 835\nwait 20\n'
+        printf 'press 800 700\nmove 800 600\nmove 800 450\nmove 800 300\nrelease\nwait 30\n'
+    done
+}
 # from_hall WORDS [FRAMES]: squad 1 chosen in the hall (after FRAMES there, 200 by default), then
 # ALICE's offer taken with its answer WORDS
 from_hall() {
@@ -189,7 +218,7 @@ stage_at=([3]="560 560" [4]="860 620" [5]="1160 640" [6]="1480 620")
 # extra frames on the map before the day's first battle, where the plain timing loses it
 settle=()
 # the stages whose worker is re-tasked as the battle goes on
-held=([5]=watch_archive_core)
+held=([5]=watch_archive_core [6]=watch_last_connection)
 # the stages posted by hand: the last connection's worker between the two ladders that bring the
 # monsters to his floor, with guards at both ends of that floor, at both ladder feet below and
 # on the deck above, and the deck's two walls raised
@@ -238,7 +267,9 @@ read_on() {
     printf 'tap-room 550 300\nuntil-scene 900 rm_Sheld_Osn\n'
     from_hall "We go now" 300
     printf 'until-scene 600 rm_osn_syget_09A\nwait 200\n'
-    goal 420 340 rm_M9_map1
+    # the workers at the top of the ladders, the walls raised, the guards on the floor below and
+    # by the street on the left
+    hold=watch_ship_functions goal 420 340 rm_M9_map1 0,4,work 1,5,work 3,2,work 3,7,work 2,2 2,6 2,3 3,1
     goal 1240 700 rm_M9_map2
 } >"$out/86_chapter9_ship.drive"
 {
