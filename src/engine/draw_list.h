@@ -47,6 +47,10 @@ struct TextRequest {
 };
 
 struct DrawRequest {
+    // Every member starts at its own default; a constructor of our own keeps the compiler from
+    // first clearing the whole request as well, which a frame's thousands of requests feel.
+    DrawRequest() {}  // NOLINT(modernize-use-equals-default): `= default` would bring the clearing back
+
     enum class Kind : std::uint8_t { sprite, rect, line, text } kind = Kind::sprite;
     Space space = Space::room;
     SpriteRequest sprite;

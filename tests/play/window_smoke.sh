@@ -3,9 +3,8 @@
 # that the window changed as the windowless game says it should: before the click the window
 # looks like the drive tool's picture of that screen, and after it like the drive tool's picture
 # after the same tap rather than its picture of the screen left alone.
-# Usage: window_smoke.sh [BUILD_DIR]. Exits 0 when it passed, 77 (skipped) while the game has
-# no scene to show or its program does not open a window yet, and 1 on a failure. Data problems
-# that keep the game from starting count as "not yet" unless HOLDOUT_STRICT_DATA=1.
+# Usage: window_smoke.sh [BUILD_DIR]. Exits 0 when it passed and 1 on a failure, a game that
+# shows no scene, opens no window or answers no tap on its first screen included.
 set -euo pipefail
 
 build="$(cd "${1:-build}" && pwd)"
@@ -36,10 +35,6 @@ finish() {
 trap finish EXIT
 
 say() { echo "window smoke: $*"; }
-skip() {
-    say "SKIPPED: $*"
-    exit 77
-}
 fail() {
     say "FAILED: $*"
     for log in "$work"/*.log; do
@@ -65,7 +60,7 @@ less_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a + 0 < b + 0) }'; }
 # What the first screen is, in the windowless game: its scene, its picture and its labels.
 printf 'wait %d\nstatus\ntexts\nshot before.png\n' "$settle_frames" | drive_run first
 scene="$(sed -n 's/^frame=[0-9]* scene=\([^ ]*\) hash=.*/\1/p' "$work/first.out")"
-[[ -n "$scene" ]] || skip "the game has no first scene to show yet"
+[[ -n "$scene" ]] || fail "the game shows no first scene"
 expected_before="$work/first/before.png"
 
 # The same screen a little later without a tap, and with a tap on each label (or the middle of
@@ -89,7 +84,7 @@ for i in "${!candidates[@]}"; do
     fi
 done
 ((best >= 0)) && less_than 0.01 "$best_change" ||
-    skip "no tap on the first screen ($scene) changes its picture, so a click cannot be checked yet"
+    fail "no tap on the first screen ($scene) changes its picture"
 read -r click_x click_y target <<<"${candidates[$best]}"
 expected_after="$work/try$best/after.png"
 say "first scene $scene; clicking $target at $click_x,$click_y (changes the picture by $best_change)"
@@ -113,10 +108,6 @@ for _ in $(seq 200); do
     if ! kill -0 "$game_pid" 2>/dev/null; then
         rc=0
         wait "$game_pid" || rc=$?
-        [[ $rc -eq 0 ]] && skip "build/holdout ends without opening a window"
-        if [[ "${HOLDOUT_STRICT_DATA:-0}" != 1 ]] && ! "$drive" --check >"$work/check.log" 2>&1; then
-            skip "build/holdout refuses to start while its data has problems ($(tail -n 1 "$work/check.log"))"
-        fi
         fail "build/holdout ended with code $rc before opening a window"
     fi
     window="$(xdotool search --onlyvisible --name '.' 2>/dev/null | head -n 1 || true)"

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 #include "engine/world.h"
@@ -46,6 +47,7 @@ std::unique_ptr<platform::Mixer> mixer;
 /// What the run measured, for the closing table; the mean of the last repetition of each.
 struct Figures {
     double frame_ms = 0, double_frame_ms = 0;
+    double frame_cpu_ms = 0, double_frame_cpu_ms = 0;  ///< the same on the thread's own clock
     double picture_ms = 0, plain_ms = 0;
     int draw_calls = 0, quads = 0;
     double enter_worst_ms = 0;
@@ -71,6 +73,14 @@ double seconds_since(Clock::time_point t) {
     return std::chrono::duration<double>(Clock::now() - t).count();
 }
 
+/// The time this thread has spent on a core: what a frame costs on one core, whatever else
+/// the machine runs (the wall clock also counts the time the thread waits for a core).
+double thread_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 void report_battle(benchmark::State& state, const holdout::bench::BattleCount& c) {
     state.counters["monsters"] = c.monsters;
     state.counters["bodies"] = c.bodies;
@@ -91,13 +101,15 @@ void BM_BattleFrame(benchmark::State& state) {
         state.SkipWithError(b.problem().c_str());
         return;
     }
-    double total = 0;
+    double total = 0, on_core = 0;
     std::int64_t frames = 0;
     for (auto _ : state) {
         b.keep_up();
+        const double core_start = thread_seconds();
         const auto t = Clock::now();
         b.frame();
         const double s = seconds_since(t);
+        on_core += thread_seconds() - core_start;
         state.SetIterationTime(s);
         total += s;
         ++frames;
@@ -105,11 +117,15 @@ void BM_BattleFrame(benchmark::State& state) {
     const holdout::bench::BattleCount c = b.count();
     report_battle(state, c);
     const double mean_ms = frames ? total * 1000 / double(frames) : 0;
+    const double cpu_ms = frames ? on_core * 1000 / double(frames) : 0;
+    state.counters["on_core_us"] = cpu_ms * 1000;
     if (monsters == heavy_monsters) {
         figures.frame_ms = mean_ms;
+        figures.frame_cpu_ms = cpu_ms;
         figures.heavy = c;
     } else {
         figures.double_frame_ms = mean_ms;
+        figures.double_frame_cpu_ms = cpu_ms;
         figures.doubled = c;
     }
 }
@@ -277,11 +293,17 @@ void print_targets() {
         const double times = frame_budget_ms / f.frame_ms;
         std::printf("%-58s %11.3f ms %14s  %s (%.0fx faster than 11.1 ms)\n", "a whole frame, draw list included",
                     f.frame_ms, "<= 0.370 ms", mark(times >= 30), times);
+        const double on_core = frame_budget_ms / f.frame_cpu_ms;
+        std::printf("%-58s %11.3f ms %14s  %s (%.0fx faster than 11.1 ms)\n", "... on the thread's own clock",
+                    f.frame_cpu_ms, "<= 0.370 ms", mark(on_core >= 30), on_core);
     }
     if (f.frame_ms > 0 && f.double_frame_ms > 0) {
         const double ratio = f.double_frame_ms / f.frame_ms;
         std::printf("%-58s %11.2f x  %14s  %s (%d monsters, %.3f ms)\n", "the same with twice the monsters", ratio,
                     "<= 2.2 x", mark(ratio <= 2.2), f.doubled.monsters, f.double_frame_ms);
+        const double on_core = f.double_frame_cpu_ms / f.frame_cpu_ms;
+        std::printf("%-58s %11.2f x  %14s  %s (%.3f ms)\n", "... on the thread's own clock", on_core, "<= 2.2 x",
+                    mark(on_core <= 2.2), f.double_frame_cpu_ms);
     }
     if (f.picture_ms > 0)
         std::printf("%-58s %14d %14s  %s\n", "draw calls a frame", f.draw_calls, "<= 50", mark(f.draw_calls <= 50));
