@@ -9,10 +9,12 @@
 # wounded are tended as it left them), keeps his soldiers away from the side the monsters
 # come from, ends each day's fragment at the next map bar, and on the chapter map wins
 # ALICE's extra task before the gate, which makes the gate easier; in that battle he spends the
-# details at each soldier's menu on a class and, as far as they go, a better rifle, and at the
-# gate he builds the wall across the street the horde comes along, mans the post on the low
-# roof that fires down over it and the ground floor's post behind it, and guards the
-# radio set's floor at the ladder's head and beyond. Each seed prints the
+# details at each soldier's menu on a class and, as far as they go, a better rifle; the gate is
+# a fragment of its own, where he first tends the wounded that battle left, then builds the
+# wall across the street the horde comes along, mans the post on the low roof that fires down
+# over it and the ground floor's post behind it, and guards the radio set's floor at the
+# ladder's head and beyond (the soldier menu offers no skills in the first chapter, so the
+# level points the soldiers earn there wait for the second). Each seed prints the
 # runner's figures (waves held and soldiers standing in each battle) and, after each
 # fragment, the fuel, the medical stock and the soldiers' health; where a fragment stops, its
 # lines up to the stop are played again from the save before it, sampled every 600 frames, to
@@ -57,9 +59,12 @@ done
 # infection is below 60, where it stops costing health; and the small first aid kits (10
 # health, and 10 less of both) to those below 10 health, who fight at half speed, the weakest
 # first. The stock is the resources record STOCK's: bandages 17, analgesics 18, small kits 21.
+# Given "group", the soldiers still stand in the group at the battle's start, where a tap at
+# a soldier's feet misses him: each is tapped above his feet, where the group's own taps land.
 tend_the_wounded() {
-    local squad="$1" stock="$2"
-    awk -v bandages="$(sed -n 17p "$stock")" -v analgesics="$(sed -n 18p "$stock")" -v kits="$(sed -n 21p "$stock")" '
+    local squad="$1" stock="$2" offset=""
+    [[ "${3:-}" != group ]] || offset=" 0 -35"
+    awk -v offset="$offset" -v bandages="$(sed -n 17p "$stock")" -v analgesics="$(sed -n 18p "$stock")" -v kits="$(sed -n 21p "$stock")" '
         { v[NR] = $1 }
         END {
             # only the soldiers present stand in the scene, in the order of their slots
@@ -80,7 +85,7 @@ tend_the_wounded() {
                 while (kt[n] >= 50 && bandages > 0) { kt[n] -= 10; bandages--; nb++ }
                 while (zd[n] >= 60 && analgesics > 0) { zd[n] -= 10; analgesics--; na++ }
                 if (!place[n] || (!nb && !na && !kit[n])) continue
-                printf "tap-object %d ob_Unit_A\nwait 10\ntap 1080 835\nwait 30\n", place[n]
+                printf "tap-object %d ob_Unit_A%s\nwait 10\ntap 1080 835\nwait 30\n", place[n], offset
                 if (kit[n]) printf "tap 1140 710\nwait 10\n"
                 for (i = 0; i < nb; ++i) printf "tap 600 710\nwait 10\n"
                 for (i = 0; i < na; ++i) printf "tap 780 710\nwait 10\n"
@@ -121,6 +126,7 @@ for seed in "${seeds[@]}"; do
             case "$line" in
             '#! tend the wounded') tend_the_wounded "$save/otr1.vrk" "$save/rsa.vrk" ;;
             '#! tend the wounded in battle') tend_the_wounded "$save/otr.btl" "$save/rsa.btl" ;;
+            '#! tend the wounded in the group') tend_the_wounded "$save/otr1.vrk" "$save/rsa.vrk" group ;;
             '#! promote') promote ;;
             '#! promote with a rifle') promote rifle ;;
             *) echo "$line" ;;
@@ -133,7 +139,7 @@ for seed in "${seeds[@]}"; do
             [[ "$name" == 11_* ]] && first_nights=$((first_nights + 1))
             [[ "$name" == 13_approach ]] && approaches=$((approaches + 1))
             [[ "$name" == 13_approach_resumed_again ]] && approaches_held=$((approaches_held + 1))
-            [[ "$name" == 15_* && "$(sed -n 10p "$save/mps.vrk")" == 2 ]] && chapter_two=$((chapter_two + 1))
+            [[ "$name" == 15_shelter_gate && "$(sed -n 10p "$save/mps.vrk")" == 2 ]] && chapter_two=$((chapter_two + 1))
             continue
         fi
         # the road got the squad to the farmhouse, whatever became of the battle there
