@@ -1,7 +1,9 @@
 #pragma once
-// Reading one of the baked tables (sheets, fonts, clips): the whole file parsed at once, and a
-// syntax error told as "file:line: what" for the data check to print.
+// Reading a TOML file (a baked table, a sound source): the whole file parsed at once, and a
+// syntax error told as "file:line: what" for the data check to print. Written inline, so that
+// the sound bake, which stands apart from the engine library, reads its sources the same way.
 
+#include <fmt/format.h>
 #include <toml++/toml.h>
 #include <string>
 
@@ -9,6 +11,14 @@ namespace engine {
 
 /// Parses the TOML file at `path` into `doc`; on a syntax error writes where and what into
 /// `error` and returns false.
-bool read_toml_file(const std::string& path, toml::table& doc, std::string& error);
+inline bool read_toml_file(const std::string& path, toml::table& doc, std::string& error) {
+    try {
+        doc = toml::parse_file(path);
+    } catch (const toml::parse_error& e) {
+        error = fmt::format("{}:{}: {}", path, e.source().begin.line, e.description());
+        return false;
+    }
+    return true;
+}
 
 }  // namespace engine

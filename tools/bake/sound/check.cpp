@@ -11,10 +11,10 @@
 #include <set>
 #include <vector>
 
+#include "engine/toml_file.h"
 #include "levels.h"
 #include "measure.h"
 #include "run.h"
-#include "toml_read.h"
 #include "wave.h"
 
 namespace sound_bake {
@@ -52,7 +52,7 @@ constexpr double music_margin_db = 3.0;
 
 bool check_clips(const std::string& table, const std::string& sound_dir, const std::string& work, std::string& error) {
     toml::table doc;
-    if (!read_toml_file(table, doc, error)) return false;
+    if (!engine::read_toml_file(table, doc, error)) return false;
     const toml::array* clips = doc["clip"].as_array();
     if (clips == nullptr || clips->empty()) {
         error = table + ": no clips";

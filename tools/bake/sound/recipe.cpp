@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-#include "toml_read.h"
+#include "engine/toml_file.h"
 
 namespace sound_bake {
 
@@ -108,7 +108,7 @@ bool read_layer(const std::string& path, const toml::table& t, Layer& l, std::st
 
 bool read_recipe(const std::string& path, Recipe& recipe, std::string& error) {
     toml::table doc;
-    if (!read_toml_file(path, doc, error)) return false;
+    if (!engine::read_toml_file(path, doc, error)) return false;
     if (!known_keys(path, doc, recipe_keys, error)) return false;
     recipe.kind = doc["kind"].value_or(recipe.kind);
     if (const toml::array* names = doc["clips"].as_array()) {

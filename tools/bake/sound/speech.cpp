@@ -10,8 +10,8 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/toml_file.h"
 #include "run.h"
-#include "toml_read.h"
 
 namespace sound_bake {
 
@@ -31,7 +31,7 @@ struct Speaker {
 
 bool read_speaker(const std::string& path, const std::string& name, Speaker& s, std::string& text, std::string& error) {
     toml::table doc;
-    if (!read_toml_file(path, doc, error)) return false;
+    if (!engine::read_toml_file(path, doc, error)) return false;
     s.kind = doc["kind"].value_or(s.kind);
     s.engine = doc["engine"].value_or(s.engine);
     s.voice = doc["voice"].value_or(s.voice);
