@@ -9,6 +9,9 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -143,33 +146,45 @@ TEST_F(DriverTest, RelaunchKeepsCommittedSavesAndLosesStagedOnes) {
 }
 
 TEST_F(DriverTest, ListsTheNamedFieldsOfEachInstance) {
+    // A monster's fields live in the shared field table; map points and the map controller keep
+    // their own field lists: a listing shows the values of both, and "?" for an unknown name.
+    struct Case {
+        const char* type;
+        double x, y;
+        std::vector<std::pair<const char*, double>> fields;
+        const char* line;
+        const char* head;
+        const char* values;
+    };
+    const std::vector<Case> cases = {
+        {"obV_MA1",
+         100,
+         200,
+         {{"HP_V", 42.5}, {"mytant", 3}},
+         "list ob_Vrag_A HP_V mytant no_such_field",
+         "obV_MA1 100 200 ",
+         " HP_V=42.5 mytant=3 no_such_field=?\n"},
+        {"ob_map_6a",
+         300,
+         400,
+         {{"n_toh", 108}, {"aktport", 1}},
+         "list ob_osnmap_a n_toh aktport ob_tip_st",
+         "ob_map_6a 300 400 ",
+         " n_toh=108 aktport=1 ob_tip_st=6\n"},
+    };
     Driver driver(testing::baked_data(), options("a"));
     driver.frames(30);
-    engine::Instance* m = driver.world().create_named("obV_MA1", 100, 200);
-    ASSERT_NE(m, nullptr);
-    ASSERT_TRUE(m->set_field("HP_V", 42.5));
-    ASSERT_TRUE(m->set_field("mytant", 3));
-    std::ostringstream out;
-    std::string error;
-    ASSERT_EQ(driver.run_line("list ob_Vrag_A HP_V mytant no_such_field", out, error), Outcome::ok) << error;
-    EXPECT_NE(out.str().find("obV_MA1 100 200 "), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find(" HP_V=42.5 mytant=3 no_such_field=?\n"), std::string::npos) << out.str();
-}
-
-TEST_F(DriverTest, ListsTheFieldsOfTypesThatKeepTheirOwnFieldList) {
-    // Map points and the map controller keep their own field lists rather than the shared
-    // field table: a listing still shows their values.
-    Driver driver(testing::baked_data(), options("a"));
-    driver.frames(30);
-    engine::Instance* port = driver.world().create_named("ob_map_6a", 300, 400);
-    ASSERT_NE(port, nullptr);
-    ASSERT_TRUE(port->set_field("n_toh", 108));
-    ASSERT_TRUE(port->set_field("aktport", 1));
-    std::ostringstream out;
-    std::string error;
-    ASSERT_EQ(driver.run_line("list ob_osnmap_a n_toh aktport ob_tip_st", out, error), Outcome::ok) << error;
-    EXPECT_NE(out.str().find("ob_map_6a 300 400 "), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find(" n_toh=108 aktport=1 ob_tip_st=6\n"), std::string::npos) << out.str();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        engine::Instance* instance = driver.world().create_named(c.type, c.x, c.y);
+        ASSERT_NE(instance, nullptr);
+        for (const auto& [name, value] : c.fields) ASSERT_TRUE(instance->set_field(name, value)) << name;
+        std::ostringstream out;
+        std::string error;
+        ASSERT_EQ(driver.run_line(c.line, out, error), Outcome::ok) << error;
+        EXPECT_NE(out.str().find(c.head), std::string::npos) << out.str();
+        EXPECT_NE(out.str().find(c.values), std::string::npos) << out.str();
+    }
 }
 
 TEST_F(DriverTest, AListingCountsTheMembersAPauseHolds) {
