@@ -74,6 +74,7 @@ void PictureBench::draw_plain() {
     SDL_SetRenderDrawColor(soft_, 0, 0, 0, 255);
     SDL_RenderClear(soft_);
     const SDL_Rect all{0, 0, w_, h_};
+    SDL_SetRenderDrawBlendMode(soft_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(soft_, 20, 24, 32, 255);
     SDL_RenderFillRect(soft_, &all);
     SDL_SetRenderDrawBlendMode(soft_, SDL_BLENDMODE_BLEND);
