@@ -12,6 +12,8 @@ namespace {
 /// Where the renderer's geometry goes while a frame is being recorded.
 std::vector<SDL_Vertex>* recorded_corners = nullptr;
 std::vector<int>* recorded_indices = nullptr;
+std::vector<SDL_Texture*>* recorded_textures = nullptr;  ///< one a call
+std::vector<std::size_t>* recorded_starts = nullptr;     ///< where each call's indices start
 
 }  // namespace
 
@@ -24,6 +26,10 @@ extern "C" int __real_SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* te
 extern "C" int __wrap_SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices,
                                          int num_vertices, const int* indices, int num_indices) {
     if (recorded_corners != nullptr && recorded_indices != nullptr) {
+        if (recorded_textures != nullptr && recorded_starts != nullptr) {
+            recorded_textures->push_back(texture);
+            recorded_starts->push_back(recorded_indices->size());
+        }
         const int base = static_cast<int>(recorded_corners->size());
         recorded_corners->insert(recorded_corners->end(), vertices, vertices + num_vertices);
         for (int i = 0; i < num_indices; ++i) recorded_indices->push_back(base + indices[i]);
@@ -59,18 +65,23 @@ PictureBench::~PictureBench() {
 int PictureBench::draw_frame(const engine::World& world) {
     corners_.clear();
     indices_.clear();
+    call_textures_.clear();
+    call_starts_.clear();
     recorded_corners = &corners_;
     recorded_indices = &indices_;
+    recorded_textures = &call_textures_;
+    recorded_starts = &call_starts_;
     const int before = renderer_->draw_calls();
     renderer_->draw(world, w_, h_);
     SDL_RenderPresent(soft_);
     recorded_corners = nullptr;
     recorded_indices = nullptr;
+    recorded_textures = nullptr;
+    recorded_starts = nullptr;
     return renderer_->draw_calls() - before;
 }
 
-void PictureBench::draw_plain() {
-    // As the renderer starts a picture: cleared, then the clear colour, then blended quads.
+void PictureBench::start_picture() {
     SDL_SetRenderDrawColor(soft_, 0, 0, 0, 255);
     SDL_RenderClear(soft_);
     const SDL_Rect all{0, 0, w_, h_};
@@ -78,8 +89,71 @@ void PictureBench::draw_plain() {
     SDL_SetRenderDrawColor(soft_, 20, 24, 32, 255);
     SDL_RenderFillRect(soft_, &all);
     SDL_SetRenderDrawBlendMode(soft_, SDL_BLENDMODE_BLEND);
+}
+
+void PictureBench::draw_plain() {
+    start_picture();
     __real_SDL_RenderGeometry(soft_, nullptr, corners_.data(), static_cast<int>(corners_.size()), indices_.data(),
                               static_cast<int>(indices_.size()));
+    SDL_RenderPresent(soft_);
+}
+
+namespace {
+
+/// Whether the quad of six indices from `six` is an upright rectangle: every corner on a side
+/// of the box round them.
+bool upright_quad(const std::vector<SDL_Vertex>& corners, const int* six) {
+    float left = corners[std::size_t(six[0])].position.x, right = left;
+    float top = corners[std::size_t(six[0])].position.y, bottom = top;
+    for (int k = 1; k < 6; ++k) {
+        const SDL_FPoint p = corners[std::size_t(six[k])].position;
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    for (int k = 0; k < 6; ++k) {
+        const SDL_FPoint p = corners[std::size_t(six[k])].position;
+        if ((p.x != left && p.x != right) || (p.y != top && p.y != bottom)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void PictureBench::draw_start() {
+    start_picture();
+    SDL_RenderPresent(soft_);
+}
+
+int PictureBench::pick_part(Part part) {
+    part_indices_.clear();
+    part_calls_.clear();
+    for (std::size_t call = 0; call < call_textures_.size(); ++call) {
+        SDL_Texture* texture = call_textures_[call];
+        const std::size_t end = call + 1 < call_starts_.size() ? call_starts_[call + 1] : indices_.size();
+        Call picked{texture, part_indices_.size(), 0};
+        for (std::size_t i = call_starts_[call]; i + 6 <= end; i += 6) {
+            const int* six = &indices_[i];
+            const bool in = texture == nullptr ? part == Part::plain_colour
+                                               : (upright_quad(corners_, six) ? Part::upright : Part::turned) == part;
+            if (in) part_indices_.insert(part_indices_.end(), six, six + 6);
+        }
+        picked.count = part_indices_.size() - picked.first;
+        if (picked.count > 0) part_calls_.push_back(picked);
+    }
+    return static_cast<int>(part_indices_.size() / 6);
+}
+
+void PictureBench::draw_part(bool textured) {
+    start_picture();
+    const int corner_count = static_cast<int>(corners_.size());
+    if (textured) {
+        for (const Call& c : part_calls_)
+            __real_SDL_RenderGeometry(soft_, c.texture, corners_.data(), corner_count, &part_indices_[c.first],
+                                      static_cast<int>(c.count));
+    } else if (!part_indices_.empty()) {
+        __real_SDL_RenderGeometry(soft_, nullptr, corners_.data(), corner_count, part_indices_.data(),
+                                  static_cast<int>(part_indices_.size()));
+    }
     SDL_RenderPresent(soft_);
 }
 
