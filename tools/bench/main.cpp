@@ -167,6 +167,7 @@ void BM_BattlePicture(benchmark::State& state) {
     state.counters["draw_calls"] = calls;
     state.counters["quads"] = p.quads();
     state.counters["screens"] = p.screens();
+    state.counters["screens_shown"] = p.screens_shown();
     figures.picture_ms = n ? total * 1000 / double(n) : 0;
     figures.plain_ms = n ? plain_total * 1000 / double(n) : 0;
     state.counters["plain_us"] = figures.plain_ms * 1000;

@@ -177,3 +177,53 @@ double PictureBench::screens() const {
 }
 
 }  // namespace holdout::bench
+
+namespace holdout::bench {
+
+namespace {
+
+/// The area of a triangle's part inside the box 0..w x 0..h: the triangle cut by each of the
+/// box's four sides in turn.
+double area_inside(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, double w, double h) {
+    struct P {
+        double x, y;
+    };
+    std::vector<P> shape{{a.x, a.y}, {b.x, b.y}, {c.x, c.y}}, cut;
+    // Each side keeps the points where `inside` is at least 0.
+    const auto clip = [&](auto inside) {
+        cut.clear();
+        for (std::size_t i = 0; i < shape.size(); ++i) {
+            const P p = shape[i], q = shape[(i + 1) % shape.size()];
+            const double dp = inside(p), dq = inside(q);
+            if (dp >= 0) cut.push_back(p);
+            if ((dp >= 0) != (dq >= 0)) {
+                const double t = dp / (dp - dq);
+                cut.push_back({p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)});
+            }
+        }
+        shape.swap(cut);
+    };
+    clip([](P p) { return p.x; });
+    clip([&](P p) { return w - p.x; });
+    clip([](P p) { return p.y; });
+    clip([&](P p) { return h - p.y; });
+    double twice = 0;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const P p = shape[i], q = shape[(i + 1) % shape.size()];
+        twice += p.x * q.y - q.x * p.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+}  // namespace
+
+double PictureBench::screens_shown() const {
+    double area = 0;
+    for (std::size_t i = 0; i + 2 < indices_.size(); i += 3)
+        area +=
+            area_inside(corners_[std::size_t(indices_[i])].position, corners_[std::size_t(indices_[i + 1])].position,
+                        corners_[std::size_t(indices_[i + 2])].position, w_, h_);
+    return area / (double(w_) * h_);
+}
+
+}  // namespace holdout::bench

@@ -56,6 +56,8 @@ public:
     int pages_held() const;
     /// The covered area of the last frame's quads, in screens of the picture (overlaps counted).
     double screens() const;
+    /// The same for only what of them lies inside the picture: what SDL fills.
+    double screens_shown() const;
 
 private:
     int w_, h_;
