@@ -176,21 +176,21 @@ void BM_BattlePicture(benchmark::State& state) {
 }
 BENCHMARK(BM_BattlePicture)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-/// Where the picture's time goes: the battle's frame drawn part by part (its upright textured
+/// Where the picture's time goes: the battle's frame drawn kind by kind (its upright textured
 /// quads, its turned ones, its plain colour ones), each as the frame draws it and right after
 /// as the floor draws it, each from a picture started alike; and the start alone, which every
 /// figure here includes. Not a target: it shows which quads the ratio above comes from. Run it
-/// alone with --benchmark_filter=BM_PictureParts.
-void BM_PictureParts(benchmark::State& state) {
+/// alone with --benchmark_filter=BM_PictureByKind.
+void BM_PictureByKind(benchmark::State& state) {
     HeavyBattle& b = battle(heavy_monsters);
     PictureBench& p = picture();
     if (!b.problem().empty() || !p.problem().empty()) {
         state.SkipWithError((b.problem() + p.problem()).c_str());
         return;
     }
-    using Part = PictureBench::Part;
-    const std::pair<Part, const char*> parts[] = {
-        {Part::upright, "upright"}, {Part::turned, "turned"}, {Part::plain_colour, "plain_colour"}};
+    using Kind = PictureBench::QuadKind;
+    const std::pair<Kind, const char*> kinds[] = {
+        {Kind::upright, "upright"}, {Kind::turned, "turned"}, {Kind::plain_colour, "plain_colour"}};
     double textured[3] = {}, plain[3] = {}, start = 0;
     int quads[3] = {};
     std::int64_t n = 0;
@@ -200,14 +200,14 @@ void BM_PictureParts(benchmark::State& state) {
         p.draw_frame(b.world());
         double all = 0;
         for (int i = 0; i < 3; ++i) {
-            quads[i] = p.pick_part(parts[i].first);
+            quads[i] = p.pick_kind(kinds[i].first);
             auto t = Clock::now();
-            p.draw_part(true);
+            p.draw_kind(true);
             const double s = seconds_since(t);
             textured[i] += s;
             all += s;
             t = Clock::now();
-            p.draw_part(false);
+            p.draw_kind(false);
             plain[i] += seconds_since(t);
         }
         const auto t = Clock::now();
@@ -218,12 +218,12 @@ void BM_PictureParts(benchmark::State& state) {
     }
     state.counters["start_us"] = n ? start * 1e6 / double(n) : 0;
     for (int i = 0; i < 3; ++i) {
-        state.counters[std::string(parts[i].second) + "_quads"] = quads[i];
-        state.counters[std::string(parts[i].second) + "_us"] = n ? textured[i] * 1e6 / double(n) : 0;
-        state.counters[std::string(parts[i].second) + "_plain_us"] = n ? plain[i] * 1e6 / double(n) : 0;
+        state.counters[std::string(kinds[i].second) + "_quads"] = quads[i];
+        state.counters[std::string(kinds[i].second) + "_us"] = n ? textured[i] * 1e6 / double(n) : 0;
+        state.counters[std::string(kinds[i].second) + "_plain_us"] = n ? plain[i] * 1e6 / double(n) : 0;
     }
 }
-BENCHMARK(BM_PictureParts)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PictureByKind)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 /// Entering each scene of the game in turn, from the one before it: the scene change and its
 /// first frame. The worst scene is kept for the table.

@@ -124,35 +124,36 @@ void PictureBench::draw_start() {
     SDL_RenderPresent(soft_);
 }
 
-int PictureBench::pick_part(Part part) {
-    part_indices_.clear();
-    part_calls_.clear();
+int PictureBench::pick_kind(QuadKind kind) {
+    kind_indices_.clear();
+    kind_calls_.clear();
     for (std::size_t call = 0; call < call_textures_.size(); ++call) {
         SDL_Texture* texture = call_textures_[call];
         const std::size_t end = call + 1 < call_starts_.size() ? call_starts_[call + 1] : indices_.size();
-        Call picked{texture, part_indices_.size(), 0};
+        Call picked{texture, kind_indices_.size(), 0};
         for (std::size_t i = call_starts_[call]; i + 6 <= end; i += 6) {
             const int* six = &indices_[i];
-            const bool in = texture == nullptr ? part == Part::plain_colour
-                                               : (upright_quad(corners_, six) ? Part::upright : Part::turned) == part;
-            if (in) part_indices_.insert(part_indices_.end(), six, six + 6);
+            const bool in = texture == nullptr
+                                ? kind == QuadKind::plain_colour
+                                : (upright_quad(corners_, six) ? QuadKind::upright : QuadKind::turned) == kind;
+            if (in) kind_indices_.insert(kind_indices_.end(), six, six + 6);
         }
-        picked.count = part_indices_.size() - picked.first;
-        if (picked.count > 0) part_calls_.push_back(picked);
+        picked.count = kind_indices_.size() - picked.first;
+        if (picked.count > 0) kind_calls_.push_back(picked);
     }
-    return static_cast<int>(part_indices_.size() / 6);
+    return static_cast<int>(kind_indices_.size() / 6);
 }
 
-void PictureBench::draw_part(bool textured) {
+void PictureBench::draw_kind(bool textured) {
     start_picture();
     const int corner_count = static_cast<int>(corners_.size());
     if (textured) {
-        for (const Call& c : part_calls_)
-            __real_SDL_RenderGeometry(soft_, c.texture, corners_.data(), corner_count, &part_indices_[c.first],
+        for (const Call& c : kind_calls_)
+            __real_SDL_RenderGeometry(soft_, c.texture, corners_.data(), corner_count, &kind_indices_[c.first],
                                       static_cast<int>(c.count));
-    } else if (!part_indices_.empty()) {
-        __real_SDL_RenderGeometry(soft_, nullptr, corners_.data(), corner_count, part_indices_.data(),
-                                  static_cast<int>(part_indices_.size()));
+    } else if (!kind_indices_.empty()) {
+        __real_SDL_RenderGeometry(soft_, nullptr, corners_.data(), corner_count, kind_indices_.data(),
+                                  static_cast<int>(kind_indices_.size()));
     }
     SDL_RenderPresent(soft_);
 }

@@ -40,13 +40,13 @@ public:
     /// The last frame's quads by how the software renderer fills them: textured ones that are
     /// upright rectangles (it copies those), textured ones turned (filled texel by texel), and
     /// plain colour.
-    enum class Part { upright, turned, plain_colour };
-    /// Picks that part of the last frame's quads for `draw_part`; returns how many there are.
-    int pick_part(Part part);
+    enum class QuadKind { upright, turned, plain_colour };
+    /// Picks the last frame's quads of that kind for `draw_kind`; returns how many there are.
+    int pick_kind(QuadKind kind);
     /// Draws the quads picked, from a picture started as both draws above start it: as the
     /// frame drew them (on their textures, in their calls) or as the floor does (untextured,
     /// in one call).
-    void draw_part(bool textured);
+    void draw_kind(bool textured);
     /// Only the start of a picture, which every draw above begins with.
     void draw_start();
 
@@ -73,13 +73,13 @@ private:
     /// The frame's calls, in order: their texture and where their indices start.
     std::vector<SDL_Texture*> call_textures_;
     std::vector<std::size_t> call_starts_;
-    /// The picked quads, call by call: a texture and a span of `part_indices_`.
+    /// The picked quads, call by call: a texture and a span of `kind_indices_`.
     struct Call {
         SDL_Texture* texture = nullptr;
         std::size_t first = 0, count = 0;
     };
-    std::vector<Call> part_calls_;
-    std::vector<int> part_indices_;
+    std::vector<Call> kind_calls_;
+    std::vector<int> kind_indices_;
 };
 
 }  // namespace holdout::bench
