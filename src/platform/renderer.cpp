@@ -252,6 +252,9 @@ void Renderer::draw(const engine::DrawList& list, const engine::Camera& camera, 
     SDL_RenderClear(renderer_);
     const SDL_Rect clip{picture.x, picture.y, picture.w, picture.h};
     SDL_RenderSetClipRect(renderer_, &clip);
+    // The clear colour is opaque, so blending it would give the same pixels; the software
+    // renderer blends a fill pixel by pixel, some fifteen times slower than it fills.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderFillRect(renderer_, &clip);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

@@ -275,6 +275,46 @@ TEST_F(RendererTest, JoiningAnEarlierRunNeverChangesWhatIsOnTop) {
     EXPECT_EQ(at(1210, 600), red);
 }
 
+TEST_F(RendererTest, EveryFrameStartsFromTheClearColourAndStillBlends) {
+    // A half-clear rect over a sprite: the second frame must not show the first under its
+    // clear colour, and what follows the clear colour must still be blended.
+    sprite(500, 200, 2, 2, 0);
+    DrawRequest half;
+    half.kind = DrawRequest::Kind::rect;
+    half.space = Space::view;
+    half.rect.rect = {400, 150, 600, 250};
+    half.rect.color = green;
+    half.rect.alpha = 0.5;
+    list_.push(half);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1600, 900, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* soft = SDL_CreateSoftwareRenderer(target);
+    {
+        platform::Renderer renderer(soft, sheets_, fonts_);
+        std::vector<std::string> problems;
+        ASSERT_TRUE(renderer.load(folder_.string(), 1, problems));
+        const auto pixels = [&] {
+            const auto* p = static_cast<const Uint32*>(target->pixels);
+            return std::vector<Uint32>(p, p + target->w * target->h);
+        };
+        renderer.draw(list_, camera_, clear_color, 1600, 900);
+        const std::vector<Uint32> first = pixels();
+        renderer.draw(list_, camera_, clear_color, 1600, 900);
+        EXPECT_TRUE(pixels() == first);
+        const auto at_second = [&](int x, int y) {
+            Uint8 r = 0, g = 0, b = 0;
+            SDL_GetRGB(static_cast<const Uint32*>(target->pixels)[y * target->w + x], target->format, &r, &g, &b);
+            return Color{r, g, b};
+        };
+        const Color over_red = at_second(510, 200), over_clear = at_second(420, 160);
+        EXPECT_NEAR(over_red.r, (red.r + green.r) / 2, 2);
+        EXPECT_NEAR(over_red.g, (red.g + green.g) / 2, 2);
+        EXPECT_NEAR(over_clear.g, (clear_color.g + green.g) / 2, 2);
+        EXPECT_EQ(at_second(300, 100), clear_color);
+    }
+    SDL_DestroyRenderer(soft);
+    SDL_FreeSurface(target);
+}
+
 TEST_F(RendererTest, PagesLoadWhenFirstDrawnAndGoWhenASceneNoLongerDrawsThem) {
     // A second page of 16 x 8 with one sheet on it, and a third that was never baked.
     SDL_Surface* second = SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -167,6 +167,7 @@ void BM_BattlePicture(benchmark::State& state) {
     state.counters["draw_calls"] = calls;
     state.counters["quads"] = p.quads();
     state.counters["screens"] = p.screens();
+    state.counters["screens_shown"] = p.screens_shown();
     figures.picture_ms = n ? total * 1000 / double(n) : 0;
     figures.plain_ms = n ? plain_total * 1000 / double(n) : 0;
     state.counters["plain_us"] = figures.plain_ms * 1000;
@@ -174,6 +175,55 @@ void BM_BattlePicture(benchmark::State& state) {
     figures.quads = p.quads();
 }
 BENCHMARK(BM_BattlePicture)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+/// Where the picture's time goes: the battle's frame drawn kind by kind (its upright textured
+/// quads, its turned ones, its plain colour ones), each as the frame draws it and right after
+/// as the floor draws it, each from a picture started alike; and the start alone, which every
+/// figure here includes. Not a target: it shows which quads the ratio above comes from. Run it
+/// alone with --benchmark_filter=BM_PictureByKind.
+void BM_PictureByKind(benchmark::State& state) {
+    HeavyBattle& b = battle(heavy_monsters);
+    PictureBench& p = picture();
+    if (!b.problem().empty() || !p.problem().empty()) {
+        state.SkipWithError((b.problem() + p.problem()).c_str());
+        return;
+    }
+    using Kind = PictureBench::QuadKind;
+    const std::pair<Kind, const char*> kinds[] = {
+        {Kind::upright, "upright"}, {Kind::turned, "turned"}, {Kind::plain_colour, "plain_colour"}};
+    double textured[3] = {}, plain[3] = {}, start = 0;
+    int quads[3] = {};
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        b.keep_up();
+        b.frame();
+        p.draw_frame(b.world());
+        double all = 0;
+        for (int i = 0; i < 3; ++i) {
+            quads[i] = p.pick_kind(kinds[i].first);
+            auto t = Clock::now();
+            p.draw_kind(true);
+            const double s = seconds_since(t);
+            textured[i] += s;
+            all += s;
+            t = Clock::now();
+            p.draw_kind(false);
+            plain[i] += seconds_since(t);
+        }
+        const auto t = Clock::now();
+        p.draw_start();
+        start += seconds_since(t);
+        state.SetIterationTime(all);
+        ++n;
+    }
+    state.counters["start_us"] = n ? start * 1e6 / double(n) : 0;
+    for (int i = 0; i < 3; ++i) {
+        state.counters[std::string(kinds[i].second) + "_quads"] = quads[i];
+        state.counters[std::string(kinds[i].second) + "_us"] = n ? textured[i] * 1e6 / double(n) : 0;
+        state.counters[std::string(kinds[i].second) + "_plain_us"] = n ? plain[i] * 1e6 / double(n) : 0;
+    }
+}
+BENCHMARK(BM_PictureByKind)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 /// Entering each scene of the game in turn, from the one before it: the scene change and its
 /// first frame. The worst scene is kept for the table.

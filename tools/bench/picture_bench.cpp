@@ -12,6 +12,8 @@ namespace {
 /// Where the renderer's geometry goes while a frame is being recorded.
 std::vector<SDL_Vertex>* recorded_corners = nullptr;
 std::vector<int>* recorded_indices = nullptr;
+std::vector<SDL_Texture*>* recorded_textures = nullptr;  ///< one a call
+std::vector<std::size_t>* recorded_starts = nullptr;     ///< where each call's indices start
 
 }  // namespace
 
@@ -24,6 +26,10 @@ extern "C" int __real_SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* te
 extern "C" int __wrap_SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex* vertices,
                                          int num_vertices, const int* indices, int num_indices) {
     if (recorded_corners != nullptr && recorded_indices != nullptr) {
+        if (recorded_textures != nullptr && recorded_starts != nullptr) {
+            recorded_textures->push_back(texture);
+            recorded_starts->push_back(recorded_indices->size());
+        }
         const int base = static_cast<int>(recorded_corners->size());
         recorded_corners->insert(recorded_corners->end(), vertices, vertices + num_vertices);
         for (int i = 0; i < num_indices; ++i) recorded_indices->push_back(base + indices[i]);
@@ -59,26 +65,96 @@ PictureBench::~PictureBench() {
 int PictureBench::draw_frame(const engine::World& world) {
     corners_.clear();
     indices_.clear();
+    call_textures_.clear();
+    call_starts_.clear();
     recorded_corners = &corners_;
     recorded_indices = &indices_;
+    recorded_textures = &call_textures_;
+    recorded_starts = &call_starts_;
     const int before = renderer_->draw_calls();
     renderer_->draw(world, w_, h_);
     SDL_RenderPresent(soft_);
     recorded_corners = nullptr;
     recorded_indices = nullptr;
+    recorded_textures = nullptr;
+    recorded_starts = nullptr;
     return renderer_->draw_calls() - before;
 }
 
-void PictureBench::draw_plain() {
-    // As the renderer starts a picture: cleared, then the clear colour, then blended quads.
+void PictureBench::start_picture() {
     SDL_SetRenderDrawColor(soft_, 0, 0, 0, 255);
     SDL_RenderClear(soft_);
     const SDL_Rect all{0, 0, w_, h_};
+    SDL_SetRenderDrawBlendMode(soft_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(soft_, 20, 24, 32, 255);
     SDL_RenderFillRect(soft_, &all);
     SDL_SetRenderDrawBlendMode(soft_, SDL_BLENDMODE_BLEND);
+}
+
+void PictureBench::draw_plain() {
+    start_picture();
     __real_SDL_RenderGeometry(soft_, nullptr, corners_.data(), static_cast<int>(corners_.size()), indices_.data(),
                               static_cast<int>(indices_.size()));
+    SDL_RenderPresent(soft_);
+}
+
+namespace {
+
+/// Whether the quad of six indices from `six` is an upright rectangle: every corner on a side
+/// of the box round them.
+bool upright_quad(const std::vector<SDL_Vertex>& corners, const int* six) {
+    float left = corners[std::size_t(six[0])].position.x, right = left;
+    float top = corners[std::size_t(six[0])].position.y, bottom = top;
+    for (int k = 1; k < 6; ++k) {
+        const SDL_FPoint p = corners[std::size_t(six[k])].position;
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    for (int k = 0; k < 6; ++k) {
+        const SDL_FPoint p = corners[std::size_t(six[k])].position;
+        if ((p.x != left && p.x != right) || (p.y != top && p.y != bottom)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void PictureBench::draw_start() {
+    start_picture();
+    SDL_RenderPresent(soft_);
+}
+
+int PictureBench::pick_kind(QuadKind kind) {
+    kind_indices_.clear();
+    kind_calls_.clear();
+    for (std::size_t call = 0; call < call_textures_.size(); ++call) {
+        SDL_Texture* texture = call_textures_[call];
+        const std::size_t end = call + 1 < call_starts_.size() ? call_starts_[call + 1] : indices_.size();
+        Call picked{texture, kind_indices_.size(), 0};
+        for (std::size_t i = call_starts_[call]; i + 6 <= end; i += 6) {
+            const int* six = &indices_[i];
+            const bool in = texture == nullptr
+                                ? kind == QuadKind::plain_colour
+                                : (upright_quad(corners_, six) ? QuadKind::upright : QuadKind::turned) == kind;
+            if (in) kind_indices_.insert(kind_indices_.end(), six, six + 6);
+        }
+        picked.count = kind_indices_.size() - picked.first;
+        if (picked.count > 0) kind_calls_.push_back(picked);
+    }
+    return static_cast<int>(kind_indices_.size() / 6);
+}
+
+void PictureBench::draw_kind(bool textured) {
+    start_picture();
+    const int corner_count = static_cast<int>(corners_.size());
+    if (textured) {
+        for (const Call& c : kind_calls_)
+            __real_SDL_RenderGeometry(soft_, c.texture, corners_.data(), corner_count, &kind_indices_[c.first],
+                                      static_cast<int>(c.count));
+    } else if (!kind_indices_.empty()) {
+        __real_SDL_RenderGeometry(soft_, nullptr, corners_.data(), corner_count, kind_indices_.data(),
+                                  static_cast<int>(kind_indices_.size()));
+    }
     SDL_RenderPresent(soft_);
 }
 
@@ -98,6 +174,56 @@ double PictureBench::screens() const {
         const SDL_FPoint c = corners_[std::size_t(indices_[i + 2])].position;
         area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
     }
+    return area / (double(w_) * h_);
+}
+
+}  // namespace holdout::bench
+
+namespace holdout::bench {
+
+namespace {
+
+/// The area of a triangle's part inside the box 0..w x 0..h: the triangle cut by each of the
+/// box's four sides in turn.
+double area_inside(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, double w, double h) {
+    struct P {
+        double x, y;
+    };
+    std::vector<P> shape{{a.x, a.y}, {b.x, b.y}, {c.x, c.y}}, cut;
+    // Each side keeps the points where `inside` is at least 0.
+    const auto clip = [&](auto inside) {
+        cut.clear();
+        for (std::size_t i = 0; i < shape.size(); ++i) {
+            const P p = shape[i], q = shape[(i + 1) % shape.size()];
+            const double dp = inside(p), dq = inside(q);
+            if (dp >= 0) cut.push_back(p);
+            if ((dp >= 0) != (dq >= 0)) {
+                const double t = dp / (dp - dq);
+                cut.push_back({p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)});
+            }
+        }
+        shape.swap(cut);
+    };
+    clip([](P p) { return p.x; });
+    clip([&](P p) { return w - p.x; });
+    clip([](P p) { return p.y; });
+    clip([&](P p) { return h - p.y; });
+    double twice = 0;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const P p = shape[i], q = shape[(i + 1) % shape.size()];
+        twice += p.x * q.y - q.x * p.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+}  // namespace
+
+double PictureBench::screens_shown() const {
+    double area = 0;
+    for (std::size_t i = 0; i + 2 < indices_.size(); i += 3)
+        area +=
+            area_inside(corners_[std::size_t(indices_[i])].position, corners_[std::size_t(indices_[i + 1])].position,
+                        corners_[std::size_t(indices_[i + 2])].position, w_, h_);
     return area / (double(w_) * h_);
 }
 

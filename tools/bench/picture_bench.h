@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,12 +37,27 @@ public:
     /// Draws the corners of the last frame drawn as plain quads in a single call.
     void draw_plain();
 
+    /// The last frame's quads by how the software renderer fills them: textured ones that are
+    /// upright rectangles (it copies those), textured ones turned (filled texel by texel), and
+    /// plain colour.
+    enum class QuadKind { upright, turned, plain_colour };
+    /// Picks the last frame's quads of that kind for `draw_kind`; returns how many there are.
+    int pick_kind(QuadKind kind);
+    /// Draws the quads picked, from a picture started as both draws above start it: as the
+    /// frame drew them (on their textures, in their calls) or as the floor does (untextured,
+    /// in one call).
+    void draw_kind(bool textured);
+    /// Only the start of a picture, which every draw above begins with.
+    void draw_start();
+
     int quads() const { return static_cast<int>(corners_.size() / 4); }
     /// What the renderer holds now: MB of atlas pages and glyph atlases, and pages.
     double texture_mb() const;
     int pages_held() const;
     /// The covered area of the last frame's quads, in screens of the picture (overlaps counted).
     double screens() const;
+    /// The same for only what of them lies inside the picture: what SDL fills.
+    double screens_shown() const;
 
 private:
     int w_, h_;
@@ -49,8 +65,21 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* soft_ = nullptr;
     std::unique_ptr<platform::Renderer> renderer_;
+    /// Starts a picture as the renderer does: cleared, the clear colour filled, blending on.
+    void start_picture();
+
     std::vector<SDL_Vertex> corners_;
     std::vector<int> indices_;
+    /// The frame's calls, in order: their texture and where their indices start.
+    std::vector<SDL_Texture*> call_textures_;
+    std::vector<std::size_t> call_starts_;
+    /// The picked quads, call by call: a texture and a span of `kind_indices_`.
+    struct Call {
+        SDL_Texture* texture = nullptr;
+        std::size_t first = 0, count = 0;
+    };
+    std::vector<Call> kind_calls_;
+    std::vector<int> kind_indices_;
 };
 
 }  // namespace holdout::bench
