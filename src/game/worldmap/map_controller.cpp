@@ -158,6 +158,8 @@ void ob_load_map::serve_save() {
             break;
         case MapSaveMode::end_of_day:
             s.dopol_xod = s.dopol_xod > 0 ? s.dopol_xod - 1 : 0;
+            [[fallthrough]];
+        case MapSaveMode::end_of_day_again:
             s.sis_save = 1;
             s.g_save = 1;
             skr_gorommap(world());
