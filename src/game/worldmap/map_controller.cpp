@@ -4,6 +4,7 @@
 
 #include "engine/world.h"
 #include "game/core/camera_target.h"
+#include "game/core/service_loop.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
 #include "game/exploration/vehicle_search.h"
@@ -166,6 +167,14 @@ void ob_load_map::serve_save() {
             break;
         default:
             break;
+    }
+    // These modes leave the map at the end of this frame, and the global state's pass that
+    // serves the two saves has already run in it: served now, the region files and the
+    // campaign land in one commit, so that a relaunch between the frames cannot find the
+    // night's regrowth written and the day not ended (and end it, and regrow, again).
+    if (mode != MapSaveMode::save) {
+        serve_settings_save(s);
+        serve_campaign_save(s);
     }
 }
 
