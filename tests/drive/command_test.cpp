@@ -41,6 +41,8 @@ TEST(DriveCommand, ReadsEachFormOfArguments) {
         {"sounds", Verb::sounds, 0, 0, ""},
         {"tap-object 2 ob_Miss_Un_Zdn", Verb::tap_object, 2, 0, "ob_Miss_Un_Zdn"},
         {"tap-room 3400 875", Verb::tap_room, 3400, 875, ""},
+        {"note-list ob_Unit_A sold_N HP", Verb::note_list, 0, 0, "ob_Unit_A sold_N HP"},
+        {"expect-noted ob_Unit_A HP=1", Verb::expect_noted, 0, 0, "ob_Unit_A HP=1"},
     };
     for (const Case& c : cases) {
         const ParsedLine p = parse_line(c.line);

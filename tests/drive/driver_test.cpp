@@ -209,6 +209,65 @@ TEST_F(DriverTest, AListingCountsTheMembersAPauseHolds) {
     EXPECT_NE(paused.str().find("(1 more of ob_Vrag_A not active)\n"), std::string::npos) << paused.str();
 }
 
+TEST_F(DriverTest, ANotedListingIsHeldAgainstTheFamilyLaterAndOverARelaunch) {
+    // A resumed battle is checked against the one left: the same members in the same order and
+    // places, each field within its margin, whatever the relaunch in between.
+    Driver driver(testing::baked_data(), options("a"));
+    driver.frames(30);
+    auto place = [&driver](const char* type, double x, double hp) {
+        engine::Instance* m = driver.world().create_named(type, x, 200);
+        EXPECT_NE(m, nullptr);
+        if (m) {
+            EXPECT_TRUE(m->set_field("HP_V", hp));
+        }
+        return m;
+    };
+    engine::Instance* first = place("obV_MA1", 100, 40);
+    place("obV_MB3", 150, 60);
+    std::ostringstream out;
+    std::string error;
+    ASSERT_EQ(driver.run_line("note-list ob_Vrag_A HP_V", out, error), Outcome::ok) << error;
+    EXPECT_NE(out.str().find("obV_MA1 100 200 "), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(" HP_V=60\n"), std::string::npos) << out.str();
+
+    struct Case {
+        const char* line;
+        Outcome outcome;
+        const char* said;  ///< part of the error, or "" when it passes
+    };
+    auto check = [&](const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.line);
+            std::ostringstream ignored;
+            std::string why;
+            EXPECT_EQ(driver.run_line(c.line, ignored, why), c.outcome) << why;
+            EXPECT_NE(why.find(c.said), std::string::npos) << why;
+            if (c.outcome == Outcome::ok) {
+                EXPECT_TRUE(why.empty()) << why;
+            }
+        }
+    };
+    check({{"expect-noted ob_Vrag_A", Outcome::ok, ""},
+           {"expect-noted ob_Unit_A", Outcome::bad_script, "no listing of 'ob_Unit_A' was noted"},
+           {"expect-noted ob_Vrag_A HP_V=-1", Outcome::bad_script, "HP_V=-1"},
+           {"expect-noted ob_Vrag_A SK_V=1", Outcome::bad_script, "SK_V=1"},
+           {"expect-noted ob_Vrag_A HP_V", Outcome::bad_script, "FIELD=MARGIN"}});
+    ASSERT_TRUE(first->set_field("HP_V", 39));
+    check({{"expect-noted ob_Vrag_A", Outcome::failed, "member 1 (obV_MA1) has HP_V=39 now, 40 noted (margin 0)"},
+           {"expect-noted ob_Vrag_A HP_V=0.5", Outcome::failed, "HP_V=39 now"},
+           {"expect-noted ob_Vrag_A HP_V=1", Outcome::ok, ""}});
+    first->x = 101;
+    check({{"expect-noted ob_Vrag_A HP_V=1", Outcome::failed, "member 1 (obV_MA1) stands at 101 200 now, at 100 200"}});
+
+    // The relaunched game has no monsters until they are made again where they stood.
+    driver.relaunch();
+    driver.frames(30);
+    check({{"expect-noted ob_Vrag_A", Outcome::failed, "0 listed now (0 more held by a pause), 2 noted"}});
+    place("obV_MB3", 150, 60);
+    place("obV_MA1", 100, 40);
+    check({{"expect-noted ob_Vrag_A", Outcome::failed, "member 1 (obV_MA1) is obV_MB3 now"}});
+}
+
 TEST_F(DriverTest, ListsAFamilyAndTheDrawnTexts) {
     Driver driver(testing::baked_data(), options("a"));
     driver.frames(30);

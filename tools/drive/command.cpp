@@ -31,7 +31,7 @@ struct VerbForm {
 
 // One verb a line.
 // clang-format off
-constexpr std::array<VerbForm, 26> verbs{{
+constexpr std::array<VerbForm, 28> verbs{{
     {"wait", Verb::wait, Args::count},
     {"tap", Verb::tap, Args::point},
     {"press", Verb::press, Args::point},
@@ -58,6 +58,8 @@ constexpr std::array<VerbForm, 26> verbs{{
     {"sounds", Verb::sounds, Args::none},
     {"tap-object", Verb::tap_object, Args::limit},
     {"tap-room", Verb::tap_room, Args::point},
+    {"note-list", Verb::note_list, Args::rest},
+    {"expect-noted", Verb::expect_noted, Args::rest},
 }};
 // clang-format on
 

@@ -35,6 +35,8 @@ enum class Verb : std::uint8_t {
     sounds,        ///< one line per sound voice that is playing: voice, clip, priority, start number
     tap_object,    ///< tap-object N TYPE [DX DY]: taps where the Nth (from 1) active instance of that family stands
     tap_room,      ///< tap-room X Y: taps where the room point X, Y is drawn in the window now
+    note_list,     ///< note-list TYPE [FIELD...]: prints a listing as `list` does and keeps it, over relaunches too
+    expect_noted,  ///< expect-noted TYPE [FIELD=MARGIN...]: fails unless the family lists as it was noted
 };
 
 struct Command {

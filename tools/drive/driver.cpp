@@ -196,6 +196,10 @@ Outcome Driver::run(const Command& c, std::ostream& out, std::string& error) {
             return Outcome::ok;
         case Verb::list:
             return list_family(c.text, out, error);
+        case Verb::note_list:
+            return note_list(c.text, out, error);
+        case Verb::expect_noted:
+            return expect_noted(c.text, out, error);
         case Verb::texts:
             print_texts(out);
             return Outcome::ok;
@@ -355,13 +359,31 @@ Outcome Driver::tap_object(int n, const std::string& line, std::ostream& out, st
     return Outcome::bad_script;
 }
 
-Outcome Driver::list_family(const std::string& line, std::ostream& out, std::string& error) const {
-    // "list TYPE [FIELD...]": the named fields follow each position, "?" where the type has none.
+namespace {
+
+std::string shown(const std::optional<double>& v) {
+    return v ? fmt::format("{}", *v) : std::string("?");
+}
+
+void print_listing(const Listing& listing, std::ostream& out) {
+    for (const Listing::Member& m : listing.members) {
+        out << fmt::format("{} {} {} {} {}", m.type, m.x, m.y, m.window_x, m.window_y);
+        for (std::size_t f = 0; f < listing.fields.size(); ++f)
+            out << ' ' << listing.fields[f] << '=' << shown(m.values[f]);
+        out << '\n';
+    }
+    if (listing.paused > 0) out << fmt::format("({} more of {} not active)\n", listing.paused, listing.family);
+}
+
+}  // namespace
+
+Outcome Driver::take_listing(const std::string& line, Listing& listing, std::string& error) const {
     std::istringstream words(line);
     std::string type, name;
     words >> type;
-    std::vector<std::string> fields;
-    while (words >> name) fields.push_back(name);
+    listing = {};
+    listing.family = type;
+    while (words >> name) listing.fields.push_back(name);
     const engine::TypeInfo* family = world().types().find(type);
     if (!family) {
         error = "unknown type '" + type + "'";
@@ -370,22 +392,96 @@ Outcome Driver::list_family(const std::string& line, std::ostream& out, std::str
     // Creation order over the whole world is the family's own order, oldest first. Members
     // that a pause (a dialogue, a menu) holds inactive are not listed, but counted on a line of
     // their own, so that a paused battle is not taken for an empty one.
-    int paused = 0;
     for (const engine::Instance* i : world().all()) {
         if (!i->alive() || !i->type().is_a(family->id)) continue;
         if (!i->active()) {
-            ++paused;
+            ++listing.paused;
             continue;
         }
         const engine::Point w = world().room_to_window(i->x, i->y);
-        out << fmt::format("{} {} {} {} {}", i->type().name, i->x, i->y, std::lround(w.x), std::lround(w.y));
-        for (const std::string& f : fields) {
+        Listing::Member m;
+        m.type = i->type().name;
+        m.x = i->x;
+        m.y = i->y;
+        m.window_x = static_cast<int>(std::lround(w.x));
+        m.window_y = static_cast<int>(std::lround(w.y));
+        for (const std::string& f : listing.fields) {
             double v = 0;
-            out << ' ' << f << '=' << (i->get_field(f, v) ? fmt::format("{}", v) : std::string("?"));
+            m.values.push_back(i->get_field(f, v) ? std::optional<double>(v) : std::nullopt);
         }
-        out << '\n';
+        listing.members.push_back(std::move(m));
     }
-    if (paused > 0) out << fmt::format("({} more of {} not active)\n", paused, type);
+    return Outcome::ok;
+}
+
+Outcome Driver::list_family(const std::string& line, std::ostream& out, std::string& error) const {
+    // "list TYPE [FIELD...]": the named fields follow each position, "?" where the type has none.
+    Listing listing;
+    if (const Outcome o = take_listing(line, listing, error); o != Outcome::ok) return o;
+    print_listing(listing, out);
+    return Outcome::ok;
+}
+
+Outcome Driver::note_list(const std::string& line, std::ostream& out, std::string& error) {
+    Listing listing;
+    if (const Outcome o = take_listing(line, listing, error); o != Outcome::ok) return o;
+    print_listing(listing, out);
+    const std::string family = listing.family;
+    noted_[family] = std::move(listing);
+    return Outcome::ok;
+}
+
+Outcome Driver::expect_noted(const std::string& line, std::ostream& out, std::string& error) const {
+    std::istringstream words(line);
+    std::string type, word;
+    words >> type;
+    const auto found = noted_.find(type);
+    if (found == noted_.end()) {
+        error = "no listing of '" + type + "' was noted (note-list " + type + " first)";
+        return Outcome::bad_script;
+    }
+    const Listing& noted = found->second;
+    std::vector<double> margins(noted.fields.size(), 0);
+    while (words >> word) {
+        const std::size_t eq = word.find('=');
+        const auto field = std::find(noted.fields.begin(), noted.fields.end(), word.substr(0, eq));
+        double margin = -1;
+        if (eq != std::string::npos) {
+            std::istringstream number(word.substr(eq + 1));
+            if (!(number >> margin) || !number.eof()) margin = -1;
+        }
+        if (field == noted.fields.end() || margin < 0) {
+            error = "expect-noted takes FIELD=MARGIN for fields the listing noted, a number 0 or more: '" + word + "'";
+            return Outcome::bad_script;
+        }
+        margins[static_cast<std::size_t>(field - noted.fields.begin())] = margin;
+    }
+    std::string fields;
+    for (const std::string& f : noted.fields) fields += ' ' + f;
+    Listing now;
+    if (const Outcome o = take_listing(type + fields, now, error); o != Outcome::ok) return o;
+    print_listing(now, out);
+    auto stop = [&](const std::string& why) {
+        error = fmt::format("{} in scene {} at frame {}: {}", type, world().scene().name, world().frame_number(), why);
+        return Outcome::failed;
+    };
+    if (now.members.size() != noted.members.size())
+        return stop(fmt::format("{} listed now ({} more held by a pause), {} noted", now.members.size(), now.paused,
+                                noted.members.size()));
+    for (std::size_t k = 0; k < now.members.size(); ++k) {
+        const Listing::Member &a = now.members[k], &b = noted.members[k];
+        const std::string which = fmt::format("member {} ({})", k + 1, b.type);
+        if (a.type != b.type) return stop(fmt::format("{} is {} now", which, a.type));
+        if (a.x != b.x || a.y != b.y)
+            return stop(fmt::format("{} stands at {} {} now, at {} {} noted", which, a.x, a.y, b.x, b.y));
+        for (std::size_t f = 0; f < noted.fields.size(); ++f) {
+            const std::optional<double>&va = a.values[f], &vb = b.values[f];
+            const bool same = va.has_value() == vb.has_value() && (!va || std::fabs(*va - *vb) <= margins[f]);
+            if (!same)
+                return stop(fmt::format("{} has {}={} now, {} noted (margin {})", which, noted.fields[f], shown(va),
+                                        shown(vb), margins[f]));
+        }
+    }
     return Outcome::ok;
 }
 

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +43,21 @@ enum class Outcome : int {
     ok = 0,
     failed = 1,      ///< the command was sound but could not be done (a screenshot not saved)
     bad_script = 2,  ///< an unknown command, scene, type or text, or a malformed argument
+};
+
+/// A family as `list` shows it: each active member's type and room place with the named
+/// fields (empty where the type has no such field), oldest first, and how many a pause holds.
+struct Listing {
+    struct Member {
+        std::string type;
+        double x = 0, y = 0;
+        int window_x = 0, window_y = 0;
+        std::vector<std::optional<double>> values;
+    };
+    std::string family;
+    std::vector<std::string> fields;
+    std::vector<Member> members;
+    int paused = 0;
 };
 
 class Driver {
@@ -81,7 +98,13 @@ private:
     Outcome until(const Command& c, std::string& error);
     Outcome enter_scene(const std::string& name, std::string& error);
     Outcome open_dialogue(int step, std::string& error);
+    /// Reads "TYPE [FIELD...]" and lists that family now.
+    Outcome take_listing(const std::string& line, Listing& listing, std::string& error) const;
     Outcome list_family(const std::string& line, std::ostream& out, std::string& error) const;
+    Outcome note_list(const std::string& line, std::ostream& out, std::string& error);
+    /// "TYPE [FIELD=MARGIN...]": the family lists now as it was noted: the same members in the
+    /// same order and places, each field within its margin (0 unless given).
+    Outcome expect_noted(const std::string& line, std::ostream& out, std::string& error) const;
     Outcome tap_object(int n, const std::string& line, std::ostream& out, std::string& error);
     void print_texts(std::ostream& out) const;
     void print_sounds(std::ostream& out);
@@ -98,6 +121,9 @@ private:
     std::unique_ptr<Game> game_;
     int pointer_x_ = 0, pointer_y_ = 0;  ///< where the mouse last was, for `release` and `wheel`
     std::uint64_t frames_run_ = 0;       ///< frames run by this driver, across restarts and relaunches
+    /// The listings `note-list` kept, by family name; the driver keeps them over relaunches,
+    /// so that a script can hold a resumed battle against the one it left.
+    std::map<std::string, Listing> noted_;
 };
 
 }  // namespace holdout::drive

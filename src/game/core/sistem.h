@@ -116,6 +116,7 @@ public:
     double psktrn = 0;                ///< the vehicle search is still available today
     double prdpyt = 0;                ///< the path may still be continued today
     double dopol_xod = 0;             ///< ended days whose map regrowth is pending
+    double day_ended = 0;             ///< the last day whose end rested the squad, 0 none
     double irst_ord = 0;              ///< the next location's waves come as a horde
     double proc_ord = 0;              ///< horde pressure
     Numbered<double, 1, 3> bl_koord;  ///< `bl_koord_<n>`: map marker button n has opened its dialogue once

@@ -63,6 +63,7 @@ void ob_sistem::each_field(Self& s, F&& v) {
     v(N{"psktrn"}, s.psktrn);
     v(N{"prdpyt"}, s.prdpyt);
     v(N{"dopol_xod"}, s.dopol_xod);
+    v(N{"day_ended"}, s.day_ended);
     v(N{"irst_ord"}, s.irst_ord);
     v(N{"proc_ord"}, s.proc_ord);
     for (int n = 1; n <= 3; ++n) v(N{"bl_koord_#", n}, s.bl_koord[n]);

@@ -71,8 +71,10 @@ bool snapshot_whole(const engine::Storage& st) {
     // droid's five is not.
     const bool extras_whole = extras == ExtrasRecord::length_without_droid || extras >= ExtrasRecord::length;
     if (!extras_whole) return false;
+    // Likewise a resources file of the length before the ended day was kept.
+    const std::size_t resources = stored_values(st, snapshot_resources_file);
+    if (resources != ResourcesRecord::length_before_day_end && resources < ResourcesRecord::length) return false;
     if (!holds(st, snapshot_campaign_file, CampaignRecord::length) ||
-        !holds(st, snapshot_resources_file, ResourcesRecord::length) ||
         !holds(st, snapshot_research_file, ResearchRecord::length) ||
         !holds(st, snapshot_squad_file, SquadRecord::length) || !holds(st, generator_file, GeneratorRecord::length) ||
         !holds(st, registry_file, RegistryRecord::length))

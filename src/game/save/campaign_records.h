@@ -59,7 +59,10 @@ struct SettingsFields {
 
 /// The day, the shelter stock, the pending reward offer and map regrowth ("rsa.vrk").
 struct ResourcesRecord {
-    static constexpr int length = 35;
+    static constexpr int length = 36;
+    /// A record written before the ended day was kept: its missing last value reads 0, no day
+    /// ended yet, so the next end of a day applies in full, as it always did.
+    static constexpr int length_before_day_end = 35;
     template <class S, class F>
     static void fields(S& s, F&& f) {
         f(s.day);
@@ -97,6 +100,7 @@ struct ResourcesRecord {
         f(s.drd_A5);
         f(s.blok_rekl);
         f(s.dopol_xod);
+        f(s.day_ended);
     }
 };
 

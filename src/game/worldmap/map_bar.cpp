@@ -202,17 +202,24 @@ bool ob_bar_Map::search_transport() {
 
 void ob_bar_Map::end_day() {
     ob_sistem& s = sistem(world());
-    for (int n = 1; n <= 8; ++n) {
-        SoldierSlot& t = s.S[n];
-        if (t.HP < min_health) t.HP = min_health;
-        if (t.EN < min_energy) t.EN = min_energy;
-        t.aktiv = 1;
-        if (s.vremia > 0) t.EN += s.vremia;
+    // The end of the day is saved before the night: a relaunch then comes back to the map bar
+    // with the day already ended, and ending it once more only goes on to the night.
+    const bool first_end = s.day_ended != s.day;
+    if (first_end) {
+        for (int n = 1; n <= 8; ++n) {
+            SoldierSlot& t = s.S[n];
+            if (t.HP < min_health) t.HP = min_health;
+            if (t.EN < min_energy) t.EN = min_energy;
+            t.aktiv = 1;
+            if (s.vremia > 0) t.EN += s.vremia;
+        }
+        s.vostan += end_day_recovery;
+        s.day_ended = s.day;
     }
     for (int k = 1; k <= 3; ++k) s.bl_koord[k] = 0;
-    s.vostan += end_day_recovery;
     s.vremia = 0;
-    if (ob_load_map* map = world().first<ob_load_map>()) map->start_save = static_cast<double>(MapSaveMode::end_of_day);
+    const MapSaveMode mode = first_end ? MapSaveMode::end_of_day : MapSaveMode::end_of_day_again;
+    if (ob_load_map* map = world().first<ob_load_map>()) map->start_save = static_cast<double>(mode);
 }
 
 void ob_bar_Map::draw(engine::Draw& d) {

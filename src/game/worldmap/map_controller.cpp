@@ -4,6 +4,7 @@
 
 #include "engine/world.h"
 #include "game/core/camera_target.h"
+#include "game/core/service_loop.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
 #include "game/exploration/vehicle_search.h"
@@ -158,12 +159,22 @@ void ob_load_map::serve_save() {
             break;
         case MapSaveMode::end_of_day:
             s.dopol_xod = s.dopol_xod > 0 ? s.dopol_xod - 1 : 0;
+            [[fallthrough]];
+        case MapSaveMode::end_of_day_again:
             s.sis_save = 1;
             s.g_save = 1;
             skr_gorommap(world());
             break;
         default:
             break;
+    }
+    // These modes leave the map at the end of this frame, and the global state's pass that
+    // serves the two saves has already run in it: served now, the region files and the
+    // campaign land in one commit, so that a relaunch between the frames cannot find the
+    // night's regrowth written and the day not ended (and end it, and regrow, again).
+    if (mode != MapSaveMode::save) {
+        serve_settings_save(s);
+        serve_campaign_save(s);
     }
 }
 

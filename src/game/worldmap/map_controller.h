@@ -13,7 +13,14 @@ namespace holdout {
 class ob_osnmap_a;
 
 /// `start_save`: what the next save walk is for.
-enum class MapSaveMode : int { none = 0, save = 1, shelter_arrival = 2, vehicle_search = 3, end_of_day = 4 };
+enum class MapSaveMode : int {
+    none = 0,
+    save = 1,
+    shelter_arrival = 2,
+    vehicle_search = 3,
+    end_of_day = 4,
+    end_of_day_again = 5,  ///< the day had ended before a relaunch: the night follows without a second regrowth
+};
 
 /// `arrival_hold`: the hold on the saves while the map is entered.
 enum class ArrivalHold : int { none = 0, holding = 1, written = 2 };

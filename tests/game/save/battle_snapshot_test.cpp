@@ -146,7 +146,10 @@ TEST(BattleSnapshot, AMissingOrShortFileDropsTheSnapshotAndTheCampaignGoesOn) {
                 disk.files.erase("save/" + name);
             } else {
                 auto& text = disk.files["save/" + name];
-                text = text.substr(0, text.rfind('\n', text.size() - 2) + 1);  // one value less
+                // One value less; the resources file without its last value has the older
+                // layout's length, which is whole (below), so it loses two.
+                for (int cut = name == "rsa.btl" ? 2 : 1; cut > 0; --cut)
+                    text = text.substr(0, text.rfind('\n', text.size() - 2) + 1);
             }
             engine::Storage st("save", disk);
             EXPECT_FALSE(snapshot_whole(st));
@@ -189,6 +192,28 @@ TEST(BattleSnapshot, AnExtrasFileOfFortyNineValuesIsWholeAndHasNoDroid) {
     // A cut inside the droid's five values is a short file.
     extras = shorter + "2\n3\n";
     EXPECT_FALSE(snapshot_whole(engine::Storage("save", disk)));
+}
+
+TEST(BattleSnapshot, AResourcesFileWithoutTheEndedDayIsWholeAndEndsNoDay) {
+    // A snapshot taken before the ended day was kept still resumes; the day it ends is unknown,
+    // so the next end of a day rests the squad as it always did.
+    MemoryFolder disk;
+    whole_snapshot(disk);
+    auto& resources = disk.files["save/rsa.btl"];
+    auto lines = lines_of(resources);
+    ASSERT_EQ(lines.size(), 36u);
+    lines[0] = "4";  // the day
+    std::string older;
+    for (int i = 0; i < 35; ++i) older += lines[i] + "\n";
+    resources = older;
+
+    engine::Storage st("save", disk);
+    EXPECT_TRUE(snapshot_whole(st));
+    auto s = std::make_unique<ob_sistem>();
+    s->day_ended = 9;
+    ASSERT_TRUE(read_snapshot_records(st, *s));
+    EXPECT_EQ(s->day, 4);
+    EXPECT_EQ(s->day_ended, 0);
 }
 
 TEST(BattleSnapshot, TheGeneratorAndTheSoldiersComeBackFromTheirFiles) {

@@ -73,7 +73,8 @@ TEST(RecordLayout, EveryRecordKeepsItsLengthAndOrder) {
                                                      {21, [](const Sis& s) { return s.rz_map; }},
                                                      {25, [](const Sis& s) { return s.rz_pat; }},
                                                      {29, [](const Sis& s) { return s.drd_A1; }},
-                                                     {35, [](const Sis& s) { return s.dopol_xod; }}});
+                                                     {35, [](const Sis& s) { return s.dopol_xod; }},
+                                                     {36, [](const Sis& s) { return s.day_ended; }}});
     check_record<ResearchRecord, Sis>("research", {{1, [](const Sis& s) { return s.kons_str; }},
                                                    {2, [](const Sis& s) { return s.str_otop; }},
                                                    {7, [](const Sis& s) { return s.str_skld; }},

@@ -122,6 +122,28 @@ TEST(MapBar, EndDayRestsTheSquad) {
     EXPECT_EQ(none_left.s.S[1].EN, 50);
 }
 
+TEST(MapBar, ADayEndsOnceHoweverOftenItsEndIsTapped) {
+    // A relaunch after the day's end comes back to this bar with the day ended; the next day
+    // rests the squad again.
+    BarRoom r;
+    r.s.day = 3;
+    r.s.vostan = 0;
+    r.s.S[1].EN = 10;
+    r.s.S[2].HP = 2;
+    const std::pair<double, double> ends[] = {{3, 5}, {3, 5}, {4, 10}};  // day, recovery points after
+    for (const auto& [day, points] : ends) {
+        SCOPED_TRACE(day);
+        r.s.day = day;
+        r.s.vremia = 7;
+        r.tap(BarCard::end_day);
+        EXPECT_EQ(r.s.vostan, points);
+        EXPECT_EQ(r.s.day_ended, day);
+        EXPECT_EQ(r.s.vremia, 0);
+    }
+    EXPECT_EQ(r.s.S[1].EN, 29) << "15, and 7 hours on each of the two days";
+    EXPECT_EQ(r.s.S[2].HP, 5);
+}
+
 TEST(MapBar, AnyTapClosesTheGameMenu) {
     BarRoom r;
     r.tap(BarCard::game_menu);

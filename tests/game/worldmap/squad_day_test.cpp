@@ -131,6 +131,38 @@ TEST(SquadDay, ARelaunchOnTheMapLeavesThePointAsItWas) {
     EXPECT_EQ(d.s().vremia, 12);
 }
 
+TEST(SquadDay, ARelaunchAfterTheDaysEndRestsTheSquadOnce) {
+    SquadDay d;
+    d.reach_shelter_and_leave();
+    d.tap_node(102);
+    d.g.run("wait 80");
+    d.s().dopol_xod = 2;  // two nights of regrowth pending
+    d.s().S[1].EN = 10;
+    d.g.run("tap-text end day");
+    d.g.run("until-scene 600 rm_maps_102");
+    const double points = d.s().vostan, pending = d.s().dopol_xod;
+    EXPECT_EQ(points, 15) << "the guard's 10 and the day's 5";
+    EXPECT_EQ(pending, 1);
+    EXPECT_EQ(d.s().S[1].EN, 27) << "raised to 15, and the 12 hours left";
+
+    // The end of the day was saved on the map, with the points, in the frame that left it: the
+    // game relaunched in the night's first frame is there again, the day ended, and the only
+    // way on is to end it once more.
+    for (int relaunch = 1; relaunch <= 2; ++relaunch) {
+        SCOPED_TRACE(relaunch);
+        d.g.run("relaunch");
+        d.g.run("wait 200");
+        ASSERT_EQ(d.g.w().scene().name, "rm_map_Osn");
+        EXPECT_EQ(d.s().vremia, 0);
+        EXPECT_EQ(d.s().vostan, points);
+        d.g.run("tap-text end day");
+        d.g.run("until-scene 600 rm_maps_102");
+        EXPECT_EQ(d.s().vostan, points) << "the day's recovery points come once";
+        EXPECT_EQ(d.s().dopol_xod, pending) << "and so does its regrowth";
+        EXPECT_EQ(d.s().S[1].EN, 27);
+    }
+}
+
 TEST(SquadDay, MovingOnPaysTheRoadOnceThroughARelaunch) {
     SquadDay d;
     d.reach_shelter_and_leave();
