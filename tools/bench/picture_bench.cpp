@@ -63,6 +63,13 @@ PictureBench::PictureBench(const engine::World& world, const std::string& data_f
             return;
         }
         target_ = window_->renderer();
+        // The window waits for the display's refresh when it shows a frame. Timed with that
+        // wait, both sides take a whole refresh whatever they draw; without it, each takes
+        // what its drawing costs.
+        if (SDL_RenderSetVSync(target_, 0) != 0) {
+            problem_ = std::string("cannot show frames without waiting for the display: ") + SDL_GetError();
+            return;
+        }
         const platform::PixelSizes sizes = window_->sizes();
         w_ = sizes.output_w;
         h_ = sizes.output_h;
