@@ -236,6 +236,7 @@ void picture_by_kind(benchmark::State& state, PictureBench& p) {
         {Kind::upright, "upright"}, {Kind::turned, "turned"}, {Kind::plain_colour, "plain_colour"}};
     double textured[3] = {}, plain[3] = {}, start = 0;
     int quads[3] = {};
+    double shown[3] = {};
     std::int64_t n = 0;
     for (auto _ : state) {
         b.keep_up();
@@ -244,6 +245,7 @@ void picture_by_kind(benchmark::State& state, PictureBench& p) {
         double all = 0;
         for (int i = 0; i < 3; ++i) {
             quads[i] = p.pick_kind(kinds[i].first);
+            shown[i] = p.picked_screens_shown();
             auto t = Clock::now();
             p.draw_kind(true);
             const double s = seconds_since(t);
@@ -262,6 +264,7 @@ void picture_by_kind(benchmark::State& state, PictureBench& p) {
     state.counters["start_us"] = n ? start * 1e6 / double(n) : 0;
     for (int i = 0; i < 3; ++i) {
         state.counters[std::string(kinds[i].second) + "_quads"] = quads[i];
+        state.counters[std::string(kinds[i].second) + "_screens_shown"] = shown[i];
         state.counters[std::string(kinds[i].second) + "_us"] = n ? textured[i] * 1e6 / double(n) : 0;
         state.counters[std::string(kinds[i].second) + "_plain_us"] = n ? plain[i] * 1e6 / double(n) : 0;
     }

@@ -289,13 +289,20 @@ double area_inside(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, double w, double h)
 
 }  // namespace
 
-double PictureBench::screens_shown() const {
+double PictureBench::shown_area(const std::vector<int>& indices) const {
     double area = 0;
-    for (std::size_t i = 0; i + 2 < indices_.size(); i += 3)
-        area +=
-            area_inside(corners_[std::size_t(indices_[i])].position, corners_[std::size_t(indices_[i + 1])].position,
-                        corners_[std::size_t(indices_[i + 2])].position, w_, h_);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        area += area_inside(corners_[std::size_t(indices[i])].position, corners_[std::size_t(indices[i + 1])].position,
+                            corners_[std::size_t(indices[i + 2])].position, w_, h_);
     return area / (double(w_) * h_);
+}
+
+double PictureBench::screens_shown() const {
+    return shown_area(indices_);
+}
+
+double PictureBench::picked_screens_shown() const {
+    return shown_area(kind_indices_);
 }
 
 }  // namespace holdout::bench

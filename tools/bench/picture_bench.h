@@ -72,6 +72,8 @@ public:
     double screens() const;
     /// The same for only what of them lies inside the picture: what SDL fills.
     double screens_shown() const;
+    /// The same for the quads `pick_kind` picked.
+    double picked_screens_shown() const;
 
 private:
     int w_, h_;
@@ -100,6 +102,7 @@ private:
     };
     std::vector<Call> kind_calls_;
     std::vector<int> kind_indices_;
+    double shown_area(const std::vector<int>& indices) const;
 };
 
 }  // namespace holdout::bench
