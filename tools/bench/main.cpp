@@ -166,11 +166,12 @@ PictureBench& window_picture() {
 /// plain quads, untextured, in one call: what SDL itself costs for them. Both are timed in
 /// each iteration, up to a pixel read back after the picture is shown, so that the machine's
 /// load weighs on the two alike and both count all of their drawing.
-void time_picture(benchmark::State& state, PictureBench& p, double& picture_ms, double& plain_ms) {
+/// Returns the draw calls of the last frame, or 0 when it did not run.
+int time_picture(benchmark::State& state, PictureBench& p, double& picture_ms, double& plain_ms) {
     HeavyBattle& b = battle(heavy_monsters);
     if (!b.problem().empty() || !p.problem().empty()) {
         state.SkipWithError((b.problem() + p.problem()).c_str());
-        return;
+        return 0;
     }
     double total = 0, plain_total = 0;
     std::int64_t n = 0;
@@ -196,13 +197,13 @@ void time_picture(benchmark::State& state, PictureBench& p, double& picture_ms, 
     plain_ms = n ? plain_total * 1000 / double(n) : 0;
     state.counters["plain_us"] = plain_ms * 1000;
     state.SetLabel(p.renderer_name());
-    figures.draw_calls = calls;
-    figures.quads = p.quads();
+    return calls;
 }
 
 /// The picture drawn into memory by SDL's software renderer.
 void BM_BattlePicture(benchmark::State& state) {
-    time_picture(state, picture(), figures.picture_ms, figures.plain_ms);
+    figures.draw_calls = time_picture(state, picture(), figures.picture_ms, figures.plain_ms);
+    figures.quads = picture().quads();
 }
 BENCHMARK(BM_BattlePicture)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -213,7 +214,7 @@ void BM_WindowPicture(benchmark::State& state) {
     figures.window_renderer = p.renderer_name();
     if (p.no_display()) {
         figures.window_skipped = p.problem();
-        state.SkipWithError(("skipped, no display: " + p.problem() + " (run under xvfb-run -a)").c_str());
+        state.SkipWithError(("skipped: " + p.problem() + "; xvfb-run -a gives a virtual one").c_str());
         return;
     }
     time_picture(state, p, figures.window_ms, figures.window_plain_ms);
@@ -277,7 +278,7 @@ BENCHMARK(BM_PictureByKind)->UseManualTime()->Unit(benchmark::kMicrosecond);
 void BM_WindowPictureByKind(benchmark::State& state) {
     PictureBench& p = window_picture();
     if (p.no_display()) {
-        state.SkipWithError(("skipped, no display: " + p.problem() + " (run under xvfb-run -a)").c_str());
+        state.SkipWithError(("skipped: " + p.problem() + "; xvfb-run -a gives a virtual one").c_str());
         return;
     }
     picture_by_kind(state, p);
