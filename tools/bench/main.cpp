@@ -219,7 +219,6 @@ void BM_WindowPicture(benchmark::State& state) {
     }
     time_picture(state, p, figures.window_ms, figures.window_plain_ms);
 }
-BENCHMARK(BM_WindowPicture)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 /// Where the picture's time goes: the battle's frame drawn kind by kind (its upright textured
 /// quads, its turned ones, its plain colour ones), each as the frame draws it and right after
@@ -283,7 +282,6 @@ void BM_WindowPictureByKind(benchmark::State& state) {
     }
     picture_by_kind(state, p);
 }
-BENCHMARK(BM_WindowPictureByKind)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 /// Entering each scene of the game in turn, from the one before it: the scene change and its
 /// first frame. The worst scene is kept for the table.
@@ -389,6 +387,10 @@ void BM_Memory(benchmark::State& state) {
     state.counters["sound_200_MB"] = figures.sound_after_more;
 }
 BENCHMARK(BM_Memory)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The window's pictures run last: the window's renderer holds its own copy of the pages,
+// which the memory figure above must not count.
+BENCHMARK(BM_WindowPicture)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowPictureByKind)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void print_targets() {
     const Figures& f = figures;
