@@ -77,6 +77,17 @@ HeavyBattle& battle(int monsters) {
     return *b;
 }
 
+/// The window's pictures come after the memory figure, whose scene changes leave the battle
+/// above for other places; they draw a battle of their own, set up the same way.
+std::unique_ptr<HeavyBattle> window_battle_held;
+
+HeavyBattle& window_battle() {
+    if (!window_battle_held)
+        window_battle_held =
+            std::make_unique<HeavyBattle>(*game_data, data_folder, heavy_monsters, heavy_bodies, mixer.get());
+    return *window_battle_held;
+}
+
 double seconds_since(Clock::time_point t) {
     return std::chrono::duration<double>(Clock::now() - t).count();
 }
@@ -154,7 +165,7 @@ PictureBench& window_picture() {
             setenv("SDL_VIDEODRIVER", asked_video_driver.c_str(), 1);
         else
             unsetenv("SDL_VIDEODRIVER");
-        HeavyBattle& b = battle(heavy_monsters);
+        HeavyBattle& b = window_battle();
         p = std::make_unique<PictureBench>(b.world(), data_folder, picture_w, picture_h, PictureBench::Target::window);
         // The pages load when first drawn: once here, so that no timed frame uploads them.
         if (p->problem().empty()) p->draw_frame(b.world());
@@ -167,8 +178,7 @@ PictureBench& window_picture() {
 /// each iteration, up to a pixel read back after the picture is shown, so that the machine's
 /// load weighs on the two alike and both count all of their drawing.
 /// Returns the draw calls of the last frame, or 0 when it did not run.
-int time_picture(benchmark::State& state, PictureBench& p, double& picture_ms, double& plain_ms) {
-    HeavyBattle& b = battle(heavy_monsters);
+int time_picture(benchmark::State& state, HeavyBattle& b, PictureBench& p, double& picture_ms, double& plain_ms) {
     if (!b.problem().empty() || !p.problem().empty()) {
         state.SkipWithError((b.problem() + p.problem()).c_str());
         return 0;
@@ -202,7 +212,7 @@ int time_picture(benchmark::State& state, PictureBench& p, double& picture_ms, d
 
 /// The picture drawn into memory by SDL's software renderer.
 void BM_BattlePicture(benchmark::State& state) {
-    figures.draw_calls = time_picture(state, picture(), figures.picture_ms, figures.plain_ms);
+    figures.draw_calls = time_picture(state, battle(heavy_monsters), picture(), figures.picture_ms, figures.plain_ms);
     figures.quads = picture().quads();
 }
 BENCHMARK(BM_BattlePicture)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -217,7 +227,7 @@ void BM_WindowPicture(benchmark::State& state) {
         state.SkipWithError(("skipped: " + p.problem() + "; xvfb-run -a gives a virtual one").c_str());
         return;
     }
-    time_picture(state, p, figures.window_ms, figures.window_plain_ms);
+    time_picture(state, window_battle(), p, figures.window_ms, figures.window_plain_ms);
 }
 
 /// Where the picture's time goes: the battle's frame drawn kind by kind (its upright textured
@@ -225,8 +235,7 @@ void BM_WindowPicture(benchmark::State& state) {
 /// as the floor draws it, each from a picture started alike; and the start alone, which every
 /// figure here includes. Not a target: it shows which quads the ratio above comes from. Run it
 /// alone with --benchmark_filter=BM_PictureByKind (BM_WindowPictureByKind for the window's).
-void picture_by_kind(benchmark::State& state, PictureBench& p) {
-    HeavyBattle& b = battle(heavy_monsters);
+void picture_by_kind(benchmark::State& state, HeavyBattle& b, PictureBench& p) {
     if (!b.problem().empty() || !p.problem().empty()) {
         state.SkipWithError((b.problem() + p.problem()).c_str());
         return;
@@ -270,7 +279,7 @@ void picture_by_kind(benchmark::State& state, PictureBench& p) {
     }
 }
 void BM_PictureByKind(benchmark::State& state) {
-    picture_by_kind(state, picture());
+    picture_by_kind(state, battle(heavy_monsters), picture());
 }
 BENCHMARK(BM_PictureByKind)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -280,7 +289,7 @@ void BM_WindowPictureByKind(benchmark::State& state) {
         state.SkipWithError(("skipped: " + p.problem() + "; xvfb-run -a gives a virtual one").c_str());
         return;
     }
-    picture_by_kind(state, p);
+    picture_by_kind(state, window_battle(), p);
 }
 
 /// Entering each scene of the game in turn, from the one before it: the scene change and its
@@ -484,13 +493,13 @@ int main(int argc, char** argv) {
     }
     // --window-shot FILE.png: the same picture, drawn by the window's renderer and read back.
     if (argc == 3 && std::string(argv[1]) == "--window-shot") {
-        HeavyBattle& b = battle(heavy_monsters);
+        HeavyBattle& b = window_battle();
         if (!b.problem().empty()) std::fprintf(stderr, "%s\n", b.problem().c_str());
         std::string error;
         const bool saved = window_picture().save_frame(b.world(), argv[2], error);
         if (!saved) std::fprintf(stderr, "%s\n", error.c_str());
         const int code = saved && b.problem().empty() ? 0 : 1;
-        battles.clear();
+        window_battle_held.reset();
         mixer.reset();
         return code;
     }
@@ -501,6 +510,7 @@ int main(int argc, char** argv) {
     print_targets();
     // The battles' and the scenes' save folders go with them.
     battles.clear();
+    window_battle_held.reset();
     scene_driver.reset();
     mixer.reset();
     if (!scene_folder.empty()) {
