@@ -14,6 +14,7 @@ namespace platform {
 struct WindowOptions {
     int width = 0, height = 0;  ///< 0 picks a size that suits the display
     bool fullscreen = false;
+    bool hidden = false;  ///< opened unmapped: drawn into, never shown (the bench's picture)
 };
 
 /// Reads "1280x720" into a size; false for anything else (or a size below 64).

@@ -2,7 +2,10 @@
 // picture it draws, scene changes and the memory it holds. Prints the benchmark's own table,
 // then the figures against the game's targets. Run it by hand on a quiet machine:
 //   build/holdout-bench --benchmark_min_time=2
-// or `build/holdout-bench --shot FILE.png` for a picture of the battle it times.
+// or `build/holdout-bench --shot FILE.png` for a picture of the battle it times
+// (`--window-shot FILE.png` for the same picture drawn by the window's renderer).
+// The picture is also shown through the renderer the game's window makes, in a hidden window:
+// that needs a display (`xvfb-run -a build/holdout-bench ...` gives a virtual one).
 // (docs/performance.md has the figures it gave).
 
 #include <benchmark/benchmark.h>
@@ -39,6 +42,9 @@ constexpr int picture_w = 1600, picture_h = 900;
 constexpr double frame_budget_ms = 1000.0 / 90;  // speed x3 of a 30-frame second
 
 std::string data_folder;
+/// SDL_VIDEODRIVER as the bench was started with it (empty when unset), for the window.
+std::string asked_video_driver;
+bool video_driver_asked = false;
 const holdout::GameData* game_data = nullptr;
 /// The sound device the battles play through, as the player's program has one (SDL's dummy
 /// driver unless SDL_AUDIODRIVER names another): the clips a battle plays are decoded and held.
@@ -49,6 +55,8 @@ struct Figures {
     double frame_ms = 0, double_frame_ms = 0;
     double frame_cpu_ms = 0, double_frame_cpu_ms = 0;  ///< the same on the thread's own clock
     double picture_ms = 0, plain_ms = 0;
+    double window_ms = 0, window_plain_ms = 0;  ///< the same through the window's renderer
+    std::string window_renderer, window_skipped;
     int draw_calls = 0, quads = 0;
     double enter_worst_ms = 0;
     std::string enter_worst;
@@ -67,6 +75,17 @@ HeavyBattle& battle(int monsters) {
         b = std::make_unique<HeavyBattle>(*game_data, data_folder, monsters, heavy_bodies * monsters / heavy_monsters,
                                           mixer.get());
     return *b;
+}
+
+/// The window's pictures come after the memory figure, whose scene changes leave the battle
+/// above for other places; they draw a battle of their own, set up the same way.
+std::unique_ptr<HeavyBattle> window_battle_held;
+
+HeavyBattle& window_battle() {
+    if (!window_battle_held)
+        window_battle_held =
+            std::make_unique<HeavyBattle>(*game_data, data_folder, heavy_monsters, heavy_bodies, mixer.get());
+    return *window_battle_held;
 }
 
 double seconds_since(Clock::time_point t) {
@@ -137,16 +156,32 @@ PictureBench& picture() {
     return *p;
 }
 
-/// The battle's frame drawn by the game's renderer (SDL's software renderer, in memory), and
-/// right after it the same corners as plain quads, untextured, in one call: what SDL itself
-/// costs for them. Both are timed in each iteration, so that the machine's load weighs on the
-/// two alike.
-void BM_BattlePicture(benchmark::State& state) {
-    HeavyBattle& b = battle(heavy_monsters);
-    PictureBench& p = picture();
+/// The same picture in a hidden window, through the renderer the game's window makes. SDL is
+/// given back the video driver the bench was started with, so that it finds the display.
+PictureBench& window_picture() {
+    static std::unique_ptr<PictureBench> p;
+    if (!p) {
+        if (video_driver_asked)
+            setenv("SDL_VIDEODRIVER", asked_video_driver.c_str(), 1);
+        else
+            unsetenv("SDL_VIDEODRIVER");
+        HeavyBattle& b = window_battle();
+        p = std::make_unique<PictureBench>(b.world(), data_folder, picture_w, picture_h, PictureBench::Target::window);
+        // The pages load when first drawn: once here, so that no timed frame uploads them.
+        if (p->problem().empty()) p->draw_frame(b.world());
+    }
+    return *p;
+}
+
+/// The battle's frame drawn by the game's renderer, and right after it the same corners as
+/// plain quads, untextured, in one call: what SDL itself costs for them. Both are timed in
+/// each iteration, up to a pixel read back after the picture is shown, so that the machine's
+/// load weighs on the two alike and both count all of their drawing.
+/// Returns the draw calls of the last frame, or 0 when it did not run.
+int time_picture(benchmark::State& state, HeavyBattle& b, PictureBench& p, double& picture_ms, double& plain_ms) {
     if (!b.problem().empty() || !p.problem().empty()) {
         state.SkipWithError((b.problem() + p.problem()).c_str());
-        return;
+        return 0;
     }
     double total = 0, plain_total = 0;
     std::int64_t n = 0;
@@ -168,22 +203,39 @@ void BM_BattlePicture(benchmark::State& state) {
     state.counters["quads"] = p.quads();
     state.counters["screens"] = p.screens();
     state.counters["screens_shown"] = p.screens_shown();
-    figures.picture_ms = n ? total * 1000 / double(n) : 0;
-    figures.plain_ms = n ? plain_total * 1000 / double(n) : 0;
-    state.counters["plain_us"] = figures.plain_ms * 1000;
-    figures.draw_calls = calls;
-    figures.quads = p.quads();
+    picture_ms = n ? total * 1000 / double(n) : 0;
+    plain_ms = n ? plain_total * 1000 / double(n) : 0;
+    state.counters["plain_us"] = plain_ms * 1000;
+    state.SetLabel(p.renderer_name());
+    return calls;
+}
+
+/// The picture drawn into memory by SDL's software renderer.
+void BM_BattlePicture(benchmark::State& state) {
+    figures.draw_calls = time_picture(state, battle(heavy_monsters), picture(), figures.picture_ms, figures.plain_ms);
+    figures.quads = picture().quads();
 }
 BENCHMARK(BM_BattlePicture)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+/// The picture drawn in a hidden window by the renderer the game's window makes (OpenGL on a
+/// desktop), shown each time as the window shows a frame. Without a display it is skipped.
+void BM_WindowPicture(benchmark::State& state) {
+    PictureBench& p = window_picture();
+    figures.window_renderer = p.renderer_name();
+    if (p.no_display()) {
+        figures.window_skipped = p.problem();
+        state.SkipWithError(("skipped: " + p.problem() + "; xvfb-run -a gives a virtual one").c_str());
+        return;
+    }
+    time_picture(state, window_battle(), p, figures.window_ms, figures.window_plain_ms);
+}
 
 /// Where the picture's time goes: the battle's frame drawn kind by kind (its upright textured
 /// quads, its turned ones, its plain colour ones), each as the frame draws it and right after
 /// as the floor draws it, each from a picture started alike; and the start alone, which every
 /// figure here includes. Not a target: it shows which quads the ratio above comes from. Run it
-/// alone with --benchmark_filter=BM_PictureByKind.
-void BM_PictureByKind(benchmark::State& state) {
-    HeavyBattle& b = battle(heavy_monsters);
-    PictureBench& p = picture();
+/// alone with --benchmark_filter=BM_PictureByKind (BM_WindowPictureByKind for the window's).
+void picture_by_kind(benchmark::State& state, HeavyBattle& b, PictureBench& p) {
     if (!b.problem().empty() || !p.problem().empty()) {
         state.SkipWithError((b.problem() + p.problem()).c_str());
         return;
@@ -193,6 +245,7 @@ void BM_PictureByKind(benchmark::State& state) {
         {Kind::upright, "upright"}, {Kind::turned, "turned"}, {Kind::plain_colour, "plain_colour"}};
     double textured[3] = {}, plain[3] = {}, start = 0;
     int quads[3] = {};
+    double shown[3] = {};
     std::int64_t n = 0;
     for (auto _ : state) {
         b.keep_up();
@@ -201,6 +254,7 @@ void BM_PictureByKind(benchmark::State& state) {
         double all = 0;
         for (int i = 0; i < 3; ++i) {
             quads[i] = p.pick_kind(kinds[i].first);
+            shown[i] = p.picked_screens_shown();
             auto t = Clock::now();
             p.draw_kind(true);
             const double s = seconds_since(t);
@@ -219,11 +273,24 @@ void BM_PictureByKind(benchmark::State& state) {
     state.counters["start_us"] = n ? start * 1e6 / double(n) : 0;
     for (int i = 0; i < 3; ++i) {
         state.counters[std::string(kinds[i].second) + "_quads"] = quads[i];
+        state.counters[std::string(kinds[i].second) + "_screens_shown"] = shown[i];
         state.counters[std::string(kinds[i].second) + "_us"] = n ? textured[i] * 1e6 / double(n) : 0;
         state.counters[std::string(kinds[i].second) + "_plain_us"] = n ? plain[i] * 1e6 / double(n) : 0;
     }
 }
+void BM_PictureByKind(benchmark::State& state) {
+    picture_by_kind(state, battle(heavy_monsters), picture());
+}
 BENCHMARK(BM_PictureByKind)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_WindowPictureByKind(benchmark::State& state) {
+    PictureBench& p = window_picture();
+    if (p.no_display()) {
+        state.SkipWithError(("skipped: " + p.problem() + "; xvfb-run -a gives a virtual one").c_str());
+        return;
+    }
+    picture_by_kind(state, window_battle(), p);
+}
 
 /// Entering each scene of the game in turn, from the one before it: the scene change and its
 /// first frame. The worst scene is kept for the table.
@@ -329,6 +396,10 @@ void BM_Memory(benchmark::State& state) {
     state.counters["sound_200_MB"] = figures.sound_after_more;
 }
 BENCHMARK(BM_Memory)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The window's pictures run last: the window's renderer holds its own copy of the pages,
+// which the memory figure above must not count.
+BENCHMARK(BM_WindowPicture)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowPictureByKind)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void print_targets() {
     const Figures& f = figures;
@@ -360,8 +431,17 @@ void print_targets() {
     if (f.picture_ms > 0 && f.plain_ms > 0) {
         const double ratio = f.picture_ms / f.plain_ms;
         std::printf("%-58s %11.2f x  %14s  %s (%.2f ms against %.2f ms, %d quads)\n",
-                    "showing it, against as many plain quads", ratio, "<= 1.25 x", mark(ratio <= 1.25), f.picture_ms,
-                    f.plain_ms, f.quads);
+                    "showing it, against as many plain quads (software)", ratio, "<= 1.25 x", mark(ratio <= 1.25),
+                    f.picture_ms, f.plain_ms, f.quads);
+    }
+    if (f.window_ms > 0 && f.window_plain_ms > 0) {
+        const double ratio = f.window_ms / f.window_plain_ms;
+        const std::string what = "... in the window, through its renderer (" + f.window_renderer + ")";
+        std::printf("%-58s %11.2f x  %14s  %s (%.2f ms against %.2f ms)\n", what.c_str(), ratio, "<= 1.25 x",
+                    mark(ratio <= 1.25), f.window_ms, f.window_plain_ms);
+    } else if (!f.window_skipped.empty()) {
+        std::printf("%-58s %14s %14s  skipped: %s\n", "... in the window, through its renderer", "-", "<= 1.25 x",
+                    f.window_skipped.c_str());
     }
     if (f.enter_worst_ms > 0) {
         const double frames = f.enter_worst_ms / (1000.0 / 30);
@@ -382,7 +462,11 @@ void print_targets() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Nothing here opens a window: SDL draws into memory.
+    // Only the window's picture opens a (hidden) window; everything else draws into memory.
+    if (const char* asked = std::getenv("SDL_VIDEODRIVER")) {
+        asked_video_driver = asked;
+        video_driver_asked = true;
+    }
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     data_folder = holdout::find_data_folder(argv[0]);
@@ -407,6 +491,18 @@ int main(int argc, char** argv) {
         mixer.reset();
         return code;
     }
+    // --window-shot FILE.png: the same picture, drawn by the window's renderer and read back.
+    if (argc == 3 && std::string(argv[1]) == "--window-shot") {
+        HeavyBattle& b = window_battle();
+        if (!b.problem().empty()) std::fprintf(stderr, "%s\n", b.problem().c_str());
+        std::string error;
+        const bool saved = window_picture().save_frame(b.world(), argv[2], error);
+        if (!saved) std::fprintf(stderr, "%s\n", error.c_str());
+        const int code = saved && b.problem().empty() ? 0 : 1;
+        window_battle_held.reset();
+        mixer.reset();
+        return code;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
@@ -414,6 +510,7 @@ int main(int argc, char** argv) {
     print_targets();
     // The battles' and the scenes' save folders go with them.
     battles.clear();
+    window_battle_held.reset();
     scene_driver.reset();
     mixer.reset();
     if (!scene_folder.empty()) {

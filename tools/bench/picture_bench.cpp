@@ -1,11 +1,14 @@
 #include "picture_bench.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/camera.h"
 #include "engine/world.h"
 #include "platform/renderer.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -39,20 +42,53 @@ extern "C" int __wrap_SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* te
 
 namespace holdout::bench {
 
-PictureBench::PictureBench(const engine::World& world, const std::string& data_folder, int w, int h) : w_(w), h_(h) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (surface_ == nullptr) {
-        problem_ = std::string("cannot make the picture: ") + SDL_GetError();
-        return;
+PictureBench::PictureBench(const engine::World& world, const std::string& data_folder, int w, int h, Target target)
+    : w_(w), h_(h) {
+    double oversample = std::max(1.0, std::ceil(h / engine::Camera::rest_height * 2) / 2);
+    if (target == Target::window) {
+        // As the game opens its window (platform::Window), only hidden.
+        window_ = std::make_unique<platform::Window>();
+        platform::WindowOptions options;
+        options.width = w;
+        options.height = h;
+        options.hidden = true;
+        std::string error;
+        if (!window_->start(error)) {
+            problem_ = error;
+            no_display_ = true;
+            return;
+        }
+        if (!window_->open(options, error)) {
+            problem_ = error;
+            return;
+        }
+        target_ = window_->renderer();
+        // The window waits for the display's refresh when it shows a frame. Timed with that
+        // wait, both sides take a whole refresh whatever they draw; without it, each takes
+        // what its drawing costs.
+        if (SDL_RenderSetVSync(target_, 0) != 0) {
+            problem_ = std::string("cannot show frames without waiting for the display: ") + SDL_GetError();
+            return;
+        }
+        const platform::PixelSizes sizes = window_->sizes();
+        w_ = sizes.output_w;
+        h_ = sizes.output_h;
+        oversample = window_->pixel_density();
+    } else {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface_ == nullptr) {
+            problem_ = std::string("cannot make the picture: ") + SDL_GetError();
+            return;
+        }
+        soft_ = SDL_CreateSoftwareRenderer(surface_);
+        if (soft_ == nullptr) {
+            problem_ = std::string("cannot draw offscreen: ") + SDL_GetError();
+            return;
+        }
+        target_ = soft_;
     }
-    soft_ = SDL_CreateSoftwareRenderer(surface_);
-    if (soft_ == nullptr) {
-        problem_ = std::string("cannot draw offscreen: ") + SDL_GetError();
-        return;
-    }
-    renderer_ = std::make_unique<platform::Renderer>(soft_, world.sheets(), world.fonts());
+    renderer_ = std::make_unique<platform::Renderer>(target_, world.sheets(), world.fonts());
     std::vector<std::string> problems;
-    const double oversample = std::max(1.0, std::ceil(h / engine::Camera::rest_height * 2) / 2);
     if (!renderer_->load(data_folder, oversample, problems)) problem_ = problems.front();
 }
 
@@ -60,6 +96,41 @@ PictureBench::~PictureBench() {
     renderer_.reset();
     if (soft_ != nullptr) SDL_DestroyRenderer(soft_);
     if (surface_ != nullptr) SDL_FreeSurface(surface_);
+    window_.reset();
+}
+
+std::string PictureBench::renderer_name() const {
+    SDL_RendererInfo info{};
+    if (target_ == nullptr || SDL_GetRendererInfo(target_, &info) != 0 || info.name == nullptr) return "none";
+    return info.name;
+}
+
+void PictureBench::show() {
+    SDL_RenderPresent(target_);
+    const SDL_Rect one{w_ / 2, h_ / 2, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(target_, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+}
+
+bool PictureBench::save_frame(const engine::World& world, const std::string& path, std::string& error) {
+    if (!problem_.empty()) {
+        error = problem_;
+        return false;
+    }
+    renderer_->draw(world, w_, h_);
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(
+        SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    if (!picture ||
+        SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels, picture->pitch) != 0) {
+        error = std::string("cannot read the picture back: ") + SDL_GetError();
+        return false;
+    }
+    SDL_RenderPresent(target_);
+    if (IMG_SavePNG(picture.get(), path.c_str()) != 0) {
+        error = path + ": cannot save: " + IMG_GetError();
+        return false;
+    }
+    return true;
 }
 
 int PictureBench::draw_frame(const engine::World& world) {
@@ -73,7 +144,7 @@ int PictureBench::draw_frame(const engine::World& world) {
     recorded_starts = &call_starts_;
     const int before = renderer_->draw_calls();
     renderer_->draw(world, w_, h_);
-    SDL_RenderPresent(soft_);
+    show();
     recorded_corners = nullptr;
     recorded_indices = nullptr;
     recorded_textures = nullptr;
@@ -82,20 +153,20 @@ int PictureBench::draw_frame(const engine::World& world) {
 }
 
 void PictureBench::start_picture() {
-    SDL_SetRenderDrawColor(soft_, 0, 0, 0, 255);
-    SDL_RenderClear(soft_);
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+    SDL_RenderClear(target_);
     const SDL_Rect all{0, 0, w_, h_};
-    SDL_SetRenderDrawBlendMode(soft_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(soft_, 20, 24, 32, 255);
-    SDL_RenderFillRect(soft_, &all);
-    SDL_SetRenderDrawBlendMode(soft_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target_, 20, 24, 32, 255);
+    SDL_RenderFillRect(target_, &all);
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 }
 
 void PictureBench::draw_plain() {
     start_picture();
-    __real_SDL_RenderGeometry(soft_, nullptr, corners_.data(), static_cast<int>(corners_.size()), indices_.data(),
+    __real_SDL_RenderGeometry(target_, nullptr, corners_.data(), static_cast<int>(corners_.size()), indices_.data(),
                               static_cast<int>(indices_.size()));
-    SDL_RenderPresent(soft_);
+    show();
 }
 
 namespace {
@@ -121,7 +192,7 @@ bool upright_quad(const std::vector<SDL_Vertex>& corners, const int* six) {
 
 void PictureBench::draw_start() {
     start_picture();
-    SDL_RenderPresent(soft_);
+    show();
 }
 
 int PictureBench::pick_kind(QuadKind kind) {
@@ -149,13 +220,13 @@ void PictureBench::draw_kind(bool textured) {
     const int corner_count = static_cast<int>(corners_.size());
     if (textured) {
         for (const Call& c : kind_calls_)
-            __real_SDL_RenderGeometry(soft_, c.texture, corners_.data(), corner_count, &kind_indices_[c.first],
+            __real_SDL_RenderGeometry(target_, c.texture, corners_.data(), corner_count, &kind_indices_[c.first],
                                       static_cast<int>(c.count));
     } else if (!kind_indices_.empty()) {
-        __real_SDL_RenderGeometry(soft_, nullptr, corners_.data(), corner_count, kind_indices_.data(),
+        __real_SDL_RenderGeometry(target_, nullptr, corners_.data(), corner_count, kind_indices_.data(),
                                   static_cast<int>(kind_indices_.size()));
     }
-    SDL_RenderPresent(soft_);
+    show();
 }
 
 double PictureBench::texture_mb() const {
@@ -218,13 +289,20 @@ double area_inside(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, double w, double h)
 
 }  // namespace
 
-double PictureBench::screens_shown() const {
+double PictureBench::shown_area(const std::vector<int>& indices) const {
     double area = 0;
-    for (std::size_t i = 0; i + 2 < indices_.size(); i += 3)
-        area +=
-            area_inside(corners_[std::size_t(indices_[i])].position, corners_[std::size_t(indices_[i + 1])].position,
-                        corners_[std::size_t(indices_[i + 2])].position, w_, h_);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        area += area_inside(corners_[std::size_t(indices[i])].position, corners_[std::size_t(indices[i + 1])].position,
+                            corners_[std::size_t(indices[i + 2])].position, w_, h_);
     return area / (double(w_) * h_);
+}
+
+double PictureBench::screens_shown() const {
+    return shown_area(indices_);
+}
+
+double PictureBench::picked_screens_shown() const {
+    return shown_area(kind_indices_);
 }
 
 }  // namespace holdout::bench

@@ -1,7 +1,8 @@
 #pragma once
-// The picture half of the benchmark: the game's own renderer drawing a frame into memory with
-// SDL's software renderer, and the same SDL drawing the corners of that frame again as plain
-// quads, untextured, in one call, for a floor to compare it with.
+// The picture half of the benchmark: the game's own renderer drawing a frame, and the same SDL
+// drawing the corners of that frame again as plain quads, untextured, in one call, for a floor
+// to compare it with. It draws either into memory with SDL's software renderer or into a hidden
+// window through the renderer the game's window makes (on a desktop, its OpenGL one).
 
 #include <SDL.h>
 
@@ -16,20 +17,30 @@ class World;
 
 namespace platform {
 class Renderer;
-}
+class Window;
+}  // namespace platform
 
 namespace holdout::bench {
 
 class PictureBench {
 public:
-    /// An offscreen picture of w x h pixels, with every atlas page and font loaded as the
-    /// window's renderer loads them.
-    PictureBench(const engine::World& world, const std::string& data_folder, int w, int h);
+    enum class Target {
+        memory,  ///< a picture in memory, drawn by SDL's software renderer
+        window,  ///< a hidden window of the picture's size, opened as the game opens its own
+    };
+    /// A picture of w x h pixels, with every atlas page and font loaded as the window's
+    /// renderer loads them. A window needs a display; without one, `no_display()` says so.
+    PictureBench(const engine::World& world, const std::string& data_folder, int w, int h,
+                 Target target = Target::memory);
     ~PictureBench();
     PictureBench(const PictureBench&) = delete;
     PictureBench& operator=(const PictureBench&) = delete;
 
     const std::string& problem() const { return problem_; }
+    /// The window could not be opened for want of a display (`problem()` says why).
+    bool no_display() const { return no_display_; }
+    /// The name of the SDL renderer drawing ("software", "opengl", ...).
+    std::string renderer_name() const;
 
     /// Draws the world's last frame as the game shows it; remembers its corners and returns
     /// the draw calls it made.
@@ -49,6 +60,9 @@ public:
     void draw_kind(bool textured);
     /// Only the start of a picture, which every draw above begins with.
     void draw_start();
+    /// Draws the world's last frame and saves what was drawn, read back from the picture
+    /// before it is shown, as a PNG.
+    bool save_frame(const engine::World& world, const std::string& path, std::string& error);
 
     int quads() const { return static_cast<int>(corners_.size() / 4); }
     /// What the renderer holds now: MB of atlas pages and glyph atlases, and pages.
@@ -58,15 +72,23 @@ public:
     double screens() const;
     /// The same for only what of them lies inside the picture: what SDL fills.
     double screens_shown() const;
+    /// The same for the quads `pick_kind` picked.
+    double picked_screens_shown() const;
 
 private:
     int w_, h_;
     std::string problem_;
+    bool no_display_ = false;
     SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* soft_ = nullptr;
+    SDL_Renderer* soft_ = nullptr;  ///< the software renderer into `surface_`, when drawing in memory
+    std::unique_ptr<platform::Window> window_;
+    SDL_Renderer* target_ = nullptr;  ///< what draws: `soft_` or the window's renderer
     std::unique_ptr<platform::Renderer> renderer_;
     /// Starts a picture as the renderer does: cleared, the clear colour filled, blending on.
     void start_picture();
+    /// Shows the picture drawn and waits until it is really drawn: reading a pixel back waits
+    /// for every drawing command sent before it, wherever they run.
+    void show();
 
     std::vector<SDL_Vertex> corners_;
     std::vector<int> indices_;
@@ -80,6 +102,7 @@ private:
     };
     std::vector<Call> kind_calls_;
     std::vector<int> kind_indices_;
+    double shown_area(const std::vector<int>& indices) const;
 };
 
 }  // namespace holdout::bench
