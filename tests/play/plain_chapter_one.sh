@@ -10,10 +10,11 @@
 # come from, ends each day's fragment at the next map bar, and on the chapter map wins
 # ALICE's extra task before the gate, which makes the gate easier; in that battle he spends the
 # details at each soldier's menu on a class and, as far as they go, a better rifle; the gate is
-# a fragment of its own, where he first tends the wounded that battle left, then builds the
-# wall across the street the horde comes along, mans the post on the low roof that fires down
-# over it and the ground floor's post behind it, and guards the radio set's floor at the
-# ladder's head and beyond (the soldier menu offers no skills in the first chapter, so the
+# a fragment of its own, where he first tends the wounded that battle left, then puts two
+# soldiers at the radio set and two at the power board, since two at a task work twice as
+# fast, builds the wall across the street the horde comes along, mans the post on the low
+# roof that fires down over it and the ground floor's post behind it, and guards the ladder's
+# head beside the radio set (the soldier menu offers no skills in the first chapter, so the
 # level points the soldiers earn there wait for the second). Each seed prints the
 # runner's figures (waves held and soldiers standing in each battle) and, after each
 # fragment, the fuel, the medical stock and the soldiers' health; where a fragment stops, its
@@ -22,8 +23,8 @@
 # sample that named any, and the work done at its goal elements. The last line counts the
 # seeds that held the first night, reached and held the approach, and began the second
 # chapter. The run fails unless the first night
-# holds, the road takes the squad to the approach at 109 and the approach holds, each on most
-# seeds.
+# holds, the road takes the squad to the approach at 109, the approach holds and the second
+# chapter begins, each on most seeds.
 # Usage: plain_chapter_one.sh HOLDOUT_DRIVE [SEEDS...]
 set -euo pipefail
 play_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -171,3 +172,4 @@ echo "plain_chapter_one: of ${#seeds[@]} seeds, the first night held on $first_n
 ((2 * first_nights > ${#seeds[@]})) || fail "the plain player held the first night on $first_nights of ${#seeds[@]} seeds"
 ((2 * approaches > ${#seeds[@]})) || fail "the plain player reached the approach at 109 on $approaches of ${#seeds[@]} seeds"
 ((2 * approaches_held > ${#seeds[@]})) || fail "the plain player held the approach at 109 on $approaches_held of ${#seeds[@]} seeds"
+((2 * chapter_two > ${#seeds[@]})) || fail "the plain player began the second chapter on $chapter_two of ${#seeds[@]} seeds"
