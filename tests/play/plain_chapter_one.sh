@@ -13,8 +13,9 @@
 # a fragment of its own, where he first tends the wounded that battle left, then puts two
 # soldiers at the radio set and two at the power board, since two at a task work twice as
 # fast, builds the wall across the street the horde comes along, mans the post on the low
-# roof that fires down over it and the ground floor's post behind it, and guards the ladder's
-# head beside the radio set (the soldier menu offers no skills in the first chapter, so the
+# roof that fires down over it and the ground floor's post behind it, guards the ladder's head
+# beside the radio set and, once the wall is down, sends the roof's soldier to the radio set's
+# floor beyond it (the soldier menu offers no skills in the first chapter, so the
 # level points the soldiers earn there wait for the second). Each seed prints the
 # runner's figures (waves held and soldiers standing in each battle) and, after each
 # fragment, the fuel, the medical stock and the soldiers' health; where a fragment stops, its
@@ -61,18 +62,21 @@ done
 # health, and 10 less of both) to those below 10 health, who fight at half speed, the weakest
 # first. The stock is the resources record STOCK's: bandages 17, analgesics 18, small kits 21.
 # Given "group", the soldiers still stand in the group at the battle's start, where a tap at
-# a soldier's feet misses him: each is tapped above his feet, where the group's own taps land.
+# a soldier's feet misses him: each is tapped above his feet, where the group's own taps land;
+# and there every soldier stands, those who fell in the last battle too (the squad comes back
+# whole to the chapter map's next battle, with health raised to 5), while elsewhere the record
+# names those who fell as out of the battle.
 tend_the_wounded() {
-    local squad="$1" stock="$2" offset=""
-    [[ "${3:-}" != group ]] || offset=" 0 -35"
-    awk -v offset="$offset" -v bandages="$(sed -n 17p "$stock")" -v analgesics="$(sed -n 18p "$stock")" -v kits="$(sed -n 21p "$stock")" '
+    local squad="$1" stock="$2" offset="" all=0
+    [[ "${3:-}" != group ]] || { offset=" 0 -35" && all=1; }
+    awk -v offset="$offset" -v all="$all" -v bandages="$(sed -n 17p "$stock")" -v analgesics="$(sed -n 18p "$stock")" -v kits="$(sed -n 21p "$stock")" '
         { v[NR] = $1 }
         END {
             # only the soldiers present stand in the scene, in the order of their slots
             for (n = 1; n <= 8; ++n) {
                 b = 25 + (n - 1) * 37
                 hp[n] = v[b + 2] < 5 ? 5 : v[b + 2]; zd[n] = v[b + 6]; kt[n] = v[b + 8]
-                if (v[b] == 1) place[n] = ++present; else hp[n] = 100
+                if (v[b] == 1 || all) place[n] = ++present; else hp[n] = 100
             }
             # the kits first, to the weakest, as far as they go
             for (k = 0; k < kits; ++k) {
