@@ -1,31 +1,29 @@
 #!/usr/bin/env bash
 # The first chapter of the whole game (tests/play/whole/11_* to 15_*) played as a plain player,
-# without the gift of stock and strong soldiers, from the campaign the training leaves, on
-# seeds 1-3 unless others are given. Where the plain player plays a day otherwise than the
-# gifted run, his own fragment in tests/play/plain/ takes the place of the one of the same
-# name: he builds the walls at 102 and at 109, tends his wounded from the backpack before the
-# first wave at 105 and 109 and in the pauses between the groups of waves at 109 (where the
-# approach is played in three fragments, each group's snapshot relaunched, so that the
-# wounded are tended as it left them), keeps his soldiers away from the side the monsters
-# come from, ends each day's fragment at the next map bar, and on the chapter map wins
-# ALICE's extra task before the gate, which makes the gate easier; in that battle he spends the
-# details at each soldier's menu on a class and, as far as they go, a better rifle; the gate is
-# a fragment of its own, where he first tends the wounded that battle left, then puts two
-# soldiers at the radio set and two at the power board, since two at a task work twice as
-# fast, builds the wall across the street the horde comes along, mans the post on the low
-# roof that fires down over it and the ground floor's post behind it, guards the ladder's head
-# beside the radio set and, once the wall is down, sends the roof's soldier to the radio set's
-# floor beyond it (the soldier menu offers no skills in the first chapter, so the
-# level points the soldiers earn there wait for the second). Each seed prints the
-# runner's figures (waves held and soldiers standing in each battle) and, after each
-# fragment, the fuel, the medical stock and the soldiers' health; where a fragment stops, its
-# lines up to the stop are played again from the save before it, sampled every 600 frames, to
-# show how far that battle went: the last wave shown and the soldiers standing in the last
-# sample that named any, and the work done at its goal elements. The last line counts the
-# seeds that held the first night, reached and held the approach, and began the second
-# chapter. The run fails unless the first night
-# holds, the road takes the squad to the approach at 109, the approach holds and the second
-# chapter begins, each on most seeds.
+# without the gift of stock and strong soldiers, from the campaign the training leaves, on seeds
+# 1-3 unless others are given. Where the plain player plays a day otherwise than the gifted run,
+# his own fragment in tests/play/plain/ takes the place of the one of the same name: he builds
+# the walls at 102 and at 109, tends his wounded from the backpack before the first wave at 105
+# and 109 and in the pauses between the groups of waves at 109 (where the approach is played in
+# three fragments, each group's snapshot relaunched, so that the wounded are tended as it left
+# them), keeps his soldiers away from the side the monsters come from, ends each day's fragment
+# at the next map bar, and on the chapter map wins ALICE's extra task before the gate, which
+# makes the gate easier; in that battle he spends the details at each soldier's menu on a class
+# and, as far as they go, a better rifle; the gate is a fragment of its own, where he first
+# tends the wounded that battle left, then puts three soldiers at the radio set and two at the
+# power board, since soldiers at one task add up their work, builds the wall across the street
+# the horde comes along, mans the post on the low roof that fires down over it and the ground
+# floor's post behind it, and once the wall is down sends the roof's soldier to the radio set's
+# floor beyond the ladder's head (the soldier menu offers no skills in the first chapter, so the
+# level points the soldiers earn there wait for the second). Each seed prints the runner's
+# figures (waves held and soldiers standing in each battle) and, after each fragment, the fuel,
+# the medical stock and the soldiers' health; where a fragment stops, its lines up to the stop
+# are played again from the save before it, sampled every 600 frames, to show how far that
+# battle went: the last wave shown and the soldiers standing in the last sample that named any,
+# and the work done at its goal elements. The last line counts the seeds that held the first
+# night, reached and held the approach, and began the second chapter. The run fails unless the
+# first night holds, the road takes the squad to the approach at 109, the approach holds and the
+# second chapter begins, each on most seeds.
 # Usage: plain_chapter_one.sh HOLDOUT_DRIVE [SEEDS...]
 set -euo pipefail
 play_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
