@@ -1,31 +1,31 @@
 #!/usr/bin/env bash
 # The first chapter of the whole game (tests/play/whole/11_* to 15_*) played as a plain player,
-# without the gift of stock and strong soldiers, from the campaign the training leaves, on
-# seeds 1-3 unless others are given. Where the plain player plays a day otherwise than the
-# gifted run, his own fragment in tests/play/plain/ takes the place of the one of the same
-# name: at 102 he builds a command centre and researches there the pointed sticks and the
-# wooden wall, builds the walls at 102, 105 and 109 with a barricade of pointed sticks in
-# front of each (upgraded once at 109), tends his wounded from the backpack before the
-# first wave at 105 and 109 and in the pauses between the groups of waves at 109 (where the
-# approach is played in three fragments, each group's snapshot relaunched, so that the
-# wounded are tended as it left them), keeps his soldiers away from the side the monsters
-# come from, ends each day's fragment at the next map bar, and on the chapter map wins
-# ALICE's extra task before the gate, which makes the gate easier; in that battle he spends the
-# details at each soldier's menu on a class and, as far as they go, a better rifle; the gate is
-# a fragment of its own, where he first tends the wounded that battle left, then builds the
-# wall across the street the horde comes along, mans the post on the low roof that fires down
-# over it and the ground floor's post behind it, and guards the radio set's floor at the
-# ladder's head and beyond (the soldier menu offers no skills in the first chapter, so the
-# level points the soldiers earn there wait for the second). Each seed prints the
-# runner's figures (waves held and soldiers standing in each battle) and, after each
-# fragment, the fuel, the medical stock and the soldiers' health; where a fragment stops, its
-# lines up to the stop are played again from the save before it, sampled every 600 frames, to
-# show how far that battle went: the last wave shown and the soldiers standing in the last
-# sample that named any, and the work done at its goal elements. The last line counts the
-# seeds that held the first night, reached and held the approach, and began the second
-# chapter. The run fails unless the first night
-# holds, the road takes the squad to the approach at 109 and the approach holds, each on most
-# seeds.
+# without the gift of stock and strong soldiers, from the campaign the training leaves, on seeds
+# 1-3 unless others are given. Where the plain player plays a day otherwise than the gifted run,
+# his own fragment in tests/play/plain/ takes the place of the one of the same name: at 102 he
+# builds a command centre and researches there the pointed sticks and the wooden wall, builds
+# the walls at 102, 105 and 109 with a barricade of pointed sticks in front of each (upgraded
+# once at 109), tends his wounded from the backpack before the first wave at 105 and 109 and in
+# the pauses between the groups of waves at 109 (where the approach is played in three
+# fragments, each group's snapshot relaunched, so that the wounded are tended as it left them),
+# keeps his soldiers away from the side the monsters come from, ends each day's fragment at the
+# next map bar, and on the chapter map wins ALICE's extra task before the gate, which makes the
+# gate easier; in that battle he spends the details at each soldier's menu on a class and, as
+# far as they go, a better rifle; the gate is a fragment of its own, where he first tends the
+# wounded that battle left, then puts three soldiers at the radio set and two at the power
+# board, since soldiers at one task add up their work, builds the wall across the street the
+# horde comes along, mans the post on the low roof that fires down over it and the ground
+# floor's post behind it, and once the wall is down sends the roof's soldier to the radio set's
+# floor beyond the ladder's head (the soldier menu offers no skills in the first chapter, so the
+# level points the soldiers earn there wait for the second). Each seed prints the runner's
+# figures (waves held and soldiers standing in each battle) and, after each fragment, the fuel,
+# the medical stock and the soldiers' health; where a fragment stops, its lines up to the stop
+# are played again from the save before it, sampled every 600 frames, to show how far that
+# battle went: the last wave shown and the soldiers standing in the last sample that named any,
+# and the work done at its goal elements. The last line counts the seeds that held the first
+# night, reached and held the approach, and began the second chapter. The run fails unless the
+# first night holds, the road takes the squad to the approach at 109, the approach holds and the
+# second chapter begins, each on most seeds.
 # Usage: plain_chapter_one.sh HOLDOUT_DRIVE [SEEDS...]
 set -euo pipefail
 play_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -62,18 +62,21 @@ done
 # health, and 10 less of both) to those below 10 health, who fight at half speed, the weakest
 # first. The stock is the resources record STOCK's: bandages 17, analgesics 18, small kits 21.
 # Given "group", the soldiers still stand in the group at the battle's start, where a tap at
-# a soldier's feet misses him: each is tapped above his feet, where the group's own taps land.
+# a soldier's feet misses him: each is tapped above his feet, where the group's own taps land;
+# and there every soldier stands, those who fell in the last battle too (the squad comes back
+# whole to the chapter map's next battle, with health raised to 5), while elsewhere the record
+# names those who fell as out of the battle.
 tend_the_wounded() {
-    local squad="$1" stock="$2" offset=""
-    [[ "${3:-}" != group ]] || offset=" 0 -35"
-    awk -v offset="$offset" -v bandages="$(sed -n 17p "$stock")" -v analgesics="$(sed -n 18p "$stock")" -v kits="$(sed -n 21p "$stock")" '
+    local squad="$1" stock="$2" offset="" all=0
+    [[ "${3:-}" != group ]] || { offset=" 0 -35" && all=1; }
+    awk -v offset="$offset" -v all="$all" -v bandages="$(sed -n 17p "$stock")" -v analgesics="$(sed -n 18p "$stock")" -v kits="$(sed -n 21p "$stock")" '
         { v[NR] = $1 }
         END {
             # only the soldiers present stand in the scene, in the order of their slots
             for (n = 1; n <= 8; ++n) {
                 b = 25 + (n - 1) * 37
                 hp[n] = v[b + 2] < 5 ? 5 : v[b + 2]; zd[n] = v[b + 6]; kt[n] = v[b + 8]
-                if (v[b] == 1) place[n] = ++present; else hp[n] = 100
+                if (v[b] == 1 || all) place[n] = ++present; else hp[n] = 100
             }
             # the kits first, to the weakest, as far as they go
             for (k = 0; k < kits; ++k) {
@@ -173,3 +176,4 @@ echo "plain_chapter_one: of ${#seeds[@]} seeds, the first night held on $first_n
 ((2 * first_nights > ${#seeds[@]})) || fail "the plain player held the first night on $first_nights of ${#seeds[@]} seeds"
 ((2 * approaches > ${#seeds[@]})) || fail "the plain player reached the approach at 109 on $approaches of ${#seeds[@]} seeds"
 ((2 * approaches_held > ${#seeds[@]})) || fail "the plain player held the approach at 109 on $approaches_held of ${#seeds[@]} seeds"
+((2 * chapter_two > ${#seeds[@]})) || fail "the plain player began the second chapter on $chapter_two of ${#seeds[@]} seeds"
