@@ -97,6 +97,9 @@ Card& open_card(engine::World& world, double xto, double yto, double knop_kntr =
 /// The look of a card's plate: its frame block in the card plate sheet.
 enum class CardLook : int { normal = 0, ready = 1, refused = 2, locked = 3 };
 
+/// How far in from a plate's sides its inner line runs; a caption keeps inside it.
+inline constexpr double card_plate_inset = 10;
+
 /// Draws a card's plate over a room rectangle: the corners as drawn, the edges stretched along
 /// their length and the middle both ways, so any card size keeps its rim.
 void draw_card_plate(engine::Draw& d, const engine::Rect& r, CardLook look, double alpha);

@@ -20,6 +20,7 @@ constexpr double dialogue_x = 900, dialogue_y = 450;
 constexpr double restart_dialogue_step = 600;
 
 constexpr double icon_column = 54;  // the icon's share of a button with one
+constexpr double caption_gap = 3;   // between a caption and the plate's inner line
 
 bool is_language(double code) {
     return code >= num(SettingsButton::english) && code <= num(SettingsButton::japanese);
@@ -171,8 +172,11 @@ bool ob_mn_str_mn::act() {
 void ob_mn_str_mn::draw_card(engine::Draw& d, double px, double py, double alpha) {
     const engine::Rect r{px, py, px + width, py + height};
     draw_card_plate(d, r, svet_dop == 1 ? CardLook::ready : CardLook::normal, alpha);
-    // Music, sound and restart show their icon at the left and the caption beside it.
-    const double text_left = has_icon(knop_kntr) ? r.left + icon_column : r.left;
+    // Music, sound and restart show their icon at the left and the caption beside it. The
+    // caption keeps clear of the plate's inner line: long captions ("Neustart", "Musik aus")
+    // would otherwise run over it.
+    const double text_right = r.right - card_plate_inset - caption_gap;
+    const double text_left = has_icon(knop_kntr) ? r.left + icon_column + 6 : r.left + card_plate_inset + caption_gap;
     if (has_icon(knop_kntr)) {
         d.sprite(sheets::ui_settings, knop_kntr, r.left + icon_column / 2 + 6, (r.top + r.bottom) / 2, 1, 1, 0,
                  engine::Color::white(), alpha);
@@ -183,9 +187,9 @@ void ob_mn_str_mn::draw_card(engine::Draw& d, double px, double py, double alpha
     st.valign = engine::VAlign::middle;
     st.color = text_colour;
     st.alpha = alpha;
-    st.box_width = r.right - text_left - 10;
+    st.box_width = text_right - text_left;
     st.box_height = height - 16;
-    d.text((text_left + r.right) / 2, (r.top + r.bottom) / 2, caption(*this, knop_kntr), st);
+    d.text((text_left + text_right) / 2, (r.top + r.bottom) / 2, caption(*this, knop_kntr), st);
 }
 
 bool ob_mn_str_mn::set_field(std::string_view name, double value) {

@@ -2,7 +2,11 @@
 
 #include <assets/font_ids.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/draw_list.h"
+#include "engine/text_layout.h"
 #include "engine/world.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
@@ -50,6 +54,18 @@ ob_chat_txt& make_bubble(engine::World& w, std::string text, double t, double sc
     b.podiom = scroll;
     b.storona = side;
     return b;
+}
+
+/// The fewest rows a page bubble needs to show `text` at full size: its box is the plate less
+/// 8 pixels, and the plate is a row a line count plus its two caps.
+double rows_to_fit(const engine::World& w, std::string_view text) {
+    const engine::FontInfo* font = w.fonts().get(fonts::body);
+    if (!font) return 0;
+    engine::TextStyle st = plate_text({-L::bubble_half_width, 0, L::bubble_half_width, 0}, 1);
+    st.box_height = 0;  // wrapped to the width only, never shrunk
+    const engine::TextBlock block = engine::layout_text(*font, fonts::body, 0, 0, bubble_text(text), st);
+    const double height = block.bounds.bottom - block.bounds.top;
+    return std::ceil((height - (2 * L::cap - 8)) / L::row - 1e-9);
 }
 
 }  // namespace
@@ -211,6 +227,9 @@ void skr_red_syget(ob_osn_chat& chat) {
     chat.text_tabl += 1;
     chat.text1_tabl += 1;
     chat.text2_tabl += 1;
+    // The pages declare their line counts for the English texts; a translation that needs more
+    // rows gets them, so that its page is not shrunk to fit a bubble sized for English.
+    if (w.texts().language() != 0) chat.text_tabl = std::max(chat.text_tabl, rows_to_fit(w, chat.text_osn) - 1);
     if (w.exists<ob_chat_txt>()) add_scroll(w, L::row + L::row * (chat.text_tabl + 2));
     make_bubble(w, chat.text_osn, chat.text_tabl + 1, L::row * chat.text_tabl, L::page_side);
     auto button = [&](double code, const std::string& caption, double t, double height) {

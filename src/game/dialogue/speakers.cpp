@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "engine/world.h"
 #include "game/core/sistem.h"
+#include "game/core/text_marks.h"
 #include "game/dialogue/dialogue_runner.h"
 
 namespace holdout {
@@ -13,7 +15,8 @@ struct SpeakerNames {
     std::string_view english, russian;
 };
 
-// Indexed by speaker code.
+// Indexed by speaker code. The people's names are the same in every language but Russian; the
+// few that name a role (the guard, the girl, the general) are translated as they are shown.
 constexpr std::array<SpeakerNames, last_speaker + 1> names{{
     {"", ""},
     {"TONI", "ТОНИ"},
@@ -27,13 +30,13 @@ constexpr std::array<SpeakerNames, last_speaker + 1> names{{
     {"ALEX", "АЛЕКС"},
     {"HANK", "ХЭНК"},
     {"UGO", "УГО"},
-    {"GUARD", "ОХРАННИК"},
-    {"GIRL", "ДЕВОЧКА"},
+    {catalogue_text("speaker", "GUARD"), "ОХРАННИК"},
+    {catalogue_text("speaker", "GIRL"), "ДЕВОЧКА"},
     {"", ""},
     {"ModS-1452", "ModS-1452"},
-    {"MONSTER GIRL", "ДЕВОЧКА-МОНСТР"},
+    {catalogue_text("speaker", "MONSTER GIRL"), "ДЕВОЧКА-МОНСТР"},
     {"HANK", "ХЭНК"},
-    {"GENERAL", "ГЕНЕРАЛ"},
+    {catalogue_text("speaker", "GENERAL"), "ГЕНЕРАЛ"},
 }};
 
 constexpr double russian = static_cast<double>(static_cast<int>(Language::russian));
@@ -48,14 +51,16 @@ std::string_view speaker_name(double code, double language) {
 
 void mn_Person(ob_osn_chat& chat, double code, int side, int lit) {
     const ob_sistem* s = find_sistem(chat.world());
-    const std::string_view name = speaker_name(code, s ? s->Lang.value : 0);
+    const double language = s ? s->Lang.value : 0;
+    std::string name(speaker_name(code, language));
+    if (!name.empty() && language != russian) name = chat.world().texts().trc("speaker", name);
     if (side == 1) {
         chat.rs_pers_1 = code;
-        chat.nam_pers_1 = std::string(name);
+        chat.nam_pers_1 = name;
         chat.ten_pers_1 = lit;
     } else if (side == 2) {
         chat.rs_pers_2 = code;
-        chat.nam_pers_2 = std::string(name);
+        chat.nam_pers_2 = name;
         chat.ten_pers_2 = lit;
     }
 }

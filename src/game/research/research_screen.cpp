@@ -296,9 +296,14 @@ void obosn_nk3_k1::draw_card(engine::Draw& d, double x, double y, double alpha) 
     const double top = y - panel_rise, bottom = y + panel_drop;
     // A solid back, so the branch's lines do not show through.
     d.rect({x - panel_half_w - spread + 6, top + 6, x + panel_half_w + spread - 6, bottom - 6}, palette::slab, alpha);
-    draw_card_plate(d, {x - panel_half_w - spread, top, x + 2 - spread, bottom}, CardLook::normal, alpha);
-    draw_card_plate(d, {x - 2 + spread, top, x + panel_half_w + spread, bottom}, CardLook::normal, alpha);
-    if (!fully_in() || Aktiv_D != 0) return;
+    // Once they have met they are one panel: the description and the time line run across the
+    // middle, where the halves' own edges would cut through them.
+    if (!fully_in() || Aktiv_D != 0) {
+        draw_card_plate(d, {x - panel_half_w - spread, top, x + 2 - spread, bottom}, CardLook::normal, alpha);
+        draw_card_plate(d, {x - 2 + spread, top, x + panel_half_w + spread, bottom}, CardLook::normal, alpha);
+        return;
+    }
+    draw_card_plate(d, {x - panel_half_w, top, x + panel_half_w, bottom}, CardLook::normal, alpha);
     const double left = x - panel_half_w;
     draw_icon(d, texts.icon, left + 85, top + 95, 1.3, alpha);
     engine::TextStyle body = text_style(fonts::body, engine::HAlign::left, engine::VAlign::top, palette::text, alpha);

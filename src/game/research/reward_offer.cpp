@@ -111,11 +111,16 @@ void obj_reklama::draw(engine::Draw& d) {
     const engine::Rect view = world().camera().view();
     const double fade = 1 - x_gran / 10;
     d.rect(view, palette::night, 0.55 * fade);
-    // The two halves of the panel close in from the sides.
+    // The two halves of the panel close in from the sides; once in, they are one panel, whose
+    // headline, lines and crate sit across the middle.
     const double spread = x_gran * 40;
     const double top = y - 440, bottom = y + 130;
-    draw_card_plate(d, {x - 230 - spread, top, x + 2 - spread, bottom}, CardLook::normal, fade);
-    draw_card_plate(d, {x - 2 + spread, top, x + 230 + spread, bottom}, CardLook::normal, fade);
+    if (start_mn >= 3) {
+        draw_card_plate(d, {x - 230, top, x + 230, bottom}, CardLook::normal, fade);
+    } else {
+        draw_card_plate(d, {x - 230 - spread, top, x + 2 - spread, bottom}, CardLook::normal, fade);
+        draw_card_plate(d, {x - 2 + spread, top, x + 230 + spread, bottom}, CardLook::normal, fade);
+    }
     // The offer: a supply crate rising into place.
     const double rise = x_gran * 12;
     d.rect({x - 60, y - 40 + rise, x + 60, y + 50 + rise}, engine::Color::hex(0x8a5a32), fade);

@@ -4,10 +4,13 @@
 
 #include <vector>
 
+#include "engine/draw_list.h"
+#include "engine/world.h"
 #include "game/core/difficulty_menu.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
 #include "game/core/start_object.h"
+#include "game/real_game.h"
 #include "game/test_room.h"
 
 namespace holdout {
@@ -133,6 +136,40 @@ TEST_F(SettingsMenu, ADifficultyTapSetsStoresAndLightsExactlyItsLevel) {
     EXPECT_EQ(lit(), (std::vector<double>{2}));
     EXPECT_EQ(easy->label(0), "normal 80%");
     EXPECT_EQ(easy->label(5), "armageddon 150%");
+}
+
+TEST(SettingsCaptions, EveryCaptionKeepsInsideItsPlatesInnerLineInEveryLanguage) {
+    // The longest captions are the German and Russian ones ("Neustart", "Musik aus",
+    // "Звук выкл."); each must stay inside the plate's inner line, wrapped or shrunk if need be.
+    testing::RealGame game("settings-captions");
+    game.enter("rm_map_Osn");
+    engine::World& w = game.w();
+    for (int language = 0; language <= 5; ++language) {
+        sistem(w).Lang = static_cast<Language>(language);  // the global state keeps the texts in it
+        game.frames(1);
+        ASSERT_EQ(w.texts().language(), language);
+        for (int code = 0; code <= num(SettingsButton::restart); ++code) {
+            if (code == 11) continue;  // no button has it
+            ob_mn_str_mn& b = open_settings_button(w, static_cast<SettingsButton>(code), 600, 300);
+            game.frames(12);
+            ASSERT_TRUE(b.fully_in());
+            engine::DrawList list;
+            engine::Draw d(list, w.sheets(), w.fonts());
+            b.draw(d);
+            const engine::Point p = b.screen_place();
+            int captions = 0;
+            for (const engine::DrawRequest& r : list.requests()) {
+                if (r.kind != engine::DrawRequest::Kind::text) continue;
+                ++captions;
+                const engine::Rect& box = r.text.layout.bounds;
+                EXPECT_GE(box.left, p.x + card_plate_inset) << language << " " << r.text.text;
+                EXPECT_LE(box.right, p.x + ob_mn_str_mn::width - card_plate_inset) << language << " " << r.text.text;
+            }
+            EXPECT_EQ(captions, 1) << "button " << code;
+            w.destroy(b);
+            game.frames(1);
+        }
+    }
 }
 
 }  // namespace

@@ -101,5 +101,43 @@ TEST(DialogueFit, EveryPageAndAnswerKeepsFourFifthsOfItsEnglishSize) {
     }
 }
 
+TEST(DialogueFit, ATranslatedPageGetsTheRowsItsTextNeedsAtFullSize) {
+    // English pages declare their rows; a translation whose page needs more rows gets them when
+    // the page is built, instead of being shrunk into the English bubble.
+    const double page_width = 2 * L::bubble_half_width;
+    for (int language : {0, 1, 2, 3, 4, 5}) {
+        engine::Texts texts = testing::baked_data().texts;
+        texts.set_language(language);
+        int raised = 0, pages = 0;
+        for (int step : dialogue_table().steps()) {
+            testing::DialogueRoom r(&testing::baked_data().fonts);
+            r.w().texts() = texts;
+            r.s->Osn_Miss = 1;
+            r.s->N_otr = 1;
+            r.s->Lang = language;
+            ob_osn_chat& c = r.open(step, 7, 1);
+            c.text_NT = 0;
+            if (!load_page(c, dialogue_table()) || c.Aktiv_D == 2 || c.text_osn.empty()) continue;
+            const double declared = c.text_tabl;
+            skr_red_syget(c);
+            const ob_chat_txt* bubble = r.w().first<ob_chat_txt>();
+            ASSERT_NE(bubble, nullptr);
+            ++pages;
+            const double plate = L::row * bubble->text_tabl + 2 * L::cap;
+            SCOPED_TRACE("language " + std::to_string(language) + ": \"" + start_of(c.text_osn) + "\"");
+            if (language == 0) {
+                EXPECT_EQ(bubble->text_tabl, declared + 2) << "English keeps its declared rows";
+                continue;
+            }
+            if (bubble->text_tabl > declared + 2) ++raised;
+            EXPECT_GE(kept_scale(c.text_osn, page_width, plate), 0.999);
+        }
+        EXPECT_GT(pages, 50) << "language " << language;
+        if (language == 2) {
+            EXPECT_GT(raised, 0) << "German has pages longer than their English rows";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace holdout

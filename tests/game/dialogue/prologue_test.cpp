@@ -5,6 +5,7 @@
 #include "game/dialogue/dialogue_content.h"
 #include "game/dialogue/dialogue_room.h"
 #include "game/dialogue/speakers.h"
+#include "game/real_game.h"
 
 namespace holdout {
 namespace {
@@ -86,6 +87,29 @@ TEST(Speakers, NamesFollowTheLanguage) {
     EXPECT_EQ(speaker_name(14, 0), "");
     EXPECT_EQ(speaker_name(19, 0), "");
     EXPECT_EQ(speaker_name(-1, 1), "");
+}
+
+TEST(Speakers, ARoleIsNamedInTheLanguageAPersonKeepsTheirName) {
+    // language, speaker code, name under the portrait
+    const struct {
+        int language;
+        double code;
+        const char* name;
+    } cases[] = {
+        {0, 12, "GUARD"},    {1, 12, "ОХРАННИК"}, {2, 12, "WACHE"},   {3, 12, "GARDE"},
+        {4, 12, "GUARDIA"},  {5, 12, "GUARDIA"},  {2, 13, "MÄDCHEN"}, {3, 16, "FILLETTE-MONSTRE"},
+        {5, 18, "GENERALE"}, {1, 18, "ГЕНЕРАЛ"},  {2, 1, "TONI"},     {3, 7, "ALICE"},
+        {1, 7, "ЭЛИС"},      {4, 14, ""},
+    };
+    for (const auto& c : cases) {
+        DialogueRoom r;
+        r.w().texts() = testing::baked_data().texts;
+        r.w().texts().set_language(c.language);
+        r.s->Lang = c.language;
+        ob_osn_chat& chat = r.open(1);
+        mn_Person(chat, c.code, 2, 1);
+        EXPECT_EQ(chat.nam_pers_2, c.name) << "language " << c.language << ", speaker " << c.code;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "drive/screen_texts.h"
 #include "engine/world.h"
 #include "game/core/codes.h"
 #include "game/core/market_button.h"
@@ -101,6 +102,32 @@ TEST(RewardPlay, TheMapsRewardButtonOpensAnOfferGrantedOnce) {
     g.run("wait 300");
     EXPECT_EQ(sistem(g.w()).drd_A1, 9);
     EXPECT_EQ(sistem(g.w()).blok_rekl, 0);
+}
+
+TEST(RewardPlay, TheOfferIsOnePanelOnceItsHalvesHaveMet) {
+    // The halves close in from the sides; once the offer shows, no plate edge may run down its
+    // middle, through the headline, the stock lines and the crate.
+    testing::RealGame g("reward-panel");
+    g.run("wait 300");
+    engine::World& w = g.w();
+    sistem(w).blok_rekl = 3;
+    g.run("scene rm_map_Osn");
+    g.run("wait 30");
+    open_reward_offer(w);
+    g.run("wait 30");
+    const obj_reklama* panel = w.first<obj_reklama>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->start_mn, 3);
+    const engine::Point middle = w.room_to_window(panel->x, panel->y);
+    int edges = 0, plates = 0;
+    for (const drive::ScreenSprite& p : drive::screen_sprites(w, "ui_card")) {
+        if (p.frame / 9 != 0) continue;  // the normal look only
+        ++plates;
+        // the right column's pieces stand 24 pixels left of the plate's right side
+        if (p.frame % 3 != 1 && p.x > middle.x - 150 && p.x < middle.x + 150) ++edges;
+    }
+    EXPECT_GT(plates, 0);
+    EXPECT_EQ(edges, 0) << "a plate edge runs down the offer's middle";
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
+#include "drive/screen_texts.h"
 #include "engine/world.h"
 #include "game/battle/battle_bar.h"
 #include "game/core/sistem.h"
@@ -112,6 +114,39 @@ TEST(ResearchPlay, ShortStockIsRefusedAndTheDialogStays) {
     loc.tap(loc.card<obosn_nk1_k2>(2));
     loc.run("wait 15");
     EXPECT_EQ(w.count<obosn_nk2_k2>(), 10);
+}
+
+TEST(ResearchPlay, TheDialogIsOnePanelUnderItsDescription) {
+    // The dialog's halves slide in from the sides; once they have met, no edge of a plate may
+    // cut through the description, which runs across the middle in every language.
+    Location loc;
+    engine::World& w = loc.w();
+    str_komand& centre = w.create<str_komand>(1300, 955);
+    centre.Aktiv_A = 1;
+    loc.run("wait 2");
+    loc.tap(loc.card<ob_menu_osn>(50));
+    loc.tap(loc.card<obosn_nk1_k2>(1));
+    loc.tap(loc.card<obosn_nk2_k2>(1));
+    ASSERT_NE(loc.card<obosn_nk3_k1>(1), nullptr);
+    loc.run("wait 15");
+
+    std::optional<drive::ScreenText> detail;
+    for (const drive::ScreenText& t : drive::screen_texts(w))
+        if (t.text.find("construction speed") != std::string::npos) detail = t;
+    ASSERT_TRUE(detail.has_value());
+    ASSERT_GT(detail->right - detail->left, 200) << "a description that reaches across the middle";
+
+    // The plate pieces of the left and right columns (the corners and the side edges).
+    int edges_inside = 0, plates = 0;
+    for (const drive::ScreenSprite& p : drive::screen_sprites(w, "ui_card")) {
+        const int look = p.frame / 9, col = p.frame % 3;
+        if (look != static_cast<int>(CardLook::normal) || col == 1) continue;
+        if (p.y > detail->bottom || p.y + 24 * 6 < detail->top) continue;  // not on the text's rows
+        ++plates;
+        if (p.x > detail->left + 4 && p.x < detail->right - 4) ++edges_inside;
+    }
+    EXPECT_GT(plates, 0);
+    EXPECT_EQ(edges_inside, 0) << "a plate's edge runs through the description";
 }
 
 }  // namespace
