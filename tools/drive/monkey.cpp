@@ -1,8 +1,8 @@
 // Random play: a careless player who taps labels and anywhere else, drags and pinches the
 // view, turns the wheel, presses the debug keys, jumps between scenes and now and then
 // relaunches the game. It has a generator of its own, so the same seed plays the same round.
-// The sanitizer builds turn any fault it provokes into a report; here it only watches that
-// no frame hangs.
+// The sanitizer builds turn any fault it provokes into a report; here it watches that no
+// frame hangs and that no screen stops taking input (stuck_watch.h).
 
 #include <algorithm>
 #include <cstdio>
@@ -10,12 +10,14 @@
 #include <ostream>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "driver.h"
 #include "engine/random.h"
 #include "engine/world.h"
 #include "gesture_frames.h"
 #include "screen_texts.h"
+#include "stuck_watch.h"
 
 namespace holdout::drive {
 
@@ -27,6 +29,77 @@ using Kind = engine::RawInput::Kind;
 /// that a busy machine does not count).
 constexpr double longest_frame_seconds = 2;
 
+/// The result: what was done, and what the stuck-screen watch found; the other locks name
+/// their scenes.
+std::string result_line(std::uint64_t seed, int actions, int scene_jumps, int relaunches, const StuckWatch& watch) {
+    std::string line = fmt::format(
+        "monkey {}: {} actions, {} scene jumps, {} relaunches, {} locks lifted by a "
+        "relaunch ({} the tutorial's",
+        seed, actions, scene_jumps, relaunches, watch.locks(), watch.tutorial_locks());
+    if (!watch.lock_scenes().empty()) line += fmt::format("; others in {}", fmt::join(watch.lock_scenes(), " "));
+    return line + fmt::format("), {} dead screens", watch.dead_screens());
+}
+
+/// The driven game as the stuck-screen watch tries it, every step timed as the monkey's own.
+class DriverProbe final : public ScreenProbe {
+public:
+    DriverProbe(Driver& driver, double& slowest) : driver_(driver), slowest_(slowest) {}
+
+    ScreenPrint print() override { return screen_print(driver_.world()); }
+    std::vector<engine::Point> labels() override {
+        std::vector<engine::Point> at;
+        for (const ScreenText& t : screen_texts(driver_.world()))
+            at.push_back({static_cast<double>(t.centre_x()), static_cast<double>(t.centre_y())});
+        return at;
+    }
+    engine::Rect view() override { return driver_.world().camera().view(); }
+    void tap(int x, int y) override {
+        for (const auto& input : tap_frames(x, y)) timed([&] { driver_.frame(input); });
+    }
+    void key(int code) override {
+        engine::RawInput e;
+        e.kind = Kind::key;
+        e.key = code;
+        timed([&] { driver_.frame({e}); });
+    }
+    void frames(int count) override {
+        for (int i = 0; i < count; ++i) timed([&] { driver_.frame({}); });
+    }
+    void relaunch() override {
+        timed([&] { driver_.relaunch(); });
+    }
+    bool tutorial_lock() override {
+        const engine::TypeInfo* tutorial = driver_.world().types().find("ob_trng");
+        if (!tutorial) return false;
+        for (const engine::Instance* i : driver_.world().all()) {
+            double lock = 0;
+            if (i->alive() && i->active() && i->type().is_a(tutorial->id) && i->get_field("blok_kntr", lock) &&
+                lock == 1)
+                return true;
+        }
+        return false;
+    }
+    std::uint64_t frame_number() override { return driver_.world().frame_number(); }
+    int window_w() override { return driver_.options().window_w; }
+    int window_h() override { return driver_.options().window_h; }
+
+    /// The longest single step the watch took, and what it was.
+    double longest = 0;
+
+private:
+    template <class F>
+    void timed(F&& step) {
+        const std::clock_t start = std::clock();
+        step();
+        const double s = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+        longest = std::max(longest, s);
+        slowest_ = std::max(slowest_, s);
+    }
+
+    Driver& driver_;
+    double& slowest_;
+};
+
 }  // namespace
 
 Outcome Driver::monkey(std::uint64_t seed, int frame_count, std::ostream& out, std::string& error) {
@@ -36,6 +109,8 @@ Outcome Driver::monkey(std::uint64_t seed, int frame_count, std::ostream& out, s
     const std::uint64_t end = frames_run_ + static_cast<std::uint64_t>(frame_count);
     int actions = 0, relaunches = 0, scene_jumps = 0;
     double slowest = 0;
+    StuckWatch watch;
+    DriverProbe probe(*this, slowest);
     const auto timed = [&](auto&& step) {
         const std::clock_t start = std::clock();
         step();
@@ -112,10 +187,30 @@ Outcome Driver::monkey(std::uint64_t seed, int frame_count, std::ostream& out, s
                                 took, world().scene().name, world().frame_number());
             return Outcome::failed;
         }
+        const bool player = what != "relaunch" && !what.starts_with("scene ");
+        if (!watch.note(screen_print(world()), player)) continue;
+        // The same screen through a whole stretch of random actions: try it on purpose.
+        const std::string scene = world().scene().name;
+        std::string report;
+        probe.longest = 0;
+        const StuckWatch::Verdict verdict = watch.judge(probe, report);
+        if (probe.longest > longest_frame_seconds) {
+            error = fmt::format("monkey {}: after {} actions, trying a still screen in {} took {:.1f} s for one step",
+                                seed, actions, scene, probe.longest);
+            return Outcome::failed;
+        }
+        if (verdict == StuckWatch::Verdict::tutorial_lock || verdict == StuckWatch::Verdict::other_lock)
+            std::fprintf(stderr, "monkey %llu: %s lock in %s, lifted by a relaunch\n",
+                         static_cast<unsigned long long>(seed),
+                         verdict == StuckWatch::Verdict::tutorial_lock ? "the tutorial's" : "a", scene.c_str());
+        if (verdict == StuckWatch::Verdict::dead) {
+            out << result_line(seed, actions, scene_jumps, relaunches, watch) << "\n";
+            error = fmt::format("monkey {}: after {} actions, {}", seed, actions, report);
+            return Outcome::failed;
+        }
     }
     // The printed line is the same on every run of a seed; the time it took is not.
-    out << fmt::format("monkey {}: {} actions, {} scene jumps, {} relaunches; now {}\n", seed, actions, scene_jumps,
-                       relaunches, status());
+    out << result_line(seed, actions, scene_jumps, relaunches, watch) << "; now " << status() << "\n";
     std::fprintf(stderr, "monkey %llu: slowest step %.3f s of processor time\n", static_cast<unsigned long long>(seed),
                  slowest);
     return Outcome::ok;
