@@ -33,9 +33,9 @@ constexpr double longest_frame_seconds = 2;
 /// their scenes.
 std::string result_line(std::uint64_t seed, int actions, int scene_jumps, int relaunches, const StuckWatch& watch) {
     std::string line = fmt::format(
-        "monkey {}: {} actions, {} scene jumps, {} relaunches, {} locks lifted by a "
+        "monkey {}: {} actions, {} scene jumps, {} relaunches, {} still screens tried, {} locks lifted by a "
         "relaunch ({} the tutorial's",
-        seed, actions, scene_jumps, relaunches, watch.locks(), watch.tutorial_locks());
+        seed, actions, scene_jumps, relaunches, watch.tried(), watch.locks(), watch.tutorial_locks());
     if (!watch.lock_scenes().empty()) line += fmt::format("; others in {}", fmt::join(watch.lock_scenes(), " "));
     return line + fmt::format("), {} dead screens", watch.dead_screens());
 }

@@ -110,6 +110,7 @@ bool StuckWatch::note(const ScreenPrint& now, bool player) {
 
 StuckWatch::Verdict StuckWatch::judge(ScreenProbe& game, std::string& report) {
     unchanged_ = 0;
+    ++tried_;
     const ScreenPrint still = game.print();
     const std::uint64_t frame = game.frame_number();
     const bool tutorial = game.tutorial_lock();

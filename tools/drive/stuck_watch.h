@@ -80,6 +80,8 @@ public:
     /// `report` where it was and what was tried. Starts the count again.
     Verdict judge(ScreenProbe& game, std::string& report);
 
+    /// Screens suspected and tried.
+    int tried() const { return tried_; }
     int locks() const { return tutorial_locks_ + other_locks_; }
     int tutorial_locks() const { return tutorial_locks_; }
     int dead_screens() const { return dead_screens_; }
@@ -89,6 +91,7 @@ public:
 private:
     ScreenPrint last_;
     int unchanged_ = 0;
+    int tried_ = 0;
     int tutorial_locks_ = 0, other_locks_ = 0, dead_screens_ = 0;
     std::vector<std::string> lock_scenes_;
 };
