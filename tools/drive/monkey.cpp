@@ -13,6 +13,7 @@
 #include <fmt/ranges.h>
 
 #include "driver.h"
+#include "driver_probe.h"
 #include "engine/random.h"
 #include "engine/world.h"
 #include "gesture_frames.h"
@@ -40,66 +41,6 @@ std::string result_line(std::uint64_t seed, int actions, int scene_jumps, int re
     return line + fmt::format("), {} dead screens", watch.dead_screens());
 }
 
-/// The driven game as the stuck-screen watch tries it, every step timed as the monkey's own.
-class DriverProbe final : public ScreenProbe {
-public:
-    DriverProbe(Driver& driver, double& slowest) : driver_(driver), slowest_(slowest) {}
-
-    ScreenPrint print() override { return screen_print(driver_.world()); }
-    std::vector<engine::Point> labels() override {
-        std::vector<engine::Point> at;
-        for (const ScreenText& t : screen_texts(driver_.world()))
-            at.push_back({static_cast<double>(t.centre_x()), static_cast<double>(t.centre_y())});
-        return at;
-    }
-    engine::Rect view() override { return driver_.world().camera().view(); }
-    void tap(int x, int y) override {
-        for (const auto& input : tap_frames(x, y)) timed([&] { driver_.frame(input); });
-    }
-    void key(int code) override {
-        engine::RawInput e;
-        e.kind = Kind::key;
-        e.key = code;
-        timed([&] { driver_.frame({e}); });
-    }
-    void frames(int count) override {
-        for (int i = 0; i < count; ++i) timed([&] { driver_.frame({}); });
-    }
-    void relaunch() override {
-        timed([&] { driver_.relaunch(); });
-    }
-    bool tutorial_lock() override {
-        const engine::TypeInfo* tutorial = driver_.world().types().find("ob_trng");
-        if (!tutorial) return false;
-        for (const engine::Instance* i : driver_.world().all()) {
-            double lock = 0;
-            if (i->alive() && i->active() && i->type().is_a(tutorial->id) && i->get_field("blok_kntr", lock) &&
-                lock == 1)
-                return true;
-        }
-        return false;
-    }
-    std::uint64_t frame_number() override { return driver_.world().frame_number(); }
-    int window_w() override { return driver_.options().window_w; }
-    int window_h() override { return driver_.options().window_h; }
-
-    /// The longest single step the watch took, and what it was.
-    double longest = 0;
-
-private:
-    template <class F>
-    void timed(F&& step) {
-        const std::clock_t start = std::clock();
-        step();
-        const double s = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-        longest = std::max(longest, s);
-        slowest_ = std::max(slowest_, s);
-    }
-
-    Driver& driver_;
-    double& slowest_;
-};
-
 }  // namespace
 
 Outcome Driver::monkey(std::uint64_t seed, int frame_count, std::ostream& out, std::string& error) {
@@ -110,7 +51,7 @@ Outcome Driver::monkey(std::uint64_t seed, int frame_count, std::ostream& out, s
     int actions = 0, relaunches = 0, scene_jumps = 0;
     double slowest = 0;
     StuckWatch watch;
-    DriverProbe probe(*this, slowest);
+    DriverProbe probe(*this);
     const auto timed = [&](auto&& step) {
         const std::clock_t start = std::clock();
         step();
@@ -194,6 +135,7 @@ Outcome Driver::monkey(std::uint64_t seed, int frame_count, std::ostream& out, s
         std::string report;
         probe.longest = 0;
         const StuckWatch::Verdict verdict = watch.judge(probe, report);
+        slowest = std::max(slowest, probe.longest);
         if (probe.longest > longest_frame_seconds) {
             error = fmt::format("monkey {}: after {} actions, trying a still screen in {} took {:.1f} s for one step",
                                 seed, actions, scene, probe.longest);
