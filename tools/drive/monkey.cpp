@@ -32,11 +32,12 @@ constexpr double longest_frame_seconds = 2;
 
 /// The result: what was done, and what the stuck-screen watch found; the other locks name
 /// their scenes.
-std::string result_line(std::uint64_t seed, int actions, int scene_jumps, int relaunches, const StuckWatch& watch) {
+std::string result_line(std::uint64_t seed, std::uint64_t frames, int actions, int scene_jumps, int relaunches,
+                        const StuckWatch& watch) {
     std::string line = fmt::format(
-        "monkey {}: {} actions, {} scene jumps, {} relaunches, {} still screens tried, {} locks lifted by a "
+        "monkey {}: {} frames, {} actions, {} scene jumps, {} relaunches, {} still screens tried, {} locks lifted by a "
         "relaunch ({} the tutorial's",
-        seed, actions, scene_jumps, relaunches, watch.tried(), watch.locks(), watch.tutorial_locks());
+        seed, frames, actions, scene_jumps, relaunches, watch.tried(), watch.locks(), watch.tutorial_locks());
     if (!watch.lock_scenes().empty()) line += fmt::format("; others in {}", fmt::join(watch.lock_scenes(), " "));
     return line + fmt::format("), {} dead screens", watch.dead_screens());
 }
@@ -47,7 +48,8 @@ Outcome Driver::monkey(std::uint64_t seed, int frame_count, std::ostream& out, s
     engine::Random rnd(seed + 1);
     const std::vector<std::string> scenes = world().scenes().names();
     const int w = options_.window_w, h = options_.window_h;
-    const std::uint64_t end = frames_run_ + static_cast<std::uint64_t>(frame_count);
+    const std::uint64_t first_frame = frames_run_;
+    const std::uint64_t end = first_frame + static_cast<std::uint64_t>(frame_count);
     int actions = 0, relaunches = 0, scene_jumps = 0;
     double slowest = 0;
     StuckWatch watch;
@@ -146,13 +148,14 @@ Outcome Driver::monkey(std::uint64_t seed, int frame_count, std::ostream& out, s
                          static_cast<unsigned long long>(seed),
                          verdict == StuckWatch::Verdict::tutorial_lock ? "the tutorial's" : "a", scene.c_str());
         if (verdict == StuckWatch::Verdict::dead) {
-            out << result_line(seed, actions, scene_jumps, relaunches, watch) << "\n";
+            out << result_line(seed, frames_run_ - first_frame, actions, scene_jumps, relaunches, watch) << "\n";
             error = fmt::format("monkey {}: after {} actions, {}", seed, actions, report);
             return Outcome::failed;
         }
     }
     // The printed line is the same on every run of a seed; the time it took is not.
-    out << result_line(seed, actions, scene_jumps, relaunches, watch) << "; now " << status() << "\n";
+    out << result_line(seed, frames_run_ - first_frame, actions, scene_jumps, relaunches, watch) << "; now " << status()
+        << "\n";
     std::fprintf(stderr, "monkey %llu: slowest step %.3f s of processor time\n", static_cast<unsigned long long>(seed),
                  slowest);
     return Outcome::ok;
