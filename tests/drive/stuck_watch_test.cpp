@@ -100,7 +100,10 @@ TEST(StuckWatch, AScreenThatTakesNothingEvenAfterARelaunchIsReportedDead) {
 
 TEST(StuckWatch, AScreenThatAnswersAProbeOrTurnsByItselfIsNotReported) {
     // A button anywhere in the window, in a corner or between grid points, is found by the
-    // grid; a label is tried first; a timed page turns while the watch waits.
+    // grid; a label is tried first; a timed page turns while the watch waits at the end, after
+    // the view's rest, one label, the grid and two keys.
+    constexpr int last_try_starts =
+        10 + (1 + 144) * (2 + StuckWatch::frames_after_tap) + 2 * (1 + StuckWatch::frames_after_tap);
     struct Case {
         const char* what;
         std::optional<engine::Point> button;
@@ -113,7 +116,7 @@ TEST(StuckWatch, AScreenThatAnswersAProbeOrTurnsByItselfIsNotReported) {
         {"bottom right corner", engine::Point{1599, 899}, {}, -1, 144},
         {"between grid points", engine::Point{1000, 400}, {}, -1, 144},
         {"a label", engine::Point{1234, 567}, {{1234, 567}}, -1, 1},
-        {"a timed page", std::nullopt, {{300, 300}}, 2000, 1000},
+        {"a timed page", std::nullopt, {{300, 300}}, last_try_starts + StuckWatch::last_wait_frames / 2, 145},
     };
     for (const Case& c : cases) {
         MadeUpScreen screen;

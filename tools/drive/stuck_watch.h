@@ -53,15 +53,15 @@ class StuckWatch {
 public:
     /// Random actions in a row, with no scene jump or relaunch among them, after which an
     /// unchanged screen is suspected.
-    static constexpr int suspect_after = 24;
+    static constexpr int suspect_after = 32;
     /// Grid spacing: every window point lies within 71 px of a grid point, inside the reach
     /// of the game's nearest-button search.
     static constexpr int grid_step = 100;
     /// Frames after each probing tap or key, long enough for a card to be made.
-    static constexpr int frames_after_tap = 8;
+    static constexpr int frames_after_tap = 4;
     /// Longest wait for a gliding view to stop, and for a timed page to turn by itself.
     static constexpr int settle_frames = 300;
-    static constexpr int last_wait_frames = 600;
+    static constexpr int last_wait_frames = 300;
     /// Frames a relaunched game is given before it is judged.
     static constexpr int launch_frames = 120;
 
