@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A short seeded round of random play under the address and undefined-behaviour sanitizers:
 # random taps, drags, pinches, scene jumps and relaunches from a new game, from the world map
-# the training leaves and from a night. Any sanitizer report, crash or hang fails the round.
+# the training leaves and from a night. Any sanitizer report, crash or hang fails the round, and
+# so does a screen that takes no input even after a relaunch; the locks a relaunch lifts are
+# counted on each round's line and named below it.
 # Usage: sanitizer_round.sh SANITIZED_DRIVE PLAIN_DRIVE [FRAMES]
 #   SANITIZED_DRIVE plays; PLAIN_DRIVE (the ordinary build) makes the training's campaign fast.
 set -euo pipefail
@@ -22,14 +24,16 @@ round() {
     local name="$1" seed="$2"
     { echo "wait 100"; printf '%b' "${3:-}"; echo "monkey $seed $frames"; echo status; } >"$work/$name.drive"
     if ! timeout 900 "$sanitized" --save-dir "$work/$name" "$work/$name.drive" >"$work/$name.out" 2>"$work/$name.err"; then
+        grep '^monkey' "$work/$name.out" | tail -n 1 || true
         tail -n 40 "$work/$name.err"
-        fail "$name, seed $seed: the round stopped (exit code above, or the sanitizer's report)"
+        fail "$name, seed $seed: the round stopped (exit code above: the sanitizer's report, a hang or a screen that took no input)"
     fi
     if grep -qE 'runtime error|AddressSanitizer|LeakSanitizer' "$work/$name.err"; then
         grep -m 20 -E -A8 'runtime error|AddressSanitizer|LeakSanitizer' "$work/$name.err"
         fail "$name, seed $seed: the sanitizers reported"
     fi
     echo "sanitizer round: $name, seed $seed: $(grep '^monkey' "$work/$name.out" | tail -n 1)"
+    grep -E '^monkey [0-9]+: .* lock in ' "$work/$name.err" | sed 's/^/    /' || true
 }
 round new 21
 round map 22

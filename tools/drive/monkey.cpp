@@ -1,8 +1,8 @@
 // Random play: a careless player who taps labels and anywhere else, drags and pinches the
 // view, turns the wheel, presses the debug keys, jumps between scenes and now and then
 // relaunches the game. It has a generator of its own, so the same seed plays the same round.
-// The sanitizer builds turn any fault it provokes into a report; here it only watches that
-// no frame hangs.
+// The sanitizer builds turn any fault it provokes into a report; here it watches that no
+// frame hangs and that no screen stops taking input (stuck_watch.h).
 
 #include <algorithm>
 #include <cstdio>
@@ -10,12 +10,15 @@
 #include <ostream>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "driver.h"
+#include "driver_probe.h"
 #include "engine/random.h"
 #include "engine/world.h"
 #include "gesture_frames.h"
 #include "screen_texts.h"
+#include "stuck_watch.h"
 
 namespace holdout::drive {
 
@@ -27,15 +30,30 @@ using Kind = engine::RawInput::Kind;
 /// that a busy machine does not count).
 constexpr double longest_frame_seconds = 2;
 
+/// The result: what was done, and what the stuck-screen watch found; the other locks name
+/// their scenes.
+std::string result_line(std::uint64_t seed, std::uint64_t frames, int actions, int scene_jumps, int relaunches,
+                        const StuckWatch& watch) {
+    std::string line = fmt::format(
+        "monkey {}: {} frames, {} actions, {} scene jumps, {} relaunches, {} still screens tried, {} locks lifted by a "
+        "relaunch ({} the tutorial's",
+        seed, frames, actions, scene_jumps, relaunches, watch.tried(), watch.locks(), watch.tutorial_locks());
+    if (!watch.lock_scenes().empty()) line += fmt::format("; others in {}", fmt::join(watch.lock_scenes(), " "));
+    return line + fmt::format("), {} dead screens", watch.dead_screens());
+}
+
 }  // namespace
 
 Outcome Driver::monkey(std::uint64_t seed, int frame_count, std::ostream& out, std::string& error) {
     engine::Random rnd(seed + 1);
     const std::vector<std::string> scenes = world().scenes().names();
     const int w = options_.window_w, h = options_.window_h;
-    const std::uint64_t end = frames_run_ + static_cast<std::uint64_t>(frame_count);
+    const std::uint64_t first_frame = frames_run_;
+    const std::uint64_t end = first_frame + static_cast<std::uint64_t>(frame_count);
     int actions = 0, relaunches = 0, scene_jumps = 0;
     double slowest = 0;
+    StuckWatch watch;
+    DriverProbe probe(*this);
     const auto timed = [&](auto&& step) {
         const std::clock_t start = std::clock();
         step();
@@ -112,10 +130,32 @@ Outcome Driver::monkey(std::uint64_t seed, int frame_count, std::ostream& out, s
                                 took, world().scene().name, world().frame_number());
             return Outcome::failed;
         }
+        const bool player = what != "relaunch" && !what.starts_with("scene ");
+        if (!watch.note(screen_print(world()), player)) continue;
+        // The same screen through a whole stretch of random actions: try it on purpose.
+        const std::string scene = world().scene().name;
+        std::string report;
+        probe.longest = 0;
+        const StuckWatch::Verdict verdict = watch.judge(probe, report);
+        slowest = std::max(slowest, probe.longest);
+        if (probe.longest > longest_frame_seconds) {
+            error = fmt::format("monkey {}: after {} actions, trying a still screen in {} took {:.1f} s for one step",
+                                seed, actions, scene, probe.longest);
+            return Outcome::failed;
+        }
+        if (verdict == StuckWatch::Verdict::tutorial_lock || verdict == StuckWatch::Verdict::other_lock)
+            std::fprintf(stderr, "monkey %llu: %s lock in %s, lifted by a relaunch\n",
+                         static_cast<unsigned long long>(seed),
+                         verdict == StuckWatch::Verdict::tutorial_lock ? "the tutorial's" : "a", scene.c_str());
+        if (verdict == StuckWatch::Verdict::dead) {
+            out << result_line(seed, frames_run_ - first_frame, actions, scene_jumps, relaunches, watch) << "\n";
+            error = fmt::format("monkey {}: after {} actions, {}", seed, actions, report);
+            return Outcome::failed;
+        }
     }
     // The printed line is the same on every run of a seed; the time it took is not.
-    out << fmt::format("monkey {}: {} actions, {} scene jumps, {} relaunches; now {}\n", seed, actions, scene_jumps,
-                       relaunches, status());
+    out << result_line(seed, frames_run_ - first_frame, actions, scene_jumps, relaunches, watch) << "; now " << status()
+        << "\n";
     std::fprintf(stderr, "monkey %llu: slowest step %.3f s of processor time\n", static_cast<unsigned long long>(seed),
                  slowest);
     return Outcome::ok;
