@@ -49,6 +49,28 @@ new_game() {
     printf 'wait 300\n' | "$1" --save-dir "$2" >/dev/null
 }
 
+# monkey_round SANITIZED_DRIVE NAME SEED FRAMES LIMIT LABEL [FIRST LINES]: plays FRAMES frames
+# of random input in the save folder $work/NAME with the sanitizer build, after FIRST LINES
+# (drive lines, with \n between them), and stops the run, named by LABEL and the seed, if the
+# game exits otherwise than cleanly (a sanitizer's report, a crash, a hang past LIMIT seconds,
+# a screen that took no input) or the sanitizers wrote a report; then prints the round's line
+# (LABEL, the seed and the monkey's figures) and the locks it lifted by a relaunch.
+monkey_round() {
+    local sanitized="$1" name="$2" seed="$3" frames="$4" limit="$5" label="$6"
+    { echo "wait 100"; printf '%b' "${7:-}"; echo "monkey $seed $frames"; echo status; } >"$work/$name.drive"
+    if ! timeout "$limit" "$sanitized" --save-dir "$work/$name" "$work/$name.drive" >"$work/$name.out" 2>"$work/$name.err"; then
+        grep '^monkey' "$work/$name.out" | tail -n 1 || true
+        tail -n 40 "$work/$name.err"
+        fail "$label, seed $seed: the round stopped (exit code above: the sanitizer's report, a hang or a screen that took no input)"
+    fi
+    if grep -qE 'runtime error|AddressSanitizer|LeakSanitizer' "$work/$name.err"; then
+        grep -m 20 -E -A8 'runtime error|AddressSanitizer|LeakSanitizer' "$work/$name.err"
+        fail "$label, seed $seed: the sanitizers reported"
+    fi
+    echo "$label, seed $seed: $(grep '^monkey' "$work/$name.out" | tail -n 1)"
+    grep -E '^monkey [0-9]+: .* lock in ' "$work/$name.err" | sed 's/^/    /' || true
+}
+
 # play_part NAME: prints the shared drive fragment tests/play/nights/NAME.drive.
 play_part() {
     cat "$(dirname "${BASH_SOURCE[0]}")/nights/$1.drive"

@@ -48,19 +48,8 @@ for ((r = 1; r <= rounds; ++r)); do
     name="round$r"
     rm -rf "$work/$name"
     cp -r "$work/starts/${starts[$i]}" "$work/$name"
-    { echo "wait 100"; printf '%b' "${firsts[$i]}"; echo "monkey $seed $frames"; echo status; } >"$work/$name.drive"
     start="${starts[$i]}${firsts[$i]:+ night}"
-    if ! timeout 3600 "$sanitized" --save-dir "$work/$name" "$work/$name.drive" >"$work/$name.out" 2>"$work/$name.err"; then
-        grep '^monkey' "$work/$name.out" | tail -n 1 || true
-        tail -n 40 "$work/$name.err"
-        fail "$start, seed $seed: the round stopped (exit code above: the sanitizer's report, a hang or a screen that took no input)"
-    fi
-    if grep -qE 'runtime error|AddressSanitizer|LeakSanitizer' "$work/$name.err"; then
-        grep -m 20 -E -A8 'runtime error|AddressSanitizer|LeakSanitizer' "$work/$name.err"
-        fail "$start, seed $seed: the sanitizers reported"
-    fi
-    echo "$start: $(grep '^monkey' "$work/$name.out" | tail -n 1)"
-    grep -E '^monkey [0-9]+: .* lock in ' "$work/$name.err" | sed 's/^/    /' || true
+    monkey_round "$sanitized" "$name" "$seed" "$frames" 3600 "$start" "${firsts[$i]}"
     grep -E '^monkey [0-9]+: slowest step' "$work/$name.err" >>"$work/slowest"
     rm -rf "$work/$name"
 done

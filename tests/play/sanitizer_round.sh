@@ -21,19 +21,7 @@ cp -r "$work/map" "$work/night"
 
 # round NAME SEED [FIRST LINES]: plays FRAMES frames of random input from the save folder NAME.
 round() {
-    local name="$1" seed="$2"
-    { echo "wait 100"; printf '%b' "${3:-}"; echo "monkey $seed $frames"; echo status; } >"$work/$name.drive"
-    if ! timeout 900 "$sanitized" --save-dir "$work/$name" "$work/$name.drive" >"$work/$name.out" 2>"$work/$name.err"; then
-        grep '^monkey' "$work/$name.out" | tail -n 1 || true
-        tail -n 40 "$work/$name.err"
-        fail "$name, seed $seed: the round stopped (exit code above: the sanitizer's report, a hang or a screen that took no input)"
-    fi
-    if grep -qE 'runtime error|AddressSanitizer|LeakSanitizer' "$work/$name.err"; then
-        grep -m 20 -E -A8 'runtime error|AddressSanitizer|LeakSanitizer' "$work/$name.err"
-        fail "$name, seed $seed: the sanitizers reported"
-    fi
-    echo "sanitizer round: $name, seed $seed: $(grep '^monkey' "$work/$name.out" | tail -n 1)"
-    grep -E '^monkey [0-9]+: .* lock in ' "$work/$name.err" | sed 's/^/    /' || true
+    monkey_round "$sanitized" "$1" "$2" "$frames" 900 "sanitizer round: $1" "${3:-}"
 }
 round new 21
 round map 22
