@@ -149,7 +149,6 @@ public:
     void wound_part(int part);
     /// Wounds a part picked by one roll of ten.
     int wound_random_part();
-    bool raging() const { return aktiv_AGR == 1; }
     bool between_states(double lo, double hi) const { return Cik_Ak >= lo && Cik_Ak <= hi; }
 
     MonsterAction action() const { return static_cast<MonsterAction>(static_cast<int>(Cik_Ak)); }
