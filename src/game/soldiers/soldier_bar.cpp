@@ -110,7 +110,7 @@ void end_selection(engine::World& w) {
         boi->aktiv_A = BarState::build_general_bar;
         boi->aktiv_id = {};
     }
-    for (ob_tock_kk& marker : w.each<ob_tock_kk>()) marker.Aktiv_D = ob_tock_kk::closing;
+    close_tap_markers(w);
     // Nothing that acts on the soldier stays open once he is no longer selected.
     close_layer_1(w);
     close_layer_2(w);
@@ -186,8 +186,7 @@ void ob_menu_un::watch(ob_osn_Un_pex& u) {
 void ob_menu_un::watch_deselect(ob_osn_Un_pex& u) {
     engine::World& w = world();
     if (!w.exists<ob_tock_kk>()) return;
-    if (soldier_state::on_a_ladder(u.Cik_Ak))
-        for (ob_tock_kk& m : w.each<ob_tock_kk>()) m.Aktiv_D = ob_tock_kk::closing;
+    if (soldier_state::on_a_ladder(u.Cik_Ak)) close_tap_markers(w);
     if (u.Cik_Ak == soldier_state::in_car) Aktiv_Klik = 1;
 }
 
