@@ -29,6 +29,11 @@ fail() {
 }
 cd "$work"
 make_campaign "$drive" "$work/campaign" || fail "the training did not reach the map"
+# The training has already ended its last day, so ending it again would save the same bytes and
+# a torn commit could not be told from a whole one. With the day not yet ended, "end day" rests
+# the squad and its save changes the folder.
+day="$(sed -n 1p campaign/rsa.vrk)"
+for copy in rsa rsab rsac; do sed -i "36s/.*/$((day - 1))/" "campaign/$copy.vrk"; done
 
 {
     play_part warehouse_and_wall
@@ -44,6 +49,7 @@ cp -r campaign reference
 "$drive" --save-dir "$work/reference" reference.drive >reference.out || fail "the uninterrupted run stopped"
 grep '^folder=' reference.out | sort -u >states
 grep -q 'files=35$' states || fail "the uninterrupted run never held the snapshot: $(tail -n 1 reference.out)"
+(($(wc -l <states) >= 3)) || fail "the end of the day left the folder as it was"
 echo "kill save: the uninterrupted run passes through $(wc -l <states) states of the folder"
 start=$(date +%s%N)
 cp -r campaign timing
