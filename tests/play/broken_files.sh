@@ -4,7 +4,9 @@
 # minute of random taps, drags and relaunches). SET picks the save: "campaign" is the one
 # the training leaves on the world map, "battle" the same after a night at 102 held over
 # five waves, with its battle snapshot. The record files the save lacks are given each kind
-# of damage too, since a later switch of squad or chapter reads them. After a damaged launch
+# of damage too, since a later switch of squad or chapter reads them; so is the commit journal,
+# which a launch reads before anything else. Under a battle snapshot the campaign files are
+# damaged too, since the resume reads them before the snapshot's own. After a damaged launch
 # every soldier and the squad marker must stand inside their room.
 # Usage: broken_files.sh HOLDOUT_DRIVE SET. Exits 0 when it passed, 1 on a failure.
 set -euo pipefail
@@ -17,7 +19,7 @@ make_campaign "$drive" "$work/save" || fail "the training did not reach the map"
 
 files="sts.vrk rsa.vrk rsab.vrk rsac.vrk nka.vrk mps.vrk otr1.vrk otr2.vrk otr3.vrk otr4.vrk otr5.vrk
        mps1.vrk mps2.vrk mps3.vrk mps4.vrk mps5.vrk mps6.vrk mps7.vrk mps8.vrk mps9.vrk mps10.vrk mps11.vrk
-       trnng.vrk msng.vrk kar.vrk ldshkf.vrk"
+       trnng.vrk msng.vrk kar.vrk ldshkf.vrk commit-journal"
 if [[ "$set" == battle ]]; then
     # The night of night_resume.sh, up to the snapshot after the fifth wave.
     {
@@ -26,7 +28,7 @@ if [[ "$set" == battle ]]; then
     } >night.drive
     "$drive" --save-dir "$work/save" night.drive >night.out || fail "the night did not play"
     [[ "$(sed -n 19p save/sts.vrk)" == 777 ]] || fail "the night left no snapshot"
-    files="sts.vrk mps.btl rsa.btl nka.btl otr.btl sdop.btl sl1d.btl sl2d.btl sl3d.btl sl4d.btl sl5d.btl
+    files="$files mps.btl rsa.btl nka.btl otr.btl sdop.btl sl1d.btl sl2d.btl sl3d.btl sl4d.btl sl5d.btl
            sl6d.btl sl7d.btl sl8d.btl gener.btl loadstr.btl"
 fi
 
@@ -36,7 +38,8 @@ damage() {
     lines=$( ([[ -e "$whole" ]] && wc -l <"$whole") || echo 60)
     case "$1" in
         missing) ;;
-        short) if [[ -e "$whole" ]]; then head -n $((lines / 2)) "$whole"; fi ;;
+        # Half its bytes, so that the last number is usually cut inside itself.
+        short) if [[ -e "$whole" ]]; then head -c $(($(wc -c <"$whole") / 2)) "$whole"; fi ;;
         words) for ((i = 0; i < lines; ++i)); do echo "word$i and more"; done ;;
         huge)
             local values=(1e308 -1e308 2147483648 -2147483649 9.3e18 -9.3e18 -1 -777 1e30 -0.5)

@@ -8,7 +8,8 @@
 # is under way (its temporaries are on disk) after a further random pause. After each kill
 # the game is launched on what is left: right after the launch has finished any commit that
 # was cut short, the folder must be one of the listed states (the one before a save or the
-# one after it, never a mixture), and the game must open the map or the night and play on.
+# one after it, never a mixture nor an older one), and the game must open the map or the
+# night and play on.
 # Usage: kill_save.sh HOLDOUT_DRIVE KILLS SEED. Exits 0 when it passed, 1 on a failure.
 set -euo pipefail
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
@@ -29,6 +30,11 @@ fail() {
 }
 cd "$work"
 make_campaign "$drive" "$work/campaign" || fail "the training did not reach the map"
+# The training has already ended its last day, so ending it again would save the same bytes and
+# a torn commit could not be told from a whole one. With the day not yet ended, "end day" rests
+# the squad and its save changes the folder.
+day="$(sed -n 1p campaign/rsa.vrk)"
+for copy in rsa rsab rsac; do sed -i "36s/.*/$((day - 1))/" "campaign/$copy.vrk"; done
 
 {
     play_part warehouse_and_wall
@@ -43,7 +49,10 @@ awk 'BEGIN { print "folder" }
 cp -r campaign reference
 "$drive" --save-dir "$work/reference" reference.drive >reference.out || fail "the uninterrupted run stopped"
 grep '^folder=' reference.out | sort -u >states
+# The same states in the order the run passed through them.
+grep '^folder=' reference.out | awk '$0 != last { print; last = $0 }' >sequence
 grep -q 'files=35$' states || fail "the uninterrupted run never held the snapshot: $(tail -n 1 reference.out)"
+(($(wc -l <states) >= 3)) || fail "the end of the day left the folder as it was"
 echo "kill save: the uninterrupted run passes through $(wc -l <states) states of the folder"
 start=$(date +%s%N)
 cp -r campaign timing
@@ -77,10 +86,22 @@ for ((k = 1; k <= kills || (mid_commit * 10 < kills && k <= 2 * kills); ++k)); d
         mid_commit=$((mid_commit + 1))
     fi
     cp -r victim "killed-$k"
+    # What the folder held before the commit the kill may have cut: its files without the
+    # temporaries and the journal.
+    rm -rf before
+    cp -r victim before
+    rm -f before/*.saving before/commit-journal
+    before_state=$(printf 'folder\n' | "$drive" --save-dir "$work/before" | head -n 1)
     printf 'folder\nwait 200\nstatus\n' | "$drive" --save-dir "$work/victim" >after.out 2>after.err ||
         fail "after kill $k the game did not play: $(tail -n 3 after.err)"
     state=$(head -n 1 after.out)
     grep -qxF "$state" states || fail "after kill $k the folder holds a state the game never saved: $state (kept in killed-$k: $(ls "killed-$k" | tr '\n' ' '))"
+    # Unless the kill fell among the renames, that was a whole state; the relaunch must find it
+    # or the one the cut commit was writing, never an older one.
+    if grep -qxF "$before_state" sequence; then
+        awk -v b="$before_state" 'next_one { print; next_one = 0 } $0 == b { print; next_one = 1 }' sequence |
+            grep -qxF "$state" || fail "after kill $k the folder went back from $before_state to $state"
+    fi
     grep -qE 'scene=(rm_map_Osn|rm_maps_102) ' after.out || fail "after kill $k the game opened $(grep -o 'scene=[^ ]*' after.out)"
     rm -rf "killed-$k"
     echo "$state" >>landed

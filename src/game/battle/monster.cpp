@@ -358,21 +358,6 @@ double bullet_flyback(double damage, double health, engine::Random& rnd) {
     return std::min(cap, rnd.random(damage * 50 / health));
 }
 
-void ob_Vrag_A::take_bullet_hit(const BulletHit& hit) {
-    engine::Random& rnd = world().random();
-    HP_V -= hit.damage;
-    if (aktiv_AGR == 0) tm_agress -= std::ceil(hit.damage / 2);
-    OTdcha += hit.knockback;
-    ElekOT += hit.charge;
-    Dir_OTD = hit.direction;
-    if (rnd.random(100) < hit.flyback_chance) {
-        const double fly = bullet_flyback(hit.damage, HP_V, rnd);
-        const bool leftwards = hit.direction > 90 && hit.direction < 270;
-        (leftwards ? otletai_B : otletai_A) += fly;
-    }
-    Eff_OSD += hit.burning;
-}
-
 void ob_Vrag_A::take_blow(double damage, double knockback, double charge) {
     HP_V -= damage;
     OTdcha += knockback;

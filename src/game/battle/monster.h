@@ -40,16 +40,6 @@ enum class MonsterAction : int {
     shock = 25,
 };
 
-/// One hit by a bullet (or a laser round, arrow or flame bullet), as its owner hands it over.
-struct BulletHit {
-    double damage = 0;
-    double knockback = 0;
-    double charge = 0;          ///< electric charge
-    double direction = 0;       ///< the bullet's direction in degrees
-    double flyback_chance = 0;  ///< percent, 20-50 by the bullet's kind
-    double burning = 0;         ///< frames of burning a flame bullet adds
-};
-
 /// Finds the monster's part sheets by name; each monster and body does it once, at creation.
 MonsterPartSet monster_part_set(const engine::SheetTable& sheets);
 
@@ -140,8 +130,6 @@ public:
     void step() override;
     void draw(engine::Draw& d) override;
 
-    /// A bullet's hit, written at the moment it lands; the monster takes it in on its next step.
-    void take_bullet_hit(const BulletHit& hit);
     /// A blow that only takes health and pushes (melee, traps).
     void take_blow(double damage, double knockback, double charge);
 
@@ -149,7 +137,6 @@ public:
     void wound_part(int part);
     /// Wounds a part picked by one roll of ten.
     int wound_random_part();
-    bool raging() const { return aktiv_AGR == 1; }
     bool between_states(double lo, double hi) const { return Cik_Ak >= lo && Cik_Ak <= hi; }
 
     MonsterAction action() const { return static_cast<MonsterAction>(static_cast<int>(Cik_Ak)); }

@@ -148,7 +148,7 @@ void ob_tock_kk::send_soldier() {
         unit.d_ftgo_y = y;
         unit.zaval = zaval;
     }
-    for (ob_tock_kk& marker : world().each<ob_tock_kk>()) marker.Aktiv_D = closing;
+    close_tap_markers(world());
     Aktiv_D = popping;
     Blok_Dop_klik = popping;
 }

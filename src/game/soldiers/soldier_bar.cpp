@@ -110,7 +110,7 @@ void end_selection(engine::World& w) {
         boi->aktiv_A = BarState::build_general_bar;
         boi->aktiv_id = {};
     }
-    for (ob_tock_kk& marker : w.each<ob_tock_kk>()) marker.Aktiv_D = ob_tock_kk::closing;
+    close_tap_markers(w);
     // Nothing that acts on the soldier stays open once he is no longer selected.
     close_layer_1(w);
     close_layer_2(w);
@@ -186,8 +186,7 @@ void ob_menu_un::watch(ob_osn_Un_pex& u) {
 void ob_menu_un::watch_deselect(ob_osn_Un_pex& u) {
     engine::World& w = world();
     if (!w.exists<ob_tock_kk>()) return;
-    if (soldier_state::on_a_ladder(u.Cik_Ak))
-        for (ob_tock_kk& m : w.each<ob_tock_kk>()) m.Aktiv_D = ob_tock_kk::closing;
+    if (soldier_state::on_a_ladder(u.Cik_Ak)) close_tap_markers(w);
     if (u.Cik_Ak == soldier_state::in_car) Aktiv_Klik = 1;
 }
 
@@ -261,17 +260,10 @@ void ob_menu_un::tap(ob_osn_Un_pex& u, ob_sistem& s) {
             ob_mn_ryczak::open(w);
         } else if (blok_k == num(BagAction::board_robot)) {
             Ob_OsnRobt* robot = robot_under(w, u);
-            if (robot && robot->Aktiv_Bot == num(RobotState::empty)) {
-                s.Klass_4 = 0;
-                robot->vodila = engine::Handle<ob_osn_Un_pex>(&u);
-                robot->Aktiv_Bot = num(RobotState::climbing_in);
-            }
+            if (robot && robot->board(u)) s.Klass_4 = 0;
         } else if (blok_k == num(BagAction::leave_robot)) {
             Ob_OsnRobt* robot = driven_robot(w, u);
-            if (robot && robot->Aktiv_Bot == num(RobotState::driven)) {
-                s.Klass_4 = 0;
-                robot->Aktiv_Bot = num(RobotState::getting_out);
-            }
+            if (robot && robot->get_out()) s.Klass_4 = 0;
         }
     } else if (is_code(knop_kntr, SoldierCard::soldier_menu)) {
         if (research_screen_open(w)) return;
@@ -289,10 +281,7 @@ void ob_menu_un::tap_context(ob_osn_Un_pex& u) {
     engine::World& w = world();
     if (blok_k == num(ContextAction::robot_turn)) {
         Ob_OsnRobt* robot = driven_robot(w, u);
-        if (robot && robot->Aktiv_Bot == num(RobotState::driven)) {
-            sistem(w).Klass_4 = 0;
-            robot->Aktiv_Bot = num(RobotState::turning);
-        }
+        if (robot && robot->turn_about()) sistem(w).Klass_4 = 0;
         return;
     }
     if (u.Cik_Ak >= soldier_state::in_car) return;

@@ -53,7 +53,7 @@ void ob_osn_Un_pex::die() {
     if (hears()) sis->Klass_5B = cue_death;
     if (Aktiv_Klik > 0) {
         close_sortie_buttons(w);
-        w.destroy_all<ob_tock_kk>();
+        remove_tap_markers(w);
         w.destroy_all<ob_knop_1>();
         w.destroy_all<ob_knop_2>();
         back_to_battle_bar();

@@ -10,6 +10,7 @@
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
 #include "game/skeleton/pose_dispatch.h"
+#include "game/skeleton/skeleton.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_pose.h"
 #include "game/soldiers/soldier_states.h"
@@ -96,9 +97,7 @@ void ob_osn_Un_pex::ranged_pose(int slot, int phase, bool with_elevation) {
             s_an_db1(body, S3_st_a, rnd);
     }
     if (!with_elevation) return;
-    for (Bone b :
-         {Bone::torso, Bone::head, Bone::r_upper_arm, Bone::r_forearm, Bone::item, Bone::l_upper_arm, Bone::l_forearm})
-        body.sdir[b] += napr_ryki * razv;
+    add_aim(body, napr_ryki * razv);
 }
 
 void ob_osn_Un_pex::face_side(double side) {
@@ -166,9 +165,7 @@ bool ob_osn_Un_pex::fire_shot(int slot) {
     dlst = distance(x, y, target->x, target->y);
     aim_at(*target);
     ranged_pose(slot, static_cast<int>(Pose::aim), false);
-    for (Bone b :
-         {Bone::torso, Bone::head, Bone::r_upper_arm, Bone::r_forearm, Bone::item, Bone::l_upper_arm, Bone::l_forearm})
-        body.dir[b] = body.sdir[b] + napr_ryki * razv;
+    snap_to_aim(body, napr_ryki * razv);
     coff_dlst = dlst == 0 || range == 0 ? 100 : std::abs(100 - std::ceil(dlst / range * 100));
     otd += main ? S3_OT : S2_OT;
     (main ? S3_RR : S2_RR) -= 1;
@@ -238,9 +235,7 @@ void ob_osn_Un_pex::cock(int slot, double aim_state) {
     engine::Random& rnd = world().random();
     skr_an_start(body);
     s_an_dbop(body, slot == 3 ? S3_st_a : S2_st_a, rnd);
-    for (Bone b :
-         {Bone::torso, Bone::head, Bone::r_upper_arm, Bone::r_forearm, Bone::item, Bone::l_upper_arm, Bone::l_forearm})
-        body.sdir[b] += napr_ryki * razv;
+    add_aim(body, napr_ryki * razv);
     Cik_Ak = aim_state;
 }
 

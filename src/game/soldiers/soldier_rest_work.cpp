@@ -9,6 +9,7 @@
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
 #include "game/exploration/debris.h"
+#include "game/machines/garage.h"
 #include "game/research/production.h"
 #include "game/shelter/building.h"
 #include "game/shelter/workshops.h"
@@ -164,17 +165,12 @@ void prying(ob_osn_Un_pex& u) {
 }
 
 void garage(ob_osn_Un_pex& u) {
-    engine::World& w = u.world();
-    ob_osn_str* left = nullptr;
-    for (ob_osn_str& b : w.each<ob_osn_str>())
-        if (b.nom_str == num(StructureType::garage_left)) left = &b;
-    if (!left || !(left->nnauki > 0)) {
+    // The job lives in the left garage whichever side he works at; his effort is its clock.
+    if (!work_at_garage(u.world())) {
         stop_work(u);
         u.osn_zaval = 0;
         return;
     }
-    // The job lives in the left garage whichever side he works at; his effort is its clock.
-    left->max_lstr -= u.x_speed;
     if (u.Cik_Ak == 280 && work_pose_reached(u)) u.Cik_Ak = 281;
     if (u.Cik_Ak == 281) {
         work_pose(u, WorkPose::skr_fort_osnA);
@@ -202,10 +198,6 @@ bool panel_open(const engine::World& w) {
 
 double clearing_gain(double rz_zav, double vig_splp, double amount, double speed) {
     return std::ceil((rz_zav / 10 + 2 * vig_splp) * amount * speed);
-}
-
-double bed_frames(double str_krov) {
-    return (200 - 5 * str_krov) * 30;
 }
 
 void rest_and_clearing_states(ob_osn_Un_pex& u) {

@@ -231,7 +231,7 @@ void at_active_building(ob_osn_Un_pex& u, ob_osn_str& b) {
             b.nnauki = 1;
             b.items[1].rz_rs = 100;
             b.items[1].max_rzrs = 100;
-            b.max_lstr = b.ultra_tm = bed_frames(sistem(w).str_krov);
+            b.max_lstr = b.ultra_tm = str_krovat::sleep_frames(sistem(w).str_krov);
             b.vrem_b = 0;
             u.Cik_Ak = 240;
             return;

@@ -20,7 +20,5 @@ void rest_and_clearing_states(ob_osn_Un_pex& u);
 double build_gain(double st_str, double kons_str, double lvl_apg, double speed);
 /// A debris hit: the clearing factor x the tool's amount x the speed, rounded up.
 double clearing_gain(double rz_zav, double vig_splp, double amount, double speed);
-/// The bed's sleep length at a bed research level, frames.
-double bed_frames(double str_krov);
 
 }  // namespace holdout

@@ -162,19 +162,12 @@ void load(ob_osn_Un_pex& u, const SoldierSlot& rec, const WeaponLookup& find, co
 // `s_tip_bron_1..3`: the class row sets line, level, armour and speed and adds its bonuses.
 void apply_class(ob_osn_Un_pex& u) {
     SoldierStats& t = u.stats;
-    const auto row = armour_row(t.tip_broni);
-    if (!row) return;
-    t.tip_upgor = row->tip_upgor;
-    t.lvl_bron = row->lvl_bron;
-    t.BR = row->BR;
-    u.sk = row->sk;
-    t.dbrzv = row->dbrzv;
-    t.Ult_BR = row->Ult_BR;
-    t.B_poisk += row->B_poisk;
-    t.S[3].krit += row->S3_krit;
-    t.rz_zav += row->rz_zav;
-    t.S[1].AT_dop += row->S1_AT_dop;
-    t.S[2].AT_dop += row->S2_AT_dop;
+    struct {
+        double &tip_upgor, &lvl_bron, &BR, &sk, &dbrzv, &Ult_BR;
+        double &B_poisk, &S3_krit, &rz_zav, &S1_AT_dop, &S2_AT_dop;
+    } fields{t.tip_upgor, t.lvl_bron,  t.BR,     u.sk,          t.dbrzv,      t.Ult_BR,
+             t.B_poisk,   t.S[3].krit, t.rz_zav, t.S[1].AT_dop, t.S[2].AT_dop};
+    apply_armour_row(t.tip_broni, fields);
 }
 
 // `s_mod_upgr_A..C`: a skill counts only in the slot its code belongs to.

@@ -35,8 +35,10 @@ struct ArmourFields {
 
 /// Applies the row of `tip_broni` to fields just reset by the recompute: sets the set-fields
 /// and adds the bonuses. A code without a row changes nothing. Returns whether a row applied.
+/// `u` has members of the ArmourFields names: those fields, or references to where a unit
+/// keeps them.
 template <class Unit>
-bool apply_armour_row(double tip_broni, Unit& u) {
+bool apply_armour_row(double tip_broni, Unit&& u) {
     const auto row = armour_row(tip_broni);
     if (!row) return false;
     u.tip_upgor = row->tip_upgor;

@@ -149,21 +149,6 @@ TEST(Monster, ABulletFliesAMonsterAtZeroHealthBackByTheCap) {
         EXPECT_GE(f, 0);
         EXPECT_LT(f, 0.5);
     }
-
-    struct Case {
-        double direction;
-        bool leftwards;
-    };
-    for (const Case c : {Case{0, false}, Case{180, true}, Case{90, false}}) {
-        BattleRoom r;
-        ob_Vrag_A& m = spawn(r.w(), 500, floor1, 1, 1, 0, {25, 2, 2, 8});
-        r.frames(1);
-        m.take_bullet_hit(BulletHit{25, 0, 0, c.direction, 100, 0});
-        EXPECT_EQ(m.HP_V, 0);
-        EXPECT_EQ(c.leftwards ? m.otletai_B : m.otletai_A, 3) << "direction " << c.direction;
-        EXPECT_EQ(c.leftwards ? m.otletai_A : m.otletai_B, 0);
-        EXPECT_EQ(m.Dir_OTD, c.direction);
-    }
 }
 
 TEST(Monster, ABruteBecomesACrawlerAboutOnceInThreeAtItsSetUp) {

@@ -24,6 +24,13 @@ const std::vector<std::string> snapshot_set = {"mps.btl",  "rsa.btl",  "nka.btl"
                                                "sl1d.btl", "sl2d.btl", "sl3d.btl", "sl4d.btl",  "sl5d.btl",
                                                "sl6d.btl", "sl7d.btl", "sl8d.btl", "gener.btl", "loadstr.btl"};
 
+/// The first `count` lines of a record file, one a line as the game writes them.
+std::string first_lines(const std::vector<std::string>& lines, std::size_t count) {
+    std::string out;
+    for (std::size_t i = 0; i < count && i < lines.size(); ++i) out += lines[i] + "\n";
+    return out;
+}
+
 /// The wave generator's, the battle controller's and the service loop's parts in one go.
 void take_snapshot(engine::Storage& st, ob_sistem& s) {
     GeneratorFields gen;
@@ -175,8 +182,7 @@ TEST(BattleSnapshot, AnExtrasFileOfFortyNineValuesIsWholeAndHasNoDroid) {
     auto lines = lines_of(extras);
     ASSERT_EQ(lines.size(), 54u);
     lines[4] = "321";  // aggression
-    std::string shorter;
-    for (int i = 0; i < 49; ++i) shorter += lines[i] + "\n";
+    const std::string shorter = first_lines(lines, 49);
     extras = shorter;
 
     engine::Storage st("save", disk);
@@ -203,9 +209,7 @@ TEST(BattleSnapshot, AResourcesFileWithoutTheEndedDayIsWholeAndEndsNoDay) {
     auto lines = lines_of(resources);
     ASSERT_EQ(lines.size(), 36u);
     lines[0] = "4";  // the day
-    std::string older;
-    for (int i = 0; i < 35; ++i) older += lines[i] + "\n";
-    resources = older;
+    resources = first_lines(lines, 35);
 
     engine::Storage st("save", disk);
     EXPECT_TRUE(snapshot_whole(st));

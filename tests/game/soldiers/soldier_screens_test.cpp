@@ -330,8 +330,6 @@ TEST(SoldierScreens, WorkRates) {
     EXPECT_EQ(clearing_gain(100, 0, 12, 1), 120);
     EXPECT_EQ(clearing_gain(100, 0, 12, 2), 240);
     EXPECT_EQ(clearing_gain(100, 0, 15, 1) + clearing_gain(100, 0, 10, 1), 250);
-    EXPECT_EQ(bed_frames(0), 6000);
-    EXPECT_EQ(bed_frames(10), 4500);
     EXPECT_DOUBLE_EQ(build_gain(100, 0, 0, 1), 1);
     EXPECT_DOUBLE_EQ(build_gain(150, 2, 1, 2), 3.6);
 }

@@ -47,6 +47,27 @@ TEST(Bullet, FliesStraightAtItsSpeedAndHitsAMonsterItSweepsPast) {
     EXPECT_EQ(m.Dir_OTD, 0);
 }
 
+TEST(Bullet, NowAndThenAHitFliesTheMonsterBackAwayFromTheShot) {
+    for (const bool from_right : {false, true}) {
+        SCOPED_TRACE(from_right ? "shot from the right" : "shot from the left");
+        TestRoom room;
+        auto& m = monster(room, 300, 500, 1e6, 40);
+        int away = 0, towards = 0;
+        for (int shot = 0; shot < 40; ++shot) {
+            auto& b = bullet(room, 1, from_right ? 500 : 100, 500, 1);
+            if (from_right) b.Dir = 180;
+            m.otletai_A = m.otletai_B = 0;
+            room.frames(3);  // the third frame sweeps the bullet into the monster's box
+            away += (from_right ? m.otletai_B : m.otletai_A) > 0;
+            towards += (from_right ? m.otletai_A : m.otletai_B) > 0;
+        }
+        EXPECT_EQ(room.w().count<ob_pyli_Osn>(), 0);
+        EXPECT_GT(away, 0);
+        EXPECT_LT(away, 40);  // a chance, not every hit
+        EXPECT_EQ(towards, 0);
+    }
+}
+
 TEST(Bullet, EndsPastItsRangeOrBelowItsFloorLine) {
     TestRoom room;
     auto& far = bullet(room, 2, 100, 300, 10, 100);  // range 150 at 70 px a frame
