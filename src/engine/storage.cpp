@@ -28,7 +28,14 @@ std::string journal_text(const std::map<std::string, std::string>& staged) {
     return out;
 }
 
-/// The names a journal lists; false when it lacks its closing line.
+/// Whether a name read back from the folder is a plain file name in it, as every name the game
+/// saves is: a journal naming a path elsewhere was not written by the game.
+bool plain_file_name(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos;
+}
+
+/// The names a journal lists; false when it lacks its closing line or names a file outside the
+/// folder.
 bool parse_journal(std::string_view text, std::vector<std::string>& names) {
     names.clear();
     while (!text.empty()) {
@@ -37,7 +44,7 @@ bool parse_journal(std::string_view text, std::vector<std::string>& names) {
         std::string_view line = text.substr(0, nl);
         text.remove_prefix(nl + 1);
         if (line == journal_end) return text.empty();
-        if (line.empty()) return false;
+        if (!plain_file_name(line)) return false;
         names.emplace_back(line);
     }
     return false;
@@ -120,7 +127,8 @@ bool Storage::finish_pending_commit() {
         }
         if (!fs_.sync_dir(folder_)) return false;
     }
-    // A journal without its closing line never took effect: the old set stands.
+    // A journal without its closing line never took effect: the old set stands. So does one
+    // naming a file outside the folder, which the game never writes.
     return fs_.remove(journal);
 }
 

@@ -222,6 +222,22 @@ TEST(Storage, RecoveryIgnoresAJournalCutShort) {
     EXPECT_FALSE(fs.any_commit_files());
 }
 
+TEST(Storage, RecoveryMovesNoFileOutsideTheFolder) {
+    const std::string temp(Storage::temp_suffix);
+    for (const std::string name : {"../outside", "sub/slot1", "..", "/tmp/slot1"}) {
+        FakeFileSystem fs;
+        prepare(fs);
+        fs.files["save/" + name + temp] = "planted";
+        fs.files["save/slot1" + temp] = "garbage";
+        fs.files["save/" + std::string(Storage::journal_name)] = "slot1\n" + name + "\nend\n";
+        Storage s("save", fs);
+        s.recover();
+        EXPECT_EQ(fs.files.count("save/" + name), 0u) << name;
+        EXPECT_EQ(fs.save_files(), old_set) << name;
+        EXPECT_EQ(fs.files.count("save/" + std::string(Storage::journal_name)), 0u) << name;
+    }
+}
+
 /// A fresh folder on the real disk, removed afterwards.
 class DiskFolder : public ::testing::Test {
 protected:
