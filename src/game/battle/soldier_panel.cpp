@@ -65,17 +65,20 @@ std::string percent(double v) {
 
 }  // namespace
 
-SoldierPanelColumns soldier_panel_columns(const std::array<double, 3>& need) {
+SoldierPanelColumns soldier_panel_columns(const std::array<double, 3>& need, const std::array<double, 3>& kept) {
     SoldierPanelColumns c;
-    const double room = figures_right - columns_left - 2 * column_gap;
-    double total = 0;
-    for (double n : need) total += std::max(n, 0.0);
+    double room = figures_right - columns_left - 2 * column_gap, total = 0;
+    for (std::size_t i = 0; i < need.size(); ++i) {
+        total += std::max(need[i], 0.0);
+        room -= std::max(kept[i], 0.0);
+    }
+    room = std::max(room, 0.0);
     // Room to spare goes to every column alike; too little is taken from each by its need.
     const double share = total < room ? (room - total) / 3 : 0, part = total > room ? room / total : 1;
     double x = columns_left;
     for (std::size_t i = 0; i < c.width.size(); ++i) {
         c.left[i] = x;
-        c.width[i] = std::max(need[i], 0.0) * part + share;
+        c.width[i] = std::max(kept[i], 0.0) + std::max(need[i], 0.0) * part + share;
         x += c.width[i] + column_gap;
     }
     return c;
@@ -149,25 +152,32 @@ void ob_sis_boi::draw(engine::Draw& d) {
          rounds(soldier->max_RR2, soldier->max_RR2)},
         {figures_column, 4, catalogue_text("Points {}"), whole(slot.NV_bons), whole(slot.NV_bons)},
     };
-    std::array<double, 3> need{};
-    if (const engine::FontInfo* font = d.fonts().get(style.font)) {
-        engine::TextStyle natural = style;
-        natural.box_height = 0;
-        for (const Cell& c : cells) {
-            const std::string longest = fmt::format(fmt::runtime(tr(c.label)), c.longest);
-            const engine::Rect r = engine::layout_text(*font, style.font, 0, 0, longest, natural).bounds;
-            need[c.column] = std::max(need[c.column], r.right - r.left);
-        }
-    }
-    const SoldierPanelColumns columns = soldier_panel_columns(need);
-
-    const double x0 = xvtm - x_cntr, y0 = yvtm + 4 + vverx_cn;
     // A vital that is low or critical makes room at the end of its cell for its warning sign.
     auto warned = [&](Column column, int row) {
         for (const WarningCell& c : warning_cells)
             if (c.column == column && c.row == row) return soldier->needs.rs_slb[static_cast<int>(c.vital)] > 0;
         return false;
     };
+    // A column needs room for its longest reading, and for a warned reading beside its sign,
+    // which keeps its own room however short the panel falls.
+    std::array<double, 3> need{}, kept{};
+    if (const engine::FontInfo* font = d.fonts().get(style.font)) {
+        engine::TextStyle natural = style;
+        natural.box_height = 0;
+        auto width = [&](const Cell& c, const std::string& figure) {
+            const std::string text = fmt::format(fmt::runtime(tr(c.label)), figure);
+            const engine::Rect r = engine::layout_text(*font, style.font, 0, 0, text, natural).bounds;
+            return r.right - r.left;
+        };
+        for (const Cell& c : cells)
+            if (warned(c.column, c.row)) kept[c.column] = warning_room;
+        for (const Cell& c : cells) {
+            need[c.column] = std::max(need[c.column], width(c, c.longest) - kept[c.column]);
+            if (warned(c.column, c.row)) need[c.column] = std::max(need[c.column], width(c, c.figure));
+        }
+    }
+    const SoldierPanelColumns columns = soldier_panel_columns(need, kept);
+    const double x0 = xvtm - x_cntr, y0 = yvtm + 4 + vverx_cn;
 
     // His call-sign on the panel's top edge.
     engine::TextStyle name = style;

@@ -11,10 +11,11 @@ struct SoldierPanelColumns {
     std::array<double, 3> width{};
 };
 
-/// The columns for texts whose longest readings need `need` pixels each at their full size:
-/// each column gets what it needs and an even share of the room left over, with a gap between
-/// them; when they cannot all fit, every column gives up the same part of what it needs, so no
-/// one word is shrunk much harder than its neighbours.
-SoldierPanelColumns soldier_panel_columns(const std::array<double, 3>& need);
+/// The columns for texts whose longest readings need `need` pixels each at their full size,
+/// besides `kept` pixels each for warning signs: each column gets what it needs and an even
+/// share of the room left over, with a gap between them; when they cannot all fit, every
+/// column gives up the same part of its texts' need (never of its kept room), so no one word
+/// is shrunk much harder than its neighbours.
+SoldierPanelColumns soldier_panel_columns(const std::array<double, 3>& need, const std::array<double, 3>& kept = {});
 
 }  // namespace holdout

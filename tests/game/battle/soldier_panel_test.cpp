@@ -8,32 +8,37 @@
 #include <string>
 #include <vector>
 
+#include <assets/sheet_ids.h>
+
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
 #include "game/core/sistem.h"
 #include "game/real_game.h"
 #include "game/soldiers/soldier.h"
+#include "game/soldiers/soldier_needs.h"
 
 namespace holdout {
 namespace {
 
 TEST(SoldierPanelColumns, ShareTheSpareRoomAndSqueezeEveryColumnAlikeWhenShort) {
     struct Case {
-        std::array<double, 3> need;
+        std::array<double, 3> need, kept;
         std::array<double, 3> left, width;
     };
     const Case cases[] = {
         // Short texts: each column gets an even share of what is left.
-        {{80, 80, 80}, {12, 126.6667, 241.3333}, {104.6667, 104.6667, 104.6667}},
+        {{80, 80, 80}, {}, {12, 126.6667, 241.3333}, {104.6667, 104.6667, 104.6667}},
         // One long column takes what it needs, and all share the rest.
-        {{80, 130, 80}, {12, 110, 258}, {88, 138, 88}},
+        {{80, 130, 80}, {}, {12, 110, 258}, {88, 138, 88}},
         // Together too long: each gives up the same part of its need (314 of 392 here).
-        {{110, 157, 125}, {12, 110.1122, 245.8724}, {88.1122, 125.7602, 100.1276}},
+        {{110, 157, 125}, {}, {12, 110.1122, 245.8724}, {88.1122, 125.7602, 100.1276}},
+        // A warning sign's room is kept whole: 290 left for 392 of texts.
+        {{110, 157, 125}, {24, 0, 0}, {12, 127.3776, 253.5255}, {105.3776, 116.1480, 92.4745}},
         // A column with nothing to show still keeps its gaps.
-        {{0, 0, 0}, {12, 126.6667, 241.3333}, {104.6667, 104.6667, 104.6667}},
+        {{0, 0, 0}, {}, {12, 126.6667, 241.3333}, {104.6667, 104.6667, 104.6667}},
     };
     for (const Case& c : cases) {
-        const SoldierPanelColumns got = soldier_panel_columns(c.need);
+        const SoldierPanelColumns got = soldier_panel_columns(c.need, c.kept);
         for (std::size_t i = 0; i < 3; ++i) {
             SCOPED_TRACE(::testing::Message()
                          << "needs " << c.need[0] << ", " << c.need[1] << ", " << c.need[2] << ", column " << i);
@@ -64,6 +69,51 @@ std::map<int, std::vector<engine::TextRequest>> panel_rows(const engine::World& 
     return rows;
 }
 
+/// Checks the panel's texts of the last frame: apart from each other, clear of the soldier bar
+/// and of the warning signs, and at `least_scale` or more. Returns how many signs were drawn.
+int check_panel(const engine::World& w, double least_scale) {
+    const ob_sis_boi* battle = w.first<ob_sis_boi>();
+    if (!battle) {
+        ADD_FAILURE() << "no battle controller";
+        return 0;
+    }
+    const engine::Rect panel = battle->soldier_panel_rect();
+    EXPECT_GT(panel.right, panel.left);
+    const auto rows = panel_rows(w, panel);
+    EXPECT_EQ(rows.size(), 4u);
+    for (const auto& [top, row] : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const engine::Rect& b = row[i].layout.bounds;
+            EXPECT_GE(row[i].layout.scale_x, least_scale) << "\"" << row[i].text << "\" is shrunk hard";
+            EXPECT_LE(b.right, panel.left - 5 + 346 + 1e-6) << "\"" << row[i].text << "\" runs under the bar";
+            if (i > 0) {
+                EXPECT_GE(b.left - row[i - 1].layout.bounds.right, 8)
+                    << "\"" << row[i - 1].text << "\" runs into \"" << row[i].text << "\"";
+            }
+        }
+    }
+    // A sign stands at the end of its cell, 12 px in; the reading before it keeps clear of it.
+    int signs = 0;
+    for (const engine::DrawRequest& r : w.draw_list().requests()) {
+        if (r.kind != engine::DrawRequest::Kind::sprite || r.sprite.sheet != sheets::rs_eff_slbst) continue;
+        if (!panel.contains(r.sprite.x, r.sprite.y)) continue;  // the one over the soldier's head
+        ++signs;
+        const engine::TextRequest* before = nullptr;
+        for (const auto& [top, row] : rows)
+            for (const engine::TextRequest& t : row)
+                if (std::abs(t.layout.bounds.top + 11 - r.sprite.y) < 12 && t.layout.bounds.left < r.sprite.x &&
+                    (!before || t.layout.bounds.left > before->layout.bounds.left))
+                    before = &t;
+        if (!before) {
+            ADD_FAILURE() << "a warning sign with no reading before it";
+            continue;
+        }
+        EXPECT_LE(before->layout.bounds.right, r.sprite.x - 12 + 1e-6)
+            << "\"" << before->text << "\" runs under its sign";
+    }
+    return signs;
+}
+
 TEST(SoldierPanel, LongestReadingsInEveryLanguageKeepApartAtASoundSize) {
     for (int language = 0; language <= 5; ++language) {
         SCOPED_TRACE("language " + std::to_string(language));
@@ -76,29 +126,22 @@ TEST(SoldierPanel, LongestReadingsInEveryLanguageKeepApartAtASoundSize) {
         ASSERT_NE(soldier, nullptr);
         g.tap_room(soldier->x, soldier->y - 45);
         g.run("wait 15");
-        // Every percentage at its longest, with the bleeding's warning sign taking its room.
+        // Every percentage at its longest.
         s.S[1].KT = s.S[1].ZD = s.S[1].RD = 100;
         s.S[1].ED = s.S[1].VD = 100;
         soldier->HP = soldier->EN = 100;
         soldier->stats.BR = 100;
-        g.run("wait 2");
-        const ob_sis_boi* battle = w.first<ob_sis_boi>();
-        ASSERT_NE(battle, nullptr);
-        const engine::Rect panel = battle->soldier_panel_rect();
-        ASSERT_GT(panel.right, panel.left);
-        const auto rows = panel_rows(w, panel);
-        ASSERT_EQ(rows.size(), 4u);
-        for (const auto& [top, row] : rows) {
-            for (std::size_t i = 0; i < row.size(); ++i) {
-                const engine::Rect& b = row[i].layout.bounds;
-                EXPECT_GE(row[i].layout.scale_x, 0.8) << "\"" << row[i].text << "\" is shrunk hard";
-                EXPECT_LE(b.right, panel.left + 346 - 5 + 1e-6) << "\"" << row[i].text << "\" runs under the bar";
-                if (i > 0) {
-                    EXPECT_GE(b.left - row[i - 1].layout.bounds.right, 8)
-                        << "\"" << row[i - 1].text << "\" runs into \"" << row[i].text << "\"";
-                }
-            }
-        }
+        for (double& level : soldier->needs.rs_slb) level = 0;
+        g.run("wait 1");
+        EXPECT_EQ(check_panel(w, 0.8), 0);
+        // Then a wounded soldier: his health and his bleeding warned, each with its sign, beside
+        // the longest bleeding. Two signs take 48 px of the panel's 314, so here every column
+        // gives up more, but alike.
+        soldier->HP = 25;
+        soldier->needs.rs_slb[static_cast<int>(Vital::HP)] = 1;
+        soldier->needs.rs_slb[static_cast<int>(Vital::KT)] = 2;
+        g.run("wait 1");
+        EXPECT_EQ(check_panel(w, 0.68), 2);
     }
 }
 
