@@ -10,12 +10,16 @@
 #include <cmath>
 #include <string>
 
+#include "game/battle/soldier_panel.h"
+
 #include "engine/draw_list.h"
+#include "engine/text_layout.h"
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
 #include "game/core/named_types.h"
 #include "game/core/sistem.h"
 #include "game/core/tap_layers.h"
+#include "game/core/text_marks.h"
 #include "game/soldiers/call_signs.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_needs.h"
@@ -31,19 +35,19 @@ constexpr double panel_w = 390, panel_h = 150;
 constexpr double panel_top = 745;   ///< on the 900-high layout
 constexpr double slide_fade = 150;  ///< slide offset at which the panel has faded out
 
-/// The panel's three columns of figures stand this far apart.
-constexpr double column_width = 110;
-/// The columns' left edges: vitals, ailments and armour, rounds and points.
-constexpr double vitals_column = 12, ailments_column = 124, figures_column = 236;
-/// The soldier bar's first card covers the panel from here on.
-constexpr double figures_right = figures_column + column_width;
+/// The columns of figures: vitals, ailments and armour, rounds and points. The first starts
+/// here and the soldier bar's first card covers the panel from `figures_right` on.
+constexpr double columns_left = 12, figures_right = 346;
+/// The least room between two columns.
+constexpr double column_gap = 10;
+enum Column : int { vitals_column = 0, ailments_column = 1, figures_column = 2 };
 /// Room kept at the end of a vital's cell for its warning sign.
 constexpr double warning_room = 24;
 
 /// Where each vital's warning sign stands: its column and row on the panel.
 struct WarningCell {
     Vital vital;
-    double column;
+    Column column;
     int row;
 };
 constexpr WarningCell warning_cells[] = {
@@ -60,6 +64,25 @@ std::string percent(double v) {
 }
 
 }  // namespace
+
+SoldierPanelColumns soldier_panel_columns(const std::array<double, 3>& need, const std::array<double, 3>& kept) {
+    SoldierPanelColumns c;
+    double room = figures_right - columns_left - 2 * column_gap, total = 0;
+    for (std::size_t i = 0; i < need.size(); ++i) {
+        total += std::max(need[i], 0.0);
+        room -= std::max(kept[i], 0.0);
+    }
+    room = std::max(room, 0.0);
+    // Room to spare goes to every column alike; too little is taken from each by its need.
+    const double share = total < room ? (room - total) / 3 : 0, part = total > room ? room / total : 1;
+    double x = columns_left;
+    for (std::size_t i = 0; i < c.width.size(); ++i) {
+        c.left[i] = x;
+        c.width[i] = std::max(kept[i], 0.0) + std::max(need[i], 0.0) * part + share;
+        x += c.width[i] + column_gap;
+    }
+    return c;
+}
 
 namespace {
 
@@ -103,20 +126,58 @@ void ob_sis_boi::draw(engine::Draw& d) {
     style.font = fonts::small_bold;
     style.halign = engine::HAlign::left;
     style.color = text_colour;
-    style.box_width = column_width;  // a long word shrinks rather than run into the next column
     style.box_height = 22;
-    const double x0 = xvtm - x_cntr, y0 = yvtm + 4 + vverx_cn;
+
+    // Each cell's label, and its longest reading: a percentage at 100 %, rounds at a full load.
+    struct Cell {
+        Column column;
+        int row;
+        std::string_view label;
+        std::string figure, longest;
+    };
+    const std::string full = percent(100);
+    auto rounds = [](double held, double most) { return whole(held) + "/" + whole(most); };
+    const Cell cells[] = {
+        {vitals_column, 1, catalogue_text("Health {}"), percent(soldier->HP), full},
+        {vitals_column, 2, catalogue_text("Energy {}"), percent(soldier->EN), full},
+        {vitals_column, 3, catalogue_text("Food {}"), percent(slot.ED), full},
+        {vitals_column, 4, catalogue_text("Water {}"), percent(slot.VD), full},
+        {ailments_column, 1, catalogue_text("Armour {}"), percent(soldier->stats.BR), full},
+        {ailments_column, 2, catalogue_text("Bleeding {}"), percent(slot.KT), full},
+        {ailments_column, 3, catalogue_text("Infection {}"), percent(slot.ZD), full},
+        {ailments_column, 4, catalogue_text("Radiation {}"), percent(slot.RD), full},
+        {figures_column, 1, catalogue_text("Main {}"), rounds(soldier->S3_RR, soldier->max_RR3),
+         rounds(soldier->max_RR3, soldier->max_RR3)},
+        {figures_column, 2, catalogue_text("Sidearm {}"), rounds(soldier->S2_RR, soldier->max_RR2),
+         rounds(soldier->max_RR2, soldier->max_RR2)},
+        {figures_column, 4, catalogue_text("Points {}"), whole(slot.NV_bons), whole(slot.NV_bons)},
+    };
     // A vital that is low or critical makes room at the end of its cell for its warning sign.
-    auto warned = [&](double column, int row) {
+    auto warned = [&](Column column, int row) {
         for (const WarningCell& c : warning_cells)
             if (c.column == column && c.row == row) return soldier->needs.rs_slb[static_cast<int>(c.vital)] > 0;
         return false;
     };
-    auto cell = [&](double column, int row, const std::string& text) {
-        engine::TextStyle st = style;
-        if (warned(column, row)) st.box_width = column_width - warning_room;
-        d.text(x0 + column, y0 + dop_mnv[row], text, st);
-    };
+    // A column needs room for its longest reading, and for a warned reading beside its sign,
+    // which keeps its own room however short the panel falls.
+    std::array<double, 3> need{}, kept{};
+    if (const engine::FontInfo* font = d.fonts().get(style.font)) {
+        engine::TextStyle natural = style;
+        natural.box_height = 0;
+        auto width = [&](const Cell& c, const std::string& figure) {
+            const std::string text = fmt::format(fmt::runtime(tr(c.label)), figure);
+            const engine::Rect r = engine::layout_text(*font, style.font, 0, 0, text, natural).bounds;
+            return r.right - r.left;
+        };
+        for (const Cell& c : cells)
+            if (warned(c.column, c.row)) kept[c.column] = warning_room;
+        for (const Cell& c : cells) {
+            need[c.column] = std::max(need[c.column], width(c, c.longest) - kept[c.column]);
+            if (warned(c.column, c.row)) need[c.column] = std::max(need[c.column], width(c, c.figure));
+        }
+    }
+    const SoldierPanelColumns columns = soldier_panel_columns(need, kept);
+    const double x0 = xvtm - x_cntr, y0 = yvtm + 4 + vverx_cn;
 
     // His call-sign on the panel's top edge.
     engine::TextStyle name = style;
@@ -130,19 +191,12 @@ void ob_sis_boi::draw(engine::Draw& d) {
     name.font = fonts::small_bold;
     d.text(left + figures_right - 5, top - 2,
            fmt::format(fmt::runtime(tr("Armour level {}")), whole(soldier->stats.lvl_bron)), name);
-    cell(vitals_column, 1, fmt::format(fmt::runtime(tr("Health {}")), percent(soldier->HP)));
-    cell(vitals_column, 2, fmt::format(fmt::runtime(tr("Energy {}")), percent(soldier->EN)));
-    cell(vitals_column, 3, fmt::format(fmt::runtime(tr("Food {}")), percent(slot.ED)));
-    cell(vitals_column, 4, fmt::format(fmt::runtime(tr("Water {}")), percent(slot.VD)));
-    cell(ailments_column, 1, fmt::format(fmt::runtime(tr("Armour {}")), percent(soldier->stats.BR)));
-    cell(ailments_column, 2, fmt::format(fmt::runtime(tr("Bleeding {}")), percent(slot.KT)));
-    cell(ailments_column, 3, fmt::format(fmt::runtime(tr("Infection {}")), percent(slot.ZD)));
-    cell(ailments_column, 4, fmt::format(fmt::runtime(tr("Radiation {}")), percent(slot.RD)));
-    cell(figures_column, 1,
-         fmt::format(fmt::runtime(tr("Main {}")), whole(soldier->S3_RR) + "/" + whole(soldier->max_RR3)));
-    cell(figures_column, 2,
-         fmt::format(fmt::runtime(tr("Sidearm {}")), whole(soldier->S2_RR) + "/" + whole(soldier->max_RR2)));
-    cell(figures_column, 4, fmt::format(fmt::runtime(tr("Points {}")), whole(slot.NV_bons)));
+    // A long reading shrinks rather than run into the next column.
+    for (const Cell& c : cells) {
+        engine::TextStyle st = style;
+        st.box_width = columns.width[c.column] - (warned(c.column, c.row) ? warning_room : 0);
+        d.text(x0 + columns.left[c.column], y0 + dop_mnv[c.row], fmt::format(fmt::runtime(tr(c.label)), c.figure), st);
+    }
 
     // A pulsing warning sign at the end of each vital that is low or critical.
     const double sign_scale = 0.5 + razm / 200, sign_opacity = 1.9 - razm / 100;
@@ -150,8 +204,8 @@ void ob_sis_boi::draw(engine::Draw& d) {
         const double level = soldier->needs.rs_slb[static_cast<int>(vital)];
         if (!(level > 0)) continue;
         const int frame = std::min(static_cast<int>(level), 2) - 1;
-        d.sprite(sheets::rs_eff_slbst, frame, x0 + column + column_width - warning_room / 2, y0 + dop_mnv[row] + 11,
-                 sign_scale, sign_scale, 0, engine::Color::white(), sign_opacity);
+        d.sprite(sheets::rs_eff_slbst, frame, x0 + columns.left[column] + columns.width[column] - warning_room / 2,
+                 y0 + dop_mnv[row] + 11, sign_scale, sign_scale, 0, engine::Color::white(), sign_opacity);
     }
 }
 

@@ -21,6 +21,8 @@ constexpr double text_y = 8;
 constexpr double icon_y = 22;       // the strip's and the icons' middle
 constexpr double icon_scale = 0.8;  // icons in the strip's wells
 constexpr double icon_left = 26;    // a stock's icon centre, left of its count
+/// The day's text starts here and keeps inside the first well, which ends at 140.
+constexpr double day_x = 60, day_w = 78, day_h = 30;
 constexpr double strip_alpha = 0.9;
 constexpr double first_piece_w = 1600, piece_w = 400;
 constexpr double thousands_from = 10000;
@@ -159,7 +161,11 @@ void draw_top_bar(ob_sistem& s, engine::Draw& d) {
         }
     } else {
         draw_icon(d, sheets::r_zn_res, icon(StockIcon::day), 30, icon_y, icon_scale);
-        d.text(60, text_y, day_text(s), bar_style(text_colour));
+        // A long word for the day shrinks rather than run into the next well.
+        engine::TextStyle st = bar_style(text_colour);
+        st.box_width = day_w;
+        st.box_height = day_h;
+        d.text(day_x, text_y, day_text(s), st);
     }
     for (const StockColumn& c : stock_columns) {
         draw_icon(d, sheets::r_zn_res, stock_icon(c.field), c.x - icon_left, icon_y, icon_scale);

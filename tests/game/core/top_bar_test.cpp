@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "game/core/sistem.h"
 #include "game/core/stock.h"
+#include "game/real_game.h"
 #include "game/save/save_notice.h"
 
 namespace holdout {
@@ -71,6 +72,26 @@ TEST_F(TopBarWorld, ShowsTheDayOrInBattleTheTemperatureAndOnlyTheBonusesThatRun)
     ASSERT_EQ(shown.size(), 12u);
     EXPECT_EQ(shown[0], "-12°C");
     EXPECT_EQ(shown[1], "+30%");
+}
+
+TEST(TopBar, TheDayKeepsInsideItsWellInEveryLanguage) {
+    // "Tag 365" or "День 365" ran past the well's end at 140 into the next icon.
+    for (int language = 0; language <= 5; ++language) {
+        SCOPED_TRACE("language " + std::to_string(language));
+        testing::RealGame g("top-bar-day", 7, testing::baked_data(), language);
+        g.enter("rm_map_Osn", 150);
+        g.run("wait 30");
+        sistem(g.w()).day = 365;
+        g.run("wait 2");
+        int seen = 0;
+        for (const engine::DrawRequest& r : g.w().draw_list().requests()) {
+            if (r.kind != engine::DrawRequest::Kind::text || r.text.text.find("365") == std::string::npos) continue;
+            ++seen;
+            EXPECT_LE(r.text.layout.bounds.right, 140) << r.text.text;
+            EXPECT_GE(r.text.layout.scale_x, 0.8) << r.text.text;
+        }
+        EXPECT_EQ(seen, 1);
+    }
 }
 
 TEST_F(TopBarWorld, IsHiddenWhileADialogueIsOpenOrNoSquadIsCurrent) {

@@ -1,0 +1,21 @@
+#pragma once
+// How the soldier panel shares its width between its three columns of figures.
+
+#include <array>
+
+namespace holdout {
+
+/// The panel's columns, in view pixels from the panel's left edge.
+struct SoldierPanelColumns {
+    std::array<double, 3> left{};
+    std::array<double, 3> width{};
+};
+
+/// The columns for texts whose longest readings need `need` pixels each at their full size,
+/// besides `kept` pixels each for warning signs: each column gets what it needs and an even
+/// share of the room left over, with a gap between them; when they cannot all fit, every
+/// column gives up the same part of its texts' need (never of its kept room), so no one word
+/// is shrunk much harder than its neighbours.
+SoldierPanelColumns soldier_panel_columns(const std::array<double, 3>& need, const std::array<double, 3>& kept = {});
+
+}  // namespace holdout

@@ -1,0 +1,149 @@
+#include "game/battle/soldier_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <assets/sheet_ids.h>
+
+#include "engine/world.h"
+#include "game/battle/battle_controller.h"
+#include "game/core/sistem.h"
+#include "game/real_game.h"
+#include "game/soldiers/soldier.h"
+#include "game/soldiers/soldier_needs.h"
+
+namespace holdout {
+namespace {
+
+TEST(SoldierPanelColumns, ShareTheSpareRoomAndSqueezeEveryColumnAlikeWhenShort) {
+    struct Case {
+        std::array<double, 3> need, kept;
+        std::array<double, 3> left, width;
+    };
+    const Case cases[] = {
+        // Short texts: each column gets an even share of what is left.
+        {{80, 80, 80}, {}, {12, 126.6667, 241.3333}, {104.6667, 104.6667, 104.6667}},
+        // One long column takes what it needs, and all share the rest.
+        {{80, 130, 80}, {}, {12, 110, 258}, {88, 138, 88}},
+        // Together too long: each gives up the same part of its need (314 of 392 here).
+        {{110, 157, 125}, {}, {12, 110.1122, 245.8724}, {88.1122, 125.7602, 100.1276}},
+        // A warning sign's room is kept whole: 290 left for 392 of texts.
+        {{110, 157, 125}, {24, 0, 0}, {12, 127.3776, 253.5255}, {105.3776, 116.1480, 92.4745}},
+        // A column with nothing to show still keeps its gaps.
+        {{0, 0, 0}, {}, {12, 126.6667, 241.3333}, {104.6667, 104.6667, 104.6667}},
+    };
+    for (const Case& c : cases) {
+        const SoldierPanelColumns got = soldier_panel_columns(c.need, c.kept);
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(::testing::Message()
+                         << "needs " << c.need[0] << ", " << c.need[1] << ", " << c.need[2] << ", column " << i);
+            EXPECT_NEAR(got.left[i], c.left[i], 1e-3);
+            EXPECT_NEAR(got.width[i], c.width[i], 1e-3);
+        }
+        // Never past the soldier bar's first card, and never two columns closer than the gap.
+        EXPECT_NEAR(got.left[2] + got.width[2], 346, 1e-6);
+        EXPECT_GE(got.left[1] - got.left[0] - got.width[0], 10 - 1e-6);
+        EXPECT_GE(got.left[2] - got.left[1] - got.width[1], 10 - 1e-6);
+    }
+}
+
+/// The panel's texts of the last frame, row by row (its rows stand 35 apart), left to right; the
+/// soldier bar covers it from 346 px on.
+std::map<int, std::vector<engine::TextRequest>> panel_rows(const engine::World& w, const engine::Rect& panel) {
+    std::map<int, std::vector<engine::TextRequest>> rows;
+    for (const engine::DrawRequest& r : w.draw_list().requests()) {
+        if (r.kind != engine::DrawRequest::Kind::text || r.text.text.empty()) continue;
+        const engine::Rect& b = r.text.layout.bounds;
+        if (b.top < panel.top || b.left < panel.left || b.top > panel.bottom) continue;
+        if (b.left >= panel.left - 5 + 346) continue;  // the soldier bar's own labels
+        rows[static_cast<int>(std::lround((b.top - panel.top) / 35))].push_back(r.text);
+    }
+    for (auto& [top, row] : rows)
+        std::sort(row.begin(), row.end(),
+                  [](const auto& a, const auto& b) { return a.layout.bounds.left < b.layout.bounds.left; });
+    return rows;
+}
+
+/// Checks the panel's texts of the last frame: apart from each other, clear of the soldier bar
+/// and of the warning signs, and at `least_scale` or more. Returns how many signs were drawn.
+int check_panel(const engine::World& w, double least_scale) {
+    const ob_sis_boi* battle = w.first<ob_sis_boi>();
+    if (!battle) {
+        ADD_FAILURE() << "no battle controller";
+        return 0;
+    }
+    const engine::Rect panel = battle->soldier_panel_rect();
+    EXPECT_GT(panel.right, panel.left);
+    const auto rows = panel_rows(w, panel);
+    EXPECT_EQ(rows.size(), 4u);
+    for (const auto& [top, row] : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const engine::Rect& b = row[i].layout.bounds;
+            EXPECT_GE(row[i].layout.scale_x, least_scale) << "\"" << row[i].text << "\" is shrunk hard";
+            EXPECT_LE(b.right, panel.left - 5 + 346 + 1e-6) << "\"" << row[i].text << "\" runs under the bar";
+            if (i > 0) {
+                EXPECT_GE(b.left - row[i - 1].layout.bounds.right, 8)
+                    << "\"" << row[i - 1].text << "\" runs into \"" << row[i].text << "\"";
+            }
+        }
+    }
+    // A sign stands at the end of its cell, 12 px in; the reading before it keeps clear of it.
+    int signs = 0;
+    for (const engine::DrawRequest& r : w.draw_list().requests()) {
+        if (r.kind != engine::DrawRequest::Kind::sprite || r.sprite.sheet != sheets::rs_eff_slbst) continue;
+        if (!panel.contains(r.sprite.x, r.sprite.y)) continue;  // the one over the soldier's head
+        ++signs;
+        const engine::TextRequest* before = nullptr;
+        for (const auto& [top, row] : rows)
+            for (const engine::TextRequest& t : row)
+                if (std::abs(t.layout.bounds.top + 11 - r.sprite.y) < 12 && t.layout.bounds.left < r.sprite.x &&
+                    (!before || t.layout.bounds.left > before->layout.bounds.left))
+                    before = &t;
+        if (!before) {
+            ADD_FAILURE() << "a warning sign with no reading before it";
+            continue;
+        }
+        EXPECT_LE(before->layout.bounds.right, r.sprite.x - 12 + 1e-6)
+            << "\"" << before->text << "\" runs under its sign";
+    }
+    return signs;
+}
+
+TEST(SoldierPanel, LongestReadingsInEveryLanguageKeepApartAtASoundSize) {
+    for (int language = 0; language <= 5; ++language) {
+        SCOPED_TRACE("language " + std::to_string(language));
+        testing::RealGame g("soldier-panel", 7, testing::baked_data(), language);
+        g.enter("rm_maps_102", 150);
+        g.run("wait 60");
+        engine::World& w = g.w();
+        ob_sistem& s = sistem(w);
+        ob_osn_Un_pex* soldier = s.S[1].id_sold.get();
+        ASSERT_NE(soldier, nullptr);
+        g.tap_room(soldier->x, soldier->y - 45);
+        g.run("wait 15");
+        // Every percentage at its longest.
+        s.S[1].KT = s.S[1].ZD = s.S[1].RD = 100;
+        s.S[1].ED = s.S[1].VD = 100;
+        soldier->HP = soldier->EN = 100;
+        soldier->stats.BR = 100;
+        for (double& level : soldier->needs.rs_slb) level = 0;
+        g.run("wait 1");
+        EXPECT_EQ(check_panel(w, 0.8), 0);
+        // Then a wounded soldier: his health and his bleeding warned, each with its sign, beside
+        // the longest bleeding. Two signs take 48 px of the panel's 314, so here every column
+        // gives up more, but alike.
+        soldier->HP = 25;
+        soldier->needs.rs_slb[static_cast<int>(Vital::HP)] = 1;
+        soldier->needs.rs_slb[static_cast<int>(Vital::KT)] = 2;
+        g.run("wait 1");
+        EXPECT_EQ(check_panel(w, 0.68), 2);
+    }
+}
+
+}  // namespace
+}  // namespace holdout
