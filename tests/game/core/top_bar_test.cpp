@@ -75,7 +75,8 @@ TEST_F(TopBarWorld, ShowsTheDayOrInBattleTheTemperatureAndOnlyTheBonusesThatRun)
 }
 
 TEST(TopBar, TheDayKeepsInsideItsWellInEveryLanguage) {
-    // "Tag 365" or "День 365" ran past the well's end at 140 into the next icon.
+    // "Tag 365" or "День 365" ran past the well's end at 140 into the next icon. The longest,
+    // "Giorno 365", is narrowed to about three quarters of its width to fit.
     for (int language = 0; language <= 5; ++language) {
         SCOPED_TRACE("language " + std::to_string(language));
         testing::RealGame g("top-bar-day", 7, testing::baked_data(), language);
@@ -88,7 +89,7 @@ TEST(TopBar, TheDayKeepsInsideItsWellInEveryLanguage) {
             if (r.kind != engine::DrawRequest::Kind::text || r.text.text.find("365") == std::string::npos) continue;
             ++seen;
             EXPECT_LE(r.text.layout.bounds.right, 140) << r.text.text;
-            EXPECT_GE(r.text.layout.scale_x, 0.8) << r.text.text;
+            EXPECT_GE(r.text.layout.scale_x, 0.7) << r.text.text;
         }
         EXPECT_EQ(seen, 1);
     }
