@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include <assets/font_ids.h>
 #include <assets/sheet_ids.h>
 
@@ -218,11 +220,11 @@ void ob_k_garage::draw_card(engine::Draw& d, double x, double y, double alpha) {
     price.color = paper;
     price.box_width = 2 * half_w - 20;  // one line on the price strip, shrunk in a long language
     price.box_height = 24;
-    std::string cost = std::to_string(static_cast<long long>(res_3)) + " " + tr("details");
+    std::string cost = fmt::format(fmt::runtime(tr("{} details")), static_cast<long long>(res_3));
     if (res_4 > 0)
-        cost += "   " + std::to_string(static_cast<long long>(res_4)) + " " +
-                // TRANSLATORS: the second stock on a garage card's narrow price strip; shorten it if need be
-                trc("price strip", "intricate details");
+        cost += "   " +
+                // TRANSLATORS: the second price on a garage card's narrow price strip; shorten it if need be
+                fmt::format(fmt::runtime(trc("price strip", "{} intricate details")), static_cast<long long>(res_4));
     d.rect({x - half_w + 8, y + half_h - 38, x + half_w - 8, y + half_h - 8}, ink, alpha * 0.8);
     d.text(x, y + half_h - 34, cost, price);
 }

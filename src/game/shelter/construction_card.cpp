@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include <assets/font_ids.h>
 #include <assets/sheet_ids.h>
 
@@ -359,14 +361,20 @@ void ob_k_str::draw_card(engine::Draw& d, double x, double y, double alpha) {
     price.box_width = 2 * half_w - 24;  // one line on the price strip
     price.box_height = 24;
     std::string cost;
-    const auto add = [&](double amount, std::string_view what) {
+    // Each price is one text with its figure, so that a language can put the figure where its
+    // grammar wants it.
+    const auto add = [&](double amount, std::string_view text) {
         if (!cost.empty()) cost += "   ";
-        cost += std::to_string(static_cast<long long>(amount)) + " " + std::string(what);
+        cost += fmt::format(fmt::runtime(text), static_cast<long long>(amount));
     };
-    if (res_3 == 0 || res_1 > 0) add(res_1, tr("materials"));
-    if (res_2 > 0) add(res_2, tr("machinery"));
-    if (res_3 > 0) add(res_3, tr("details"));
-    if (res_4 > 0) add(res_4, tr("intricate details"));
+    // TRANSLATORS: a price on a construction card; the figure may stand after the stock's name
+    if (res_3 == 0 || res_1 > 0) add(res_1, tr("{} materials"));
+    // TRANSLATORS: a price on a construction card
+    if (res_2 > 0) add(res_2, tr("{} machinery"));
+    // TRANSLATORS: a price on a construction card or a garage card
+    if (res_3 > 0) add(res_3, tr("{} details"));
+    // TRANSLATORS: a price on a construction card
+    if (res_4 > 0) add(res_4, tr("{} intricate details"));
     d.rect({x - half_w + 8, y + half_h - 38, x + half_w - 8, y + half_h - 8}, ink, alpha * 0.8);
     d.text(x, y + half_h - 34, cost, price);
 }
