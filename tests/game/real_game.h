@@ -13,7 +13,9 @@
 
 #include "drive/driver.h"
 #include "engine/world.h"
+#include "game/core/sistem.h"
 #include "game/game.h"
+#include "game/soldiers/soldier.h"
 
 namespace holdout::testing {
 
@@ -73,6 +75,20 @@ public:
     void tap_room(double x, double y) {
         const engine::Point p = driver_->world().room_to_window(x, y);
         run("tap " + std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y)));
+    }
+    /// Taps a figure (a soldier, a stroller) above its feet, where a player's tap picks it: at
+    /// the feet a tap can miss a soldier who stands in a group.
+    void tap_figure(const engine::Instance& figure) { tap_room(figure.x, figure.y - 45); }
+    /// Soldier 1 of the squad in the scene now, selected with a tap as a player selects him and
+    /// given `settle` frames to show it; null, and a test failure, where no soldier 1 stands.
+    ob_osn_Un_pex* select_first_soldier(int settle) {
+        ob_osn_Un_pex* soldier = sistem(w()).S[1].id_sold.get();
+        EXPECT_NE(soldier, nullptr) << "no soldier 1 in the scene";
+        if (soldier) {
+            tap_figure(*soldier);
+            run("wait " + std::to_string(settle));
+        }
+        return soldier;
     }
     void frames(int n) { driver_->frames(n); }
 

@@ -192,7 +192,7 @@ Screens visit_screens(int language) {
         ob_osn_Un_pex* soldier = n.s.S[1].id_sold.get();
         if (!soldier) return out;
         soldier->NV_bons = 1;
-        n.g.tap_room(soldier->x, soldier->y - 45);
+        n.g.tap_figure(*soldier);
         n.g.run("wait 15");
         out["soldier panel"] = drawn_texts(n.g, "soldier_panel");
         n.tap(open_card<ob_menu_un>(n.w, num(SoldierCard::soldier_menu)), 15);

@@ -22,6 +22,22 @@ constexpr Color clear_color{14, 20, 27};
 
 /// A data folder with one atlas page: an arrow sheet whose left half is red and right half
 /// blue, so mirroring and turning show in the picture.
+/// A picture in memory that SDL's software renderer draws into, freed at the end of its scope.
+struct SoftPicture {
+    SoftPicture(int w, int h)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface)) {}
+    ~SoftPicture() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    SoftPicture(const SoftPicture&) = delete;
+    SoftPicture& operator=(const SoftPicture&) = delete;
+
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+};
+
 class RendererTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -142,6 +158,14 @@ protected:
         return n;
     }
 
+    /// Loads the test's pages and fonts into a renderer; false, with the problems named, if not.
+    bool loads(platform::Renderer& renderer) {
+        std::vector<std::string> problems;
+        const bool whole = renderer.load(folder_.string(), 1, problems);
+        for (const std::string& p : problems) ADD_FAILURE() << p;
+        return whole;
+    }
+
     fs::path folder_;
     engine::SheetTable sheets_;
     engine::FontTable fonts_;
@@ -231,12 +255,10 @@ TEST_F(RendererTest, MissingAssetsAreNamed) {
 }
 
 TEST_F(RendererTest, QuadsShareARunOnTheirTextureUnlessSomethingBetweenCoversThem) {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1600, 900, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* soft = SDL_CreateSoftwareRenderer(target);
+    SoftPicture picture(1600, 900);
     {
-        platform::Renderer renderer(soft, sheets_, fonts_);
-        std::vector<std::string> problems;
-        ASSERT_TRUE(renderer.load(folder_.string(), 1, problems));
+        platform::Renderer renderer(picture.renderer, sheets_, fonts_);
+        ASSERT_TRUE(loads(renderer));
         sprite(100, 100, 1, 1, 0);
         sprite(200, 100, 1, 1, 0);
         sprite(300, 100, 1, 1, 45);
@@ -257,8 +279,6 @@ TEST_F(RendererTest, QuadsShareARunOnTheirTextureUnlessSomethingBetweenCoversThe
         renderer.draw(list_, camera_, clear_color, 1600, 900);
         EXPECT_EQ(renderer.draw_calls(), 3 + 3);
     }
-    SDL_DestroyRenderer(soft);
-    SDL_FreeSurface(target);
 }
 
 TEST_F(RendererTest, JoiningAnEarlierRunNeverChangesWhatIsOnTop) {
@@ -286,12 +306,11 @@ TEST_F(RendererTest, EveryFrameStartsFromTheClearColourAndStillBlends) {
     half.rect.color = green;
     half.rect.alpha = 0.5;
     list_.push(half);
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1600, 900, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* soft = SDL_CreateSoftwareRenderer(target);
+    SoftPicture picture(1600, 900);
+    SDL_Surface* target = picture.surface;
     {
-        platform::Renderer renderer(soft, sheets_, fonts_);
-        std::vector<std::string> problems;
-        ASSERT_TRUE(renderer.load(folder_.string(), 1, problems));
+        platform::Renderer renderer(picture.renderer, sheets_, fonts_);
+        ASSERT_TRUE(loads(renderer));
         const auto pixels = [&] {
             const auto* p = static_cast<const Uint32*>(target->pixels);
             return std::vector<Uint32>(p, p + target->w * target->h);
@@ -311,8 +330,6 @@ TEST_F(RendererTest, EveryFrameStartsFromTheClearColourAndStillBlends) {
         EXPECT_NEAR(over_clear.g, (clear_color.g + green.g) / 2, 2);
         EXPECT_EQ(at_second(300, 100), clear_color);
     }
-    SDL_DestroyRenderer(soft);
-    SDL_FreeSurface(target);
 }
 
 TEST_F(RendererTest, PagesLoadWhenFirstDrawnAndGoWhenASceneNoLongerDrawsThem) {
@@ -328,12 +345,11 @@ TEST_F(RendererTest, PagesLoadWhenFirstDrawnAndGoWhenASceneNoLongerDrawsThem) {
     chip.atlas.push_back({1, 0, 0, 16, 8});
     sheets_.add(chip);
 
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 320, 180, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* soft = SDL_CreateSoftwareRenderer(target);
+    SoftPicture picture(320, 180);
+    SDL_Renderer* soft = picture.renderer;
     {
         platform::Renderer renderer(soft, sheets_, fonts_);
-        std::vector<std::string> problems;
-        ASSERT_TRUE(renderer.load(folder_.string(), 1, problems));
+        ASSERT_TRUE(loads(renderer));
         EXPECT_EQ(renderer.pages_held(), 0);
         EXPECT_EQ(renderer.texture_bytes(), 0u);
 
@@ -373,8 +389,6 @@ TEST_F(RendererTest, PagesLoadWhenFirstDrawnAndGoWhenASceneNoLongerDrawsThem) {
         ASSERT_EQ(problems.size(), 1u);
         EXPECT_NE(problems[0].find("page2.png"), std::string::npos) << problems[0];
     }
-    SDL_DestroyRenderer(soft);
-    SDL_FreeSurface(target);
 }
 
 }  // namespace

@@ -122,10 +122,8 @@ TEST(SoldierPanel, LongestReadingsInEveryLanguageKeepApartAtASoundSize) {
         g.run("wait 60");
         engine::World& w = g.w();
         ob_sistem& s = sistem(w);
-        ob_osn_Un_pex* soldier = s.S[1].id_sold.get();
+        ob_osn_Un_pex* soldier = g.select_first_soldier(15);
         ASSERT_NE(soldier, nullptr);
-        g.tap_room(soldier->x, soldier->y - 45);
-        g.run("wait 15");
         // Every percentage at its longest.
         s.S[1].KT = s.S[1].ZD = s.S[1].RD = 100;
         s.S[1].ED = s.S[1].VD = 100;

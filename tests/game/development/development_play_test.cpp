@@ -56,7 +56,7 @@ TEST(DevelopmentPlay, ARecruitIsPromotedArmedTrainedAndModifiedAndKeepsItAll) {
     s.vig_orug = 0;
     ASSERT_NE(s.S[1].id_sold.get(), nullptr) << "no soldier 1 at the start marker";
     g.soldier().NV_bons = 1;
-    g.tap_room(g.soldier().x, g.soldier().y - 45);
+    g.tap_figure(g.soldier());
     g.run("wait 15");
     ASSERT_EQ(g.battle().aktiv_id.get(), &g.soldier()) << "the tap did not select him";
 

@@ -27,7 +27,7 @@ struct Night : testing::RealGame {
     }
     ob_osn_Un_pex& soldier() { return *sistem(w()).S[1].id_sold.get(); }
     void select() {
-        tap_room(soldier().x, soldier().y - 45);
+        tap_figure(soldier());
         run("wait 20");
     }
     void send_to(double x, double y) {

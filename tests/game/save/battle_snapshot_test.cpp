@@ -175,15 +175,23 @@ TEST(BattleSnapshot, AMissingOrShortFileDropsTheSnapshotAndTheCampaignGoesOn) {
     }
 }
 
+/// Makes a whole snapshot whose record file NAME, written now with COUNT values, is as an
+/// earlier build wrote it: its first OLDER values only, with the one at INDEX set to VALUE.
+/// Returns the file's text.
+std::string older_record(MemoryFolder& disk, const std::string& name, std::size_t count, std::size_t older,
+                         std::size_t index, const std::string& value) {
+    whole_snapshot(disk);
+    std::string& file = disk.files["save/" + name];
+    auto lines = lines_of(file);
+    EXPECT_EQ(lines.size(), count) << name;
+    if (index < lines.size()) lines[index] = value;
+    file = first_lines(lines, older);
+    return file;
+}
+
 TEST(BattleSnapshot, AnExtrasFileOfFortyNineValuesIsWholeAndHasNoDroid) {
     MemoryFolder disk;
-    whole_snapshot(disk);
-    auto& extras = disk.files["save/sdop.btl"];
-    auto lines = lines_of(extras);
-    ASSERT_EQ(lines.size(), 54u);
-    lines[4] = "321";  // aggression
-    const std::string shorter = first_lines(lines, 49);
-    extras = shorter;
+    const std::string shorter = older_record(disk, "sdop.btl", 54, 49, 4, "321");  // aggression
 
     engine::Storage st("save", disk);
     EXPECT_TRUE(snapshot_whole(st));
@@ -196,7 +204,7 @@ TEST(BattleSnapshot, AnExtrasFileOfFortyNineValuesIsWholeAndHasNoDroid) {
     EXPECT_EQ(s->svbots_x, 0);
 
     // A cut inside the droid's five values is a short file.
-    extras = shorter + "2\n3\n";
+    disk.files["save/sdop.btl"] = shorter + "2\n3\n";
     EXPECT_FALSE(snapshot_whole(engine::Storage("save", disk)));
 }
 
@@ -204,12 +212,7 @@ TEST(BattleSnapshot, AResourcesFileWithoutTheEndedDayIsWholeAndEndsNoDay) {
     // A snapshot taken before the ended day was kept still resumes; the day it ends is unknown,
     // so the next end of a day rests the squad as it always did.
     MemoryFolder disk;
-    whole_snapshot(disk);
-    auto& resources = disk.files["save/rsa.btl"];
-    auto lines = lines_of(resources);
-    ASSERT_EQ(lines.size(), 36u);
-    lines[0] = "4";  // the day
-    resources = first_lines(lines, 35);
+    older_record(disk, "rsa.btl", 36, 35, 0, "4");  // the day
 
     engine::Storage st("save", disk);
     EXPECT_TRUE(snapshot_whole(st));

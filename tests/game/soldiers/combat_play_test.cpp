@@ -40,10 +40,8 @@ TEST(CombatPlay, ARecruitFightsAWaveWithRiflePistolAndBladeFallsAndIsRevived) {
     g.run("wait 100");
     engine::World& w = g.w();
     ob_sistem& s = sistem(w);
-    ob_osn_Un_pex* u = s.S[1].id_sold.get();
+    ob_osn_Un_pex* u = g.select_first_soldier(30);
     ASSERT_NE(u, nullptr);
-    g.tap_room(u->x, u->y - 45);
-    g.run("wait 30");
     g.tap_room(post_x, floor_y - 25);
     g.run("wait 200");
     ASSERT_EQ(u->x, post_x);
@@ -114,10 +112,8 @@ TEST(CombatPlay, AnArmedGrenadeIsThrownAndItsWaveHurtsMonsters) {
     g.run("wait 100");
     engine::World& w = g.w();
     ob_sistem& s = sistem(w);
-    ob_osn_Un_pex* u = s.S[1].id_sold.get();
+    ob_osn_Un_pex* u = g.select_first_soldier(30);
     ASSERT_NE(u, nullptr);
-    g.tap_room(u->x, u->y - 45);
-    g.run("wait 30");
     g.tap_room(post_x, floor_y - 25);
     g.run("wait 200");
     s.grn_A1 = 1;

@@ -50,7 +50,7 @@ struct Night : testing::RealGame {
         run("wait 20");
     }
     void select() {
-        tap_room(soldier().x, soldier().y - 45);
+        tap_figure(soldier());
         run("wait 20");
     }
 };
@@ -139,7 +139,7 @@ TEST(SoldierBarPlay, InTheShelterTheSoldierAtABuildingSpotOpensTheBuildPanel) {
     u.aktiv_go = 1;
     sistem(g.w()).S[1].id_sold = engine::Handle<ob_osn_Un_pex>(&u);
     g.run("wait 30");
-    g.tap_room(u.x, u.y - 45);
+    g.tap_figure(u);
     g.run("wait 20");
     ASSERT_EQ(u.Aktiv_Klik, 2);
     ob_menu_un* context = nullptr;
