@@ -8,6 +8,7 @@
 #include <string>
 
 #include "drive/screen_texts.h"
+#include "engine/texts.h"
 #include "game/core/settings_menu.h"
 #include "real_game.h"
 
@@ -64,6 +65,39 @@ TEST(Translations, AChoiceInTheGameMenuRenamesTheWorldMap) {
     const std::set<std::string> after = drawn(g);
     EXPECT_TRUE(after.count("Tag 1"));
     EXPECT_EQ(unchanged(before, after), std::set<std::string>{});
+}
+
+TEST(Translations, EachLanguageWritesTheOperatorsNameOneWay) {
+    // ALICE is written in capitals in the other languages' running text, as their speakers'
+    // names are; Russian writes her Элис throughout. The English texts that slip into
+    // "Alice" must not carry that into a translation.
+    const char* naming_her[] = {
+        "Alice, are you all right?... ALICE...",
+        "Don't worry about Alice, she's only resting. We can go on talking without her, you and I.",
+        "Alice is sending a helicopter with a paramedic. Hold the tallest building you can find: they'll lift "
+        "her off the roof. Keep them off you for thirty waves.",
+        "Alice has already fitted the sensors on all of us",
+        "Thanks, ALICE. We'll call when we need you",
+    };
+    struct Form {
+        const char* tag;
+        std::string_view kept, slipped;
+    };
+    const Form forms[] = {
+        {"de", "ALICE", "Alice"}, {"fr", "ALICE", "Alice"}, {"es", "ALICE", "Alice"},
+        {"it", "ALICE", "Alice"}, {"ru", "Элис", "ЭЛИС"},
+    };
+    for (const Form& f : forms) {
+        engine::Catalogue c;
+        std::string error;
+        ASSERT_TRUE(c.load(std::string(HOLDOUT_TEST_DATA_DIR) + "/locale/" + f.tag + ".mo", error)) << error;
+        for (const char* english : naming_her) {
+            const std::string* t = c.find({}, english);
+            ASSERT_NE(t, nullptr) << f.tag << ": " << english;
+            EXPECT_NE(t->find(f.kept), std::string::npos) << f.tag << ": " << *t;
+            EXPECT_EQ(t->find(f.slipped), std::string::npos) << f.tag << ": " << *t;
+        }
+    }
 }
 
 }  // namespace

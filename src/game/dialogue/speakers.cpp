@@ -26,7 +26,7 @@ constexpr std::array<SpeakerNames, last_speaker + 1> names{{
     {"LEON", "ЛЕОН"},
     {"NAKI", "НАКИ"},
     {"ALICE", "ЭЛИС"},
-    {"CLAIR", "КЛЕР"},
+    {"CLAIRE", "КЛЕР"},
     {"ALEX", "АЛЕКС"},
     {"HANK", "ХЭНК"},
     {"UGO", "УГО"},

@@ -28,6 +28,9 @@ constexpr engine::Color road_glow = engine::Color::hex(0xE2A76B);
 constexpr engine::Color cold_text = engine::Color::hex(0x83C9D6);
 constexpr engine::Color warm_text = engine::Color::hex(0xE89139);
 constexpr engine::Color id_text = engine::Color::hex(0xFF0000);
+// The two value plates under an opened point, below its centre: supplies above, the level and
+// aggression beneath. A plate's picture is centred on its origin, and so is its text.
+constexpr double supplies_row = 47, level_row = 89;
 
 engine::TextStyle centred(engine::Color c) {
     engine::TextStyle st;
@@ -153,12 +156,12 @@ void ob_osnmap_a::draw(engine::Draw& d) {
 }
 
 void ob_osnmap_a::draw_values(engine::Draw& d) const {
-    d.sprite(sheets::map_marks, 0, x + 15, y + 89, 1.6, 1.1, 0, engine::Color::white(), 0.75);
+    d.sprite(sheets::map_marks, 0, x + 15, y + level_row, 1.6, 1.1, 0, engine::Color::white(), 0.75);
     d.sprite(sheets::map_marks, 5, x - 45, y + 87, 1.1, 1);
     if (yrovg >= 7) d.sprite(sheets::map_marks, 1, x - 80, y + 87, 1.1, 1);
-    d.text(x + 20, y + 75, fmt::format("{} ({}%)", whole(yrovg), whole(agresA + agresB)),
+    d.text(x + 20, y + level_row, fmt::format("{} ({}%)", whole(yrovg), whole(agresA + agresB)),
            centred(engine::Color::white()));
-    d.sprite(sheets::map_marks, 0, x + 15, y + 47, 1.6, 1.1, 0, engine::Color::white(), 0.75);
+    d.sprite(sheets::map_marks, 0, x + 15, y + supplies_row, 1.6, 1.1, 0, engine::Color::white(), 0.75);
     if (resyr >= 40) {
         d.sprite(sheets::map_marks, 3, x - 45, y + 49, 1, 1, -anim);
         d.sprite(sheets::map_marks, 3, x - 45, y + 49, 1, 1, anim);
@@ -167,7 +170,7 @@ void ob_osnmap_a::draw_values(engine::Draw& d) const {
     }
     const std::string t = temp_map < 0 ? whole(temp_map) + "t" : "+" + whole(temp_map) + "t";
     outlined_text(d, x + 35, y + 5, t, temp_map < 0 ? cold_text : warm_text);
-    d.text(x + 20, y + 37, whole(resyr) + "%", centred(engine::Color::white()));
+    d.text(x + 20, y + supplies_row, whole(resyr) + "%", centred(engine::Color::white()));
 }
 
 void ob_map_stamp::create() {

@@ -87,6 +87,9 @@ TEST(Speakers, NamesFollowTheLanguage) {
     EXPECT_EQ(speaker_name(14, 0), "");
     EXPECT_EQ(speaker_name(19, 0), "");
     EXPECT_EQ(speaker_name(-1, 1), "");
+    // A label spells the name as the texts do: Claire's is CLAIRE, not CLAIR.
+    EXPECT_EQ(speaker_name(8, 0), "CLAIRE");
+    EXPECT_EQ(speaker_name(8, 1), "КЛЕР");
 }
 
 TEST(Speakers, ARoleIsNamedInTheLanguageAPersonKeepsTheirName) {

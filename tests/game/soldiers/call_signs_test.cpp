@@ -20,5 +20,22 @@ TEST(CallSigns, EachSquadHasItsOwnEightAndStrayNumbersFallBack) {
     EXPECT_EQ(skr_name_unit(-1)[7], "Immortal");
 }
 
+TEST(CallSigns, TheLeadersGoByTheirStoryNamesAndOnlyTheyChangeInRussian) {
+    constexpr double russian = 1, german = 2;
+    struct Case {
+        double squad, n, language;
+        std::string_view name;
+    };
+    // SONIA leads squad 2 in the story; in Russian the leaders are written as the texts write
+    // them (Тони, Соня, ...), the nicknames stay as they are.
+    const Case cases[] = {
+        {2, 1, 0, "Sonia"},         {2, 1, german, "Sonia"}, {1, 1, russian, "Тони"},
+        {2, 1, russian, "Соня"},    {5, 1, russian, "Леон"}, {9, 1, russian, "Тони"},
+        {1, 2, russian, "Crusher"}, {3, 8, russian, "Zero"}, {1, 0, russian, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(call_sign(c.squad, c.n, c.language), c.name) << c.squad << " " << c.n << " " << c.language;
+}
+
 }  // namespace
 }  // namespace holdout

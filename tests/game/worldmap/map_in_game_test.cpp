@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <regex>
+
+#include "drive/screen_texts.h"
+
 #include "game/core/sistem.h"
 #include "game/game.h"
 #include "game/real_game.h"
@@ -41,6 +46,41 @@ TEST(MapInGame, ANewGamesMapPointsTakeTheGraphAndTheirStamps) {
         EXPECT_EQ(n.aktiv, 0);
         EXPECT_EQ(n.resyr, m->id == start_node ? 0 : 100);
     }
+}
+
+TEST(MapInGame, AnOpenedPointsValuesStandInTheMiddleOfTheirPlates) {
+    // The supplies and the level with aggression once stood on their plates' upper edges,
+    // half outside them.
+    testing::MemoryFolder files;
+    Game game(testing::baked_data(), LaunchOptions{}, files, nullptr);
+    for (int i = 0; i < 100; ++i) game.frame({});
+    game.world().goto_scene("rm_map_Osn");
+    for (int i = 0; i < 3; ++i) game.frame({});
+    for (ob_osnmap_a& n : game.world().each<ob_osnmap_a>())
+        if (n.ob_tip_st != 9) n.aktiv = 1;
+    game.frame({});
+
+    std::vector<drive::ScreenSprite> plates;
+    for (const drive::ScreenSprite& p : drive::screen_sprites(game.world(), "map_marks"))
+        if (p.sheet == "map_marks" && p.frame == 0) plates.push_back(p);
+    const std::regex value(R"(\d+%|\d+ \(\d+%\))");
+    int checked = 0;
+    for (const drive::ScreenText& t : drive::screen_texts(game.world())) {
+        if (!std::regex_match(t.text, value) || t.bottom < 0 || t.top > 900 || t.right < 0 || t.left > 1600) continue;
+        SCOPED_TRACE(t.text);
+        // The plate under it: the nearest whose width spans the text's middle.
+        const drive::ScreenSprite* under = nullptr;
+        for (const drive::ScreenSprite& p : plates)
+            if (std::abs(t.centre_x() - p.x) < 45 &&
+                (!under || std::abs(t.centre_y() - p.y) < std::abs(t.centre_y() - under->y)))
+                under = &p;
+        ASSERT_NE(under, nullptr);
+        EXPECT_LE(std::abs(t.centre_y() - under->y), 3) << "text middle " << t.centre_y() << ", plate " << under->y;
+        EXPECT_GE(t.top, under->y - 15);
+        EXPECT_LE(t.bottom, under->y + 15);
+        ++checked;
+    }
+    EXPECT_GE(checked, 6) << "the view shows a few opened points, two values each";
 }
 
 }  // namespace
