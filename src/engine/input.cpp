@@ -57,10 +57,6 @@ std::vector<InputEvent> GestureRecognizer::frame(const std::vector<RawInput>& ra
     return out;
 }
 
-bool GestureRecognizer::pressed() const {
-    return !touches_.empty();
-}
-
 GestureRecognizer::Touch* GestureRecognizer::find(int pointer) {
     auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.pointer == pointer; });
     return it == touches_.end() ? nullptr : &*it;

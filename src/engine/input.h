@@ -44,12 +44,6 @@ public:
     /// `frame_seconds` is the time one frame stands for, to time the 0.6 s hold.
     std::vector<InputEvent> frame(const std::vector<RawInput>& raw, double frame_seconds);
 
-    /// True while any pointer is down (for drags).
-    bool pressed() const;
-    /// Whole window position of the first pointer that is down.
-    int pointer_x() const { return last_x_; }
-    int pointer_y() const { return last_y_; }
-
 private:
     struct Touch {
         int pointer = 0;

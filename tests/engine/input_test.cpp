@@ -56,15 +56,14 @@ TEST(Gestures, FingerTapGivesPressHeldReleaseTap) {
     EXPECT_EQ(first[0].kind, Kind::press);
     EXPECT_EQ(first[1].kind, Kind::held);
     EXPECT_EQ(first[0].pointer, 1);
-    EXPECT_TRUE(g.pressed());
-    EXPECT_EQ(g.pointer_x(), 300);
+    EXPECT_EQ(first[0].window_x, 300);
+    EXPECT_EQ(first[0].window_y, 200);
     auto last = g.frame({move(1, 305, 206), up(1, 305, 206)}, 1.0 / 30);
     ASSERT_EQ(last.size(), 2u);
     EXPECT_EQ(last[0].kind, Kind::release);
     EXPECT_EQ(last[1].kind, Kind::tap);
     EXPECT_EQ(last[1].window_x, 305);
     EXPECT_EQ(last[1].window_y, 206);
-    EXPECT_FALSE(g.pressed());
 }
 
 TEST(Gestures, PressAndReleaseInOneFrameBothCount) {
@@ -74,7 +73,6 @@ TEST(Gestures, PressAndReleaseInOneFrameBothCount) {
     EXPECT_EQ(events[0].kind, Kind::press);
     EXPECT_EQ(events[1].kind, Kind::release);
     EXPECT_EQ(events[2].kind, Kind::tap);
-    EXPECT_FALSE(g.pressed());
     EXPECT_TRUE(g.frame({}, 1.0 / 60).empty());
 }
 
@@ -120,7 +118,6 @@ TEST(Gestures, WheelKeysAndHover) {
     EXPECT_EQ(events[0].window_x, 640);  // where the mouse hovers
     EXPECT_EQ(events[1].kind, Kind::key);
     EXPECT_EQ(events[1].key, 'P');
-    EXPECT_FALSE(g.pressed());
     // A release whose press was never seen is reported, but is no tap.
     auto stray = g.frame({up(0, 5, 5)}, 1.0 / 30);
     ASSERT_EQ(stray.size(), 1u);

@@ -6,6 +6,7 @@
 #include "game/missions/goal_element.h"
 #include "game/shelter/building.h"
 #include "game/soldiers/soldier.h"
+#include "game/soldiers/soldier_work_steps.h"
 #include "game/test_room.h"
 
 namespace holdout {
@@ -33,11 +34,24 @@ TEST(Families, TheTiesOtherPartsOfTheGameCountOn) {
 TEST(Families, AClearedPileIsNoLongerAWorkPlace) {
     testing::TestRoom room;
     auto& pile = testing::boxed(room.w().create<ob_osn_intr>(500, 500), 20);
-    EXPECT_EQ(work_place_at(room.w(), 510, 500), &pile);
+    EXPECT_EQ(work_place_here(room.w(), 510, 500), &pile);
     pile.Aktiv_A = 1;
-    EXPECT_EQ(work_place_at(room.w(), 510, 500), nullptr);
+    EXPECT_EQ(work_place_here(room.w(), 510, 500), nullptr);
     auto& site = testing::boxed(room.w().create<ob_osn_str>(500, 500), 20);
-    EXPECT_EQ(work_place_at(room.w(), 510, 500), &site);
+    EXPECT_EQ(work_place_here(room.w(), 510, 500), &site);
+}
+
+TEST(Families, AWorkPlaceWithoutABoxTakesTheFloorNearItsPoint) {
+    testing::TestRoom room;
+    auto& spot = room.w().create<ob_osn_rabot>(1000, 700);
+    struct Case {
+        double x, y;
+        bool found;
+    };
+    const Case cases[] = {{1000, 700, true}, {1050, 700, true},  {950, 700, true},   {1051, 700, false},
+                          {1000, 720, true}, {1000, 721, false}, {1000, 679, false}, {1040, 690, true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(work_place_here(room.w(), c.x, c.y), c.found ? &spot : nullptr) << c.x << ", " << c.y;
 }
 
 TEST(Families, FieldsAreSetByNameThroughTheWholeLineage) {

@@ -217,12 +217,17 @@ void ob_tock_kk::draw(engine::Draw& d) {
 void request_tap_markers(engine::World& world) {
     if (world.count<ob_tock_kk>() >= 2) return;
     world.destroy_all<ob_tock_kk>();
-    if (ob_sis_Svet* light = world.first<ob_sis_Svet>()) light->aktv_tkk = 1;
+    ob_sis_Svet* light = world.first<ob_sis_Svet>();
+    if (!light) return;
+    light->aktv_tkk = 1;
+    for (ob_osn_Unit& unit : world.each<ob_osn_Unit>()) unit.aktD = 2;
 }
 
-void mark_post_taken(engine::World& world, double target_x, double target_y) {
+bool mark_post_taken(engine::World& world, double target_x, double target_y) {
     ob_tock_kk* m = world.nearest<ob_tock_kk>(target_x, target_y);
-    if (m && m->Aktiv_D == ob_tock_kk::shown) m->Aktiv_D = ob_tock_kk::taken;
+    if (!m) return false;
+    m->Aktiv_D = ob_tock_kk::taken;
+    return true;
 }
 
 void close_tap_markers(engine::World& world) {

@@ -69,10 +69,12 @@ private:
 // --- what a soldier's selection does with the markers ----------------------------------
 
 /// A soldier was selected: unless two or more markers are still up (another soldier's
-/// selection), the remaining one goes and the light controller is asked for a new set.
+/// selection), the remaining one goes, the light controller is asked for a new set, and
+/// every unit is asked to take his own post off it (`aktD` 2) once it stands.
 void request_tap_markers(engine::World& world);
 /// A soldier's post is taken: the marker nearest his target point is no longer offered.
-void mark_post_taken(engine::World& world, double target_x, double target_y);
+/// False while no marker stands, so the request waits for the set.
+bool mark_post_taken(engine::World& world, double target_x, double target_y);
 /// Every marker goes on its next step (deselection, a climb, a soldier lying down).
 void close_tap_markers(engine::World& world);
 /// Every marker goes at once (the selected soldier died).

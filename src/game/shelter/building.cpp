@@ -166,10 +166,4 @@ void ob_osn_lov::draw(engine::Draw& d) {
     d.sprite(sheets::rstr_stoika, 0, x, y);
 }
 
-ob_osn_rabot* work_place_at(engine::World& world, double x, double y) {
-    for (ob_osn_rabot* place : world.all_in_rect<ob_osn_rabot>({x, y, x, y}))
-        if (place->takes_work()) return place;
-    return nullptr;
-}
-
 }  // namespace holdout

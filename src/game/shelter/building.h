@@ -164,7 +164,4 @@ public:
     void draw(engine::Draw& d) override;
 };
 
-/// The first work place that covers a room point and takes work, or null.
-ob_osn_rabot* work_place_at(engine::World& world, double x, double y);
-
 }  // namespace holdout

@@ -9,7 +9,6 @@
 #include "game/core/sound_cues.h"
 #include "game/core/tap_layers.h"
 #include "game/machines/battle_car.h"
-#include "game/shelter/light.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_states.h"
 
@@ -61,19 +60,9 @@ void ob_osn_Un_pex::selection() {
     robot_cue(*this, robot_selected);
     say(*this, line_selected);
     clear_pending_order();
-    if (w.count<ob_tock_kk>() < 2) {
-        w.destroy_all<ob_tock_kk>();
-        ob_sis_Svet* light = w.first<ob_sis_Svet>();
-        if (light && w.exists<ob_osn_Unit>()) {
-            light->aktv_tkk = 1;
-            for (ob_osn_Unit& unit : w.each<ob_osn_Unit>()) {
-                unit.Aktiv_Klik = 0;
-                unit.aktD = 2;
-            }
-        }
-    } else {
-        for (ob_osn_Unit& unit : w.each<ob_osn_Unit>()) unit.Aktiv_Klik = 0;
-    }
+    // He alone is selected.
+    for (ob_osn_Unit& unit : w.each<ob_osn_Unit>()) unit.Aktiv_Klik = 0;
+    request_tap_markers(w);
     // The sortie buttons of a ready car or turret under him are closed and offered here
     // (states 20-699) by the machines.
     skr_del_kontcar(w);
@@ -140,11 +129,7 @@ void ob_osn_Un_pex::skr_akgo_sv() {
 }
 
 void ob_osn_Un_pex::marker_hiding() {
-    if (aktD != 2) return;
-    ob_tock_kk* marker = world().nearest<ob_tock_kk>(ftgo_x, ftgo_y);
-    if (!marker) return;  // the request waits for the markers
-    marker->Aktiv_D = ob_tock_kk::taken;
-    aktD = 0;
+    if (aktD == 2 && mark_post_taken(world(), ftgo_x, ftgo_y)) aktD = 0;
 }
 
 }  // namespace holdout

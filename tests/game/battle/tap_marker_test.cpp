@@ -186,7 +186,7 @@ TEST(TapMarkers, ASelectionAsksForMarkersUnlessTwoAreStillUpAndHeldPostsAreNotOf
     request_tap_markers(r.room.w());
     EXPECT_EQ(r.light.aktv_tkk, 0);
     // A soldier holding the post at 800 (his target a little off it) takes it off the offer.
-    mark_post_taken(r.room.w(), 790, 725);
+    EXPECT_TRUE(mark_post_taken(r.room.w(), 790, 725));
     r.room.frames(1);
     ASSERT_EQ(r.markers().size(), 2u);
     EXPECT_EQ(r.markers()[1]->x, 1200);
@@ -199,6 +199,7 @@ TEST(TapMarkers, ASelectionAsksForMarkersUnlessTwoAreStillUpAndHeldPostsAreNotOf
     EXPECT_EQ(r.markers().size(), 3u);
     remove_tap_markers(r.room.w());
     EXPECT_TRUE(r.markers().empty());
+    EXPECT_FALSE(mark_post_taken(r.room.w(), 790, 725)) << "no marker yet: the soldier's request waits";
 }
 
 TEST(TapMarkers, AMarkerUnderTheSoldierPanelStandsOverItsEdgeAndATapThereStillSendsHim) {

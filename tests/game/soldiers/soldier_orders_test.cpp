@@ -52,6 +52,7 @@ TEST(SoldierOrders, ATapSelectsHimAloneAndAsksForTheMarkers) {
     EXPECT_EQ(b.Aktiv_Klik, 0);
     EXPECT_EQ(a.d_aktiv_go, 0) << "the selection clears a pending order";
     EXPECT_EQ(light.aktv_tkk, 1);
+    EXPECT_EQ(b.aktD, 2) << "every soldier is asked to take his post off the new set";
     EXPECT_EQ(q.s.Klass_3, 3110) << "voice set 3, line 110";
 
     // A weak soldier speaks the weak line.
