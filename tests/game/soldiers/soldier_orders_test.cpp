@@ -63,6 +63,18 @@ TEST(SoldierOrders, ATapSelectsHimAloneAndAsksForTheMarkers) {
     EXPECT_EQ(a.Aktiv_Klik, 0);
 }
 
+TEST(SoldierOrders, WithoutALightNoMarkersAreAskedForButHeIsStillSelectedAlone) {
+    Squad q;
+    auto& a = q.soldier(1000, 1);
+    auto& b = q.soldier(1200, 2);
+    b.Aktiv_Klik = 2;
+    a.Aktiv_Klik = 1;
+    q.room.frames(1);
+    EXPECT_EQ(a.Aktiv_Klik, 2);
+    EXPECT_EQ(b.Aktiv_Klik, 0) << "two soldiers are never selected at once";
+    EXPECT_EQ(b.aktD, 0) << "no set is coming, so no marker hiding is asked";
+}
+
 TEST(SoldierOrders, WithTwoMarkersShownTheyStayAndOthersAreDeselected) {
     Squad q;
     auto& w = q.room.w();
