@@ -267,7 +267,9 @@ void ob_bar_Map::draw_action_card(engine::Draw& d, double vx, double vy) {
             caption = fmt::format("{}#{}:00", text_2, whole(supply_search_hours));
             break;
         case BarCard::continue_path:
-            caption = fmt::format("{}#{}:00 / {}-{}L", text_3, whole(hours), text_tp, whole(fuel));
+            // TRANSLATORS: the litres of fuel a road costs, after their figure: "fuel-16L"
+            caption =
+                fmt::format("{}#{}:00 / {}-{}{}", text_3, whole(hours), text_tp, whole(fuel), trc("map bar", "L"));
             unavailable = s.vremia < hours && s.rs_tp0 < fuel;
             break;
         case BarCard::search_transport:

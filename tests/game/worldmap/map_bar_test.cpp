@@ -4,8 +4,10 @@
 
 #include <map>
 
+#include "drive/screen_texts.h"
 #include "game/core/settings_menu.h"
 #include "game/core/sistem.h"
+#include "game/real_game.h"
 #include "game/test_room.h"
 #include "game/worldmap/map_bar.h"
 #include "game/worldmap/night_entry.h"
@@ -21,7 +23,13 @@ struct BarRoom {
     ob_sistem& s = room.w().create<ob_sistem>(0, 0);
     ob_GPS_Otr& marker = room.w().create<ob_GPS_Otr>(0, 0);
 
-    BarRoom() {
+    /// With a language, the cards speak it from the real catalogues.
+    explicit BarRoom(int language = -1) {
+        if (language >= 0) {
+            room.w().texts() = testing::baked_data().texts;
+            room.w().texts().set_language(language);
+            s.Lang = language;
+        }
         s.vremia = 24;
         s.rs_tp0 = 40;
         marker.load_GPS = static_cast<double>(MarkerState::idle);
@@ -86,6 +94,23 @@ TEST(MapBar, ContinuePathPaysFuelNowAndIsRefusedShortOfEither) {
         // The 30 frames of the refusal flash have begun to run down.
         EXPECT_EQ(r.card(BarCard::continue_path).not_blok, c.goes ? 0 : 29);
         EXPECT_EQ(r.card(BarCard::continue_path).Aktiv_D, c.goes ? 2 : 0);
+    }
+}
+
+TEST(MapBar, TheRoadsFuelIsCountedInTheLanguagesOwnLitres) {
+    // Russian read "топливо-16L", a Latin letter in a Cyrillic caption.
+    const struct {
+        int language;
+        const char* caption;
+    } cases[] = {{0, "continue path#12:00 / fuel-16L"},
+                 {1, "продолжить путь#12:00 / топливо-16л"},
+                 {2, "Weg fortsetzen#12:00 / Treibstoff-16L"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        BarRoom r(c.language);
+        bool shown = false;
+        for (const drive::ScreenText& t : drive::screen_texts(r.room.w())) shown = shown || t.text == c.caption;
+        EXPECT_TRUE(shown) << c.caption;
     }
 }
 
