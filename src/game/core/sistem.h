@@ -230,6 +230,7 @@ public:
     // his eating and drinking by himself
     Numbered<double, 1, 7> SB_min;
     double SB_tm_cikl_1 = 0, SB_AvtAkt_ED = 0, SB_AvtAkt_VD = 0;
+    double SB_tm_VTM = 0, SB_m_tm_VTM = 0;  // the stimulant's time left and its whole time
 
     // --- request flags, served and cleared by the step -----------------------------------
     double g_load = 0;                                         ///< load the campaign records

@@ -289,6 +289,8 @@ void ob_sistem::each_field(Self& s, F&& v) {
     v(N{"SB_tm_cikl_1"}, s.SB_tm_cikl_1);
     v(N{"SB_AvtAkt_ED"}, s.SB_AvtAkt_ED);
     v(N{"SB_AvtAkt_VD"}, s.SB_AvtAkt_VD);
+    v(N{"SB_tm_VTM"}, s.SB_tm_VTM);
+    v(N{"SB_m_tm_VTM"}, s.SB_m_tm_VTM);
     // request flags
     v(N{"g_load"}, s.g_load);
     v(N{"sis_save"}, s.sis_save);

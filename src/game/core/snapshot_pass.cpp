@@ -136,6 +136,8 @@ void stage_soldier(ob_sistem& s, int n) {
         s.SB_tm_cikl_1 = u->tm_cikl_1;
         s.SB_AvtAkt_ED = u->needs.AvtAkt_ED;
         s.SB_AvtAkt_VD = u->needs.AvtAkt_VD;
+        s.SB_tm_VTM = u->tm_VTM;
+        s.SB_m_tm_VTM = u->m_tm_VTM;
         return;
     }
     // No unit in the room: he stands somewhere he can be made again, with no order.
@@ -145,6 +147,7 @@ void stage_soldier(ob_sistem& s, int n) {
     s.SB_Aktiv_RGA = s.SB_dop_bkrr = s.SB_osob_pyl = s.SB_razrvn = 0;
     for (double& bucket : s.SB_min) bucket = 0;
     s.SB_tm_cikl_1 = s.SB_AvtAkt_ED = s.SB_AvtAkt_VD = 0;
+    s.SB_tm_VTM = s.SB_m_tm_VTM = 0;
 }
 
 /// His vitals and experience as they stand now: his needs cycle writes them back only every

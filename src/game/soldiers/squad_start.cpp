@@ -65,6 +65,9 @@ void resumed_soldier(engine::World& w, ob_sistem& s, int n, double mx, double my
     u.tm_cikl_1 = f.SB_tm_cikl_1;
     u.needs.AvtAkt_ED = f.SB_AvtAkt_ED == 1 ? 1 : 0;
     u.needs.AvtAkt_VD = f.SB_AvtAkt_VD == 1 ? 1 : 0;
+    // So was a stimulant he had taken.
+    u.tm_VTM = f.SB_tm_VTM;
+    u.m_tm_VTM = f.SB_m_tm_VTM;
     u.Cik_Ak = soldier_state::arrived;
     s.SN[n].cor_x = f.SB_cor_x;
     s.SN[n].cor_y = f.SB_cor_y;

@@ -261,12 +261,14 @@ TEST(BattleSnapshot, TheGeneratorAndTheSoldiersComeBackFromTheirFiles) {
     EXPECT_FALSE(st.exists("sl9d.btl"));
 }
 
-/// What a relaunch must give a soldier back as it was: his vitals, the part of a point each
-/// has gathered, where his needs cycle stands and whether he is eating and drinking.
+/// What a relaunch must give a soldier back as it was: his vitals, where his needs cycle
+/// stands, whether he is eating and drinking, his stimulant, and the part of a point each
+/// vital has gathered.
 struct Needs {
     std::vector<double> values;
     explicit Needs(const ob_osn_Un_pex& u) {
-        values = {u.HP, u.EN, u.ED, u.VD, u.ZD, u.KT, u.RD, u.tm_cikl_1, u.needs.AvtAkt_ED, u.needs.AvtAkt_VD};
+        values = {u.HP,     u.EN,      u.ED, u.VD, u.ZD, u.KT, u.RD, u.tm_cikl_1, u.needs.AvtAkt_ED, u.needs.AvtAkt_VD,
+                  u.tm_VTM, u.m_tm_VTM};
         for (double bucket : u.needs.min) values.push_back(bucket);
     }
 };
@@ -285,6 +287,8 @@ TEST(BattleSnapshot, ABleedingSoldierComesBackWithHisNeedsAsTheyWereAndGoesOnAsB
     u.ED = 70;
     u.needs.AvtAkt_ED = 1;
     u.tm_cikl_1 = 17;
+    u.tm_VTM = 500;  // a stimulant taken a while ago
+    u.m_tm_VTM = 900;
     u.needs.min[static_cast<int>(Vital::HP)] = 20.25;
     u.needs.min[static_cast<int>(Vital::KT)] = 12.5;
     u.needs.min[static_cast<int>(Vital::EN)] = 700.75;
@@ -306,6 +310,7 @@ TEST(BattleSnapshot, ABleedingSoldierComesBackWithHisNeedsAsTheyWereAndGoesOnAsB
     const Needs made(back);
     const std::vector<double> cycle(made.values.begin() + 7, made.values.end());
     EXPECT_EQ(cycle, std::vector<double>(at_snapshot.values.begin() + 7, at_snapshot.values.end()));
+    EXPECT_GT(made.values[10], 0) << "his stimulant still runs";
     EXPECT_EQ(relaunch.s->S[1].HP, 63);
     relaunch.frame();
     // From there he goes on frame by frame as the battle he left does: no point lost early,
@@ -320,35 +325,42 @@ TEST(BattleSnapshot, ABleedingSoldierComesBackWithHisNeedsAsTheyWereAndGoesOnAsB
 
 TEST(BattleSnapshot, ASoldierFileWithoutTheNeedsCycleIsWholeAndStartsItAgain) {
     MemoryFolder disk;
-    older_record(disk, "sl3d.btl", 24, 14, 0, "1234.5");  // where he stands
+    older_record(disk, "sl3d.btl", 26, 14, 0, "1234.5");  // where he stands
 
     engine::Storage st("save", disk);
     EXPECT_TRUE(snapshot_whole(st));
     SoldierBattleFields marker;
     marker.SB_min[6] = 5;
     marker.SB_AvtAkt_VD = 1;
+    marker.SB_tm_VTM = 300;
     ASSERT_TRUE(l_sold_boi(st, 3, marker));
     EXPECT_EQ(marker.SB_cor_x, 1234.5);
     EXPECT_EQ(marker.SB_min[6], 0);
     EXPECT_EQ(marker.SB_AvtAkt_VD, 0);
+    EXPECT_EQ(marker.SB_tm_VTM, 0);
 
-    // Damaged values: a bucket beyond a point and a count far out are brought back into reach.
+    // Damaged values: a bucket beyond a point, a count far out and a stimulant with more time
+    // left than it had are brought back into reach.
     struct Case {
-        const char* bucket;
-        const char* count;
-        double bucket_back, count_back;
+        const char *bucket, *count, *stimulant_left, *stimulant_whole;
+        double bucket_back, count_back, left_back;
     };
-    for (const Case c : {Case{"1e300", "-1e9", needs_point_units(needs_scale), 0},
-                         Case{"-7", "1e300", 0, needs_cycle_frames}, Case{"word", "12.5", 0, 12.5}}) {
+    for (const Case c :
+         {Case{"1e300", "-1e9", "1e300", "900", needs_point_units(needs_scale), 0, 900},
+          Case{"-7", "1e300", "-5", "900", 0, needs_cycle_frames, 0}, Case{"word", "12.5", "450.5", "-900", 0, 12.5, 0},
+          Case{"300.25", "0", "450.5", "900", 300.25, 0, 450.5}}) {
         SCOPED_TRACE(c.bucket);
         auto lines = lines_of(disk.files["save/sl2d.btl"]);
-        ASSERT_EQ(lines.size(), 24u);
+        ASSERT_EQ(lines.size(), 26u);
         lines[14] = c.bucket;  // health's bucket
         lines[21] = c.count;
+        lines[24] = c.stimulant_left;
+        lines[25] = c.stimulant_whole;
         disk.files["save/sl2d.btl"] = first_lines(lines, lines.size());
         ASSERT_TRUE(l_sold_boi(engine::Storage("save", disk), 2, marker));
         EXPECT_EQ(marker.SB_min[1], c.bucket_back);
         EXPECT_EQ(marker.SB_tm_cikl_1, c.count_back);
+        EXPECT_EQ(marker.SB_tm_VTM, c.left_back);
     }
 }
 
