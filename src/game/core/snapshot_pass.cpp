@@ -140,8 +140,10 @@ void stage_soldier(ob_sistem& s, int n) {
         s.SB_m_tm_VTM = u->m_tm_VTM;
         return;
     }
-    // No unit in the room: he stands somewhere he can be made again, with no order.
-    if (!fallback_place(w, s.SB_cor_x, s.SB_cor_y)) return;
+    // No unit in the room: he is made again with no order and nothing readied, somewhere he can
+    // be. With neither a warehouse nor the squad's start he keeps the point staged last, but
+    // never the charges of the soldier staged before him.
+    fallback_place(w, s.SB_cor_x, s.SB_cor_y);
     s.SB_aktgo = s.SB_zavl = 0;
     s.SB_osob_atak = s.SB_gotov_rr = s.SB_S2_RR = s.SB_S3_RR = s.SB_tm_ra2 = s.SB_tm_ra3 = 0;
     s.SB_Aktiv_RGA = s.SB_dop_bkrr = s.SB_osob_pyl = s.SB_razrvn = 0;

@@ -323,6 +323,34 @@ TEST(BattleSnapshot, ABleedingSoldierComesBackWithHisNeedsAsTheyWereAndGoesOnAsB
     EXPECT_LT(u.HP, 63) << "he did bleed over the frames compared";
 }
 
+TEST(BattleSnapshot, ASoldierWithoutAUnitTakesNoOtherSoldiersChargesWhereverHeStands) {
+    MemoryFolder folder;
+    Game game(folder);
+    game.s->S[1].aktiv = game.s->S[2].aktiv = 1;
+    ob_Unit_A& first = game.world->create<ob_Unit_A>(900, 700);
+    first.sold_N = 1;
+    game.s->S[1].id_sold = engine::Handle<ob_osn_Un_pex>(&first);
+    game.frame();
+    first.Aktiv_RGA = 1;
+    first.razrvn = 1;
+    first.tm_VTM = first.m_tm_VTM = 600;
+    first.needs.min[1] = 50;
+    // Soldier 2 is inside a building on a search: no unit, and neither a warehouse nor a
+    // start marker to put him by.
+    game.s->save_boi = SnapshotRequest::asked;
+    game.frame();
+    game.frame();
+    SoldierBattleFields second;
+    ASSERT_TRUE(l_sold_boi(game.st(), 2, second));
+    EXPECT_EQ(second.SB_Aktiv_RGA, 0);
+    EXPECT_EQ(second.SB_razrvn, 0);
+    EXPECT_EQ(second.SB_tm_VTM, 0);
+    EXPECT_EQ(second.SB_min[1], 0);
+    ASSERT_TRUE(l_sold_boi(game.st(), 1, second));
+    EXPECT_EQ(second.SB_Aktiv_RGA, 1);
+    EXPECT_GT(second.SB_tm_VTM, 0);
+}
+
 TEST(BattleSnapshot, ASoldierFileWithoutTheNeedsCycleIsWholeAndStartsItAgain) {
     MemoryFolder disk;
     older_record(disk, "sl3d.btl", 26, 14, 0, "1234.5");  // where he stands
