@@ -226,6 +226,11 @@ public:
     double SB_cor_x = 0, SB_cor_y = 0, SB_aktgo = 0, SB_zavl = 0;
     double SB_osob_atak = 0, SB_gotov_rr = 0, SB_S2_RR = 0, SB_S3_RR = 0, SB_tm_ra2 = 0, SB_tm_ra3 = 0;
     double SB_Aktiv_RGA = 0, SB_dop_bkrr = 0, SB_osob_pyl = 0, SB_razrvn = 0;
+    // and his needs cycle: the part of a point each vital has gathered, the cycle's count and
+    // his eating and drinking by himself
+    Numbered<double, 1, 7> SB_min;
+    double SB_tm_cikl_1 = 0, SB_AvtAkt_ED = 0, SB_AvtAkt_VD = 0;
+    double SB_tm_VTM = 0, SB_m_tm_VTM = 0;  // the stimulant's time left and its whole time
 
     // --- request flags, served and cleared by the step -----------------------------------
     double g_load = 0;                                         ///< load the campaign records

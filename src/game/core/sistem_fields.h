@@ -285,6 +285,12 @@ void ob_sistem::each_field(Self& s, F&& v) {
     v(N{"SB_dop_bkrr"}, s.SB_dop_bkrr);
     v(N{"SB_osob_pyl"}, s.SB_osob_pyl);
     v(N{"SB_razrvn"}, s.SB_razrvn);
+    for (int k = 1; k <= 7; ++k) v(N{"SB_min#", k}, s.SB_min[k]);
+    v(N{"SB_tm_cikl_1"}, s.SB_tm_cikl_1);
+    v(N{"SB_AvtAkt_ED"}, s.SB_AvtAkt_ED);
+    v(N{"SB_AvtAkt_VD"}, s.SB_AvtAkt_VD);
+    v(N{"SB_tm_VTM"}, s.SB_tm_VTM);
+    v(N{"SB_m_tm_VTM"}, s.SB_m_tm_VTM);
     // request flags
     v(N{"g_load"}, s.g_load);
     v(N{"sis_save"}, s.sis_save);

@@ -13,6 +13,7 @@
 #include "game/save/save.h"
 #include "game/shelter/building.h"
 #include "game/soldiers/soldier.h"
+#include "game/soldiers/soldier_needs.h"
 
 namespace holdout {
 
@@ -131,17 +132,38 @@ void stage_soldier(ob_sistem& s, int n) {
         s.SB_dop_bkrr = u->dop_bkrr;
         s.SB_osob_pyl = u->osob_pyl;
         s.SB_razrvn = u->razrvn;
+        for (int k = 1; k <= 7; ++k) s.SB_min[k] = u->needs.min[k];
+        s.SB_tm_cikl_1 = u->tm_cikl_1;
+        s.SB_AvtAkt_ED = u->needs.AvtAkt_ED;
+        s.SB_AvtAkt_VD = u->needs.AvtAkt_VD;
+        s.SB_tm_VTM = u->tm_VTM;
+        s.SB_m_tm_VTM = u->m_tm_VTM;
         return;
     }
-    // No unit in the room: he stands somewhere he can be made again, with no order.
-    if (!fallback_place(w, s.SB_cor_x, s.SB_cor_y)) return;
+    // No unit in the room: he is made again with no order and nothing readied, somewhere he can
+    // be. With neither a warehouse nor the squad's start he keeps the point staged last, but
+    // never the charges of the soldier staged before him.
+    fallback_place(w, s.SB_cor_x, s.SB_cor_y);
     s.SB_aktgo = s.SB_zavl = 0;
     s.SB_osob_atak = s.SB_gotov_rr = s.SB_S2_RR = s.SB_S3_RR = s.SB_tm_ra2 = s.SB_tm_ra3 = 0;
     s.SB_Aktiv_RGA = s.SB_dop_bkrr = s.SB_osob_pyl = s.SB_razrvn = 0;
+    for (double& bucket : s.SB_min) bucket = 0;
+    s.SB_tm_cikl_1 = s.SB_AvtAkt_ED = s.SB_AvtAkt_VD = 0;
+    s.SB_tm_VTM = s.SB_m_tm_VTM = 0;
+}
+
+/// His vitals and experience as they stand now: his needs cycle writes them back only every
+/// cycle, and a hit or a kill since would be lost. One who has not yet read his slot leaves it.
+void take_vitals(ob_sistem& s) {
+    for (int n = 1; n <= 8; ++n) {
+        const ob_osn_Un_pex* u = s.S[n].id_sold.get();
+        if (u && s.S[n].aktiv == 1 && u->sold_N == n && u->start_pr == 0) skr_dann_cikl(*u, s);
+    }
 }
 
 void take_snapshot(ob_sistem& s) {
     engine::Storage& st = s.world().storage();
+    take_vitals(s);
     clear_defences(s);
     record_machines(s);
     record_defences(s);

@@ -79,8 +79,11 @@ bool snapshot_whole(const engine::Storage& st) {
         !holds(st, snapshot_squad_file, SquadRecord::length) || !holds(st, generator_file, GeneratorRecord::length) ||
         !holds(st, registry_file, RegistryRecord::length))
         return false;
-    for (int n = 1; n <= 8; ++n)
-        if (!holds(st, soldier_battle_file(n), SoldierBattleRecord::length)) return false;
+    // And a soldier file of the length before his needs cycle was kept.
+    for (int n = 1; n <= 8; ++n) {
+        const std::size_t soldier = stored_values(st, soldier_battle_file(n));
+        if (soldier != SoldierBattleRecord::length_without_needs && soldier < SoldierBattleRecord::length) return false;
+    }
     return true;
 }
 

@@ -6,7 +6,9 @@
 #include <limits>
 #include <string>
 
+#include "game/core/code.h"
 #include "game/save/record.h"
+#include "game/soldiers/soldier_needs.h"
 
 namespace holdout {
 
@@ -70,10 +72,13 @@ struct ExtrasRecord {
     }
 };
 
-/// One soldier's place and weapon state in the fight, staged in the global state's `SB_`
-/// fields before it is written and read into the start marker's before his unit is made.
+/// One soldier's place and weapon state in the fight, then his needs cycle and his stimulant,
+/// staged in the global state's `SB_` fields before it is written and read into the start
+/// marker's before his unit is made. A file of the first 14 values is whole too: the needs
+/// cycle starts again from nothing and no stimulant runs, as before they were kept.
 struct SoldierBattleRecord {
-    static constexpr int length = 14;
+    static constexpr int length = 26;
+    static constexpr int length_without_needs = 14;
     template <class S, class F>
     static void fields(S& s, F&& f) {
         f(s.SB_cor_x);
@@ -90,13 +95,28 @@ struct SoldierBattleRecord {
         f(s.SB_dop_bkrr);
         f(s.SB_osob_pyl);
         f(s.SB_razrvn);
+        // the needs cycle: each vital's gathered units in the vitals' order (health, energy,
+        // food, water, infection, bleeding, radiation), the cycle's count, eating and drinking
+        for (int k = 1; k <= 7; ++k) f(s.SB_min[k]);
+        f(s.SB_tm_cikl_1);
+        f(s.SB_AvtAkt_ED);
+        f(s.SB_AvtAkt_VD);
+        // the stimulant: its time left and its whole time, frames
+        f(s.SB_tm_VTM);
+        f(s.SB_m_tm_VTM);
     }
     /// The reload timers count up from 0 to the weapon's reload time: one far below 0 would
-    /// keep his weapon from ever reloading.
+    /// keep his weapon from ever reloading. A bucket holds less than a point, and the cycle's
+    /// count runs up to the cycle: one far out would move a vital a point every cycle, or stop
+    /// the cycle for good. The stimulant has no more time left than it had in all.
     template <class S>
     static void settle(S& s) {
         keep_within(s.SB_tm_ra2, 0, std::numeric_limits<double>::max());
         keep_within(s.SB_tm_ra3, 0, std::numeric_limits<double>::max());
+        for (int k = 1; k <= 7; ++k) keep_within(s.SB_min[k], 0, needs_point_units(needs_scale));
+        keep_within(s.SB_tm_cikl_1, 0, needs_cycle_frames);
+        keep_within(s.SB_m_tm_VTM, 0, std::numeric_limits<double>::max());
+        keep_within(s.SB_tm_VTM, 0, s.SB_m_tm_VTM);
     }
 };
 
@@ -113,6 +133,12 @@ struct SoldierBattleFields {
     double SB_dop_bkrr = 0;               ///< stored rapid reloads
     double SB_osob_pyl = 0;               ///< special rounds left
     double SB_razrvn = 0;                 ///< explosive rounds loaded
+    Numbered<double, 1, 7> SB_min;        ///< the needs cycle's bucket of each vital, units
+    double SB_tm_cikl_1 = 0;              ///< the needs cycle's count, frames
+    double SB_AvtAkt_ED = 0;              ///< eating by himself is on
+    double SB_AvtAkt_VD = 0;              ///< drinking by himself is on
+    double SB_tm_VTM = 0;                 ///< the stimulant's time left, frames
+    double SB_m_tm_VTM = 0;               ///< its whole time, frames
 };
 
 /// The battle file of soldier n ("sl3d.btl"), or empty when n is not 1-8.

@@ -13,8 +13,6 @@ namespace holdout {
 
 namespace {
 
-// The cycle runs when the scaled frame count reaches this.
-constexpr double cycle_frames = 30;
 // Rapid-reload charge gained each cycle.
 constexpr double rapid_reload_gain = 0.22;
 // Eating and drinking begin below the first and stop at the second.
@@ -147,7 +145,7 @@ void energy(ob_osn_Un_pex& u, Band b) {
 
 // `skr_GC_Effect`: at most one point up and one down per vital and cycle.
 void effect(ob_osn_Un_pex& u) {
-    const double size = 60 * u.needs.kof_ras_gc;
+    const double size = needs_point_units(u.needs.kof_ras_gc);
     for (Vital v : {Vital::EN, Vital::HP, Vital::ED, Vital::VD, Vital::ZD, Vital::RD, Vital::KT}) {
         double& bucket = u.needs.min[static_cast<int>(v)];
         if (gain(u, v) > 0) {
@@ -201,7 +199,7 @@ void skr_zn_cikl2(ob_osn_Un_pex& u, double low, double critical, Vital v) {
 
 void needs_step(ob_osn_Un_pex& u, ob_sistem& s, bool quiet_start) {
     u.tm_cikl_1 += u.x_speed;
-    if (u.tm_cikl_1 < cycle_frames) return;
+    if (u.tm_cikl_1 < needs_cycle_frames) return;
     u.tm_cikl_1 = 0;
     needs_cycle(u, s, quiet_start);
 }

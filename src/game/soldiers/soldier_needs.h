@@ -16,16 +16,25 @@ class ob_sistem;
 /// The seven vitals, in the numbering the warning levels use.
 enum class Vital { HP = 1, EN = 2, ED = 3, VD = 4, ZD = 5, KT = 6, RD = 7 };
 
+/// The needs cycle runs when its count reaches this many frames of scaled time.
+constexpr double needs_cycle_frames = 30;
+/// The needs scale every soldier starts with.
+constexpr double needs_scale = 12;
+/// The units that make one point of a vital at a needs scale.
+constexpr double needs_point_units(double scale) {
+    return 60 * scale;
+}
+
 /// What the needs cycle keeps between cycles. Slow rates gather in a bucket per vital until
 /// they make a whole point.
 struct SoldierNeeds {
-    Numbered<double, 1, 7> izm_pl;  ///< `izm<X>_pl`: pending gain of each vital this cycle, units
-    Numbered<double, 1, 7> izm_mn;  ///< `izm<X>_mn`: pending loss, units
-    Numbered<double, 1, 7> min;     ///< `min<X>`: the bucket; 60 x `kof_ras_gc` units make a point
-    Numbered<double, 1, 7> rs_slb;  ///< `rs_slb_<X>`: warning level 0, 1 low, 2 critical
-    double kof_ras_gc = 12;         ///< needs scale
-    double AvtAkt_ED = 0;           ///< eating by himself is on
-    double AvtAkt_VD = 0;           ///< drinking by himself is on
+    Numbered<double, 1, 7> izm_pl;    ///< `izm<X>_pl`: pending gain of each vital this cycle, units
+    Numbered<double, 1, 7> izm_mn;    ///< `izm<X>_mn`: pending loss, units
+    Numbered<double, 1, 7> min;       ///< `min<X>`: the bucket; 60 x `kof_ras_gc` units make a point
+    Numbered<double, 1, 7> rs_slb;    ///< `rs_slb_<X>`: warning level 0, 1 low, 2 critical
+    double kof_ras_gc = needs_scale;  ///< needs scale
+    double AvtAkt_ED = 0;             ///< eating by himself is on
+    double AvtAkt_VD = 0;             ///< drinking by himself is on
 };
 
 /// Mixes what the cycle keeps into the state hash.

@@ -59,6 +59,15 @@ void resumed_soldier(engine::World& w, ob_sistem& s, int n, double mx, double my
     u.Aktiv_RGA = f.SB_Aktiv_RGA == 1 ? 1 : 0;
     u.dop_bkrr = f.SB_dop_bkrr;
     u.osob_pyl = f.SB_osob_pyl;
+    // Explosive rounds were paid for from the stock when they were loaded, too.
+    u.razrvn = f.SB_razrvn == 1 ? 1 : 0;
+    for (int k = 1; k <= 7; ++k) u.needs.min[k] = f.SB_min[k];
+    u.tm_cikl_1 = f.SB_tm_cikl_1;
+    u.needs.AvtAkt_ED = f.SB_AvtAkt_ED == 1 ? 1 : 0;
+    u.needs.AvtAkt_VD = f.SB_AvtAkt_VD == 1 ? 1 : 0;
+    // So was a stimulant he had taken.
+    u.tm_VTM = f.SB_tm_VTM;
+    u.m_tm_VTM = f.SB_m_tm_VTM;
     u.Cik_Ak = soldier_state::arrived;
     s.SN[n].cor_x = f.SB_cor_x;
     s.SN[n].cor_y = f.SB_cor_y;

@@ -9,9 +9,12 @@
 
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
+#include "game/battle/post_markers.h"
 #include "game/core/sistem.h"
 #include "game/save/memory_folder.h"
 #include "game/save/save.h"
+#include "game/soldiers/soldier.h"
+#include "game/soldiers/soldier_needs.h"
 
 namespace holdout {
 namespace {
@@ -256,6 +259,137 @@ TEST(BattleSnapshot, TheGeneratorAndTheSoldiersComeBackFromTheirFiles) {
     }
     EXPECT_FALSE(st.exists("sl0d.btl"));
     EXPECT_FALSE(st.exists("sl9d.btl"));
+}
+
+/// What a relaunch must give a soldier back as it was: his vitals, where his needs cycle
+/// stands, whether he is eating and drinking, his stimulant, and the part of a point each
+/// vital has gathered.
+struct Needs {
+    std::vector<double> values;
+    explicit Needs(const ob_osn_Un_pex& u) {
+        values = {u.HP,     u.EN,      u.ED, u.VD, u.ZD, u.KT, u.RD, u.tm_cikl_1, u.needs.AvtAkt_ED, u.needs.AvtAkt_VD,
+                  u.tm_VTM, u.m_tm_VTM};
+        for (double bucket : u.needs.min) values.push_back(bucket);
+    }
+};
+
+TEST(BattleSnapshot, ABleedingSoldierComesBackWithHisNeedsAsTheyWereAndGoesOnAsBefore) {
+    MemoryFolder folder;
+    Game game(folder);
+    game.s->S[1].aktiv = 1;
+    game.s->rs_ed1 = 6;  // rations in stock
+    game.world->create<ob_kr_Start>(1000, 800);
+    game.frame();  // his first step reads his slot
+    ob_osn_Un_pex& u = *game.s->S[1].id_sold;
+    // Bleeding hard, hit since his last needs cycle, eating, and some way into his cycle.
+    u.HP = 63;
+    u.KT = 70;
+    u.ED = 70;
+    u.needs.AvtAkt_ED = 1;
+    u.tm_cikl_1 = 17;
+    u.tm_VTM = 500;  // a stimulant taken a while ago
+    u.m_tm_VTM = 900;
+    u.needs.min[static_cast<int>(Vital::HP)] = 20.25;
+    u.needs.min[static_cast<int>(Vital::KT)] = 12.5;
+    u.needs.min[static_cast<int>(Vital::EN)] = 700.75;
+    // The end of a wave group: the generator's and the controller's files, then the pass.
+    save_gener(game.st(), GeneratorFields{}, *game.s);
+    save_str(game.st(), RegistrySlots{});
+    game.s->save_boi = SnapshotRequest::asked;
+    game.frame();
+    const Needs at_snapshot(u);  // the pass takes the snapshot before he steps again
+    game.frame();
+    ASSERT_TRUE(game.s->save_boi == SnapshotRequest::none);
+
+    Game relaunch(folder);
+    ASSERT_TRUE(read_snapshot_records(relaunch.st(), *relaunch.s));
+    relaunch.world->create<ob_kr_Start>(1000, 800);
+    const ob_osn_Un_pex& back = *relaunch.s->S[1].id_sold;
+    // His unit is made with his needs cycle as the snapshot took it; his vitals come from his
+    // slot, which holds them as they stood, not as his last cycle left them.
+    const Needs made(back);
+    const std::vector<double> cycle(made.values.begin() + 7, made.values.end());
+    EXPECT_EQ(cycle, std::vector<double>(at_snapshot.values.begin() + 7, at_snapshot.values.end()));
+    EXPECT_GT(made.values[10], 0) << "his stimulant still runs";
+    EXPECT_EQ(relaunch.s->S[1].HP, 63);
+    relaunch.frame();
+    // From there he goes on frame by frame as the battle he left does: no point lost early,
+    // no meal skipped.
+    for (int f = 0; f < 1500; ++f) {
+        ASSERT_EQ(Needs(back).values, Needs(u).values) << "frame " << f;
+        game.frame();
+        relaunch.frame();
+    }
+    EXPECT_LT(u.HP, 63) << "he did bleed over the frames compared";
+}
+
+TEST(BattleSnapshot, ASoldierWithoutAUnitTakesNoOtherSoldiersChargesWhereverHeStands) {
+    MemoryFolder folder;
+    Game game(folder);
+    game.s->S[1].aktiv = game.s->S[2].aktiv = 1;
+    ob_Unit_A& first = game.world->create<ob_Unit_A>(900, 700);
+    first.sold_N = 1;
+    game.s->S[1].id_sold = engine::Handle<ob_osn_Un_pex>(&first);
+    game.frame();
+    first.Aktiv_RGA = 1;
+    first.razrvn = 1;
+    first.tm_VTM = first.m_tm_VTM = 600;
+    first.needs.min[1] = 50;
+    // Soldier 2 is inside a building on a search: no unit, and neither a warehouse nor a
+    // start marker to put him by.
+    game.s->save_boi = SnapshotRequest::asked;
+    game.frame();
+    game.frame();
+    SoldierBattleFields second;
+    ASSERT_TRUE(l_sold_boi(game.st(), 2, second));
+    EXPECT_EQ(second.SB_Aktiv_RGA, 0);
+    EXPECT_EQ(second.SB_razrvn, 0);
+    EXPECT_EQ(second.SB_tm_VTM, 0);
+    EXPECT_EQ(second.SB_min[1], 0);
+    ASSERT_TRUE(l_sold_boi(game.st(), 1, second));
+    EXPECT_EQ(second.SB_Aktiv_RGA, 1);
+    EXPECT_GT(second.SB_tm_VTM, 0);
+}
+
+TEST(BattleSnapshot, ASoldierFileWithoutTheNeedsCycleIsWholeAndStartsItAgain) {
+    MemoryFolder disk;
+    older_record(disk, "sl3d.btl", 26, 14, 0, "1234.5");  // where he stands
+
+    engine::Storage st("save", disk);
+    EXPECT_TRUE(snapshot_whole(st));
+    SoldierBattleFields marker;
+    marker.SB_min[6] = 5;
+    marker.SB_AvtAkt_VD = 1;
+    marker.SB_tm_VTM = 300;
+    ASSERT_TRUE(l_sold_boi(st, 3, marker));
+    EXPECT_EQ(marker.SB_cor_x, 1234.5);
+    EXPECT_EQ(marker.SB_min[6], 0);
+    EXPECT_EQ(marker.SB_AvtAkt_VD, 0);
+    EXPECT_EQ(marker.SB_tm_VTM, 0);
+
+    // Damaged values: a bucket beyond a point, a count far out and a stimulant with more time
+    // left than it had are brought back into reach.
+    struct Case {
+        const char *bucket, *count, *stimulant_left, *stimulant_whole;
+        double bucket_back, count_back, left_back;
+    };
+    for (const Case c :
+         {Case{"1e300", "-1e9", "1e300", "900", needs_point_units(needs_scale), 0, 900},
+          Case{"-7", "1e300", "-5", "900", 0, needs_cycle_frames, 0}, Case{"word", "12.5", "450.5", "-900", 0, 12.5, 0},
+          Case{"300.25", "0", "450.5", "900", 300.25, 0, 450.5}}) {
+        SCOPED_TRACE(c.bucket);
+        auto lines = lines_of(disk.files["save/sl2d.btl"]);
+        ASSERT_EQ(lines.size(), 26u);
+        lines[14] = c.bucket;  // health's bucket
+        lines[21] = c.count;
+        lines[24] = c.stimulant_left;
+        lines[25] = c.stimulant_whole;
+        disk.files["save/sl2d.btl"] = first_lines(lines, lines.size());
+        ASSERT_TRUE(l_sold_boi(engine::Storage("save", disk), 2, marker));
+        EXPECT_EQ(marker.SB_min[1], c.bucket_back);
+        EXPECT_EQ(marker.SB_tm_cikl_1, c.count_back);
+        EXPECT_EQ(marker.SB_tm_VTM, c.left_back);
+    }
 }
 
 TEST(BattleSnapshot, TheBattleControllersRegistryTravelsAsItIs) {

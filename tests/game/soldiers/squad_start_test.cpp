@@ -61,6 +61,7 @@ TEST(SquadStart, AResumedBattlePutsEachSoldierReadyAtHisSavedPost) {
         s.SB_aktgo = 5;
         s.SB_S3_RR = n;
         s.SB_Aktiv_RGA = n == 4 ? 1 : n == 5 ? 1e9 : 0;  // 5: a damaged file
+        s.SB_razrvn = s.SB_Aktiv_RGA;
         s_sold_boi(w.storage(), n, s);
     }
     s.akt_battle = BattleResume::restored;
@@ -76,6 +77,8 @@ TEST(SquadStart, AResumedBattlePutsEachSoldierReadyAtHisSavedPost) {
     EXPECT_EQ(u.Aktiv_RGA, 1) << "the grenade he had readied, and paid for, is still ready";
     EXPECT_EQ(s.S[5].id_sold->Aktiv_RGA, 0);
     EXPECT_EQ(s.S[3].id_sold->Aktiv_RGA, 0);
+    EXPECT_EQ(u.razrvn, 1) << "and so are the explosive rounds he had loaded";
+    EXPECT_EQ(s.S[5].id_sold->razrvn, 0);
     EXPECT_EQ(u.Cik_Ak, soldier_state::arrived);
     EXPECT_EQ(s.SN[4].cor_x, 400);
     room.frames(1);
