@@ -160,12 +160,6 @@ void World::activate_all() {
     for (Instance* p : order_) set_active(*p, true);
 }
 
-void World::set_family_active_id(TypeId id, bool active) {
-    const std::vector<Instance*>* members = family(id);
-    if (members == nullptr) return;
-    for (Instance* p : *members) set_active(*p, active);
-}
-
 std::uint64_t World::state_hash() const {
     std::uint64_t h = 0;
     hash_mix(h, frame_number_);
