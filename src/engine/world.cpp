@@ -86,8 +86,8 @@ void World::adopt(Instance* p, const TypeInfo& type, double x, double y) {
     p->type_ = &type;
     p->world_ = this;
     p->serial_ = next_serial_++;
-    p->x = p->xstart = p->xprevious = x;
-    p->y = p->ystart = p->yprevious = y;
+    p->x = p->xprevious = x;
+    p->y = p->yprevious = y;
     order_.push_back(p);
     by_serial_[p->serial_] = p;
     for (TypeId id : type.lineage) {
