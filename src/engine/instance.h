@@ -67,7 +67,6 @@ public:
 
     // --- built-in fields -----------------------------------------------------------------
     double x = 0, y = 0;                  ///< room pixels
-    double xstart = 0, ystart = 0;        ///< where it was created
     double xprevious = 0, yprevious = 0;  ///< position before this frame's motion
     double direction = 0;                 ///< heading in degrees, counterclockwise, y down
     double speed = 0;                     ///< pixels per frame along the heading

@@ -57,11 +57,6 @@ long long Random::irandom(long long n) {
     return static_cast<long long>(v % span);
 }
 
-double Random::random_range(double a, double b) {
-    const double lo = std::min(a, b), hi = std::max(a, b);
-    return lo + random(hi - lo);
-}
-
 long long Random::irandom_range(long long a, long long b) {
     const long long lo = std::min(a, b), hi = std::max(a, b);
     return lo + irandom(hi - lo);

@@ -16,7 +16,6 @@ public:
     double random(double n);
     /// A whole number in 0..n inclusive; 0 when n <= 0.
     long long irandom(long long n);
-    double random_range(double a, double b);
     long long irandom_range(long long a, long long b);
     template <class T>
     T choose(std::initializer_list<T> items) {

@@ -149,13 +149,6 @@ void SoundVoices::stop(int voice) {
     if (out_ != nullptr) out_->stop(voice);
 }
 
-void SoundVoices::stop_clip(ClipId clip) {
-    if (clip == ClipId::none) return;
-    for (int v = 0; v < voice_count; ++v) {
-        if (voices_[v].clip == clip) stop(v);
-    }
-}
-
 void SoundVoices::stop_group(SoundGroup group) {
     for (int v = 0; v < voice_count; ++v) {
         const ClipInfo* info = clips_.get(voices_[v].clip);

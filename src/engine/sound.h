@@ -54,7 +54,6 @@ public:
     /// one (oldest first among equals). Returns the voice, or -1 when it was dropped.
     int play(ClipId clip, int priority, bool loop);
     void stop(int voice);
-    void stop_clip(ClipId clip);
     void stop_group(SoundGroup group);
     void stop_all();
     bool playing(ClipId clip) const;

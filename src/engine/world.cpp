@@ -86,8 +86,8 @@ void World::adopt(Instance* p, const TypeInfo& type, double x, double y) {
     p->type_ = &type;
     p->world_ = this;
     p->serial_ = next_serial_++;
-    p->x = p->xstart = p->xprevious = x;
-    p->y = p->ystart = p->yprevious = y;
+    p->x = p->xprevious = x;
+    p->y = p->yprevious = y;
     order_.push_back(p);
     by_serial_[p->serial_] = p;
     for (TypeId id : type.lineage) {
@@ -158,12 +158,6 @@ void World::deactivate_all_except(std::initializer_list<const Instance*> keep) {
 
 void World::activate_all() {
     for (Instance* p : order_) set_active(*p, true);
-}
-
-void World::set_family_active_id(TypeId id, bool active) {
-    const std::vector<Instance*>* members = family(id);
-    if (members == nullptr) return;
-    for (Instance* p : *members) set_active(*p, active);
 }
 
 std::uint64_t World::state_hash() const {

@@ -185,10 +185,6 @@ public:
     /// Deactivates every instance but the ones listed.
     void deactivate_all_except(std::initializer_list<const Instance*> keep);
     void activate_all();
-    template <class T>
-    void set_family_active(bool active) {
-        set_family_active_id(type_of<T>().id, active);
-    }
 
     // --- the frame ----------------------------------------------------------------------
     /// Runs one whole frame with the raw input that arrived since the last one.
@@ -262,7 +258,6 @@ private:
     Instance* nearest_in(TypeId id, double x, double y) const;
     Instance* first_matching(TypeId id, const Shape& s, const Instance* skip) const;
     std::vector<Instance*> all_matching(TypeId id, const Shape& s, const Instance* skip) const;
-    void set_family_active_id(TypeId id, bool active);
     void load_scene(const SceneDef& def);
     void run_scene_change();
     void remove_dead();

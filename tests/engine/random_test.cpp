@@ -20,9 +20,6 @@ TEST(Random, StaysInRangeAndReachesBothEnds) {
         const long long k = r.irandom_range(-2, 2);
         ASSERT_GE(k, -2);
         ASSERT_LE(k, 2);
-        const double f = r.random_range(5, 1);  // given backwards
-        ASSERT_GE(f, 1);
-        ASSERT_LT(f, 5);
     }
     EXPECT_EQ(seen, (std::set<long long>{0, 1, 2, 3, 4}));
     for (double n : {0.0, -5.0}) EXPECT_EQ(r.random(n), 0);

@@ -105,12 +105,13 @@ TEST_F(SoundVoicesTest, StopGroupStopsOnlyThatGroup) {
     voices.stop_group(SoundGroup::engine);
     EXPECT_FALSE(voices.playing(id(2)));
     EXPECT_TRUE(voices.playing(id(4)));
-    voices.stop_clip(id(4));
+    EXPECT_EQ(out.log.back(), "stop 3");
     voices.stop_group(SoundGroup::music);  // nothing of it left: no device call
-    EXPECT_EQ(out.log.back(), "stop 2");
+    EXPECT_EQ(out.log.back(), "stop 3");
     voices.stop_all();
     EXPECT_FALSE(voices.playing(id(0)));
-    EXPECT_EQ(out.log.back(), "stop 1");
+    EXPECT_FALSE(voices.playing(id(4)));
+    EXPECT_EQ(out.log.back(), "stop 2");
 }
 
 TEST_F(SoundVoicesTest, UnknownClipsAreDroppedAndWorkWithoutADevice) {

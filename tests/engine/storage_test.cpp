@@ -227,7 +227,9 @@ TEST(Storage, RecoveryMovesNoFileOutsideTheFolder) {
     for (const std::string name : {"../outside", "sub/slot1", "..", "/tmp/slot1"}) {
         FakeFileSystem fs;
         prepare(fs);
-        fs.files["save/" + name + temp] = "planted";
+        std::string planted = "save/" + name;
+        planted += temp;
+        fs.files[planted] = "planted";
         fs.files["save/slot1" + temp] = "garbage";
         fs.files["save/" + std::string(Storage::journal_name)] = "slot1\n" + name + "\nend\n";
         Storage s("save", fs);

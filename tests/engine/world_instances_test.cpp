@@ -125,9 +125,6 @@ TEST_F(WorldTest, APausedInstanceIsInvisibleToQueriesAndFamilyWrites) {
 
     w.activate_all();
     EXPECT_EQ(w.count<Probe>(), 1);
-    w.set_family_active<Probe>(false);
-    EXPECT_EQ(w.count<Probe>(), 0);
-    w.set_family_active<Probe>(true);
     EXPECT_EQ(w.first<Probe>(), &paused);
 }
 

@@ -14,6 +14,7 @@
 #include "drive/driver.h"
 #include "engine/world.h"
 #include "game/core/sistem.h"
+#include "game/dialogue/dialogue_runner.h"
 #include "game/game.h"
 #include "game/soldiers/soldier.h"
 
@@ -65,6 +66,12 @@ public:
         std::ostringstream out;
         std::string error;
         ASSERT_EQ(driver_->run_line(line, out, error), drive::Outcome::ok) << line << ": " << error;
+    }
+    /// Lets the start-up settle and closes the dialogue it opened (a new game's prologue).
+    void past_first_dialogue() {
+        run("wait 300");
+        close_dialogue(w());
+        run("wait 30");
     }
     /// Lets the start-up settle, then opens a scene.
     void enter(const std::string& scene, int settle = 300) {

@@ -394,9 +394,7 @@ Screens visit_screens(int language) {
         // The first chapter's map with a squad chosen: each goal marker's level, aggression and
         // its daily growth.
         testing::RealGame g("translation-fit-chapter", 7, testing::baked_data(), language);
-        g.run("wait 300");
-        close_dialogue(g.w());
-        g.run("wait 30");
+        g.past_first_dialogue();
         ob_sistem& s = sistem(g.w());
         s.Osn_Miss = 1;
         s.Aktv_Osn_Miss = ChapterState::chapter_map;

@@ -325,9 +325,9 @@ TEST_F(RendererTest, EveryFrameStartsFromTheClearColourAndStillBlends) {
             return Color{r, g, b};
         };
         const Color over_red = at_second(510, 200), over_clear = at_second(420, 160);
-        EXPECT_NEAR(over_red.r, (red.r + green.r) / 2, 2);
-        EXPECT_NEAR(over_red.g, (red.g + green.g) / 2, 2);
-        EXPECT_NEAR(over_clear.g, (clear_color.g + green.g) / 2, 2);
+        EXPECT_NEAR(over_red.r, (red.r + green.r) / 2.0, 2);
+        EXPECT_NEAR(over_red.g, (red.g + green.g) / 2.0, 2);
+        EXPECT_NEAR(over_clear.g, (clear_color.g + green.g) / 2.0, 2);
         EXPECT_EQ(at_second(300, 100), clear_color);
     }
 }

@@ -169,7 +169,6 @@ void ob_PSCarOsn::load_record() {
     razv = 1;
     blok_car = 1;
     start_go = 1;
-    stop_x = x;
     x -= drive_in_distance;
     torm = std::max(v.skor_car, least_drive_speed) / 10;
 }

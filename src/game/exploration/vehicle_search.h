@@ -70,7 +70,6 @@ public:
 
     double kntrx = 0;  ///< distance driven in so far, px
     double torm = 0;   ///< braking speed, px a frame
-    double stop_x = 0;
 
     void step() override;
 

@@ -44,6 +44,15 @@ bool ob_osn_Brif::wave_goal_reached(double goal) {
     return false;
 }
 
+void ob_osn_Brif::open_and_hold(double goal) {
+    if (at(Statys, BriefingState::open_start)) {
+        open(sygt_strt);
+        Statys = static_cast<double>(BriefingState::wave_goal);
+    }
+    if (at(Statys, BriefingState::wave_goal) && wave_goal_reached(goal))
+        Statys = static_cast<double>(BriefingState::goal_reached);
+}
+
 double ob_Brif_approach::wave_goal() const {
     const int c = chapter();
     if (c <= 1) return 15;
@@ -63,12 +72,7 @@ void ob_Brif_approach::step() {
             return;
         }
     }
-    if (at(Statys, BriefingState::open_start)) {
-        open(sygt_strt);
-        Statys = static_cast<double>(BriefingState::wave_goal);
-    }
-    if (at(Statys, BriefingState::wave_goal) && wave_goal_reached(wave_goal()))
-        Statys = static_cast<double>(BriefingState::goal_reached);
+    open_and_hold(wave_goal());
     if (at(Statys, BriefingState::goal_reached)) {
         open(sygt_stop);
         Statys = static_cast<double>(BriefingState::exit_allowed);
@@ -139,12 +143,7 @@ void ob_sos_rescue::step() {
         }
         Statys = static_cast<double>(BriefingState::open_start);
     }
-    if (at(Statys, BriefingState::open_start)) {
-        open(sygt_strt);
-        Statys = static_cast<double>(BriefingState::wave_goal);
-    }
-    if (at(Statys, BriefingState::wave_goal) && wave_goal_reached(wave_goal()))
-        Statys = static_cast<double>(BriefingState::goal_reached);
+    open_and_hold(wave_goal());
     if (at(Statys, BriefingState::goal_reached)) {
         write_effects();
         open(sygt_stop, mission() == 4 ? static_cast<double>(SquadAction::form_squad_5) : 0);

@@ -40,13 +40,17 @@ public:
 protected:
     /// Opens a dialogue with Alice on the left and the current squad on the right.
     void open(double step, double okmisng = 0);
+    /// Statuses 1 and 2: opens the start dialogue, then holds the exit closed until the wave
+    /// goal is reached and moves on to status 3.
+    void open_and_hold(double goal);
+
+private:
     /// Status 2: holds the exit closed until the generator's wave number passes `goal`; true
-    /// once it has (the caller moves on). Waits while no generator exists.
+    /// once it has. Waits while no generator exists.
     bool wave_goal_reached(double goal);
     /// Whether the battle snapshot or the prize cards are still under way.
     bool snapshot_or_prize_pending() const;
 
-private:
     friend WithFields;
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_osn_Brif>>({{"Statys", &ob_osn_Brif::Statys},

@@ -1,12 +1,13 @@
 #pragma once
 // Small drawing helpers the research, production and trade screens share: stock icons with
-// their counts, and text in the panels' colours.
+// their counts, text in the panels' colours, research icons and the branch tabs.
 
 #include <string>
 #include <string_view>
 
 #include "engine/draw_list.h"
 #include "engine/sheet_info.h"
+#include "game/research/research_texts.h"
 
 namespace holdout {
 
@@ -30,5 +31,13 @@ void draw_figure(engine::Draw& d, double x, double y, std::string_view text, eng
                  double alpha, engine::Color c = palette::text);
 /// A whole number as text.
 std::string whole_text(double v);
+/// A research icon centred on a point; nothing for an item without one.
+void draw_research_icon(engine::Draw& d, const ResearchIcon& icon, double x, double y, double scale, double alpha,
+                        engine::Color tint = engine::Color::white());
+/// A branch tab of the research screen and the knowledge base, centred on (x, y): the plate
+/// (refused for CANCEL), the marked tint while its branch is shown, the branch icon, and the
+/// caption right of the icon unless it is empty.
+void draw_branch_tab(engine::Draw& d, double x, double y, double half_w, double half_h, int code, bool marked,
+                     std::string_view caption, double alpha);
 
 }  // namespace holdout

@@ -62,11 +62,6 @@ bool route(engine::World& w, double x, double y) {
     return true;
 }
 
-void draw_icon(engine::Draw& d, const ResearchIcon& icon, double x, double y, double scale, double alpha) {
-    if (icon.sheet == engine::SheetId::none) return;
-    d.sprite(icon.sheet, icon.frame, x, y, scale, scale, 0, engine::Color::white(), alpha);
-}
-
 /// Removes every card of the pages at once (they leave without sliding out).
 void remove_pages(engine::World& w) {
     for (obsn_trng_nk2& card : w.each<obsn_trng_nk2>()) card.destroy();
@@ -184,19 +179,9 @@ void obsn_trng_nk::choose() {
 }
 
 void obsn_trng_nk::draw_card(engine::Draw& d, double x, double y, double alpha) {
-    const engine::Rect r{x - half_w, y - half_h, x + half_w, y + half_h};
-    const bool cancel = knop_kntr == num(ResearchTab::cancel);
-    draw_card_plate(d, r, cancel ? CardLook::refused : CardLook::normal, alpha);
-    if (akkt_nauk == 1) d.rect(r, palette::tab_marked, alpha * 0.6);
-    draw_icon(d, tab_icon(static_cast<int>(knop_kntr)), r.left + 48, y, 0.7, alpha);
-    if (cancel) draw_cancel_mark(d, r.left + 48, y, 30, alpha);
-    if (!fully_in()) return;
-    // The branch's name keeps to the tab right of its icon.
-    engine::TextStyle name = text_style(fonts::body_bold, engine::HAlign::left, engine::VAlign::middle,
-                                        akkt_nauk == 1 ? palette::night : palette::text, alpha);
-    name.box_width = r.right - 14 - (r.left + 96);
-    name.box_height = r.height() - 12;
-    d.text(r.left + 96, y, text_a, name);
+    // The caption waits until the tab has slid in.
+    draw_branch_tab(d, x, y, half_w, half_h, static_cast<int>(knop_kntr), akkt_nauk == 1,
+                    fully_in() ? std::string_view(text_a) : std::string_view(), alpha);
 }
 
 void obsn_trng_nk::hash_state(std::uint64_t& hash) const {
@@ -252,7 +237,7 @@ void obsn_trng_nk2::draw_card(engine::Draw& d, double x, double y, double alpha)
             }
         }
     }
-    draw_icon(d, texts.icon, x, y, 1.05, alpha);
+    draw_research_icon(d, texts.icon, x, y, 1.05, alpha);
     if (!fully_in() || world().exists<ob_knop_1>()) return;
     const engine::Rect plate{x - 36, y - 76, x + 36, y - 48};
     draw_card_plate(d, plate, CardLook::normal, 0.95);
@@ -290,7 +275,7 @@ void obsn_trng_nk3::draw_card(engine::Draw& d, double x, double y, double alpha)
     d.rect({x - half_w + 6, y - half_h + 6, x + half_w - 6, y + half_h - 6}, palette::slab, alpha);
     draw_card_plate(d, {x - half_w, y - half_h, x + half_w, y + half_h}, CardLook::normal, alpha);
     if (!fully_in()) return;
-    draw_icon(d, texts.icon, x - half_w + 90, y, 1.3, 1);
+    draw_research_icon(d, texts.icon, x - half_w + 90, y, 1.3, 1);
     engine::TextStyle st = text_style(fonts::body, engine::HAlign::left, engine::VAlign::middle, palette::text, 1);
     st.box_width = 430;
     st.box_height = 2 * half_h - 40;

@@ -46,12 +46,6 @@ str_komand* idle_command_centre(engine::World& w) {
     return nullptr;
 }
 
-void draw_icon(engine::Draw& d, const ResearchIcon& icon, double x, double y, double scale, double alpha,
-               engine::Color tint = engine::Color::white()) {
-    if (icon.sheet == engine::SheetId::none) return;
-    d.sprite(icon.sheet, icon.frame, x, y, scale, scale, 0, tint, alpha);
-}
-
 /// The costs of a card or dialog, from a point downwards (card) or rightwards (dialog).
 void draw_costs(engine::Draw& d, const CostSlots& slots, double x, double y, double dx, double dy, double alpha,
                 double scale = 0.55, engine::FontId font = fonts::small_bold) {
@@ -137,17 +131,7 @@ void obosn_nk1_k2::draw_card(engine::Draw& d, double x, double y, double alpha) 
     const engine::Rect view = world().camera().view();
     if (knop_kntr == 1)
         d.rect({view.left, view.top, view.left + tab_x + half_w + 20, view.bottom}, palette::night, alpha * 0.6);
-    const engine::Rect r{x - half_w, y - half_h, x + half_w, y + half_h};
-    draw_card_plate(d, r, knop_kntr == num(ResearchTab::cancel) ? CardLook::refused : CardLook::normal, alpha);
-    if (akkt_nauk == 1) d.rect(r, palette::tab_marked, alpha * 0.6);
-    draw_icon(d, tab_icon(static_cast<int>(knop_kntr)), r.left + 48, y, 0.7, alpha);
-    if (knop_kntr == num(ResearchTab::cancel)) draw_cancel_mark(d, r.left + 48, y, 30, alpha);
-    // The branch's name keeps to the tab right of its icon.
-    engine::TextStyle name = text_style(fonts::body_bold, engine::HAlign::left, engine::VAlign::middle,
-                                        akkt_nauk == 1 ? palette::night : palette::text, alpha);
-    name.box_width = r.right - 14 - (r.left + 96);
-    name.box_height = r.height() - 12;
-    d.text(r.left + 96, y, text_a, name);
+    draw_branch_tab(d, x, y, half_w, half_h, static_cast<int>(knop_kntr), akkt_nauk == 1, text_a, alpha);
 }
 
 void obosn_nk1_k2::hash_state(std::uint64_t& hash) const {
@@ -216,8 +200,8 @@ void obosn_nk2_k2::draw_card(engine::Draw& d, double x, double y, double alpha) 
             }
         }
     }
-    draw_icon(d, texts.icon, x, y, icon_scale, alpha);
-    if (Aktiv_A != 1) draw_icon(d, texts.icon, x, y, icon_scale, alpha * 0.7, engine::Color{0, 0, 0});
+    draw_research_icon(d, texts.icon, x, y, icon_scale, alpha);
+    if (Aktiv_A != 1) draw_research_icon(d, texts.icon, x, y, icon_scale, alpha * 0.7, engine::Color{0, 0, 0});
     if (!shown_in || world().exists<ob_knop_1>()) return;
     const engine::Rect plate{x - 36, y - 76, x + 36, y - 48};
     draw_card_plate(d, plate, CardLook::normal, 0.95);
@@ -305,7 +289,7 @@ void obosn_nk3_k1::draw_card(engine::Draw& d, double x, double y, double alpha) 
     }
     draw_card_plate(d, {x - panel_half_w, top, x + panel_half_w, bottom}, CardLook::normal, alpha);
     const double left = x - panel_half_w;
-    draw_icon(d, texts.icon, left + 85, top + 95, 1.3, alpha);
+    draw_research_icon(d, texts.icon, left + 85, top + 95, 1.3, alpha);
     engine::TextStyle body = text_style(fonts::body, engine::HAlign::left, engine::VAlign::top, palette::text, alpha);
     body.box_width = 440;
     body.box_height = 180;

@@ -1,6 +1,6 @@
 #pragma once
 // What every structure type is, in one table: its object, registry code, build time,
-// the research level it takes and whether its orders panel offers demolition.
+// and the research level it takes.
 
 #include <array>
 #include <optional>
@@ -16,22 +16,21 @@ struct StructureRow {
     std::string_view object;   ///< its object type
     double build_time;         ///< `tm_str`: progress at which the site becomes active
     double ob_sistem::*level;  ///< research level it takes as `lvl_apg`, or null to keep its own
-    bool demolishable;         ///< the orders panel offers the demolish control
 };
 
 // clang-format off
 inline constexpr std::array<StructureRow, 11> building_table{{
-    {StructureType::warehouse,      "str_sklad",   40, &ob_sistem::str_skld, false},
-    {StructureType::generator,      "str_energ",   20, &ob_sistem::str_elek, false},
-    {StructureType::command_centre, "str_komand",  60, &ob_sistem::str_komn, false},
-    {StructureType::stove,          "str_pechk",   20, &ob_sistem::str_otop, false},
-    {StructureType::kitchen,        "str_kyhnia",  40, &ob_sistem::str_kyhn, true},
-    {StructureType::bed,            "str_krovat",  40, &ob_sistem::str_krov, false},
-    {StructureType::water_filters,  "str_filtri",  30, &ob_sistem::str_akva, true},
-    {StructureType::workbench,      "str_verstak", 60, &ob_sistem::str_vert, true},
-    {StructureType::medical_room,   "str_medic",   60, &ob_sistem::str_medp, true},
-    {StructureType::armoury,        "str_orugen",  60, &ob_sistem::str_oryg, true},
-    {StructureType::greenhouse,     "str_teplic",  60, &ob_sistem::str_tepl, true},
+    {StructureType::warehouse,      "str_sklad",   40, &ob_sistem::str_skld},
+    {StructureType::generator,      "str_energ",   20, &ob_sistem::str_elek},
+    {StructureType::command_centre, "str_komand",  60, &ob_sistem::str_komn},
+    {StructureType::stove,          "str_pechk",   20, &ob_sistem::str_otop},
+    {StructureType::kitchen,        "str_kyhnia",  40, &ob_sistem::str_kyhn},
+    {StructureType::bed,            "str_krovat",  40, &ob_sistem::str_krov},
+    {StructureType::water_filters,  "str_filtri",  30, &ob_sistem::str_akva},
+    {StructureType::workbench,      "str_verstak", 60, &ob_sistem::str_vert},
+    {StructureType::medical_room,   "str_medic",   60, &ob_sistem::str_medp},
+    {StructureType::armoury,        "str_orugen",  60, &ob_sistem::str_oryg},
+    {StructureType::greenhouse,     "str_teplic",  60, &ob_sistem::str_tepl},
 }};
 
 /// Level fields of the types that are no building of their own: the garages' row and the wall.

@@ -102,10 +102,6 @@ void set_reload(Skeleton& s, const RangedStance& st, engine::Random& random) {
 
 }  // namespace
 
-bool has_ranged_poses(int stance) {
-    return find_stance(stance) != nullptr;
-}
-
 bool set_ranged_pose(Skeleton& s, RangedPhase phase, int stance, engine::Random& random) {
     const RangedStance* st = find_stance(stance);
     if (st == nullptr) return false;

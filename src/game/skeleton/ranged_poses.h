@@ -14,9 +14,6 @@ enum class RangedPhase : std::uint8_t {
     reload = 4,   ///< reloading the main slot; its two variants alternate
 };
 
-/// True for the ten ranged stance codes (201, 301, 401, 501, 601, 602, 701, 702, 801, 802).
-bool has_ranged_poses(int stance);
-
 /// Sets the phase's pose of the stance; false, setting nothing, for a code without poses.
 /// The ready pose takes the row of the pose variant `N_anim_R` and the stance leg angles;
 /// the aim pose leaves the legs alone while kneeling; the reload pose alternates its rows.

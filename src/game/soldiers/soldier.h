@@ -238,6 +238,9 @@ private:
     void main_choose_target();
     void main_fire_loop();
     bool fire_shot(int slot);
+    /// What every shot, blow and flash takes from his hand: the weapon bone, recoil, facing and
+    /// drawing offset.
+    SoldierShot hand_shot() const;
     void after_shot(int slot, double next_loop);
     void cock(int slot, double aim_state);
     void recoil_recovery(double recovery);

@@ -140,6 +140,17 @@ void ob_osn_Un_pex::aim_at(const engine::Instance& target) {
         napr_ryki = Napr_Or > 90 ? Napr_Or - 360 : Napr_Or;
 }
 
+SoldierShot ob_osn_Un_pex::hand_shot() const {
+    SoldierShot s;
+    s.xxR23 = body.joints.R23.x;
+    s.yyR23 = body.joints.R23.y;
+    s.dir_23 = body.dir[Bone::item];
+    s.otd = otd;
+    s.razv = razv;
+    s.dl_y = body.dl_y;
+    return s;
+}
+
 bool ob_osn_Un_pex::fire_shot(int slot) {
     engine::World& w = world();
     const bool main = slot == 3;
@@ -175,14 +186,8 @@ bool ob_osn_Un_pex::fire_shot(int slot) {
     const double bonus = sis ? sis->opt_sold : 0;
     NV_opiy += shot_experience(slot, bonus);
 
-    SoldierShot shot;
+    SoldierShot shot = hand_shot();
     shot.ak_org = slot;
-    shot.xxR23 = body.joints.R23.x;
-    shot.yyR23 = body.joints.R23.y;
-    shot.dir_23 = body.dir[Bone::item];
-    shot.otd = otd;
-    shot.razv = razv;
-    shot.dl_y = body.dl_y;
     shot.y = y;
     shot.target_y = target->y;
     shot.dlst = dlst;
@@ -476,13 +481,8 @@ void ob_osn_Un_pex::draw_flash(engine::Draw& d) {
         return;
     }
     const bool main = ak_org == 3;
-    SoldierShot at;
-    at.xxR23 = body.joints.R23.x;
-    at.yyR23 = body.joints.R23.y;
-    at.dir_23 = body.dir[Bone::item];
-    at.otd = otd;
-    at.razv = razv;
-    at.dl_y = body.dl_y + spat_y;
+    SoldierShot at = hand_shot();
+    at.dl_y += spat_y;
     at.slot.eff_x = main ? S3_eff_x : S2_eff_x;
     at.slot.eff_y = main ? S3_eff_y : S2_eff_y;
     const ShotPoint p = soldier_muzzle(at);

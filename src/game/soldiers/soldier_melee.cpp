@@ -67,13 +67,7 @@ void ob_osn_Un_pex::melee_blow(ob_Vrag_A& m) {
     NV_opiy += blow_experience(sis ? sis->opt_sold : 0);
     m.HP_V -= damage;
 
-    SoldierShot at;
-    at.xxR23 = body.joints.R23.x;
-    at.yyR23 = body.joints.R23.y;
-    at.dir_23 = body.dir[Bone::item];
-    at.otd = otd;
-    at.razv = razv;
-    at.dl_y = body.dl_y;
+    SoldierShot at = hand_shot();
     at.slot.eff_x = S1_eff_x;
     at.slot.eff_y = S1_eff_y;
     const ShotPoint p = soldier_muzzle(at);

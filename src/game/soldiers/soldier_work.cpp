@@ -355,12 +355,25 @@ void goal_work(ob_osn_Un_pex& u) {
     }
 }
 
+// The two halves of standing by a screen: turn to face it, then stand or, one time in ten,
+// shuffle about.
+void face_and_stand(ob_osn_Un_pex& u) {
+    skst_razv_anim(u.body);
+    u.razv = u.body.razv;
+    work_pose(u, WorkPose::skst_stoi_b);
+}
+
+void stand_or_shuffle(ob_osn_Un_pex& u) {
+    if (u.world().random().random(100) < 10)
+        idle_shuffle(u);
+    else
+        work_pose(u, WorkPose::skst_stoi_c);
+}
+
 void research_attendance(ob_osn_Un_pex& u) {
     engine::World& w = u.world();
     if (u.Cik_Ak == 210 && work_pose_reached(u)) {
-        skst_razv_anim(u.body);
-        u.razv = u.body.razv;
-        work_pose(u, WorkPose::skst_stoi_b);
+        face_and_stand(u);
         u.Cik_Ak = 211;
     }
     if (u.Cik_Ak == 211 && work_pose_reached(u)) {
@@ -370,10 +383,7 @@ void research_attendance(ob_osn_Un_pex& u) {
             stop_work(u);
             return;
         }
-        if (w.random().random(100) < 10)
-            idle_shuffle(u);
-        else
-            work_pose(u, WorkPose::skst_stoi_c);
+        stand_or_shuffle(u);
         u.Cik_Ak = 210;
     }
 }
@@ -424,9 +434,7 @@ void panel_attendance(ob_osn_Un_pex& u) {
             stop_work(u);
             return;
         }
-        skst_razv_anim(u.body);
-        u.razv = u.body.razv;
-        work_pose(u, WorkPose::skst_stoi_b);
+        face_and_stand(u);
         u.Cik_Ak = 231;
     }
     if (u.Cik_Ak == 231 && work_pose_reached(u)) {
@@ -434,10 +442,7 @@ void panel_attendance(ob_osn_Un_pex& u) {
             stop_work(u);
             return;
         }
-        if (w.random().random(100) < 10)
-            idle_shuffle(u);
-        else
-            work_pose(u, WorkPose::skst_stoi_c);
+        stand_or_shuffle(u);
         u.Cik_Ak = 230;
     }
 }

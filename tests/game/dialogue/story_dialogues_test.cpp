@@ -327,9 +327,7 @@ double open_step(testing::RealGame& g) {
 
 TEST(StoryDialoguesInTheGame, TheFirstApproachIsBriefedHeldAndLeftByCarThroughItsAnswers) {
     testing::RealGame g("story-approach");
-    g.run("wait 300");
-    close_dialogue(g.w());
-    g.run("wait 30");
+    g.past_first_dialogue();
     ob_sistem& s = sistem(g.w());
     s.trng_1 = 777;  // past the tutorial, so its controller leaves the night alone
     s.str_save = StageSaveRequest::asked;

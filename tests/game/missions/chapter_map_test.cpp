@@ -35,9 +35,7 @@ bool shows(RealGame& g, const std::string& text) {
 
 /// Lets the new game start, and closes its first dialogue.
 void start_up(RealGame& g) {
-    g.run("wait 300");
-    close_dialogue(g.w());
-    g.run("wait 30");
+    g.past_first_dialogue();
 }
 
 /// A campaign in chapter 1 with its map just opened from the chapter start, squad 1 alone.
@@ -240,9 +238,7 @@ namespace {
 
 /// Chapter `c`'s map opened fresh, squad 1 alone, its opening dialogue (if any) left open.
 void open_chapter(testing::RealGame& g, int c) {
-    g.run("wait 300");
-    close_dialogue(g.w());
-    g.run("wait 30");
+    g.past_first_dialogue();
     ob_sistem& s = sistem(g.w());
     s.Osn_Miss = c;
     s.Aktv_Osn_Miss = ChapterState::chapter_map;

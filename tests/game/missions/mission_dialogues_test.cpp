@@ -18,9 +18,7 @@ namespace {
 using testing::RealGame;
 
 void start_up(RealGame& g) {
-    g.run("wait 300");
-    close_dialogue(g.w());
-    g.run("wait 30");
+    g.past_first_dialogue();
 }
 
 bool dialogue_open(RealGame& g) {

@@ -22,9 +22,7 @@ namespace {
 using testing::RealGame;
 
 void start_up(RealGame& g) {
-    g.run("wait 300");
-    close_dialogue(g.w());
-    g.run("wait 30");
+    g.past_first_dialogue();
     // The tutorial is over, so its controller leaves the night locations alone.
     sistem(g.w()).trng_1 = 777;
     sistem(g.w()).str_save = StageSaveRequest::asked;

@@ -105,7 +105,7 @@ TEST(RangedPoses, CyclingWritesOnlyTheUpperBody) {
     EXPECT_EQ(s.sk_anin, 5);
     EXPECT_EQ(s.sdir[Bone::l_forearm], 145);
     EXPECT_EQ(s.sdir[Bone::r_thigh], -5) << "the ready pose's legs stay";
-    EXPECT_FALSE(has_ranged_poses(903));
+    EXPECT_FALSE(set_ranged_pose(s, RangedPhase::ready, 903, random)) << "no ranged stance 903";
 }
 
 TEST(RangedDispatch, TheMainSlotReadyPlaysOnRequestOrOnAFlip) {

@@ -34,9 +34,7 @@ double open_step(RealGame& g) {
 
 /// A chapter's map opened fresh from its start, squad 1 alone.
 void open_chapter(RealGame& g, int chapter) {
-    g.run("wait 300");
-    close_dialogue(g.w());
-    g.run("wait 30");
+    g.past_first_dialogue();
     ob_sistem& s = sistem(g.w());
     s.Osn_Miss = chapter;
     s.Aktv_Osn_Miss = ChapterState::chapter_map;

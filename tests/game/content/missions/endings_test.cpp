@@ -210,9 +210,7 @@ namespace {
 using testing::RealGame;
 
 void start_up(RealGame& g) {
-    g.run("wait 300");
-    close_dialogue(g.w());
-    g.run("wait 30");
+    g.past_first_dialogue();
     sistem(g.w()).trng_1 = 777;  // the tutorial is over
     sistem(g.w()).str_save = StageSaveRequest::asked;
     g.run("wait 2");
@@ -340,9 +338,7 @@ namespace {
 
 TEST(EndingsInTheGame, AGameClosedDuringAnEndingResumesInTheShelterWithTheEndingsCampaign) {
     testing::RealGame g("endings-relaunch");
-    g.run("wait 300");
-    close_dialogue(g.w());
-    g.run("wait 30");
+    g.past_first_dialogue();
     {
         ob_sistem& s = sistem(g.w());
         s.trng_1 = 777;

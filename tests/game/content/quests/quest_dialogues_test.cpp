@@ -250,9 +250,7 @@ using testing::RealGame;
 
 /// A campaign in chapter 3 with squads 1 and 2 awaiting in the hall and ALEX at home.
 void hall_ready(RealGame& g) {
-    g.run("wait 300");
-    close_dialogue(g.w());
-    g.run("wait 30");
+    g.past_first_dialogue();
     ob_sistem& s = sistem(g.w());
     s.trng_1 = 777;  // the tutorial is over
     s.str_save = StageSaveRequest::asked;
