@@ -292,6 +292,7 @@ TEST_F(DriverTest, TapsAndWaitsForTheMemberThatHoldsSuchValues) {
         {"tap-object 1 ob_Vrag_A HP_V>50", Outcome::ok, "tap " + at_second + "\n"},
         {"tap-object 2 ob_Vrag_A HP_V<61", Outcome::ok, "tap " + at_second + "\n"},
         {"tap-object 1 ob_Vrag_A HP_V>39 HP_V<41 0 0", Outcome::ok, "tap "},
+        {"tap-object 1 ob_Vrag_A x>120 y=200", Outcome::ok, "tap " + at_second + "\n"},
         {"tap-object 1 ob_Vrag_A HP_V=70", Outcome::bad_script, "no instance 1 of 'ob_Vrag_A HP_V=70'"},
         {"tap-object 1 ob_Vrag_A no_such_field=1", Outcome::bad_script, "(0 found)"},
         {"tap-object 1 ob_Vrag_A HP_V=sixty", Outcome::bad_script, "FIELD=VALUE"},

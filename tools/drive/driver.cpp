@@ -381,8 +381,13 @@ Outcome Driver::read_selection(const std::string& line, bool offsets, Selection&
 
 const engine::Instance* Driver::selected(const Selection& s, int n, int& taken) const {
     auto holds = [](const engine::Instance& i, const Selection::Test& t) {
+        // x and y are the room place, unless the type lists fields of those names; a member
+        // without the field is not chosen
         double v = 0;
-        if (!i.get_field(t.field, v)) return false;  // a member without the field is not chosen
+        if (!i.get_field(t.field, v)) {
+            if (t.field != "x" && t.field != "y") return false;
+            v = t.field == "x" ? i.x : i.y;
+        }
         return t.relation == '<' ? v < t.value : t.relation == '>' ? v > t.value : v == t.value;
     };
     // The order is `list`'s: creation order, oldest first, so a script can read it there.
