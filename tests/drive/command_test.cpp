@@ -40,6 +40,9 @@ TEST(DriveCommand, ReadsEachFormOfArguments) {
         {"until-scene 90 rm_Sheld_Osn", Verb::until_scene, 90, 0, "rm_Sheld_Osn"},
         {"sounds", Verb::sounds, 0, 0, ""},
         {"tap-object 2 ob_Miss_Un_Zdn", Verb::tap_object, 2, 0, "ob_Miss_Un_Zdn"},
+        {"tap-object 1 ob_Unit_A sold_N=3 0 -35", Verb::tap_object, 1, 0, "ob_Unit_A sold_N=3 0 -35"},
+        {"until-object 900 ob_Unit_A sold_N=3 stop_prib=1", Verb::until_object, 900, 0,
+         "ob_Unit_A sold_N=3 stop_prib=1"},
         {"tap-room 3400 875", Verb::tap_room, 3400, 875, ""},
         {"note-list ob_Unit_A sold_N HP", Verb::note_list, 0, 0, "ob_Unit_A sold_N HP"},
         {"expect-noted ob_Unit_A HP=1", Verb::expect_noted, 0, 0, "ob_Unit_A HP=1"},
@@ -74,7 +77,8 @@ TEST(DriveCommand, RejectsWhatCannotBeRun) {
                              "wait 99999999999",
                              "until-text 50",
                              "until-text -1 A",
-                             "until-scene x rm_Sheld_Osn"}) {
+                             "until-scene x rm_Sheld_Osn",
+                             "until-object 50"}) {
         const ParsedLine p = parse_line(line);
         EXPECT_EQ(p.kind, ParsedLine::Kind::error) << line;
         EXPECT_FALSE(p.error.empty()) << line;

@@ -10,6 +10,8 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -266,6 +268,60 @@ TEST_F(DriverTest, ANotedListingIsHeldAgainstTheFamilyLaterAndOverARelaunch) {
     place("obV_MB3", 150, 60);
     place("obV_MA1", 100, 40);
     check({{"expect-noted ob_Vrag_A", Outcome::failed, "member 1 (obV_MA1) is obV_MB3 now"}});
+}
+
+TEST_F(DriverTest, TapsAndWaitsForTheMemberThatHoldsSuchValues) {
+    // A script picks a soldier by his number, whatever his place in the list, and waits for
+    // what it means (a soldier at his post, a task done) rather than for a count of frames.
+    Driver driver(testing::baked_data(), options("a"));
+    driver.frames(30);
+    for (const auto& [type, x, hp] : {std::tuple{"obV_MA1", 100.0, 40.0}, std::tuple{"obV_MB3", 150.0, 60.0}}) {
+        engine::Instance* m = driver.world().create_named(type, x, 200);
+        ASSERT_NE(m, nullptr) << type;
+        ASSERT_TRUE(m->set_field("HP_V", hp));
+    }
+    const engine::Point second = driver.world().room_to_window(150, 200);
+    const std::string at_second = std::to_string(std::lround(second.x)) + " " + std::to_string(std::lround(second.y));
+    struct Case {
+        const char* line;
+        Outcome outcome;
+        std::string said;  ///< the tap printed, or part of the error
+    };
+    const Case cases[] = {
+        {"tap-object 1 ob_Vrag_A HP_V=60", Outcome::ok, "tap " + at_second + "\n"},
+        {"tap-object 1 ob_Vrag_A HP_V>50", Outcome::ok, "tap " + at_second + "\n"},
+        {"tap-object 2 ob_Vrag_A HP_V<61", Outcome::ok, "tap " + at_second + "\n"},
+        {"tap-object 1 ob_Vrag_A HP_V>39 HP_V<41 0 0", Outcome::ok, "tap "},
+        {"tap-object 1 ob_Vrag_A x>120 y=200", Outcome::ok, "tap " + at_second + "\n"},
+        {"tap-object 1 ob_Vrag_A HP_V=70", Outcome::bad_script, "no instance 1 of 'ob_Vrag_A HP_V=70'"},
+        {"tap-object 1 ob_Vrag_A no_such_field=1", Outcome::bad_script, "(0 found)"},
+        {"tap-object 1 ob_Vrag_A HP_V=sixty", Outcome::bad_script, "FIELD=VALUE"},
+        {"tap-object 1 ob_Vrag_A 0 -5 HP_V=60", Outcome::bad_script, "before any offsets"},
+        {"tap-object 1 ob_Vrag_A HP_V=60 7", Outcome::bad_script, "both offsets"},
+        {"until-object 5 ob_Vrag_A 3", Outcome::bad_script, "'3' is not FIELD=VALUE"},
+        {"until-object 5 no_such_type HP_V=1", Outcome::bad_script, "unknown type"},
+        {"until-object 5 ob_Vrag_A =40", Outcome::bad_script, "FIELD=VALUE"},
+        {"until-object 0 ob_Vrag_A HP_V=40", Outcome::ok, ""},
+        {"until-object 5 ob_Vrag_A HP_V=41 | ob_Vrag_A HP_V<50 HP_V>39", Outcome::ok, ""},
+        {"until-object 5 ob_Vrag_A HP_V=41", Outcome::failed, "waited 5 frames for an instance of 'ob_Vrag_A HP_V=41'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::ostringstream out;
+        std::string error;
+        const auto frame = driver.world().frame_number();
+        EXPECT_EQ(driver.run_line(c.line, out, error), c.outcome) << error;
+        if (c.outcome == Outcome::ok) {
+            EXPECT_EQ(out.str().substr(0, c.said.size()), c.said) << error;
+        } else {
+            EXPECT_NE(error.find(c.said), std::string::npos) << error;
+        }
+        // A wait that holds at once runs no frame, one that never holds runs its limit, and a
+        // line that cannot be read runs none; a tap takes its two frames.
+        const bool tap = std::string_view(c.line).starts_with("tap-object") && c.outcome == Outcome::ok;
+        const bool stalled = c.outcome == Outcome::failed;
+        EXPECT_EQ(driver.world().frame_number() - frame, tap ? 2 : stalled ? 5 : 0);
+    }
 }
 
 TEST_F(DriverTest, ListsAFamilyAndTheDrawnTexts) {

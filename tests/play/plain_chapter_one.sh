@@ -15,14 +15,15 @@
 # wounded that battle left, then puts three soldiers at the radio set and two at the power
 # board, since soldiers at one task add up their work, builds the wall across the street the
 # horde comes along, mans the post on the low roof that fires down over it and the ground
-# floor's post behind it, and once the wall is down sends the roof's soldier to the radio set's
-# floor beyond the ladder's head (the soldier menu offers no skills in the first chapter, so the
-# level points the soldiers earn there wait for the second). Each seed prints the runner's
-# figures (waves held and soldiers standing in each battle) and, after each fragment, the fuel,
-# the medical stock and the soldiers' health; where a fragment stops, its lines up to the stop
-# are played again from the save before it, sampled every 600 frames, to show how far that
-# battle went: the last wave shown and the soldiers standing in the last sample that named any,
-# and the work done at its goal elements. The last line counts the seeds that held the first
+# floor's post behind it, and once the horde is inside sends the roof's soldier to the radio
+# set's floor beyond the ladder's head; there each soldier is picked by his number and each
+# worker set to work as soon as he stands at his task (the soldier menu offers no skills in the
+# first chapter, so the level points the soldiers earn there wait for the second). Each seed
+# prints the runner's figures (waves held and soldiers standing in each battle) and, after each
+# fragment, the fuel, the medical stock and the soldiers' health; where a fragment stops, its
+# lines up to the stop are played again from the save before it, sampled every 600 frames, to
+# show how far that battle went: the last wave shown and the soldiers standing in the last
+# sample that named any, and the work done at its goal elements. The last line counts the seeds that held the first
 # night, reached and held the approach, and began the second chapter. The run fails unless the
 # first night holds, the road takes the squad to the approach at 109, the approach holds and the
 # second chapter begins, each on most seeds.
@@ -72,11 +73,11 @@ tend_the_wounded() {
     awk -v offset="$offset" -v all="$all" -v bandages="$(sed -n 17p "$stock")" -v analgesics="$(sed -n 18p "$stock")" -v kits="$(sed -n 21p "$stock")" '
         { v[NR] = $1 }
         END {
-            # only the soldiers present stand in the scene, in the order of their slots
+            # only the soldiers present stand in the scene; each is tapped by his number
             for (n = 1; n <= 8; ++n) {
                 b = 25 + (n - 1) * 37
                 hp[n] = v[b + 2] < 5 ? 5 : v[b + 2]; zd[n] = v[b + 6]; kt[n] = v[b + 8]
-                if (v[b] == 1 || all) place[n] = ++present; else hp[n] = 100
+                if (v[b] == 1 || all) here[n] = 1; else hp[n] = 100
             }
             # the kits first, to the weakest, as far as they go
             for (k = 0; k < kits; ++k) {
@@ -89,8 +90,8 @@ tend_the_wounded() {
                 nb = 0; na = 0
                 while (kt[n] >= 50 && bandages > 0) { kt[n] -= 10; bandages--; nb++ }
                 while (zd[n] >= 60 && analgesics > 0) { zd[n] -= 10; analgesics--; na++ }
-                if (!place[n] || (!nb && !na && !kit[n])) continue
-                printf "tap-object %d ob_Unit_A%s\nwait 10\ntap 1080 835\nwait 30\n", place[n], offset
+                if (!here[n] || (!nb && !na && !kit[n])) continue
+                printf "tap-object 1 ob_Unit_A sold_N=%d%s\nwait 10\ntap 1080 835\nwait 30\n", n, offset
                 if (kit[n]) printf "tap 1140 710\nwait 10\n"
                 for (i = 0; i < nb; ++i) printf "tap 600 710\nwait 10\n"
                 for (i = 0; i < na; ++i) printf "tap 780 710\nwait 10\n"

@@ -31,7 +31,7 @@ struct VerbForm {
 
 // One verb a line.
 // clang-format off
-constexpr std::array<VerbForm, 28> verbs{{
+constexpr std::array<VerbForm, 29> verbs{{
     {"wait", Verb::wait, Args::count},
     {"tap", Verb::tap, Args::point},
     {"press", Verb::press, Args::point},
@@ -60,6 +60,7 @@ constexpr std::array<VerbForm, 28> verbs{{
     {"tap-room", Verb::tap_room, Args::point},
     {"note-list", Verb::note_list, Args::rest},
     {"expect-noted", Verb::expect_noted, Args::rest},
+    {"until-object", Verb::until_object, Args::limit},
 }};
 // clang-format on
 

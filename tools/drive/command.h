@@ -33,10 +33,13 @@ enum class Verb : std::uint8_t {
     until_sprite,  ///< until-sprite N SHEET: runs frames until a picture of that sheet is drawn, at most N
     until_scene,   ///< until-scene N NAME: runs frames until that scene is the current one, at most N
     sounds,        ///< one line per sound voice that is playing: voice, clip, priority, start number
-    tap_object,    ///< tap-object N TYPE [DX DY]: taps where the Nth (from 1) active instance of that family stands
+    tap_object,    ///< tap-object N TYPE [FIELD=VALUE...] [DX DY]: taps where the Nth (from 1) active instance
+                   ///< of that family stands, counting only those whose fields hold such values
     tap_room,      ///< tap-room X Y: taps where the room point X, Y is drawn in the window now
     note_list,     ///< note-list TYPE [FIELD...]: prints a listing as `list` does and keeps it, over relaunches too
     expect_noted,  ///< expect-noted TYPE [FIELD=MARGIN...]: fails unless the family lists as it was noted
+    until_object,  ///< until-object N TYPE [FIELD=VALUE...]: runs frames until an active instance of that
+                   ///< family holds such values (`<` and `>` compare), at most N
 };
 
 struct Command {

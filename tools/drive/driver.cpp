@@ -243,6 +243,7 @@ Outcome Driver::run(const Command& c, std::ostream& out, std::string& error) {
         case Verb::until_text:
         case Verb::until_sprite:
         case Verb::until_scene:
+        case Verb::until_object:
             return until(c, error);
     }
     error = "command not handled";
@@ -261,8 +262,9 @@ Outcome Driver::tap_text(const std::string& wanted, std::string& error) {
 }
 
 Outcome Driver::until(const Command& c, std::string& error) {
-    // A text or a picture may be one of several, written "A | B": the first that shows ends
-    // the wait (a card drawn at random, a battle that is won or lost).
+    // A text, a picture or a member may be one of several, written "A | B": the first that
+    // shows ends the wait (a card drawn at random, a battle that is won or lost, a soldier who
+    // comes to his post or falls on the way).
     std::vector<std::string> wanted;
     if (c.verb == Verb::until_scene) {
         wanted.push_back(c.text);
@@ -275,8 +277,17 @@ Outcome Driver::until(const Command& c, std::string& error) {
             from = bar + 3;
         }
     }
-    auto shows = [&](const std::string& one) {
+    // The members an until-object waits for are read once, before any frame runs, so that a
+    // misspelt type or field stops the script at once.
+    std::vector<Selection> members(c.verb == Verb::until_object ? wanted.size() : 0);
+    for (std::size_t k = 0; k < members.size(); ++k)
+        if (const Outcome o = read_selection(wanted[k], false, members[k], error); o != Outcome::ok) return o;
+    auto shows = [&](std::size_t k) {
+        const std::string& one = wanted[k];
+        int taken = 0;
         switch (c.verb) {
+            case Verb::until_object:
+                return selected(members[k], 1, taken) != nullptr;
             case Verb::until_text:
                 return find_screen_text(screen_texts(world()), one, options_.window_w, options_.window_h).has_value();
             case Verb::until_sprite:
@@ -285,11 +296,16 @@ Outcome Driver::until(const Command& c, std::string& error) {
                 return world().scene().name == one;
         }
     };
-    auto met = [&] { return std::any_of(wanted.begin(), wanted.end(), shows); };
+    auto met = [&] {
+        for (std::size_t k = 0; k < wanted.size(); ++k)
+            if (shows(k)) return true;
+        return false;
+    };
     for (int waited = 0; !met(); ++waited) {
         if (waited == c.a) {
             const std::string_view what = c.verb == Verb::until_text     ? "a text containing"
                                           : c.verb == Verb::until_sprite ? "a picture of"
+                                          : c.verb == Verb::until_object ? "an instance of"
                                                                          : "the scene";
             // A stall names where the game stood, so that a long run's log says what went wrong.
             error = fmt::format("stalled in scene {} at frame {}: waited {} frames for {} '{}'", world().scene().name,
@@ -328,34 +344,79 @@ Outcome Driver::open_dialogue(int step, std::string& error) {
     return Outcome::ok;
 }
 
-Outcome Driver::tap_object(int n, const std::string& line, std::ostream& out, std::string& error) {
-    // "tap-object N TYPE [DX DY]": the tap lands DX, DY window pixels off the instance's point
-    // (a soldier is tapped above his feet, as a player would).
+Outcome Driver::read_selection(const std::string& line, bool offsets, Selection& s, std::string& error) const {
     std::istringstream words(line);
-    std::string type;
-    int dx = 0, dy = 0;
+    std::string type, word;
     words >> type;
-    if (words >> dx && !(words >> dy)) {
-        error = "tap-object needs both offsets, DX and DY";
-        return Outcome::bad_script;
-    }
-    const engine::TypeInfo* family = world().types().find(type);
-    if (!family) {
+    s = {};
+    s.family = world().types().find(type);
+    if (!s.family) {
         error = "unknown type '" + type + "'";
         return Outcome::bad_script;
     }
+    std::vector<std::string> numbers;
+    while (words >> word) {
+        const std::size_t at = word.find_first_of("=<>");
+        if (at == std::string::npos) {
+            numbers.push_back(word);
+            continue;
+        }
+        Selection::Test test{word.substr(0, at), word[at], 0};
+        std::istringstream number(word.substr(at + 1));
+        if (at == 0 || !numbers.empty() || !(number >> test.value) || !number.eof()) {
+            error = "a member is chosen by FIELD=VALUE, FIELD<VALUE or FIELD>VALUE, before any offsets: '" + word + "'";
+            return Outcome::bad_script;
+        }
+        s.tests.push_back(std::move(test));
+    }
+    if (numbers.empty()) return Outcome::ok;
+    std::istringstream dx(numbers.front()), dy(numbers.back());
+    if (!offsets || numbers.size() != 2 || !(dx >> s.dx) || !dx.eof() || !(dy >> s.dy) || !dy.eof()) {
+        error = offsets ? "tap-object needs both offsets, DX and DY, in whole pixels"
+                        : "'" + numbers.front() + "' is not FIELD=VALUE";
+        return Outcome::bad_script;
+    }
+    return Outcome::ok;
+}
+
+const engine::Instance* Driver::selected(const Selection& s, int n, int& taken) const {
+    auto holds = [](const engine::Instance& i, const Selection::Test& t) {
+        // x and y are the room place, unless the type lists fields of those names; a member
+        // without the field is not chosen
+        double v = 0;
+        if (!i.get_field(t.field, v)) {
+            if (t.field != "x" && t.field != "y") return false;
+            v = t.field == "x" ? i.x : i.y;
+        }
+        return t.relation == '<' ? v < t.value : t.relation == '>' ? v > t.value : v == t.value;
+    };
     // The order is `list`'s: creation order, oldest first, so a script can read it there.
-    int seen = 0;
+    taken = 0;
     for (const engine::Instance* i : world().all()) {
-        if (!i->alive() || !i->active() || !i->type().is_a(family->id) || ++seen < n) continue;
+        if (!i->alive() || !i->active() || !i->type().is_a(s.family->id)) continue;
+        if (!std::all_of(s.tests.begin(), s.tests.end(), [&](const Selection::Test& t) { return holds(*i, t); }))
+            continue;
+        if (++taken == n) return i;
+    }
+    return nullptr;
+}
+
+Outcome Driver::tap_object(int n, const std::string& line, std::ostream& out, std::string& error) {
+    // "tap-object N TYPE [FIELD=VALUE...] [DX DY]": the tap lands DX, DY window pixels off the
+    // instance's point (a soldier is tapped above his feet, as a player would), and the fields
+    // choose among the family (a soldier by his number, whatever his place in the list).
+    Selection s;
+    if (const Outcome o = read_selection(line, true, s, error); o != Outcome::ok) return o;
+    int taken = 0;
+    if (const engine::Instance* i = selected(s, n, taken)) {
         const engine::Point at = world().room_to_window(i->x, i->y);
-        const int x = static_cast<int>(std::lround(at.x)) + dx, y = static_cast<int>(std::lround(at.y)) + dy;
+        const int x = static_cast<int>(std::lround(at.x)) + s.dx, y = static_cast<int>(std::lround(at.y)) + s.dy;
         tap(x, y);
         out << "tap " << x << " " << y << "\n";  // the plain tap it came to, for replaying elsewhere
         return Outcome::ok;
     }
-    error = fmt::format("no instance {} of '{}' in scene {} at frame {} ({} found)", n, type, world().scene().name,
-                        world().frame_number(), seen);
+    error = fmt::format("no instance {} of '{}' in scene {} at frame {} ({} found)", n, trimmed(line),
+                        world().scene().name, world().frame_number(), taken);
     return Outcome::bad_script;
 }
 

@@ -19,6 +19,8 @@
 namespace engine {
 class AudioOut;
 class FileSystem;
+class Instance;
+struct TypeInfo;
 class World;
 }  // namespace engine
 
@@ -105,6 +107,23 @@ private:
     /// "TYPE [FIELD=MARGIN...]": the family lists now as it was noted: the same members in the
     /// same order and places, each field within its margin (0 unless given).
     Outcome expect_noted(const std::string& line, std::ostream& out, std::string& error) const;
+    /// Some members of a family: its type, the values their fields must hold and, for a tap,
+    /// where it lands off the member's point.
+    struct Selection {
+        struct Test {
+            std::string field;
+            char relation = '=';  ///< '=', '<' or '>'
+            double value = 0;
+        };
+        const engine::TypeInfo* family = nullptr;
+        std::vector<Test> tests;
+        int dx = 0, dy = 0;
+    };
+    /// Reads "TYPE [FIELD=VALUE...]" and, when `offsets` allows them, "[DX DY]" after it.
+    Outcome read_selection(const std::string& line, bool offsets, Selection& s, std::string& error) const;
+    /// The Nth (from 1) active member that the selection takes, in `list`'s order; `taken`
+    /// counts those it found.
+    const engine::Instance* selected(const Selection& s, int n, int& taken) const;
     Outcome tap_object(int n, const std::string& line, std::ostream& out, std::string& error);
     void print_texts(std::ostream& out) const;
     void print_sounds(std::ostream& out);
