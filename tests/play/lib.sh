@@ -198,3 +198,96 @@ at_point_303_easiest() {
     sed -i -e '3s/.*/4900/' -e '4s/.*/1100/' "$1/mps.vrk"
     sed -i '11s/.*/1/' "$1/sts.vrk"
 }
+
+# --- kills around saves (kill_save.sh, kill_window.sh) ---------------------------------------
+# A commit puts "<name>.saving" temporaries and then the journal "commit-journal" beside the
+# files it replaces; a launch finishes a journal it finds and throws away the rest.
+
+# commit_on_disk FOLDER: true while a commit is under way in FOLDER (a temporary or the journal
+# on disk).
+commit_on_disk() {
+    compgen -G "$1/*.saving" >/dev/null || [[ -e "$1/commit-journal" ]]
+}
+
+# random_pause MICROSECONDS: sleeps a random time below MICROSECONDS (from $RANDOM, so a seeded
+# run repeats its choices).
+random_pause() {
+    local us=$(((RANDOM * 32768 + RANDOM) % $1))
+    sleep "$((us / 1000000)).$(printf '%06d' $((us % 1000000)))"
+}
+
+# wait_for_commit PID FOLDER N: returns once the Nth commit since the call is under way in FOLDER,
+# counting each time temporaries or the journal appear; 1 if the process PID ends first.
+wait_for_commit() {
+    local pid="$1" folder="$2" n="$3" seen=0 on=0
+    while kill -0 "$pid" 2>/dev/null; do
+        if commit_on_disk "$folder"; then
+            if ((!on)); then
+                on=1
+                seen=$((seen + 1))
+                ((seen >= n)) && return 0
+            fi
+        else
+            on=0
+        fi
+    done
+    return 1
+}
+
+# reference_states DRIVE FOLDER SCRIPT NAME: plays SCRIPT in FOLDER with the folder's digest after
+# every frame (a tap runs two frames, and the game never commits twice within one; the script
+# played is NAME.frames.drive, its output NAME.out), and writes
+# NAME.states (every state the folder passed through, sorted) and NAME.sequence (the same states
+# in the order the run passed through them). Fails if the run stops.
+reference_states() {
+    awk 'BEGIN { print "folder" }
+         $1 == "wait" { for (i = 0; i < $2; ++i) print "wait 1\nfolder"; next }
+         { print; print "folder" }' "$3" >"$4.frames.drive"
+    "$1" --save-dir "$2" "$4.frames.drive" >"$4.out" || return 1
+    grep '^folder=' "$4.out" | sort -u >"$4.states"
+    grep '^folder=' "$4.out" | awk '$0 != last { print; last = $0 }' >"$4.sequence"
+}
+
+# state_before_commit DRIVE FOLDER: the digest of what FOLDER held before the commit a kill may
+# have cut short: its files without the temporaries and the journal.
+state_before_commit() {
+    local copy
+    copy="$(mktemp -d)"
+    cp -r "$2/." "$copy"
+    rm -f "$copy"/*.saving "$copy/commit-journal"
+    printf 'folder\n' | "$1" --save-dir "$copy" | head -n 1
+    rm -rf "$copy"
+}
+
+# check_landed STATE BEFORE NAME: whether the state a relaunch found after a kill is one the
+# reference run NAME (reference_states) passed through, and, when BEFORE (state_before_commit)
+# is a whole state of that run, BEFORE itself or the state right after it, never an older one
+# (unless the kill fell among the renames, BEFORE is whole). Prints what is wrong and returns 1.
+check_landed() {
+    local state="$1" before="$2" name="$3"
+    if ! grep -qxF "$state" "$name.states"; then
+        echo "the folder holds a state the game never saved: $state"
+        return 1
+    fi
+    if grep -qxF "$before" "$name.sequence" &&
+        ! awk -v b="$before" 'next_one { print; next_one = 0 } $0 == b { print; next_one = 1 }' \
+            "$name.sequence" | grep -qxF "$state"; then
+        echo "the folder went back from $before to $state"
+        return 1
+    fi
+}
+
+# count_commits PID FOLDER: waits for the process PID to end and prints how many commits it was
+# seen to make in FOLDER (as wait_for_commit counts them).
+count_commits() {
+    local pid="$1" folder="$2" seen=0 on=0
+    while kill -0 "$pid" 2>/dev/null; do
+        if commit_on_disk "$folder"; then
+            ((on)) || seen=$((seen + 1))
+            on=1
+        else
+            on=0
+        fi
+    done
+    echo "$seen"
+}
