@@ -90,6 +90,9 @@ grep -q 'scene=rm_map_Osn' <(printf 'wait 200\nstatus\n' | "$drive" --save-dir "
 # A busy machine may finish many commits before a kill aimed at one lands, so when too few of
 # the planned kills fell inside a commit, more aimed kills follow, up to as many again.
 mid_commit=0
+map_aimed=0
+night_aimed=0
+aim_offset=$RANDOM
 for ((k = 1; k <= kills || (mid_commit * 10 < kills && k <= 2 * kills); ++k)); do
     if (((k + 1) / 2 % 2)); then part=map; else part=night; fi
     rm -rf victim
@@ -101,10 +104,14 @@ for ((k = 1; k <= kills || (mid_commit * 10 < kills && k <= 2 * kills); ++k)); d
         ns_var="${part}_ns"
         random_pause $((${!ns_var} / 1000))
     else
-        # Once one of the part's commits is seen under way, after a pause of up to 20 ms.
+        # Once one of the part's commits is seen under way, after a pause of up to 20 ms; the
+        # aimed kills of a part take its commits in turn, from a random first one.
         commits_var="${part}_commits"
         commits=${!commits_var}
-        wait_for_commit "$victim_pid" "$work/victim" $((RANDOM % (commits > 0 ? commits : 1) + 1)) || true
+        ((commits > 0)) || commits=1
+        aimed_var="${part}_aimed"
+        wait_for_commit "$victim_pid" "$work/victim" $(((${!aimed_var} + aim_offset) % commits + 1)) || true
+        printf -v "$aimed_var" '%s' $((${!aimed_var} + 1))
         random_pause 20000
     fi
     kill -9 "$victim_pid" 2>/dev/null || true

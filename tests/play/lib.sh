@@ -216,11 +216,14 @@ random_pause() {
     sleep "$((us / 1000000)).$(printf '%06d' $((us % 1000000)))"
 }
 
-# wait_for_commit PID FOLDER N: returns once the Nth commit since the call is under way in FOLDER,
-# counting each time temporaries or the journal appear; 1 if the process PID ends first.
+# wait_for_commit PID FOLDER N [SECONDS]: returns once the Nth commit since the call is under way
+# in FOLDER, counting each time temporaries or the journal appear; 1 if the process PID ends
+# first, or SECONDS pass.
 wait_for_commit() {
-    local pid="$1" folder="$2" n="$3" seen=0 on=0
+    local pid="$1" folder="$2" n="$3" seen=0 on=0 until=""
+    [[ -n "${4:-}" ]] && until=$((${EPOCHREALTIME/./} + $4 * 1000000))
     while kill -0 "$pid" 2>/dev/null; do
+        [[ -n "$until" ]] && ((${EPOCHREALTIME/./} > until)) && return 1
         if commit_on_disk "$folder"; then
             if ((!on)); then
                 on=1
@@ -290,4 +293,53 @@ count_commits() {
         fi
     done
     echo "$seen"
+}
+
+# day_not_ended FOLDER: the campaign's day marked as not yet ended (the resources record's value
+# 36, in all three copies), so that "end day" rests the squad and its save changes the folder.
+# The training has already ended its last day: ending it again would save the same bytes.
+day_not_ended() {
+    local day copy
+    day="$(sed -n 1p "$1/rsa.vrk")"
+    for copy in rsa rsab rsac; do sed -i "36s/.*/$((day - 1))/" "$1/$copy.vrk"; done
+}
+
+# --- the real game on a virtual display -----------------------------------------------------
+
+# start_display LOG WIDTH HEIGHT: starts Xvfb with a screen of that size and exports its DISPLAY;
+# its process id is left in display_pid. Returns 1 if it did not start within 10 s.
+start_display() {
+    local number
+    number="$(mktemp)"
+    Xvfb -displayfd 3 -screen 0 "$2x$3x24" -nolisten tcp 3>"$number" >"$1" 2>&1 &
+    display_pid=$!
+    for _ in $(seq 100); do
+        [[ -s "$number" ]] && break
+        sleep 0.1
+    done
+    [[ -s "$number" ]] || { rm -f "$number"; return 1; }
+    export DISPLAY=":$(head -n 1 "$number")"
+    rm -f "$number"
+}
+
+# find_window PID: prints the visible window of the process PID once it has one; returns 1 if
+# the process ends or 20 s pass first.
+find_window() {
+    local window
+    for _ in $(seq 200); do
+        kill -0 "$1" 2>/dev/null || return 1
+        window="$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1 || true)"
+        [[ -n "$window" ]] && { echo "$window"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# click WINDOW X Y: the left button pressed and let go at window pixel (X, Y), as a player clicks.
+click() {
+    xdotool mousemove --window "$1" "$2" "$3"
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.1
+    xdotool mouseup 1
 }
