@@ -10,7 +10,8 @@
 #   of them, the one before the cut commit or the one after it.
 # - "resume": the folder with a night's battle snapshot (the drive tool plays five waves at 102);
 #   the game resumes the night, saving the campaign and its resume mark, and is killed while
-#   those commits are on disk.
+#   the first of those commits is on disk, or at a random moment up to 5 s after its window
+#   opened.
 # - "snapshot": as "resume", then the next wave and the fastest speed clicked on the battle bar;
 #   the end of the tenth wave writes the snapshot over the first one, and the game is killed
 #   while it is on disk or up to 0.3 s after. The battle follows the game's own random numbers,
@@ -22,16 +23,18 @@
 # night; now and then the real program is launched on it too, and its window must look like the
 # drive tool's picture of that screen rather than another (the map rather than a new game's
 # first screen, the night rather than the map).
-# Usage: kill_window.sh [BUILD_DIR] [KILLS] [SEED] [SNAPSHOT_KILLS]: KILLS end-day and resume
-# kills (one in four a resume), then SNAPSHOT_KILLS snapshot kills (about 40 s each). Exits 0
-# when it passed, 77 (skipped) without a display server or its tools, 1 on a failure.
+# Usage: kill_window.sh [BUILD_DIR] [DAY_KILLS] [RESUME_KILLS] [SNAPSHOT_KILLS] [SEED] (18 6 1 1):
+# the end-day and resume kills take about 5 s each, mixed, then the snapshot kills about 45 s.
+# Exits 0 when it passed, 77 (skipped) without a display server or its tools, 1 on a failure.
 set -euo pipefail
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
 
 build="$(cd "${1:-build}" && pwd)"
-kills="${2:-24}"
-RANDOM="${3:-1}"
+day_kills="${2:-18}"
+resume_kills="${3:-6}"
 snapshot_kills="${4:-1}"
+RANDOM="${5:-1}"
+kills=$((day_kills + resume_kills))
 game="$build/holdout"
 drive="$build/holdout-drive"
 for tool in Xvfb xdotool import compare convert; do
@@ -156,18 +159,29 @@ collect() {
 
 mid_commit=0
 looked=0
+day_n=0
+resume_n=0
 for ((k = 1; k <= kills; ++k)); do
     rm -rf victim
-    if ((k % 4 == 3)); then
+    # The resume kills spread evenly among the day's.
+    if ((k * resume_kills / kills > (k - 1) * resume_kills / kills)); then
         # The night resumed: killed while it saves the campaign and its resume mark.
         save=resume
+        resume_n=$((resume_n + 1))
         cp -r snap.start victim
         launch victim
-        wait_for_commit "$victim_pid" "$work/victim" 1 30 || fail "the resumed night saved nothing"
-        random_pause 20000
+        if ((resume_n % 2)); then
+            # while its first commit is on disk
+            wait_for_commit "$victim_pid" "$work/victim" 1 30 || fail "the resumed night saved nothing"
+            random_pause 20000
+        else
+            # up to 5 s after the window opened (the night saves at about 4 s)
+            random_pause 5000000
+        fi
         stop_victim
     else
         save=day
+        day_n=$((day_n + 1))
         cp -r campaign victim
         launch victim
         # The map saves once as it opens; its bar comes in a little later.
@@ -175,7 +189,7 @@ for ((k = 1; k <= kills; ++k)); do
         sleep 0.7
         click "$window" "$end_x" "$end_y" >/dev/null 2>&1 &
         clicker=$!
-        case $((k % 3)) in
+        case $((day_n % 3)) in
             0)  # up to 1.5 s after the click
                 wait "$clicker"
                 random_pause 1500000
@@ -194,11 +208,14 @@ for ((k = 1; k <= kills; ++k)); do
     commit_on_disk victim && mid_commit=$((mid_commit + 1))
     rm -rf "kill-$k" look
     mv victim "kill-$k"
-    ((k % 4 == 0 || k % 8 == 7)) && cp -r "kill-$k" look
+    # Now and then the real game too, on the same folder as the kill left it: one day kill in
+    # four, one resume kill in two.
+    if { [[ "$save" == day ]] && ((day_n % 4 == 0)); } || { [[ "$save" == resume ]] && ((resume_n % 2 == 0)); }; then
+        cp -r "kill-$k" look
+    fi
     collect
     verify "$save" "$k" >"$work/check.log" 2>&1 &
     checker=$!
-    # Now and then the real game too, on the same folder as the kill left it.
     if [[ -d look ]]; then
         if [[ "$save" == day ]]; then look look map.png new.png; else look look night.png map.png; fi
         rm -rf look
@@ -252,8 +269,12 @@ done
 
 say "where the kills left the folder (count, save, state):"
 sort landed | uniq -c
-grep -q "^day $map_state" landed || fail "no end-day kill left the map as it was"
-grep -q "^day $(tail -n 1 day.sequence)" landed || fail "no end-day kill came after the day's save"
-((kills < 8 || mid_commit * 10 >= kills)) || fail "only $mid_commit of $kills kills fell inside a commit"
-say "passed ($kills kills and $snapshot_kills in the snapshot, $mid_commit of them inside a commit;" \
+# With a handful of end-day kills, both sides of the day's save were found.
+if ((day_kills >= 6)); then
+    grep -q "^day $map_state" landed || fail "no end-day kill left the map as it was"
+    grep -q "^day $(tail -n 1 day.sequence)" landed || fail "no end-day kill came after the day's save"
+fi
+((kills < 8 || mid_commit * 10 >= kills)) || fail "only $mid_commit of $((kills + snapshot_kills)) kills fell inside a commit"
+say "passed ($day_kills kills around the day's end, $resume_kills around the night's resume and" \
+    "$snapshot_kills around a snapshot, $mid_commit of them inside a commit;" \
     "the real game relaunched $looked times showed the state the drive tool found)"
