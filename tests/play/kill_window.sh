@@ -58,13 +58,6 @@ fail() {
     exit 1
 }
 say() { echo "kill window: $*"; }
-rmse() {  # rmse A B: the normalised root-mean-square difference of two pictures, 0..1
-    local out
-    out="$(compare -metric RMSE "$1" "$2" null: 2>&1 || true)"
-    out="${out#*(}"
-    echo "${out%)*}"
-}
-less_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a + 0 < b + 0) }'; }
 cd "$work"
 
 # --- what the drive tool says -----------------------------------------------------------------

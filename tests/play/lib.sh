@@ -343,3 +343,14 @@ click() {
     sleep 0.1
     xdotool mouseup 1
 }
+
+# rmse A B: the normalised root-mean-square difference of two pictures, 0..1.
+rmse() {
+    local out
+    out="$(compare -metric RMSE "$1" "$2" null: 2>&1 || true)"
+    out="${out#*(}"
+    echo "${out%)*}"
+}
+
+# less_than A B: whether the number A is below the number B.
+less_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a + 0 < b + 0) }'; }
