@@ -6,6 +6,8 @@
 # snapshot. "night": the folder that part leaves, launched again: the night resumes (its resume
 # mark saved), five more waves are called, whose end writes the snapshot over the first one, and
 # the squad moves on, which takes the night's result back to the campaign on the world map.
+# "restart": the campaign again, and the game menu's restart, which blanks every campaign file
+# in one commit and begins a new game.
 # An uninterrupted run of each part prints, after every frame, a digest of what the save folder
 # holds on disk; that is the list of every state the folder may be found in. Then the same part
 # is killed again and again, half the times at a random moment of the whole run, half the times
@@ -13,7 +15,7 @@
 # further random pause. After each kill the game is launched on what is left: right after the
 # launch has finished any commit that was cut short, the folder must be one of the listed states
 # (the one before a save or the one after it, never a mixture nor an older one), and the game
-# must open the map or the night and play on.
+# must open the map, the night or the new game's first scene and play on.
 # Usage: kill_save.sh HOLDOUT_DRIVE KILLS SEED. Exits 0 when it passed, 1 on a failure.
 set -euo pipefail
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
@@ -61,6 +63,16 @@ wait 20
 tap-text move on
 wait 100
 EOF
+cat >restart.drive <<'EOF'
+wait 100
+tap-text game menu
+wait 30
+tap-text Restart
+wait 60
+tap-text RESTART
+until-scene 300 rm_syget_101
+wait 200
+EOF
 
 # prepare PART: the uninterrupted run of a part from its starting folder PART.start, its states,
 # its length in nanoseconds (PART_ns) and the commits seen in it (PART_commits).
@@ -69,12 +81,17 @@ prepare() {
     rm -rf "$part.reference"
     cp -r "$part.start" "$part.reference"
     reference_states "$drive" "$work/$part.reference" "$part.drive" "$part" || fail "the uninterrupted $part run stopped"
+    # A restart saves three times within one frame: its states are listed at its commits too.
+    if [[ "$part" == restart ]]; then
+        cp -r "$part.start" "$part.stopped"
+        commit_states "$drive" "$work/$part.stopped" "$part.drive" "$part" || fail "the $part run stopped at its commits stopped"
+    fi
     cp -r "$part.start" "$part.timing"
     start=$(date +%s%N)
     "$drive" --save-dir "$work/$part.timing" "$part.drive" >/dev/null &
     printf -v "${part}_commits" '%s' "$(count_commits $! "$work/$part.timing")"
     printf -v "${part}_ns" '%s' "$(($(date +%s%N) - start))"
-    echo "kill save: the uninterrupted $part run passes through $(wc -l <"$part.sequence") states of the folder" \
+    echo "kill save: the uninterrupted $part run passes through $(wc -l <"$part.states") states of the folder" \
         "and was seen to commit $((${part}_commits)) times"
 }
 cp -r campaign map.start
@@ -86,15 +103,19 @@ prepare night
 grep -q 'scene=rm_map_Osn' <(printf 'wait 200\nstatus\n' | "$drive" --save-dir "$work/night.reference") ||
     fail "the night run did not end on the world map"
 (($(wc -l <night.sequence) >= 4)) || fail "the night run did not change the folder at its resume, the snapshot and its end"
+cp -r campaign restart.start
+prepare restart
+(($(wc -l <restart.sequence) >= 2)) || fail "the restart left the folder as it was"
 
 # A busy machine may finish many commits before a kill aimed at one lands, so when too few of
 # the planned kills fell inside a commit, more aimed kills follow, up to as many again.
 mid_commit=0
 map_aimed=0
 night_aimed=0
-aim_offset=$RANDOM
+restart_aimed=0
+parts=(map night restart)
 for ((k = 1; k <= kills || (mid_commit * 10 < kills && k <= 2 * kills); ++k)); do
-    if (((k + 1) / 2 % 2)); then part=map; else part=night; fi
+    part=${parts[$(((k - 1) / 2 % 3))]}
     rm -rf victim
     cp -r "$part.start" victim
     "$drive" --save-dir "$work/victim" "$part.drive" >/dev/null 2>&1 &
@@ -104,14 +125,22 @@ for ((k = 1; k <= kills || (mid_commit * 10 < kills && k <= 2 * kills); ++k)); d
         ns_var="${part}_ns"
         random_pause $((${!ns_var} / 1000))
     else
-        # Once one of the part's commits is seen under way, after a pause of up to 20 ms; the
-        # aimed kills of a part take its commits in turn, from a random first one.
+        # Once one of the part's commits is seen under way: after a pause of up to 20 ms, or once
+        # its journal is on disk, after a pause of up to 5 ms (among its renames). The aimed kills
+        # of a part take its commits in turn from the last one (the largest), and the second
+        # round aims at the journals.
         commits_var="${part}_commits"
         commits=${!commits_var}
         ((commits > 0)) || commits=1
         aimed_var="${part}_aimed"
-        wait_for_commit "$victim_pid" "$work/victim" $(((${!aimed_var} + aim_offset) % commits + 1)) || true
-        printf -v "$aimed_var" '%s' $((${!aimed_var} + 1))
+        aimed=${!aimed_var}
+        printf -v "$aimed_var" '%s' $((aimed + 1))
+        if wait_for_commit "$victim_pid" "$work/victim" $((commits - aimed % commits)) &&
+            ((aimed / commits % 2)) && wait_for_journal "$victim_pid" "$work/victim"; then
+            random_pause 5000
+        else
+            random_pause 20000
+        fi
         random_pause 20000
     fi
     kill -9 "$victim_pid" 2>/dev/null || true
@@ -125,19 +154,19 @@ for ((k = 1; k <= kills || (mid_commit * 10 < kills && k <= 2 * kills); ++k)); d
     state=$(head -n 1 after.out)
     problem=$(check_landed "$state" "$before_state" "$part") ||
         fail "after kill $k ($part) $problem (kept in killed-$k: $(ls "killed-$k" | tr '\n' ' '))"
-    grep -qE 'scene=(rm_map_Osn|rm_maps_102) ' after.out ||
+    grep -qE 'scene=(rm_map_Osn|rm_maps_102|rm_syget_101) ' after.out ||
         fail "after kill $k ($part) the game opened $(grep -o 'scene=[^ ]*' after.out)"
     rm -rf "killed-$k"
     echo "$part $state" >>landed
 done
 echo "kill save: where the kills left the folder (count, part, state; the states in the order the runs pass them):"
-for part in map night; do
-    awk -v p="$part" '{ print p, $0 }' "$part.sequence" | while read -r line; do
+for part in "${parts[@]}"; do
+    { [[ ! -f "$part.commits" ]] || cat "$part.commits"; cat "$part.sequence"; } | awk -v p="$part" '!seen[$0]++ { print p, $0 }' | while read -r line; do
         printf '%7d %s\n' "$(grep -cxF "$line" landed || true)" "$line"
     done
 done
 # Each part's kills left the folder both before and after its saves.
-for part in map night; do
+for part in "${parts[@]}"; do
     (($(grep "^$part " landed | sort -u | wc -l) >= 2)) || fail "the $part kills all left the folder in one state"
 done
 grep -q '^map .*files=35$' landed || fail "no kill came after the first snapshot"

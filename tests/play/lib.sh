@@ -251,6 +251,32 @@ reference_states() {
     grep '^folder=' "$4.out" | awk '$0 != last { print; last = $0 }' >"$4.sequence"
 }
 
+# commit_states DRIVE FOLDER SCRIPT NAME: plays SCRIPT in FOLDER again, stopping the game (SIGSTOP)
+# each time a commit is seen under way: the folder without that commit's files is then the state
+# the commits before it left, also where several commits fall within one frame (a restart blanks
+# the campaign and the new game saves at once), which the digests after each frame cannot see.
+# Adds those states to NAME.states and writes them in order, the last state too, to
+# NAME.commits. A commit first seen among its renames adds nothing. Fails if the run stops.
+commit_states() {
+    local pid state
+    "$1" --save-dir "$2" "$3" >/dev/null 2>&1 &
+    pid=$!
+    : >"$4.commits"
+    while wait_for_commit "$pid" "$2" 1; do
+        kill -STOP "$pid"
+        if [[ ! -e "$2/commit-journal" ]]; then
+            state="$(state_before_commit "$1" "$2")"
+            [[ "$(tail -n 1 "$4.commits")" == "$state" ]] || echo "$state" >>"$4.commits"
+        fi
+        kill -CONT "$pid"
+        while kill -0 "$pid" 2>/dev/null && commit_on_disk "$2"; do :; done
+    done
+    wait "$pid" || return 1
+    state="$(state_before_commit "$1" "$2")"
+    [[ "$(tail -n 1 "$4.commits")" == "$state" ]] || echo "$state" >>"$4.commits"
+    sort -u "$4.states" "$4.commits" -o "$4.states"
+}
+
 # state_before_commit DRIVE FOLDER: the digest of what FOLDER held before the commit a kill may
 # have cut short: its files without the temporaries and the journal.
 state_before_commit() {
@@ -263,21 +289,36 @@ state_before_commit() {
 }
 
 # check_landed STATE BEFORE NAME: whether the state a relaunch found after a kill is one the
-# reference run NAME (reference_states) passed through, and, when BEFORE (state_before_commit)
-# is a whole state of that run, BEFORE itself or the state right after it, never an older one
-# (unless the kill fell among the renames, BEFORE is whole). Prints what is wrong and returns 1.
+# reference run NAME (reference_states, and commit_states if it ran) passed through, and, when
+# BEFORE (state_before_commit) is a whole state of that run, BEFORE itself or the state right
+# after it in either listing, never an older one (unless the kill fell among the renames, BEFORE
+# is whole). Prints what is wrong and returns 1.
 check_landed() {
-    local state="$1" before="$2" name="$3"
+    local state="$1" before="$2" name="$3" list
     if ! grep -qxF "$state" "$name.states"; then
         echo "the folder holds a state the game never saved: $state"
         return 1
     fi
-    if grep -qxF "$before" "$name.sequence" &&
-        ! awk -v b="$before" 'next_one { print; next_one = 0 } $0 == b { print; next_one = 1 }' \
-            "$name.sequence" | grep -qxF "$state"; then
+    for list in "$name.sequence" "$name.commits"; do
+        [[ -f "$list" ]] && grep -qxF "$before" "$list" || continue
+        awk -v b="$before" 'next_one { print; next_one = 0 } $0 == b { print; next_one = 1 }' "$list" |
+            grep -qxF "$state" && return 0
+    done
+    if grep -qxF "$before" "$name.sequence" || { [[ -f "$name.commits" ]] && grep -qxF "$before" "$name.commits"; }; then
         echo "the folder went back from $before to $state"
         return 1
     fi
+}
+
+# wait_for_journal PID FOLDER: once a commit is under way, returns when its journal is on disk
+# (the new set is decided and the renames follow); 1 if the commit ends or the process PID ends
+# first.
+wait_for_journal() {
+    while kill -0 "$1" 2>/dev/null; do
+        [[ -e "$2/commit-journal" ]] && return 0
+        commit_on_disk "$2" || return 1
+    done
+    return 1
 }
 
 # count_commits PID FOLDER: waits for the process PID to end and prints how many commits it was
