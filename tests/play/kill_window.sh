@@ -98,10 +98,22 @@ printf 'wait 150\nshot new.png\n' | "$drive" --save-dir "$work/new.picture" >/de
 
 start_display "$work/xvfb.log" 1600 900 || { echo "kill window: SKIPPED: Xvfb did not start"; exit 77; }
 window=""
+displays=1
 launch() {  # launch FOLDER: the real game on FOLDER, its window in $window
-    SDL_AUDIODRIVER=dummy "$game" --save-dir "$work/$1" --size 1600x900 >"$work/game.log" 2>&1 &
-    victim_pid=$!
-    window="$(find_window "$victim_pid")" || fail "the game opened no window on $1"
+    local try
+    for try in 1 2; do
+        SDL_AUDIODRIVER=dummy "$game" --save-dir "$work/$1" --size 1600x900 >"$work/game.log" 2>&1 &
+        victim_pid=$!
+        window="$(find_window "$victim_pid")" && return 0
+        # A virtual display that went away (its server ended) is not the game's fault: once, a
+        # new one is started and the game launched again on the same folder.
+        kill -0 "$display_pid" 2>/dev/null && break
+        stop_victim
+        say "the virtual display ended ($(tail -n 1 "$work/xvfb.log")); starting another"
+        start_display "$work/xvfb.log" 1600 900 || fail "Xvfb did not start again"
+        displays=$((displays + 1))
+    done
+    fail "the game opened no window on $1"
 }
 stop_victim() {
     kill -9 "$victim_pid" 2>/dev/null || true
@@ -268,6 +280,7 @@ if ((day_kills >= 6)); then
     grep -q "^day $(tail -n 1 day.sequence)" landed || fail "no end-day kill came after the day's save"
 fi
 ((kills < 8 || mid_commit * 10 >= kills)) || fail "only $mid_commit of $((kills + snapshot_kills)) kills fell inside a commit"
+((displays == 1)) || say "the virtual display had to be started $displays times"
 say "passed ($day_kills kills around the day's end, $resume_kills around the night's resume and" \
     "$snapshot_kills around a snapshot, $mid_commit of them inside a commit;" \
     "the real game relaunched $looked times showed the state the drive tool found)"
