@@ -42,22 +42,8 @@ printf 'wait 400\ntexts\n' | "$drive" --save-dir "$work/probe" >"$work/probe.out
 read -r end_x end_y < <(awk '/end day/ { print int(($1 + $3) / 2), int(($2 + $4) / 2); exit }' "$work/probe.out")
 [[ -n "${end_x:-}" ]] || fail "the map shows no \"end day\" after the training"
 
-Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.1
-done
-[[ -s "$work/display" ]] || { echo "disk audio: SKIPPED: Xvfb did not start"; exit 77; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-
-click() {
-    xdotool mousemove --window "$1" "$2" "$3"
-    sleep 0.2
-    xdotool mousedown 1
-    sleep 0.1
-    xdotool mouseup 1
-}
+start_display "$work/xvfb.log" 1600 900 || { echo "disk audio: SKIPPED: Xvfb did not start"; exit 77; }
+pids+=("$display_pid")
 
 # record NAME SOUND MUSIC: a run of the real game; NAME.raw is what it played, NAME.wave the
 # second of the recording at which the wave was called.
@@ -70,13 +56,7 @@ record() {
         "$game" --save-dir "$save" --size 1600x900 >"$work/game.log" 2>&1 &
     pid=$!
     pids+=("$pid")
-    win=""
-    for _ in $(seq 200); do
-        win="$(xdotool search --onlyvisible --name '.' 2>/dev/null | head -n 1 || true)"
-        [[ -n "$win" ]] && break
-        sleep 0.1
-    done
-    [[ -n "$win" ]] || fail "no window appeared on display $DISPLAY"
+    win="$(find_window "$pid")" || fail "no window appeared on display $DISPLAY"
     sleep 8
     click "$win" "$end_x" "$end_y"
     sleep 8

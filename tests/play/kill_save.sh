@@ -1,22 +1,27 @@
 #!/usr/bin/env bash
-# The real game killed (SIGKILL) at random moments while it saves. A campaign left by the
-# training is played into the night at 102: "end day" (a campaign save), a warehouse and a
-# wall, and five waves, whose end writes the battle snapshot as one commit. An uninterrupted
-# run prints, after every frame, a digest of what the save folder holds on disk; that is the
-# list of every state the folder may be found in. Then the same run is killed again and
-# again, half the times at a random moment of the whole run, half the times while a commit
-# is under way (its temporaries are on disk) after a further random pause. After each kill
-# the game is launched on what is left: right after the launch has finished any commit that
-# was cut short, the folder must be one of the listed states (the one before a save or the
-# one after it, never a mixture nor an older one), and the game must open the map or the
-# night and play on.
+# The game killed (SIGKILL) at random moments while it saves, around every kind of save a night
+# makes, in two parts. "map": a campaign left by the training, its day not yet ended, opened on
+# the world map; the music switched off in the game menu (a settings save), "end day" (a campaign
+# save), a warehouse and a wall ordered at 102, and five waves, whose end writes the first battle
+# snapshot. "night": the folder that part leaves, launched again: the night resumes (its resume
+# mark saved), five more waves are called, whose end writes the snapshot over the first one, and
+# the squad moves on, which takes the night's result back to the campaign on the world map.
+# "restart": the campaign again, and the game menu's restart, which blanks every campaign file
+# in one commit and begins a new game.
+# An uninterrupted run of each part prints, after every frame, a digest of what the save folder
+# holds on disk; that is the list of every state the folder may be found in. Then the same part
+# is killed again and again, half the times at a random moment of the whole run, half the times
+# while one of its commits, chosen at random, is under way (its temporaries are on disk) after a
+# further random pause. After each kill the game is launched on what is left: right after the
+# launch has finished any commit that was cut short, the folder must be one of the listed states
+# (the one before a save or the one after it, never a mixture nor an older one), and the game
+# must open the map, the night or the new game's first scene and play on.
 # Usage: kill_save.sh HOLDOUT_DRIVE KILLS SEED. Exits 0 when it passed, 1 on a failure.
 set -euo pipefail
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
-drive="$1"
+drive="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 kills="$2"
 RANDOM="$3"
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 work="$(mktemp -d)"
 victim_pid=""
 finish() {
@@ -37,80 +42,135 @@ day="$(sed -n 1p campaign/rsa.vrk)"
 for copy in rsa rsab rsac; do sed -i "36s/.*/$((day - 1))/" "campaign/$copy.vrk"; done
 
 {
+    echo 'wait 100'
+    echo 'tap-text game menu'
+    echo 'wait 20'
+    echo 'tap-text Music on'
+    echo 'wait 20'
+    echo 'tap-text game menu'
+    echo 'wait 20'
     play_part warehouse_and_wall
     echo 'wait 3000'
-} >night.drive
+} >map.drive
+# From the snapshot the first part leaves: the next wave called at once, the snapshot after the
+# tenth wave, then the battle bar's "leave" and "move on".
+cat >night.drive <<'EOF'
+wait 200
+tap 150 835
+wait 3300
+tap 500 835
+wait 20
+tap-text move on
+wait 100
+EOF
+cat >restart.drive <<'EOF'
+wait 100
+tap-text game menu
+wait 30
+tap-text Restart
+wait 60
+tap-text RESTART
+until-scene 300 rm_syget_101
+wait 200
+EOF
 
-# The same run with the folder's digest after every frame (a tap runs two frames, and the
-# game never commits twice within one).
-awk 'BEGIN { print "folder" }
-     $1 == "wait" { for (i = 0; i < $2; ++i) print "wait 1\nfolder"; next }
-     { print; print "folder" }' night.drive >reference.drive
-cp -r campaign reference
-"$drive" --save-dir "$work/reference" reference.drive >reference.out || fail "the uninterrupted run stopped"
-grep '^folder=' reference.out | sort -u >states
-# The same states in the order the run passed through them.
-grep '^folder=' reference.out | awk '$0 != last { print; last = $0 }' >sequence
-grep -q 'files=35$' states || fail "the uninterrupted run never held the snapshot: $(tail -n 1 reference.out)"
-(($(wc -l <states) >= 3)) || fail "the end of the day left the folder as it was"
-echo "kill save: the uninterrupted run passes through $(wc -l <states) states of the folder"
-start=$(date +%s%N)
-cp -r campaign timing
-"$drive" --save-dir "$work/timing" night.drive >/dev/null
-run_ns=$(($(date +%s%N) - start))
+# prepare PART: the uninterrupted run of a part from its starting folder PART.start, its states,
+# its length in nanoseconds (PART_ns) and the commits seen in it (PART_commits).
+prepare() {
+    local part="$1" start
+    rm -rf "$part.reference"
+    cp -r "$part.start" "$part.reference"
+    reference_states "$drive" "$work/$part.reference" "$part.drive" "$part" || fail "the uninterrupted $part run stopped"
+    # A restart saves three times within one frame: its states are listed at its commits too.
+    if [[ "$part" == restart ]]; then
+        cp -r "$part.start" "$part.stopped"
+        commit_states "$drive" "$work/$part.stopped" "$part.drive" "$part" || fail "the $part run stopped at its commits stopped"
+    fi
+    cp -r "$part.start" "$part.timing"
+    start=$(date +%s%N)
+    "$drive" --save-dir "$work/$part.timing" "$part.drive" >/dev/null &
+    printf -v "${part}_commits" '%s' "$(count_commits $! "$work/$part.timing")"
+    printf -v "${part}_ns" '%s' "$(($(date +%s%N) - start))"
+    echo "kill save: the uninterrupted $part run passes through $(wc -l <"$part.states") states of the folder" \
+        "and was seen to commit $((${part}_commits)) times"
+}
+cp -r campaign map.start
+prepare map
+grep -q 'files=35$' map.states || fail "the uninterrupted map run never held the snapshot: $(tail -n 1 map.out)"
+(($(wc -l <map.sequence) >= 4)) || fail "the map run did not change the folder at the settings, the day's end and the snapshot"
+cp -r map.reference night.start
+prepare night
+grep -q 'scene=rm_map_Osn' <(printf 'wait 200\nstatus\n' | "$drive" --save-dir "$work/night.reference") ||
+    fail "the night run did not end on the world map"
+(($(wc -l <night.sequence) >= 4)) || fail "the night run did not change the folder at its resume, the snapshot and its end"
+cp -r campaign restart.start
+prepare restart
+(($(wc -l <restart.sequence) >= 2)) || fail "the restart left the folder as it was"
 
 # A busy machine may finish many commits before a kill aimed at one lands, so when too few of
 # the planned kills fell inside a commit, more aimed kills follow, up to as many again.
 mid_commit=0
+map_aimed=0
+night_aimed=0
+restart_aimed=0
+parts=(map night restart)
 for ((k = 1; k <= kills || (mid_commit * 10 < kills && k <= 2 * kills); ++k)); do
+    part=${parts[$(((k - 1) / 2 % 3))]}
     rm -rf victim
-    cp -r campaign victim
-    "$drive" --save-dir "$work/victim" night.drive >/dev/null 2>&1 &
+    cp -r "$part.start" victim
+    "$drive" --save-dir "$work/victim" "$part.drive" >/dev/null 2>&1 &
     victim_pid=$!
     if ((k % 2 && k <= kills)); then
         # Anywhere in the run (a pause of up to the whole run's length).
-        pause_us=$(((RANDOM * 32768 + RANDOM) % (run_ns / 1000)))
-        sleep "$((pause_us / 1000000)).$(printf '%06d' $((pause_us % 1000000)))"
+        ns_var="${part}_ns"
+        random_pause $((${!ns_var} / 1000))
     else
-        # Once a commit is seen under way, after a pause of up to 20 ms: the first commit's
-        # temporaries or its journal, or the snapshot's temporaries.
-        sign=("*.saving" "commit-journal" "gener.btl.saving" "sl8d.btl.saving")
-        sign="${sign[$((RANDOM % 4))]}"
-        while kill -0 "$victim_pid" 2>/dev/null && ! compgen -G "$work/victim/$sign" >/dev/null; do :; done
-        sleep "0.0$(printf '%05d' $((RANDOM % 20000)))"
+        # Once one of the part's commits is seen under way: after a pause of up to 20 ms, or once
+        # its journal is on disk, after a pause of up to 5 ms (among its renames). The aimed kills
+        # of a part take its commits in turn from the last one (the largest), and the second
+        # round aims at the journals.
+        commits_var="${part}_commits"
+        commits=${!commits_var}
+        ((commits > 0)) || commits=1
+        aimed_var="${part}_aimed"
+        aimed=${!aimed_var}
+        printf -v "$aimed_var" '%s' $((aimed + 1))
+        if wait_for_commit "$victim_pid" "$work/victim" $((commits - aimed % commits)) &&
+            ((aimed / commits % 2)) && wait_for_journal "$victim_pid" "$work/victim"; then
+            random_pause 5000
+        else
+            random_pause 20000
+        fi
+        random_pause 20000
     fi
     kill -9 "$victim_pid" 2>/dev/null || true
     wait "$victim_pid" 2>/dev/null || true
     victim_pid=""
-    if compgen -G "$work/victim/*.saving" >/dev/null || [[ -e "$work/victim/commit-journal" ]]; then
-        mid_commit=$((mid_commit + 1))
-    fi
+    commit_on_disk "$work/victim" && mid_commit=$((mid_commit + 1))
     cp -r victim "killed-$k"
-    # What the folder held before the commit the kill may have cut: its files without the
-    # temporaries and the journal.
-    rm -rf before
-    cp -r victim before
-    rm -f before/*.saving before/commit-journal
-    before_state=$(printf 'folder\n' | "$drive" --save-dir "$work/before" | head -n 1)
+    before_state=$(state_before_commit "$drive" "$work/victim")
     printf 'folder\nwait 200\nstatus\n' | "$drive" --save-dir "$work/victim" >after.out 2>after.err ||
-        fail "after kill $k the game did not play: $(tail -n 3 after.err)"
+        fail "after kill $k ($part) the game did not play: $(tail -n 3 after.err)"
     state=$(head -n 1 after.out)
-    grep -qxF "$state" states || fail "after kill $k the folder holds a state the game never saved: $state (kept in killed-$k: $(ls "killed-$k" | tr '\n' ' '))"
-    # Unless the kill fell among the renames, that was a whole state; the relaunch must find it
-    # or the one the cut commit was writing, never an older one.
-    if grep -qxF "$before_state" sequence; then
-        awk -v b="$before_state" 'next_one { print; next_one = 0 } $0 == b { print; next_one = 1 }' sequence |
-            grep -qxF "$state" || fail "after kill $k the folder went back from $before_state to $state"
-    fi
-    grep -qE 'scene=(rm_map_Osn|rm_maps_102) ' after.out || fail "after kill $k the game opened $(grep -o 'scene=[^ ]*' after.out)"
+    problem=$(check_landed "$state" "$before_state" "$part") ||
+        fail "after kill $k ($part) $problem (kept in killed-$k: $(ls "killed-$k" | tr '\n' ' '))"
+    grep -qE 'scene=(rm_map_Osn|rm_maps_102|rm_syget_101) ' after.out ||
+        fail "after kill $k ($part) the game opened $(grep -o 'scene=[^ ]*' after.out)"
     rm -rf "killed-$k"
-    echo "$state" >>landed
+    echo "$part $state" >>landed
 done
-echo "kill save: where the kills left the folder (count, state):"
-sort landed | uniq -c
-# The snapshot was both cut off and kept whole.
-grep -q 'files=35$' landed || fail "no kill came after the snapshot"
-grep -q 'files=20$' landed || fail "no kill came before the snapshot"
+echo "kill save: where the kills left the folder (count, part, state; the states in the order the runs pass them):"
+for part in "${parts[@]}"; do
+    { [[ ! -f "$part.commits" ]] || cat "$part.commits"; cat "$part.sequence"; } | awk -v p="$part" '!seen[$0]++ { print p, $0 }' | while read -r line; do
+        printf '%7d %s\n' "$(grep -cxF "$line" landed || true)" "$line"
+    done
+done
+# Each part's kills left the folder both before and after its saves.
+for part in "${parts[@]}"; do
+    (($(grep "^$part " landed | sort -u | wc -l) >= 2)) || fail "the $part kills all left the folder in one state"
+done
+grep -q '^map .*files=35$' landed || fail "no kill came after the first snapshot"
+grep -q '^map .*files=20$' landed || fail "no kill came before the first snapshot"
 # Without kills inside commits the test would prove little. How many land there depends on the
 # machine's load (a busy machine finishes a commit before the pause ends), so a tenth will do.
 ((mid_commit * 10 >= kills)) || fail "only $mid_commit of $((k - 1)) kills fell inside a commit"

@@ -198,3 +198,200 @@ at_point_303_easiest() {
     sed -i -e '3s/.*/4900/' -e '4s/.*/1100/' "$1/mps.vrk"
     sed -i '11s/.*/1/' "$1/sts.vrk"
 }
+
+# --- kills around saves (kill_save.sh, kill_window.sh) ---------------------------------------
+# A commit puts "<name>.saving" temporaries and then the journal "commit-journal" beside the
+# files it replaces; a launch finishes a journal it finds and throws away the rest.
+
+# commit_on_disk FOLDER: true while a commit is under way in FOLDER (a temporary or the journal
+# on disk).
+commit_on_disk() {
+    compgen -G "$1/*.saving" >/dev/null || [[ -e "$1/commit-journal" ]]
+}
+
+# random_pause MICROSECONDS: sleeps a random time below MICROSECONDS (from $RANDOM, so a seeded
+# run repeats its choices).
+random_pause() {
+    local us=$(((RANDOM * 32768 + RANDOM) % $1))
+    sleep "$((us / 1000000)).$(printf '%06d' $((us % 1000000)))"
+}
+
+# wait_for_commit PID FOLDER N [SECONDS]: returns once the Nth commit since the call is under way
+# in FOLDER, counting each time temporaries or the journal appear; 1 if the process PID ends
+# first, or SECONDS pass.
+wait_for_commit() {
+    local pid="$1" folder="$2" n="$3" seen=0 on=0 until=""
+    [[ -n "${4:-}" ]] && until=$((${EPOCHREALTIME/./} + $4 * 1000000))
+    while kill -0 "$pid" 2>/dev/null; do
+        [[ -n "$until" ]] && ((${EPOCHREALTIME/./} > until)) && return 1
+        if commit_on_disk "$folder"; then
+            if ((!on)); then
+                on=1
+                seen=$((seen + 1))
+                ((seen >= n)) && return 0
+            fi
+        else
+            on=0
+        fi
+    done
+    return 1
+}
+
+# reference_states DRIVE FOLDER SCRIPT NAME: plays SCRIPT in FOLDER with the folder's digest after
+# every frame (a tap runs two frames, and the game never commits twice within one; the script
+# played is NAME.frames.drive, its output NAME.out), and writes
+# NAME.states (every state the folder passed through, sorted) and NAME.sequence (the same states
+# in the order the run passed through them). Fails if the run stops.
+reference_states() {
+    awk 'BEGIN { print "folder" }
+         $1 == "wait" { for (i = 0; i < $2; ++i) print "wait 1\nfolder"; next }
+         { print; print "folder" }' "$3" >"$4.frames.drive"
+    "$1" --save-dir "$2" "$4.frames.drive" >"$4.out" || return 1
+    grep '^folder=' "$4.out" | sort -u >"$4.states"
+    grep '^folder=' "$4.out" | awk '$0 != last { print; last = $0 }' >"$4.sequence"
+}
+
+# commit_states DRIVE FOLDER SCRIPT NAME: plays SCRIPT in FOLDER again, stopping the game (SIGSTOP)
+# each time a commit is seen under way: the folder without that commit's files is then the state
+# the commits before it left, also where several commits fall within one frame (a restart blanks
+# the campaign and the new game saves at once), which the digests after each frame cannot see.
+# Adds those states to NAME.states and writes them in order, the last state too, to
+# NAME.commits. A commit first seen among its renames adds nothing. Fails if the run stops.
+commit_states() {
+    local pid state
+    "$1" --save-dir "$2" "$3" >/dev/null 2>&1 &
+    pid=$!
+    : >"$4.commits"
+    while wait_for_commit "$pid" "$2" 1; do
+        kill -STOP "$pid"
+        if [[ ! -e "$2/commit-journal" ]]; then
+            state="$(state_before_commit "$1" "$2")"
+            [[ "$(tail -n 1 "$4.commits")" == "$state" ]] || echo "$state" >>"$4.commits"
+        fi
+        kill -CONT "$pid"
+        while kill -0 "$pid" 2>/dev/null && commit_on_disk "$2"; do :; done
+    done
+    wait "$pid" || return 1
+    state="$(state_before_commit "$1" "$2")"
+    [[ "$(tail -n 1 "$4.commits")" == "$state" ]] || echo "$state" >>"$4.commits"
+    sort -u "$4.states" "$4.commits" -o "$4.states"
+}
+
+# state_before_commit DRIVE FOLDER: the digest of what FOLDER held before the commit a kill may
+# have cut short: its files without the temporaries and the journal.
+state_before_commit() {
+    local copy
+    copy="$(mktemp -d)"
+    cp -r "$2/." "$copy"
+    rm -f "$copy"/*.saving "$copy/commit-journal"
+    printf 'folder\n' | "$1" --save-dir "$copy" | head -n 1
+    rm -rf "$copy"
+}
+
+# check_landed STATE BEFORE NAME: whether the state a relaunch found after a kill is one the
+# reference run NAME (reference_states, and commit_states if it ran) passed through, and, when
+# BEFORE (state_before_commit) is a whole state of that run, BEFORE itself or the state right
+# after it in either listing, never an older one (unless the kill fell among the renames, BEFORE
+# is whole). Prints what is wrong and returns 1.
+check_landed() {
+    local state="$1" before="$2" name="$3" list
+    if ! grep -qxF "$state" "$name.states"; then
+        echo "the folder holds a state the game never saved: $state"
+        return 1
+    fi
+    for list in "$name.sequence" "$name.commits"; do
+        [[ -f "$list" ]] && grep -qxF "$before" "$list" || continue
+        awk -v b="$before" 'next_one { print; next_one = 0 } $0 == b { print; next_one = 1 }' "$list" |
+            grep -qxF "$state" && return 0
+    done
+    if grep -qxF "$before" "$name.sequence" || { [[ -f "$name.commits" ]] && grep -qxF "$before" "$name.commits"; }; then
+        echo "the folder went back from $before to $state"
+        return 1
+    fi
+}
+
+# wait_for_journal PID FOLDER: once a commit is under way, returns when its journal is on disk
+# (the new set is decided and the renames follow); 1 if the commit ends or the process PID ends
+# first.
+wait_for_journal() {
+    while kill -0 "$1" 2>/dev/null; do
+        [[ -e "$2/commit-journal" ]] && return 0
+        commit_on_disk "$2" || return 1
+    done
+    return 1
+}
+
+# count_commits PID FOLDER: waits for the process PID to end and prints how many commits it was
+# seen to make in FOLDER (as wait_for_commit counts them).
+count_commits() {
+    local pid="$1" folder="$2" seen=0 on=0
+    while kill -0 "$pid" 2>/dev/null; do
+        if commit_on_disk "$folder"; then
+            ((on)) || seen=$((seen + 1))
+            on=1
+        else
+            on=0
+        fi
+    done
+    echo "$seen"
+}
+
+# day_not_ended FOLDER: the campaign's day marked as not yet ended (the resources record's value
+# 36, in all three copies), so that "end day" rests the squad and its save changes the folder.
+# The training has already ended its last day: ending it again would save the same bytes.
+day_not_ended() {
+    local day copy
+    day="$(sed -n 1p "$1/rsa.vrk")"
+    for copy in rsa rsab rsac; do sed -i "36s/.*/$((day - 1))/" "$1/$copy.vrk"; done
+}
+
+# --- the real game on a virtual display -----------------------------------------------------
+
+# start_display LOG WIDTH HEIGHT: starts Xvfb with a screen of that size and exports its DISPLAY;
+# its process id is left in display_pid. Returns 1 if it did not start within 10 s.
+start_display() {
+    local number
+    number="$(mktemp)"
+    Xvfb -displayfd 3 -screen 0 "$2x$3x24" -nolisten tcp 3>"$number" >"$1" 2>&1 &
+    display_pid=$!
+    for _ in $(seq 100); do
+        [[ -s "$number" ]] && break
+        sleep 0.1
+    done
+    [[ -s "$number" ]] || { rm -f "$number"; return 1; }
+    export DISPLAY=":$(head -n 1 "$number")"
+    rm -f "$number"
+}
+
+# find_window PID: prints the visible window of the process PID once it has one; returns 1 if
+# the process ends or 20 s pass first.
+find_window() {
+    local window
+    for _ in $(seq 200); do
+        kill -0 "$1" 2>/dev/null || return 1
+        window="$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1 || true)"
+        [[ -n "$window" ]] && { echo "$window"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# click WINDOW X Y: the left button pressed and let go at window pixel (X, Y), as a player clicks.
+click() {
+    xdotool mousemove --window "$1" "$2" "$3"
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.1
+    xdotool mouseup 1
+}
+
+# rmse A B: the normalised root-mean-square difference of two pictures, 0..1.
+rmse() {
+    local out
+    out="$(compare -metric RMSE "$1" "$2" null: 2>&1 || true)"
+    out="${out#*(}"
+    echo "${out%)*}"
+}
+
+# less_than A B: whether the number A is below the number B.
+less_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a + 0 < b + 0) }'; }

@@ -6,6 +6,7 @@
 # Usage: window_smoke.sh [BUILD_DIR]. Exits 0 when it passed and 1 on a failure, a game that
 # shows no scene, opens no window or answers no tap on its first screen included.
 set -euo pipefail
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
 
 build="$(cd "${1:-build}" && pwd)"
 game="$build/holdout"
@@ -47,13 +48,6 @@ drive_run() {  # drive_run NAME < script: runs the windowless game in its own fo
     (cd "$work/$1" && "$drive" --seed 5 --size "${size_w}x${size_h}" --save-dir "$work/$1/save") \
         >"$work/$1.out" 2>"$work/$1.log" || fail "holdout-drive failed on run $1"
 }
-rmse() {  # rmse A B: the normalised root-mean-square difference of two pictures, 0..1
-    local out
-    out="$(compare -metric RMSE "$1" "$2" null: 2>&1 || true)"
-    out="${out#*(}"
-    echo "${out%)*}"
-}
-less_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a + 0 < b + 0) }'; }
 
 [[ -x "$game" && -x "$drive" ]] || fail "build $build first (no holdout or holdout-drive there)"
 
@@ -89,40 +83,24 @@ read -r click_x click_y target <<<"${candidates[$best]}"
 expected_after="$work/try$best/after.png"
 say "first scene $scene; clicking $target at $click_x,$click_y (changes the picture by $best_change)"
 
-# A virtual display of the game's size; it tells us its number.
-Xvfb -displayfd 3 -screen 0 "${size_w}x${size_h}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.1
-done
-[[ -s "$work/display" ]] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
+# A virtual display of the game's size.
+start_display "$work/xvfb.log" "$size_w" "$size_h" || fail "Xvfb did not start"
+pids+=("$display_pid")
 
 SDL_AUDIODRIVER=dummy "$game" --save-dir "$work/save" --size "${size_w}x${size_h}" >"$work/game.log" 2>&1 &
 game_pid=$!
 pids+=("$game_pid")
 
-window=""
-for _ in $(seq 200); do
-    if ! kill -0 "$game_pid" 2>/dev/null; then
-        rc=0
-        wait "$game_pid" || rc=$?
-        fail "build/holdout ended with code $rc before opening a window"
-    fi
-    window="$(xdotool search --onlyvisible --name '.' 2>/dev/null | head -n 1 || true)"
-    [[ -n "$window" ]] && break
-    sleep 0.1
-done
-[[ -n "$window" ]] || fail "no window appeared within 20 s"
+if ! window="$(find_window "$game_pid")"; then
+    kill -0 "$game_pid" 2>/dev/null && fail "no window appeared within 20 s"
+    rc=0
+    wait "$game_pid" || rc=$?
+    fail "build/holdout ended with code $rc before opening a window"
+fi
 
 sleep "$settle_seconds"
 import -display "$DISPLAY" -window "$window" "$work/window_before.png"
-xdotool mousemove --window "$window" "$click_x" "$click_y"
-sleep 0.2
-xdotool mousedown 1
-sleep 0.1
-xdotool mouseup 1
+click "$window" "$click_x" "$click_y"
 sleep "$after_seconds"
 import -display "$DISPLAY" -window "$window" "$work/window_after.png"
 kill -0 "$game_pid" 2>/dev/null || fail "build/holdout ended after the click"
