@@ -121,22 +121,35 @@ stop_victim() {
     victim_pid=""
 }
 # look FOLDER PICTURE OTHER: the real game launched on FOLDER shows, five seconds after its window
-# opened, a picture nearer the drive tool's PICTURE than OTHER (or, without OTHER, a picture).
+# opened, a picture nearer the drive tool's PICTURE than OTHER (or, without OTHER, a picture). On
+# a busy machine the game may still be loading then (its loading screen is nearer a new game's
+# first screen than the map), so the window is looked at again every two seconds, up to half a
+# minute after it opened, before the relaunch is failed (the last picture stays in the run's folder,
+# which KEEP=1 keeps, as failed-look.png).
 look() {
     launch "$1"
     sleep 5
-    kill -0 "$victim_pid" 2>/dev/null || fail "the game relaunched on $1 ended"
-    import -display "$DISPLAY" -window "$window" "$work/window.png"
+    local spread near far tries
+    for tries in 1 2 3 4 5 6 7 8 9 10 11 12 13; do
+        kill -0 "$victim_pid" 2>/dev/null || fail "the game relaunched on $1 ended"
+        import -display "$DISPLAY" -window "$window" "$work/window.png"
+        spread="$(convert "$work/window.png" -colorspace gray -format '%[fx:standard_deviation*1000]' info:)"
+        if less_than 10 "$spread"; then
+            [[ -n "${3:-}" ]] || break
+            near="$(rmse "$work/window.png" "$2")"
+            far="$(rmse "$work/window.png" "$3")"
+            less_than "$near" "$far" && break
+        fi
+        ((tries < 13)) && sleep 2
+    done
     stop_victim
-    local spread
-    spread="$(convert "$work/window.png" -colorspace gray -format '%[fx:standard_deviation*1000]' info:)"
-    less_than 10 "$spread" || fail "the relaunched game shows a flat colour"
-    [[ -n "${3:-}" ]] || return 0
-    local near far
-    near="$(rmse "$work/window.png" "$2")"
-    far="$(rmse "$work/window.png" "$3")"
-    less_than "$near" "$far" || fail "the relaunched window is nearer $(basename "$3") ($far) than $(basename "$2") ($near)"
-    looked=$((looked + 1))
+    if ! less_than 10 "$spread" || { [[ -n "${3:-}" ]] && ! less_than "$near" "$far"; }; then
+        cp "$work/window.png" "$work/failed-look.png"
+        less_than 10 "$spread" || fail "the relaunched game shows a flat colour"
+        fail "the relaunched window is nearer $(basename "$3") ($far) than $(basename "$2") ($near)"
+    fi
+    [[ -n "${3:-}" ]] && looked=$((looked + 1))
+    return 0
 }
 # verify SAVE K: the folder kill-K that kill K left, launched by the drive tool, holds a state of
 # the reference run SAVE (day or resume), the one before the cut commit or the one after it, and
