@@ -99,21 +99,29 @@ printf 'wait 150\nshot new.png\n' | "$drive" --save-dir "$work/new.picture" >/de
 start_display "$work/xvfb.log" 1600 900 || { echo "kill window: SKIPPED: Xvfb did not start"; exit 77; }
 window=""
 displays=1
+refused=0
 launch() {  # launch FOLDER: the real game on FOLDER, its window in $window
     local try
-    for try in 1 2; do
+    for try in 1 2 3; do
         SDL_AUDIODRIVER=dummy "$game" --save-dir "$work/$1" --size 1600x900 >"$work/game.log" 2>&1 &
         victim_pid=$!
         window="$(find_window "$victim_pid")" && return 0
-        # A virtual display that went away (its server ended) is not the game's fault: once, a
-        # new one is started and the game launched again on the same folder.
-        kill -0 "$display_pid" 2>/dev/null && break
         stop_victim
-        say "the virtual display ended ($(tail -n 1 "$work/xvfb.log")); starting another"
-        start_display "$work/xvfb.log" 1600 900 || fail "Xvfb did not start again"
-        displays=$((displays + 1))
+        # A virtual display that went away (its server ended), or that turned the game's
+        # connection away while it still serves others, is not the game's fault: a new display
+        # is started, or the game launched again, on the same folder.
+        if ! kill -0 "$display_pid" 2>/dev/null; then
+            say "the virtual display ended ($(tail -n 1 "$work/xvfb.log")); starting another"
+            start_display "$work/xvfb.log" 1600 900 || fail "Xvfb did not start again"
+            displays=$((displays + 1))
+        elif grep -q 'no display to open a window on' "$work/game.log" && xdotool getdisplaygeometry >/dev/null 2>&1; then
+            say "the game could not reach the virtual display, which answers others; launching it again"
+            refused=$((refused + 1))
+        else
+            break
+        fi
     done
-    fail "the game opened no window on $1"
+    fail "the game opened no window on $1: $(tail -n 3 "$work/game.log" | tr '\n' ' ')"
 }
 stop_victim() {
     kill -9 "$victim_pid" 2>/dev/null || true
@@ -247,6 +255,14 @@ for ((n = 1; n <= snapshot_kills; ++n)); do
     cp -r snap.start victim
     launch victim
     wait_for_commit "$victim_pid" "$work/victim" 1 30 || fail "the resumed night saved nothing"
+    # The resume saves more than once, and on a busy machine its last save can come well after
+    # the first: the clicks wait until the folder holds the resumed night the drive tool left.
+    for ((tries = 0; ; ++tries)); do
+        ! commit_on_disk victim && [[ "$(state_before_commit "$drive" "$work/victim")" == "$resumed_state" ]] && break
+        kill -0 "$victim_pid" 2>/dev/null || fail "snapshot kill $n: the resumed night ended"
+        ((tries < 60)) || fail "snapshot kill $n: the resumed night never held the state the drive tool left"
+        sleep 0.5
+    done
     sleep 1
     click "$window" 150 835   # the battle bar's next wave
     click "$window" 1100 835  # speed x2
@@ -294,6 +310,7 @@ if ((day_kills >= 6)); then
 fi
 ((kills < 8 || mid_commit * 10 >= kills)) || fail "only $mid_commit of $((kills + snapshot_kills)) kills fell inside a commit"
 ((displays == 1)) || say "the virtual display had to be started $displays times"
+((refused == 0)) || say "the virtual display turned the game away $refused times"
 say "passed ($day_kills kills around the day's end, $resume_kills around the night's resume and" \
     "$snapshot_kills around a snapshot, $mid_commit of them inside a commit;" \
     "the real game relaunched $looked times showed the state the drive tool found)"
