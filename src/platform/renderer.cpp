@@ -48,6 +48,20 @@ void place_box(Corner (&q)[4], double left, double top, double right, double bot
     }
 }
 
+/// Moves the edges of an upright quad onto whole output pixels. Pieces laid edge to edge (a
+/// card's plate, a panel's bands) then meet on the same pixel at any window size, where a
+/// renderer that fills whole pixels would otherwise round each piece on its own and leave a
+/// dark line between them. A quad thinner than a pixel keeps its place, so it does not vanish.
+void snap_upright(Corner (&q)[4]) {
+    auto snap = [](double v) { return std::floor(v + 0.5); };
+    const double l = snap(q[0].x), r = snap(q[1].x), t = snap(q[0].y), b = snap(q[3].y);
+    if (l == r || t == b) return;
+    q[0].x = q[3].x = l;
+    q[1].x = q[2].x = r;
+    q[0].y = q[1].y = t;
+    q[2].y = q[3].y = b;
+}
+
 void set_texture(Corner (&q)[4], const SDL_Rect& src, int tex_w, int tex_h) {
     const double u0 = double(src.x) / tex_w, v0 = double(src.y) / tex_h;
     const double u1 = double(src.x + src.w) / tex_w, v1 = double(src.y + src.h) / tex_h;
@@ -297,6 +311,7 @@ void Renderer::sprite(const engine::SpriteRequest& s, const SpaceMap& m) {
     Corner q[4];
     const engine::Rect box = engine::stored_box(*sheet, f);
     place_box(q, box.left, box.top, box.right, box.bottom, s.scale_x, s.scale_y, Turn(s.angle), s.x, s.y, m);
+    if (s.angle == 0) snap_upright(q);
     set_texture(q, SDL_Rect{f.x, f.y, f.w, f.h}, tw, th);
     set_color(q, with_alpha(s.tint, s.alpha));
     batch_->quad(texture, q);
@@ -308,6 +323,7 @@ void Renderer::rect(const engine::RectRequest& r, const SpaceMap& m) {
     auto fill = [&](double l, double t, double rr, double b) {
         Corner q[4];
         place_box(q, l, t, rr, b, 1, 1, none, 0, 0, m);
+        snap_upright(q);
         set_color(q, c);
         batch_->quad(nullptr, q);
     };

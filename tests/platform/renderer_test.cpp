@@ -1,14 +1,17 @@
 #include "platform/renderer.h"
+#include "platform/letterbox.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -189,6 +192,29 @@ TEST_F(RendererTest, SpritesMirrorAndTurnAboutTheirOrigin) {
     EXPECT_EQ(at(900, 245), blue);
     EXPECT_EQ(at(920, 300 - 30), clear_color);
     EXPECT_EQ(at(900, 310), clear_color);
+}
+
+TEST_F(RendererTest, PiecesThatMeetLeaveNoSeamAtAnyWindowSize) {
+    // A plate laid from pieces, as the menu cards are: sprites side by side and stacked, each
+    // ending where the next begins, then plain rects the same way, at sizes whose pixels fall
+    // between the pieces' edges.
+    const double piece = 12.7;
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 9; ++col) sprite(100.3 + col * piece, 200.6 + row * 8.35, piece / 32, 8.35 / 16, 0);
+    for (int col = 0; col < 9; ++col) rect({500.3 + col * piece, 300.2, 500.3 + (col + 1) * piece, 333.9}, green);
+    for (const auto& [w, h] :
+         {std::pair{1024, 768}, std::pair{1366, 768}, std::pair{1680, 720}, std::pair{1111, 625}}) {
+        shoot(w, h);
+        const platform::PixelRect p = platform::letterbox(w, h, camera_.aspect);
+        const double k = p.w / (camera_.aspect * engine::Camera::rest_height);
+        auto X = [&](double v) { return int(std::floor(p.x + v * k)); };
+        auto Y = [&](double v) { return int(std::floor(p.y + v * k)); };
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        // One pixel in from the plate's outer edges, every pixel is covered.
+        EXPECT_EQ(
+            count_near(X(100.3) + 1, Y(196.4) + 1, X(100.3 + 9 * piece) - 1, Y(196.4 + 4 * 8.35) - 1, clear_color), 0);
+        EXPECT_EQ(count_near(X(500.3) + 1, Y(300.2) + 1, X(500.3 + 9 * piece) - 1, Y(333.9) - 1, clear_color), 0);
+    }
 }
 
 TEST_F(RendererTest, RectsLinesAndBarsAroundThePicture) {

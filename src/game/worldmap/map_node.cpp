@@ -87,21 +87,21 @@ void ob_osnmap_a::serve_requests() {
     }
     for (double& r : naprav) {
         if (r <= 0) continue;
-        depth = 0;
         if (r == n_toh) {
             aktiv = 1;
             klik_GO = 1;
-            depth = target_depth;
         }
         r = 0;
     }
     for (double& r : sign_akt) {
         if (r <= 0) continue;
-        depth = 0;
         if (r == n_toh) aktiv = 1;
         r = 0;
     }
     if (Aktiv_Klik == 1) take_tap();
+    // A target's line to the squad runs beneath every point it crosses, the one the squad
+    // stands on included, rather than through their discs and values.
+    depth = klik_GO == 1 ? target_depth : 0;
 }
 
 void ob_osnmap_a::take_tap() {

@@ -28,6 +28,8 @@ constexpr double far_away = 500, braking_zone = 150;
 constexpr double slow_cap = 15, fast_cap = 30, crawl = 5;
 constexpr double ship_hours = 12, plane_hours = 6;
 constexpr double pin_scale = 0.75, bust_scale = 0.17, pin_head_bottom = 36;
+// The pin stands in front of the points it travels between, whose plates would hide its tip.
+constexpr double marker_depth = -1;
 
 bool keeper_ready(const engine::World& w) {
     const ob_BShkaf* k = w.first<ob_BShkaf>();
@@ -53,6 +55,7 @@ void clear_targets(engine::World& w) {
 
 void ob_GPS_Otr::create() {
     box = marker_box;
+    depth = marker_depth;
     load_GPS = static_cast<double>(MarkerState::placing);
     skor = crawl;
     mxskmp = slow_cap;

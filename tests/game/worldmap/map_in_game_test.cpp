@@ -83,5 +83,27 @@ TEST(MapInGame, AnOpenedPointsValuesStandInTheMiddleOfTheirPlates) {
     EXPECT_GE(checked, 6) << "the view shows a few opened points, two values each";
 }
 
+TEST(MapInGame, TheSquadsPinStandsInFrontOfThePoints) {
+    // The points were made after the pin and drawn over it: on a point, the pin's tip and half
+    // its head were hidden under the point's disc.
+    testing::MemoryFolder files;
+    Game game(testing::baked_data(), LaunchOptions{}, files, nullptr);
+    for (int i = 0; i < 100; ++i) game.frame({});
+    game.world().goto_scene("rm_map_Osn");
+    for (int i = 0; i < 5; ++i) game.frame({});
+    for (ob_osnmap_a& n : game.world().each<ob_osnmap_a>()) n.aktiv = 1;
+    game.frame({});
+
+    const std::vector<drive::ScreenSprite> drawn = drive::screen_sprites(game.world(), "");
+    std::ptrdiff_t last_point = -1, pin = -1;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        if (drawn[i].sheet == "map_node") last_point = static_cast<std::ptrdiff_t>(i);
+        if (drawn[i].sheet == "squad_pin" && pin < 0) pin = static_cast<std::ptrdiff_t>(i);
+    }
+    ASSERT_GE(last_point, 0);
+    ASSERT_GE(pin, 0) << "the map draws the squad's pin";
+    EXPECT_GT(pin, last_point);
+}
+
 }  // namespace
 }  // namespace holdout

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
+#include "engine/draw_list.h"
 #include "game/core/sistem.h"
 #include "game/test_room.h"
 #include "game/worldmap/map_bar.h"
@@ -251,6 +254,45 @@ TEST(SquadMarker, AShipWithNowhereToSailGoesOnByRoad) {
     r2.room.frames(3);
     EXPECT_EQ(m2.rashodx, 12);
     EXPECT_EQ(r2.node(201).klik_GO, 1);
+}
+
+TEST(SquadMarker, AnOfferedPlacesLineRunsBeneathThePoints) {
+    // The line from an offered airport to the squad was drawn over the point the squad stands
+    // on, through its disc and the figures on its plates. The map makes the marker before its
+    // points, so the points' roads handed over on arrival reached them in the same step as the
+    // plane's call and put the target back among the others.
+    testing::TestRoom room{16.0 / 9.0, 6400, 3400};
+    ob_sistem& s = room.w().create<ob_sistem>(0, 0);
+    s.vremia = 24;
+    s.go_car = TravelMode::plane;
+    s.x_coor_car = find_map_node(110)->x;
+    s.y_coor_car = find_map_node(110)->y;
+    room.w().create<ob_GPS_Otr>(0, 0);
+    for (const MapNode& n : map_nodes()) {
+        ob_osnmap_a& p = make_node(room.w(), n.type, n.x, n.y);
+        p.n_toh = n.id;
+        p.naprA = n.roads[0];
+        p.naprB = n.roads[1];
+        p.yrovg = n.level;
+        p.resyr = 100;
+        p.aktiv = n.id == 110 || n.id == 206 ? 1 : 0;
+    }
+    room.frames(5);
+    ob_osnmap_a& from = *map_node_at(room.w(), find_map_node(110)->x, find_map_node(110)->y);
+    ob_osnmap_a& to = *map_node_at(room.w(), find_map_node(206)->x, find_map_node(206)->y);
+    ASSERT_EQ(to.klik_GO, 1);
+    const auto& drawn = room.w().draw_list().requests();
+    std::ptrdiff_t line = -1, departure = -1;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const engine::DrawRequest& d = drawn[i];
+        if (d.kind == engine::DrawRequest::Kind::line && line < 0) line = static_cast<std::ptrdiff_t>(i);
+        if (d.kind == engine::DrawRequest::Kind::text && d.text.text.find('%') != std::string::npos &&
+            std::abs(d.text.layout.anchor_x - (from.x + 20)) < 1)
+            departure = static_cast<std::ptrdiff_t>(i);
+    }
+    ASSERT_GE(line, 0) << "the offered airport draws its line to the squad";
+    ASSERT_GE(departure, 0) << "the airport the squad stands on shows its values";
+    EXPECT_LT(line, departure);
 }
 
 TEST(SquadMarker, APaidFareStaysOrderedUntilTheSquadSetsOff) {
