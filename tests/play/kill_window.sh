@@ -270,13 +270,15 @@ for ((n = 1; n <= snapshot_kills; ++n)); do
     wait_for_commit "$victim_pid" "$work/victim" 1 120 || fail "no snapshot came within 120 s of calling the next wave"
     if ((n % 2)); then random_pause 20000; else random_pause 300000; fi
     stop_victim
-    journal=0
+    journal=0 staged=0
     [[ -e victim/commit-journal ]] && journal=1
+    compgen -G "victim/*.saving" >/dev/null && staged=1
     commit_on_disk victim && mid_commit=$((mid_commit + 1))
     cp -r victim killed
-    # Unless the kill fell among the renames, what the folder held without the commit's files is
-    # the resumed night.
-    if ((!journal)); then
+    # When the kill fell while the snapshot's files were being written, before its renames, what
+    # the folder held without them is the resumed night. (A kill after the whole commit finds no
+    # such files, and the folder is held against a whole new snapshot below.)
+    if ((staged && !journal)); then
         before="$(state_before_commit "$drive" "$work/victim")"
         [[ "$before" == "$resumed_state" ]] || fail "snapshot kill $n: before the snapshot the folder was not the resumed night: $before"
     fi
