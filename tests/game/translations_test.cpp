@@ -74,8 +74,8 @@ TEST(Translations, EachLanguageWritesTheOperatorsNameOneWay) {
     const char* naming_her[] = {
         "Alice, are you all right?... ALICE...",
         "Don't worry about Alice, she's only resting. We can go on talking without her, you and I.",
-        "Alice is sending a helicopter with a paramedic. Hold the tallest building you can find: they'll lift "
-        "her off the roof. Keep them off you for thirty waves.",
+        ("Alice is sending a helicopter with a paramedic. Hold the tallest building you can find: they'll lift "
+         "her off the roof. Keep them off you for thirty waves."),
         "Alice has already fitted the sensors on all of us",
         "Thanks, ALICE. We'll call when we need you",
     };
