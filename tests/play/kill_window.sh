@@ -312,7 +312,7 @@ if ((day_kills >= 6)); then
 fi
 ((kills < 8 || mid_commit * 10 >= kills)) || fail "only $mid_commit of $((kills + snapshot_kills)) kills fell inside a commit"
 ((displays == 1)) || say "the virtual display had to be started $displays times"
-((refused == 0)) || say "the virtual display turned the game away $refused times"
+((refused == 0)) || say "the virtual display turned the game away on $refused of its launches"
 say "passed ($day_kills kills around the day's end, $resume_kills around the night's resume and" \
     "$snapshot_kills around a snapshot, $mid_commit of them inside a commit;" \
     "the real game relaunched $looked times showed the state the drive tool found)"
