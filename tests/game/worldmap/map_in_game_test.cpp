@@ -18,14 +18,19 @@
 namespace holdout {
 namespace {
 
+/// A new game past its launch frames, taken to the world map and given SETTLE frames there.
+void go_to_world_map(Game& game, int settle) {
+    for (int i = 0; i < 100; ++i) game.frame({});
+    game.world().goto_scene("rm_map_Osn");
+    for (int i = 0; i < settle; ++i) game.frame({});
+}
+
 TEST(MapInGame, ANewGamesMapPointsTakeTheGraphAndTheirStamps) {
     testing::MemoryFolder files;
     LaunchOptions options;
     options.seed = 9;
     Game game(testing::baked_data(), options, files, nullptr);
-    for (int i = 0; i < 100; ++i) game.frame({});
-    game.world().goto_scene("rm_map_Osn");
-    for (int i = 0; i < 3; ++i) game.frame({});
+    go_to_world_map(game, 3);
     ASSERT_EQ(game.world().scene().name, "rm_map_Osn");
 
     EXPECT_EQ(game.world().count<ob_map_stamp>(), 0) << "every stamp found its point";
@@ -53,9 +58,7 @@ TEST(MapInGame, AnOpenedPointsValuesStandInTheMiddleOfTheirPlates) {
     // half outside them.
     testing::MemoryFolder files;
     Game game(testing::baked_data(), LaunchOptions{}, files, nullptr);
-    for (int i = 0; i < 100; ++i) game.frame({});
-    game.world().goto_scene("rm_map_Osn");
-    for (int i = 0; i < 3; ++i) game.frame({});
+    go_to_world_map(game, 3);
     for (ob_osnmap_a& n : game.world().each<ob_osnmap_a>())
         if (n.ob_tip_st != 9) n.aktiv = 1;
     game.frame({});
@@ -88,9 +91,7 @@ TEST(MapInGame, TheSquadsPinStandsInFrontOfThePoints) {
     // its head were hidden under the point's disc.
     testing::MemoryFolder files;
     Game game(testing::baked_data(), LaunchOptions{}, files, nullptr);
-    for (int i = 0; i < 100; ++i) game.frame({});
-    game.world().goto_scene("rm_map_Osn");
-    for (int i = 0; i < 5; ++i) game.frame({});
+    go_to_world_map(game, 5);
     for (ob_osnmap_a& n : game.world().each<ob_osnmap_a>()) n.aktiv = 1;
     game.frame({});
 
