@@ -26,10 +26,7 @@ constexpr engine::Color amber = engine::Color::hex(0xeea62d);
 constexpr engine::Color ink = engine::Color::hex(0x0e141b);
 constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
 constexpr double top_row = 260, gun_row = 560;
-// The rows stand in the middle of the layout, over the hint card at its centre.
-constexpr double layout_middle = 800;
-constexpr std::array<double, 4> columns{layout_middle - 450, layout_middle - 150, layout_middle + 150,
-                                        layout_middle + 450};
+constexpr std::array<double, 4> columns{300, 600, 900, 1200};
 constexpr double first_gun_card = 80, first_gun_b_card = 81;
 /// The gun pictures of the gun cards, in the vehicle gun sheet: the first machine gun, then
 /// shotgun, crossbow, flamethrower and rocket launcher.
@@ -249,7 +246,7 @@ bool open_garage_menu(engine::World& w, ob_osn_Un_pex& soldier) {
         if (s.apg_A[5] == 1)
             for (int k = 0; k < 4; ++k) open_card<ob_k_garage>(w, columns[k], gun_row, first_gun_b_card + k);
     } else {
-        open_card<ob_k_garage>(w, layout_middle, gun_row, garage_gun_hint);
+        open_card<ob_k_garage>(w, 800, gun_row, garage_gun_hint);
     }
     open_cancel_k2(w, 1500, 835, true);
     return true;

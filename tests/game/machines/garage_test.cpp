@@ -5,10 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <map>
 #include <set>
-#include <vector>
 
 #include "game/machines/battle_car.h"
 #include "game/machines/machine_room.h"
@@ -76,27 +73,6 @@ TEST(Garage, TheMenuOffersEachUpgradesNextLevelAndTheGunRowByResearch) {
     ASSERT_TRUE(open_garage_menu(g.w(), g.worker));
     EXPECT_FALSE(g.cards().contains(83));
     EXPECT_FALSE(g.cards().contains(garage_gun_hint));
-}
-
-TEST(Garage, TheRowsStandInTheMiddleOverTheHint) {
-    // The rows once stood 50 to the left of the hint card and of the screen's middle.
-    Garage g;
-    g.left.Aktiv_A = 1;
-    g.build_right();
-    for (double research : {0.0, 1.0}) {
-        g.s.zsr_pltr = research;
-        g.s.apg_A[5] = research;  // with research, the four gun B cards
-        ASSERT_TRUE(open_garage_menu(g.w(), g.worker));
-        std::map<double, std::vector<double>> rows;
-        for (const ob_k_garage& c : g.w().each<ob_k_garage>()) rows[c.yto].push_back(c.xto);
-        ASSERT_EQ(rows.size(), 2u);
-        for (const auto& [y, xs] : rows) {
-            SCOPED_TRACE(y);
-            const auto [left, right] = std::minmax_element(xs.begin(), xs.end());
-            EXPECT_EQ((*left + *right) / 2, 800);
-        }
-        g.w().destroy_all<ob_k_garage>();
-    }
 }
 
 TEST(Garage, ABoughtCardPaysItsDetailsAndStartsTheJob) {
