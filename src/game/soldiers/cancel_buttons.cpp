@@ -6,6 +6,7 @@
 #include "game/battle/battle_controller.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
+#include "game/development/weapon_research.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_menu.h"
 
@@ -70,8 +71,10 @@ void ob_otmen_k1::step() {
 bool ob_otmen_k1::act() {
     engine::World& w = world();
     if (w.exists<ob_knop_1>()) close_layer_1(w);
-    // The promotion tab took the weapon buttons away; cancelling it brings them back.
-    if (w.exists<obosn_or1_k2>()) open_weapon_row(w, soldier);
+    // The promotion tab took the weapon buttons away; cancelling it brings them back, a
+    // recruit's three carried weapons included.
+    if (w.exists<obosn_or1_k2>())
+        if (const ob_osn_Un_pex* u = soldier.get()) skr_sozd_oryg(w, *u);
     return true;
 }
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/world.h"
 #include "game/battle/battle_bar.h"
@@ -235,6 +237,31 @@ TEST(SoldierBarPlay, TheMenusCancelTabClosesItAndTheBarComesBack) {
     n.run("wait 20");
     EXPECT_EQ(n.w().count<obosn_or1_k2>(), 0);
     EXPECT_NE(n.button(SoldierCard::deselect), nullptr) << "the soldier is still selected";
+}
+
+TEST(SoldierBarPlay, ARecruitWhoCancelsThePromotionCardsGetsHisCarriedWeaponsRow) {
+    Night n;
+    n.select();
+    n.tap_button(SoldierCard::soldier_menu);
+    EXPECT_EQ(n.w().count<ob_osnor_upg>(), 0) << "a recruit's menu opens without a row";
+    obosn_or1_k2* armour = nullptr;
+    for (obosn_or1_k2& t : n.w().each<obosn_or1_k2>())
+        if (t.knop_kntr == static_cast<int>(MenuTab::armour)) armour = &t;
+    ASSERT_NE(armour, nullptr);
+    n.tap_room(armour->x, armour->y);
+    n.run("wait 20");
+    ob_otmen_k1* cancel = n.w().first<ob_otmen_k1>();
+    ASSERT_NE(cancel, nullptr) << "the promotion cards have their cancel button";
+    n.tap_room(cancel->x, cancel->y);
+    n.run("wait 20");
+    EXPECT_EQ(n.w().count<ob_knop_1>(), 0);
+    std::vector<double> codes;
+    for (const ob_osnor_upg& b : n.w().each<ob_osnor_upg>()) {
+        codes.push_back(b.knop_kntr);
+        EXPECT_EQ(b.Aktiv, 1) << b.knop_kntr;
+    }
+    std::sort(codes.begin(), codes.end());
+    EXPECT_EQ(codes, (std::vector<double>{11, 12, 13}));
 }
 
 }  // namespace
