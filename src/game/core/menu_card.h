@@ -24,7 +24,8 @@ struct CardStyle {
     double offset = 5;        ///< px of slide per unit (5, 10, 15 or 25)
     double alpha_base = 0.9;  ///< opacity when fully in (0.5 to 1)
     CardAnchor anchor = CardAnchor::top_left;
-    bool tap_cue = true;  ///< a tap plays the tap or refusal cue
+    bool tap_cue = true;             ///< a tap plays the tap or refusal cue
+    bool early_tap_refused = false;  ///< a tap while sliding in plays the refusal cue (else it is lost)
 };
 
 /// `start_mn`: how far a card has come in.

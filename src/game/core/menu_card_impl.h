@@ -40,9 +40,13 @@ template <class Self, class Layer>
 void MenuCard<Self, Layer>::take_tap() {
     if (this->Aktiv_Klik != 1) return;
     // A tap during the slide, or on a closing card, is lost: a double tap must not act twice.
+    // Cards that price a purchase answer one that comes too early with the refusal cue.
+    const CardStyle s = style();
     if (fully_in() && this->Aktiv_D == 0) {
         const bool done = act();
-        if (style().tap_cue) request_interface_cue(this->world(), !done);
+        if (s.tap_cue) request_interface_cue(this->world(), !done);
+    } else if (s.early_tap_refused && this->Aktiv_D == 0) {
+        request_interface_cue(this->world(), true);
     }
     this->Aktiv_Klik = 0;
 }

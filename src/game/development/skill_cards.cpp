@@ -169,6 +169,7 @@ CardStyle ob_apg_nav::style() const {
     CardStyle s;
     s.anchor = CardAnchor::centre;
     s.offset = knop_kntr <= 4 ? -5 : 5;  // the left column comes from the left
+    s.early_tap_refused = true;
     return s;
 }
 

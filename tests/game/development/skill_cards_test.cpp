@@ -18,11 +18,11 @@ struct SkillScreen : DevelopmentRoom {
         unit->recompute_stats();
     }
     /// Fills the screen's texts for the selected soldier and opens its cards.
-    void open() {
+    void open(bool settled = true) {
         SkillScreenTexts texts;
         fill_skill_screen(texts, unit, *battle);
         open_skill_cards(w(), texts);
-        settle();
+        frames(settled ? 12 : 3);
     }
     ob_apg_nav& card(int slot) {
         for (ob_apg_nav& c : w().each<ob_apg_nav>())
@@ -92,11 +92,16 @@ TEST(SkillCards, RefusedTapsChangeNothing) {
         int slot;
         double level, points;
         SkillMode mode;
+        bool settled = true;
     };
     const Case cases[] = {
-        {"at the cap", 1, 3, 9, SkillMode::raise},        {"without points", 1, 0, 0, SkillMode::raise},
-        {"an empty slot", 2, 0, 9, SkillMode::raise},     {"an empty slot, lowering", 2, 0, 9, SkillMode::lower},
+        {"at the cap", 1, 3, 9, SkillMode::raise},
+        {"without points", 1, 0, 0, SkillMode::raise},
+        {"an empty slot", 2, 0, 9, SkillMode::raise},
+        {"an empty slot, lowering", 2, 0, 9, SkillMode::lower},
         {"level 0, lowering", 1, 0, 9, SkillMode::lower},
+        {"still sliding in", 1, 1, 9, SkillMode::raise, false},
+        {"still sliding in, lowering", 1, 1, 9, SkillMode::lower, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -104,8 +109,9 @@ TEST(SkillCards, RefusedTapsChangeNothing) {
         room.record().lvl_nv[c.slot] = c.level;
         room.unit->NV_bons = c.points;
         room.battle->navik_ap_dw = num(c.mode);
-        room.open();
+        room.open(c.settled);
         const double rating = room.rating();
+        room.sistem().Klass_4 = 0;
         room.tap(room.card(c.slot));
         EXPECT_EQ(room.record().lvl_nv[c.slot], c.level);
         EXPECT_EQ(room.unit->NV_bons, c.points);
