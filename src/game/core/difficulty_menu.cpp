@@ -67,7 +67,8 @@ void ob_mn_str_mn2::step() {
 }
 
 void ob_mn_str_mn2::on_input(const engine::InputEvent& e) {
-    if (e.kind == engine::InputEvent::Kind::tap && e.over) Aktiv_Klik = 1;
+    // Any release over the button chooses its level, however long the press was held.
+    if (e.kind == engine::InputEvent::Kind::release && e.over) Aktiv_Klik = 1;
 }
 
 bool ob_mn_str_mn2::act() {

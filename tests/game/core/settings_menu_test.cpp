@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/draw_list.h"
+#include "engine/input.h"
 #include "engine/world.h"
 #include "game/core/difficulty_menu.h"
 #include "game/core/sistem.h"
@@ -136,6 +137,50 @@ TEST_F(SettingsMenu, ADifficultyTapSetsStoresAndLightsExactlyItsLevel) {
     EXPECT_EQ(lit(), (std::vector<double>{2}));
     EXPECT_EQ(easy->label(0), "normal 80%");
     EXPECT_EQ(easy->label(5), "armageddon 150%");
+}
+
+TEST_F(SettingsMenu, ADifficultyButtonChoosesOnTheReleaseOfAPressHeldAnyTime) {
+    s.svdop_b = 0;
+    open_difficulty_menu(room.w());
+    room.frames(12);
+    ob_mn_str_mn2* hard = nullptr;
+    for (ob_mn_str_mn2& b : room.w().each<ob_mn_str_mn2>())
+        if (b.knop_kntr == 4) hard = &b;
+    ASSERT_NE(hard, nullptr);
+    const engine::Point at = room.w().room_to_window(hard->x, hard->y);
+    const int wx = static_cast<int>(at.x), wy = static_cast<int>(at.y);
+    room.w().frame({{engine::RawInput::Kind::down, 0, wx, wy}});
+    room.frames(90);  // held well past a tap
+    EXPECT_EQ(s.svdop_b, 0) << "a press alone chooses nothing";
+    room.w().frame({{engine::RawInput::Kind::up, 0, wx, wy}});
+    EXPECT_EQ(s.svdop_b, 4);
+    EXPECT_EQ(s.sis_save, 1);
+}
+
+TEST(DifficultyLabels, EveryLanguageNamesTheLevelsAsTheGameDoes) {
+    // Levels 0 to 5 by language; language 6 falls back to English.
+    const char* const names[7][6] = {
+        {"normal", "very easy", "easy", "heavy", "very hard", "armageddon"},
+        {"нормально", "очень легко", "легко", "тяжело", "очень тяжело", "армагеддон"},
+        {"normal", "sehr einfach", "einfach", "schwer", "sehr schwer", "Armageddon"},
+        {"normal", "très facile", "facile", "dur", "très lourd", "Armageddon"},
+        {"normal", "muy fácil", "fácil", "difícil", "muy duro", "Armagedón"},
+        {"normale", "molto facile", "facile", "difficile", "molto difficile", "Armageddon"},
+        {"normal", "very easy", "easy", "heavy", "very hard", "armageddon"},
+    };
+    const char* const percents[6] = {" 80%", " 40%", " 60%", " 100%", " 125%", " 150%"};
+    testing::RealGame game("difficulty-labels");
+    game.enter("rm_map_Osn");
+    engine::World& w = game.w();
+    open_difficulty_menu(w);
+    const ob_mn_str_mn2& b = *w.first<ob_mn_str_mn2>();
+    for (int language = 0; language <= 6; ++language) {
+        sistem(w).Lang = static_cast<Language>(language);
+        game.frames(1);
+        for (int level = 0; level <= 5; ++level)
+            EXPECT_EQ(b.label(level), std::string(names[language][level]) + percents[level])
+                << "language " << language << ", level " << level;
+    }
 }
 
 TEST(SettingsCaptions, EveryCaptionKeepsInsideItsPlatesInnerLineInEveryLanguage) {
