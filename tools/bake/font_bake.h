@@ -20,7 +20,7 @@ struct FontSource {
 std::vector<FontSource> read_font_sources(const std::filesystem::path& toml);
 
 /// Code point ranges measured: Basic Latin, Latin-1, Latin Extended-A, Cyrillic, and the
-/// punctuation texts use (dashes, quotes, ellipsis, numero sign).
+/// punctuation texts use (dashes, quotes, ellipsis, numero sign, minus sign).
 struct CodeRange {
     char32_t first, last;
 };

@@ -161,7 +161,7 @@ NodeText survival(const engine::Texts& t, int code, double L) {
             return make({t.tr("gunsmith"), t.tr("+2 weapon"), t.tr("upgrade levels")}, true, icon(66, 8), "(+", 2 * L,
                         "mod)");
         case 11:
-            return make({t.tr("production"), t.tr("\u20134% cost of new weapons")}, true, icon(66, 9), "(", 100 - 4 * L,
+            return make({t.tr("production"), t.tr("\u22124% cost of new weapons")}, true, icon(66, 9), "(", 100 - 4 * L,
                         "%)");
         case 12:
             return make({t.tr("exploding cartridges"), t.tr("+ 20% effect")}, true, icon(66, 10), "(", 20 * L, "%)");
@@ -197,7 +197,7 @@ NodeText defence(const engine::Texts& t, int code, double L) {
         case 8:
             return make({t.tr("heavy machine gun"), t.tr("+weapon modification")}, true, icon(68, 6), "(+", L, " mod)");
         case 9:
-            return make({t.tr("heads on lances"), t.tr("reduces wave force"), t.tr("\u20132% monster aggression")},
+            return make({t.tr("heads on lances"), t.tr("reduces wave force"), t.tr("\u22122% monster aggression")},
                         true, icon(68, 7), "(-", 2 * L, "%)");
         default:
             return make({}, true, {}, "(+", 0, "");

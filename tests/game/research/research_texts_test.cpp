@@ -4,6 +4,7 @@
 
 #include <assets/sheet_ids.h>
 
+#include "engine/text_layout.h"
 #include "engine/texts.h"
 #include "game/research/research_texts.h"
 #include "game/research/research_tree.h"
@@ -57,6 +58,24 @@ TEST(ResearchTexts, LinesIconsAndCaptions) {
         const NodeText nt = node_text(t, static_cast<int>(n.branch), n.code, 0);
         EXPECT_FALSE(nt.text.empty()) << static_cast<int>(n.branch) << "." << n.code;
         EXPECT_NE(nt.icon.sheet, engine::SheetId::none) << static_cast<int>(n.branch) << "." << n.code;
+    }
+}
+
+TEST(ResearchTexts, EveryEnglishLineIsDrawnInTheGamesFontsWithTheMinusSignAsWritten) {
+    engine::Texts t;
+    t.set_language(7);
+    EXPECT_NE(node_text(t, 3, 11, 0).text.find("\u22124% cost of new weapons"), std::string::npos);
+    EXPECT_NE(node_text(t, 4, 9, 0).text.find("\u22122% monster aggression"), std::string::npos);
+    engine::FontTable fonts;
+    std::string error;
+    ASSERT_TRUE(fonts.load(std::string(HOLDOUT_TEST_DATA_DIR) + "/fonts.toml", error)) << error;
+    for (const ResearchNode& n : research_nodes()) {
+        for (char32_t c : engine::decode_utf8(node_text(t, static_cast<int>(n.branch), n.code, 0).text)) {
+            if (c < 0x20) continue;
+            for (const engine::FontInfo& f : fonts.all())
+                EXPECT_TRUE(f.has(c)) << f.name << " lacks U+" << std::hex << static_cast<unsigned>(c) << " in "
+                                      << static_cast<int>(n.branch) << "." << std::dec << n.code;
+        }
     }
 }
 
