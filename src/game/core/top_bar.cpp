@@ -30,7 +30,8 @@ constexpr engine::Color text_colour = engine::Color::hex(0xf2efe6);
 constexpr engine::Color bonus_colour{238, 166, 45};
 constexpr engine::Color bonus_plate = engine::Color::hex(0x0e141b);
 constexpr double bonus_icon_y = 64, bonus_text_y = 50;
-constexpr double bonus_text_gap = 20;  // from a bonus icon's centre to its text
+// From a bonus icon's centre to its text: the group at the right edge stands a little wider.
+constexpr double bonus_text_gap_left = 10, bonus_text_gap_right = 15;
 
 struct StockColumn {
     double ob_sistem::*field;
@@ -122,10 +123,10 @@ std::string day_text(const ob_sistem& s) {
 
 // One bonus: its icon and its "+n%" beside it. The row hangs over the room, so the text gets a
 // dark backing to stay readable on any backdrop.
-void draw_bonus(engine::Draw& d, int frame, double x, long long percent) {
+void draw_bonus(engine::Draw& d, int frame, double x, double text_gap, long long percent) {
     const std::string text = fmt::format("+{}%", percent);
     const engine::TextStyle st = bar_style(bonus_colour);
-    const double tx = x + bonus_text_gap;
+    const double tx = x + text_gap;
     if (const engine::FontInfo* font = d.fonts().get(st.font)) {
         const engine::Rect r = engine::layout_text(*font, st.font, tx, bonus_text_y, text, st).bounds;
         d.rect({x, r.top - 2, r.right + 6, r.bottom + 2}, bonus_plate, 0.7);
@@ -157,7 +158,8 @@ void draw_top_bar(ob_sistem& s, engine::Draw& d) {
             const double v = s.*b.field;
             if (v <= 0) continue;
             const double x = b.from_right ? W - b.x : b.x;
-            draw_bonus(d, b.icon, x, shown_whole(std::floor(v)));
+            draw_bonus(d, b.icon, x, b.from_right ? bonus_text_gap_right : bonus_text_gap_left,
+                       shown_whole(std::floor(v)));
         }
     } else {
         draw_icon(d, sheets::r_zn_res, icon(StockIcon::day), 30, icon_y, icon_scale);

@@ -196,6 +196,12 @@ TEST_P(TopBarPictures, InBattleShowsTheThermometerBandAndEachRunningBonusWithIts
     ASSERT_EQ(bonus.size(), 2u);
     EXPECT_EQ(bonus[0], std::make_pair(1, 125.0));                                                // details
     EXPECT_EQ(bonus[1], std::make_pair(static_cast<int>(StockIcon::fire_attack), view_w - 300));  // fire
+    // Each text beside its icon: 10 to the right on the left, 15 on the right.
+    std::vector<std::pair<std::string, double>> texts;
+    for (const engine::DrawRequest& r : world->draw_list().requests())
+        if (r.kind == engine::DrawRequest::Kind::text && r.text.text.front() == '+')
+            texts.emplace_back(r.text.text, r.text.layout.anchor_x);
+    EXPECT_EQ(texts, (std::vector<std::pair<std::string, double>>{{"+5%", 135}, {"+30%", view_w - 285}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Aspects, TopBarPictures, ::testing::Values(16.0 / 9.0, 21.0 / 9.0));
