@@ -7,6 +7,7 @@
 
 #include "game/core/sistem.h"
 #include "game/core/start_up_fixture.h"
+#include "game/real_game.h"
 
 namespace holdout {
 namespace {
@@ -46,6 +47,49 @@ TEST(RestartDialogue, FillsItsPageWithTheSpeakersAndBothAnswers) {
     c.text_NT = 0;
     mn_Rest_Gms(c);
     EXPECT_EQ(c.text_NT, 0);
+}
+
+TEST(RestartDialogue, SpeaksEachLanguageInItsOwnWordsAndLineLayout) {
+    struct Case {
+        int language;
+        const char *question, *warning, *restart, *cancel;
+    };
+    const Case cases[] = {
+        {0, "Do you want to restart the game?", "Attention! The game will start over again!",
+         "RESTART (Start the game over)", "CANCEL (Continue the game)"},
+        {1, "Хотите сделать рестарт игры?", "Внимание! Игра начнется сначала!", "РЕСТАРТ (Начать игру сначала)",
+         "ОТМЕНА (Продолжить игру)"},
+        {2, "Möchten Sie das Spiel neu starten?", "Beachtung! Das Spiel beginnt von vorne!",
+         "NEUSTART (Spiel von vorne beginnen)", "CANCEL (Spiel fortsetzen)"},
+        {3, "Voulez-vous redémarrer le jeu?", "Attention! Le jeu recommence!", "RESTART (recommencer la partie)",
+         "CANCEL (Continuer le jeu)"},
+        {4, "¿Quieres reiniciar el juego?", "¡Atención! ¡El juego empezará de nuevo!",
+         "REINICIAR (Iniciar el juego de nuevo)", "CANCELAR (Continuar juego)"},
+        {5, "Vuoi riavviare il gioco?", "Attenzione! Il gioco ricomincerà!", "RESTART (Ricomincia la partita)",
+         "ANNULLA (Continua il gioco)"},
+    };
+    testing::RealGame game("restart-texts");
+    game.enter("rm_map_Osn");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        sistem(game.w()).Lang = static_cast<Language>(c.language);
+        game.frames(1);
+        const RestartTexts t = restart_texts(sistem(game.w()));
+        const std::string q = c.question, wa = c.warning, r = c.restart, ca = c.cancel;
+        if (c.language == 0) {
+            EXPECT_EQ(t.question, "\r\n\t" + q + "\r\n\t" + wa + "\r\n\t");
+            EXPECT_EQ(t.restart, "\r\n\t" + r + "\r\n\t");
+            EXPECT_EQ(t.cancel, "\r\n\t" + ca + "\r\n\t");
+        } else if (c.language == 1) {
+            EXPECT_EQ(t.question, "\r\n\t" + q + "\r\n\t" + wa);
+            EXPECT_EQ(t.restart, "\r\n\t" + r);
+            EXPECT_EQ(t.cancel, "\r\n\t" + ca);
+        } else {
+            EXPECT_EQ(t.question, "\r\n" + q + "\r\n" + wa + " ");
+            EXPECT_EQ(t.restart, "\r\n" + r + " ");
+            EXPECT_EQ(t.cancel, "\r\n" + ca + " ");
+        }
+    }
 }
 
 TEST(RestartDialogue, CancelClosesTheDialogueAndTouchesNoFile) {
