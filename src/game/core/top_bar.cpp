@@ -30,6 +30,7 @@ constexpr engine::Color text_colour = engine::Color::hex(0xf2efe6);
 constexpr engine::Color bonus_colour{238, 166, 45};
 constexpr engine::Color bonus_plate = engine::Color::hex(0x0e141b);
 constexpr double bonus_icon_y = 64, bonus_text_y = 50;
+constexpr double bonus_icon_half = 20;  // half the drawn width of a bonus icon, and a little
 // From a bonus icon's centre to its text: the group at the right edge stands a little wider.
 constexpr double bonus_text_gap_left = 10, bonus_text_gap_right = 15;
 
@@ -121,18 +122,18 @@ std::string day_text(const ob_sistem& s) {
     }
 }
 
-// One bonus: its icon and its "+n%" beside it. The row hangs over the room, so the text gets a
-// dark backing to stay readable on any backdrop.
+// One bonus: its icon and its "+n%" close beside it, over the icon's edge. The row hangs over
+// the room, so icon and text share a dark backing to stay readable on any backdrop.
 void draw_bonus(engine::Draw& d, int frame, double x, double text_gap, long long percent) {
     const std::string text = fmt::format("+{}%", percent);
     const engine::TextStyle st = bar_style(bonus_colour);
     const double tx = x + text_gap;
     if (const engine::FontInfo* font = d.fonts().get(st.font)) {
         const engine::Rect r = engine::layout_text(*font, st.font, tx, bonus_text_y, text, st).bounds;
-        d.rect({x, r.top - 2, r.right + 6, r.bottom + 2}, bonus_plate, 0.7);
+        d.rect({x - bonus_icon_half, r.top - 2, r.right + 6, r.bottom + 2}, bonus_plate, 0.7);
     }
-    d.text(tx, bonus_text_y, text, st);
     draw_icon(d, sheets::r_zn_res, frame, x, bonus_icon_y, icon_scale);
+    d.text(tx, bonus_text_y, text, st);
 }
 
 }  // namespace
