@@ -15,6 +15,7 @@
 #include "game/exploration/debris.h"
 #include "game/shelter/building.h"
 #include "game/shelter/light.h"
+#include "game/shelter/unique_buildings.h"
 #include "game/soldiers/unit.h"
 
 namespace holdout {
@@ -46,11 +47,9 @@ bool is_roof_post(double kind) {
            in_range(kind, ControlPointKind::right_wall_post_first, ControlPointKind::right_wall_post_last);
 }
 
-/// A finished warehouse stands in the room: only then is the supply search offered.
+/// The room holds a warehouse, built or still going up: only then is the supply search offered.
 bool warehouse_stands(const engine::World& w) {
-    for (const ob_osn_str& s : w.each<ob_osn_str>())
-        if (s.nom_str == num(StructureType::warehouse) && s.Aktiv_A == 1) return true;
-    return false;
+    return w.exists<str_sklad>();
 }
 
 /// An uncleared or cleared debris pile lies at the point (by its box, or standing right on it).

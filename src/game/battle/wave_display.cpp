@@ -59,7 +59,7 @@ void ob_osn_Gener::draw(engine::Draw& d) {
         d.set_space(engine::Space::room);
         for (int k = 1; k <= 4; ++k)
             if (Akt_V[k] == 1)
-                d.sprite(sheets::r_Gen_opas, static_cast<int>(Sila_V[k]) - 1, akt_x[k] + x_pgr[k], akt_y[k] - 100,
+                d.sprite(sheets::r_Gen_opas, static_cast<int>(Sila_V[k]) - 1, akt_x[k] + x_pgr[k], akt_y[k],
                          1 + zerk_a / 100, 1 + zerk_a / 100, 0, Color::white(), 0.85 - zerk_a / 100);
     }
     d.set_space(engine::Space::view);

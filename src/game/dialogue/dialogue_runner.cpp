@@ -250,15 +250,16 @@ void ob_osn_chat::draw(engine::Draw& d) {
 void ob_osn_chat::draw_panel(engine::Draw& d, double w, double f) const {
     const double h = 900;
     if (const EndingBackdrop* b = ending_backdrop(msng_fon)) {
+        // An ending hides the room and shows its picture, dimmed by the veil like any room.
         d.rect({0, 0, w, h}, night, 1);
         d.sprite(sheets::ris_final, b->frame, w / 2, h / 2, ending_scale, ending_scale, 0, engine::Color::white(),
                  clamp_opacity(1 - f / 10));
-    } else {
-        // The veil dims the paused room; during the fades it shows only near their ends.
-        d.rect({0, 0, w, h}, night, clamp_opacity(veil_opacity - f / 10));
     }
+    // The veil dims the paused room; during the fades it shows only near their ends.
+    d.rect({0, 0, w, h}, night, clamp_opacity(veil_opacity - f / 10));
     const double a = clamp_opacity(1 - f / 10);
-    const double top = h - panel_height + 5 * f;
+    // The panel settles down onto its place as it fades in, and rises off it as it fades out.
+    const double top = h - panel_height - 5 * f;
     d.rect({0, top, w, h}, slab, a);
     d.rect({0, top, w, top + 4}, lamp, a);
     d.rect({0, top + 4, w, top + 6}, concrete, a);

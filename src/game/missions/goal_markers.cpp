@@ -126,8 +126,9 @@ void ob_osn_misscel::draw(engine::Draw& d) {
     const double cy = y - ycord;
     d.sprite(sheets::r_poisk_A, 0, x, cy, rzm_cel, rzm_cel);
     d.sprite(sheets::ris_znach_miss, znach, x, cy, ytot / 100, ytot / 100, 0, engine::Color::white(), 1.4 - ytot / 140);
-    // The exit has no figures to show, whichever icon it wears (the last chapter's is not 7).
-    if (Aktv_Otr == 1 && znach != static_cast<double>(GoalIcon::exit) && goal() != 0) draw_info(d);
+    // Only the plain exit icon goes without the panel: the last chapter's exit wears its own
+    // icon and shows its figures like a goal.
+    if (Aktv_Otr == 1 && znach != static_cast<double>(GoalIcon::exit)) draw_info(d);
 }
 
 void ob_osn_misscel::draw_info(engine::Draw& d) const {

@@ -2,6 +2,8 @@
 // squad home while a chapter is open, and names each site where a new shelter could be made.
 // Answering a main-goal briefing ends the tutorial, wherever it stands.
 
+#include <fmt/format.h>
+
 #include <array>
 
 #include "engine/world.h"
@@ -58,36 +60,44 @@ void mn_sos_Msng_5102(ob_osn_chat& c) {
              c.tr("We'll be back soon"), &finish_tutorial);
 }
 
+namespace {
+
+/// The four shelter sites on offer, one after another; their briefings differ only in the
+/// shelter they name.
+struct ShelterSite {
+    int step;
+    const char* shelter;
+};
+constexpr std::array<ShelterSite, 4> shelter_sites{{{5111, "N107"}, {5112, "N187"}, {5113, "N301"}, {5114, "N401"}}};
+
+void shelter_site_briefing(ob_osn_chat& c, int step) {
+    if (c.N_Syget != step) return;
+    for (const ShelterSite& site : shelter_sites) {
+        if (site.step != step) continue;
+        one_page(c,
+                 fmt::format(fmt::runtime(c.tr("Shelter {} is marked on your map. It could become our new base, if "
+                                               "only your squad can reach it in one piece.")),
+                             site.shelter),
+                 c.tr("We'll do our best to get there"), &close_only);
+    }
+}
+
+}  // namespace
+
 void mn_sos_Msng_5111(ob_osn_chat& c) {
-    if (c.N_Syget != 5111) return;
-    one_page(c,
-             c.tr("Shelter N107 is marked on your map. It could become our new base, if only your squad can "
-                  "reach it in one piece."),
-             c.tr("We'll do our best to get there"), &close_only);
+    shelter_site_briefing(c, 5111);
 }
 
 void mn_sos_Msng_5112(ob_osn_chat& c) {
-    if (c.N_Syget != 5112) return;
-    one_page(c,
-             c.tr("There's another shelter on the map now: N187. Sealed, but the structure looks sound. Get "
-                  "there and it's ours, a new base deeper into the region."),
-             c.tr("We'll find a way through"), &close_only);
+    shelter_site_briefing(c, 5112);
 }
 
 void mn_sos_Msng_5113(ob_osn_chat& c) {
-    if (c.N_Syget != 5113) return;
-    one_page(c,
-             c.tr("I've found shelter N301 in the old records. If it's still standing, we could move the base "
-                  "there. The road is long, so plan it well."),
-             c.tr("We're heading out"), &close_only);
+    shelter_site_briefing(c, 5113);
 }
 
 void mn_sos_Msng_5114(ob_osn_chat& c) {
-    if (c.N_Syget != 5114) return;
-    one_page(c,
-             c.tr("The last site on my list: shelter N401. Reach it and we can set up the new base there. It's a "
-                  "hard road, so take care on the way."),
-             c.tr("Count on us"), &close_only);
+    shelter_site_briefing(c, 5114);
 }
 
 void add_map_signal_dialogues(DialogueTable& t) {

@@ -47,16 +47,13 @@ bool shelter_lit(const engine::World& w) {
 void str_sklad::create() {
     ob_osn_str::create();
     set_up(*this, StructureType::warehouse);
+    // Tap markers put up before the warehouse was placed have no search post among them: they
+    // go, so that the next soldier picked is offered the search.
+    close_tap_markers(world());
 }
 
 engine::SheetId str_sklad::picture() const {
     return sheets::rstr_sklad;
-}
-
-void str_sklad::on_completed() {
-    // Tap markers put up before the warehouse stood have no search post among them: they go,
-    // so that the next soldier picked is offered the search.
-    close_tap_markers(world());
 }
 
 void str_sklad::draw(engine::Draw& d) {

@@ -20,7 +20,6 @@ public:
 
 protected:
     engine::SheetId picture() const override;
-    void on_completed() override;
 };
 
 /// The generator: burns fuel time; the shelter fades to dark when it runs dry.

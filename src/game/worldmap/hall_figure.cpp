@@ -62,8 +62,6 @@ void ob_Miss_Un::walk_request() {
     if (poisk_sh != 1) return;
     set_state(FigureState::walk_start);
     ftgo_x = strt_x + stroll - std::ceil(world().random().random(2 * stroll));
-    // ALICE keeps her place at the end of the hall, where the newcomers are sent to find her.
-    if (ris_unbr == static_cast<double>(GiverSkin::alice)) ftgo_x = strt_x;
     depth = figure_depth;
     poisk_sh = 0;
 }
@@ -166,6 +164,8 @@ void ob_Miss_Un::idle_states() {
 void ob_Miss_Un::draw(engine::Draw& d) {
     PersonLook look;
     look.frame = ris_unbr;
+    look.holds_item = armed();
+    look.item = ris_or > 0 ? static_cast<engine::SheetId>(static_cast<int>(ris_or)) : engine::SheetId::none;
     draw_person(d, sk, body_sheets, look);
     if (tm_signA == 0) {
         tm_sign += 1;

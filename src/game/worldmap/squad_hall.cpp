@@ -20,7 +20,10 @@ namespace {
 constexpr double leader_offset = 400, car_offset = 800, floor_drop = 100;
 constexpr std::array<double, 5> leader_skins{46, 39, 38, 41, 44};
 
-constexpr double guard_weapon = 462, armed = 3;
+// The guard carries a shotgun, the weapon his poses are made for; `ris_or` names the
+// held picture, as a soldier's does.
+constexpr engine::SheetId guard_weapon = sheets::wpn_7022_hand;
+constexpr double armed = 3;
 constexpr double chapter_open_icon = 1, narration_icon = 9;
 constexpr double claire_late_chapter = 7, hank_last_chapter = 10;
 constexpr double label_width = 150, label_line = 32;
@@ -143,7 +146,7 @@ void ob_Kntr_Bar::serve_giver() {
         f.nmiss = g.icon;
         if (slot == 101) f.nmiss = s.Aktv_Osn_Miss == ChapterState::approach ? narration_icon : chapter_open_icon;
         if (slot == 107) {
-            f.ris_or = guard_weapon;
+            f.ris_or = static_cast<double>(static_cast<int>(guard_weapon));
             f.ak_org = armed;
         }
     }

@@ -13,6 +13,7 @@
 #include "game/real_game.h"
 #include "game/shelter/building.h"
 #include "game/shelter/light.h"
+#include "game/shelter/unique_buildings.h"
 #include "game/soldiers/soldier.h"
 #include "game/test_room.h"
 
@@ -71,15 +72,20 @@ TEST(TapMarkers, TwoPointsOnOneSpotShowOneMarker) {
     EXPECT_EQ(m[0]->n_kntr, 3);
 }
 
-TEST(TapMarkers, TheSearchPostIsOfferedOnlyWhileAWarehouseStands) {
+TEST(TapMarkers, TheSearchPostIsOfferedWhileTheRoomHoldsAWarehouseBuiltOrNot) {
     MarkerRoom r;
     r.point(7, 400, 725);
     r.ask();
     EXPECT_TRUE(r.markers().empty());
 
-    auto& store = r.room.w().create<ob_osn_str>(1000, 725);
-    store.nom_str = num(StructureType::warehouse);
-    store.Aktiv_A = 1;
+    // Another building does not count; a warehouse still going up does.
+    auto& other = r.room.w().create<ob_osn_str>(1000, 725);
+    other.nom_str = num(StructureType::bed);
+    other.Aktiv_A = 1;
+    r.ask();
+    EXPECT_TRUE(r.markers().empty());
+    const auto& store = r.room.w().create<str_sklad>(1400, 725);
+    ASSERT_FALSE(store.active());
     r.ask();
     ASSERT_EQ(r.markers().size(), 1u);
     EXPECT_EQ(r.markers()[0]->tip_kk, num(MarkerIcon::search));

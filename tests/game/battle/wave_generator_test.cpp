@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <assets/sheet_ids.h>
+
 #include <string>
 
 #include "engine/draw_list.h"
 #include "game/battle/battle_controller.h"
 #include "game/battle/battle_room.h"
 #include "game/battle/monster.h"
+#include "game/real_game.h"
 #include "game/soldiers/soldier.h"
 
 namespace holdout {
@@ -53,6 +56,23 @@ TEST(WaveGenerator, TheFirstMarkerMakesTheGeneratorAndClaimsASlot) {
     EXPECT_EQ(g.x_pgr[1], -200);
     EXPECT_EQ(g.Sila_V[4], 2);
     EXPECT_EQ(r.w().count<ob_Genr_osn>(), 1) << "the fifth marker stays and spawns nothing";
+}
+
+TEST(WaveGenerator, TheCountdownSignStandsAtTheSpawnPointBesideItsMarker) {
+    OneSpawner b;
+    b.room.frames(1);
+    ASSERT_EQ(b.g().Start_V, static_cast<int>(WaveCycle::countdown));
+    engine::DrawList list;
+    engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+    b.g().draw(d);
+    int signs = 0;
+    for (const auto& r : list.requests()) {
+        if (r.kind != engine::DrawRequest::Kind::sprite || r.sprite.sheet != sheets::r_Gen_opas) continue;
+        ++signs;
+        EXPECT_EQ(r.sprite.x, 1000);  // back over the marker
+        EXPECT_EQ(r.sprite.y, 955);   // on the spawn point's floor, 100 below the marker
+    }
+    EXPECT_EQ(signs, 1);
 }
 
 TEST(WaveGenerator, TheQuietStartHoldsTheCountdownUntilTheNextWaveIsCalled) {

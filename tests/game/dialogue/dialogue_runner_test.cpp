@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <assets/sheet_ids.h>
+
+#include "engine/draw_list.h"
+
 #include "game/dialogue/dialogue_bubbles.h"
 #include "game/dialogue/dialogue_content.h"
 #include "game/dialogue/dialogue_room.h"
 #include "game/dialogue/story_trigger.h"
+#include "game/real_game.h"
 
 namespace holdout {
 namespace {
@@ -111,6 +116,44 @@ TEST(DialogueRunner, SquadActionReadiesSpentSquadsAndAsksForTheSave) {
     EXPECT_EQ(r.s->otr[4].AkOtr, SquadAvailability::not_owned);
     EXPECT_EQ(r.s->g_save, 1);
     EXPECT_EQ(chat.okmisng, 0);
+}
+
+TEST(DialogueRunner, ThePanelSettlesDownAsItFadesInAndAnEndingPictureLiesUnderTheVeil) {
+    DialogueRoom r;
+    ob_osn_chat& chat = r.open(600);
+    const auto drawn = [&] {
+        engine::DrawList list;
+        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+        chat.draw(d);
+        return list.requests();
+    };
+    // The panel's slab reaches the bottom of the view; its top is 5 px higher per fade step.
+    const auto panel_top = [&] {
+        for (const auto& q : drawn())
+            if (q.kind == engine::DrawRequest::Kind::rect && q.rect.rect.bottom == 900 && q.rect.rect.top > 0)
+                return q.rect.rect.top;
+        return -1.0;
+    };
+    r.frames(8);
+    ASSERT_EQ(chat.x_gran, 2);
+    EXPECT_EQ(panel_top(), 515);
+    r.frames(2);
+    ASSERT_EQ(chat.x_gran, 0);
+    EXPECT_EQ(panel_top(), 525);
+
+    chat.msng_fon = 11;
+    const auto requests = drawn();
+    std::size_t picture = requests.size(), veil = requests.size();
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const auto& q = requests[i];
+        if (q.kind == engine::DrawRequest::Kind::sprite && q.sprite.sheet == sheets::ris_final) picture = i;
+        if (q.kind == engine::DrawRequest::Kind::rect && q.rect.rect.top == 0 && q.rect.rect.bottom == 900 &&
+            q.rect.alpha == 0.35)
+            veil = i;
+    }
+    ASSERT_LT(picture, requests.size());
+    ASSERT_LT(veil, requests.size()) << "no veil over the ending";
+    EXPECT_GT(veil, picture);
 }
 
 // --- the content table ------------------------------------------------------------------------

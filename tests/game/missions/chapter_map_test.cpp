@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <assets/sheet_ids.h>
+
 #include <sstream>
 #include <string>
 
 #include "game/core/sistem.h"
 #include "game/dialogue/dialogue_runner.h"
 #include "game/missions/chapter_map.h"
+#include "game/missions/chapter_tables.h"
 #include "game/missions/goal_controller.h"
 #include "game/missions/goal_element.h"
 #include "game/missions/goal_markers.h"
@@ -287,9 +290,21 @@ TEST(MissionsChapterMap, TheLastChapterOpensHanksTalkOncePerVisitWhileItsFirstGo
     ASSERT_NE(opener, nullptr);
     EXPECT_EQ(opener->dialog_1a, 0) << "2190 was opened on this visit";
     EXPECT_EQ(opener->dialog_2a, 1) << "2199 waits for goal 1's win";
-    const ob_mis_cel0* exit = g.w().first<ob_mis_cel0>();
+    ob_mis_cel0* exit = g.w().first<ob_mis_cel0>();
     ASSERT_NE(exit, nullptr);
     EXPECT_EQ(exit->znach, 21) << "the last chapter's exit wears its own icon";
+    // Only the plain exit icon goes without the information panel.
+    const auto shows_panel = [&](ob_osn_misscel& m) {
+        engine::DrawList list;
+        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+        m.draw(d);
+        for (const auto& q : list.requests())
+            if (q.kind == engine::DrawRequest::Kind::sprite && q.sprite.sheet == sheets::r_mnA4_apg) return true;
+        return false;
+    };
+    EXPECT_TRUE(shows_panel(*exit));
+    exit->znach = static_cast<double>(GoalIcon::exit);
+    EXPECT_FALSE(shows_panel(*exit));
 }
 
 }  // namespace

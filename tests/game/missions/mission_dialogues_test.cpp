@@ -112,5 +112,35 @@ TEST(MissionsDialogues, MainGoalSignalsEndTheTutorialAndSiteSignalsOnlyClose) {
     }
 }
 
+TEST(MissionsDialogues, TheShelterSiteBriefingsDifferOnlyInTheShelterNamed) {
+    RealGame g("missions-dlg");
+    start_up(g);
+    struct Site {
+        int step;
+        const char* shelter;
+    };
+    std::string first_text, first_answer;
+    for (const Site site : {Site{5111, "N107"}, Site{5112, "N187"}, Site{5113, "N301"}, Site{5114, "N401"}}) {
+        SCOPED_TRACE(site.step);
+        g.run("dialogue " + std::to_string(site.step));
+        g.run("wait 60");
+        const ob_osn_chat* chat = g.w().first<ob_osn_chat>();
+        ASSERT_NE(chat, nullptr);
+        std::string text = chat->text_osn;
+        const std::size_t at = text.find(site.shelter);
+        ASSERT_NE(at, std::string::npos) << text;
+        text.replace(at, 4, "{}");
+        if (first_text.empty()) {
+            first_text = text;
+            first_answer = chat->otvet_1A;
+        }
+        EXPECT_EQ(text, first_text);
+        EXPECT_EQ(chat->otvet_1A, first_answer);
+        EXPECT_EQ(chat->otvet_B, 0);
+        close_dialogue(g.w());
+        g.run("wait 30");
+    }
+}
+
 }  // namespace
 }  // namespace holdout

@@ -1,4 +1,4 @@
-// The squad hall of the real shelter with all five squads at home and the three companions in:
+// The squad hall of the real shelter with all five squads at home and every companion in:
 // a tap on a companion where he stands reaches him, and not the leader of a squad whose place
 // is near his.
 
@@ -19,16 +19,17 @@ TEST(HallTaps, EveryCompanionTakesHisOwnTapWithFiveSquadsAtHome) {
     testing::RealGame g{"hall-taps"};
     g.run("wait 300");
     ob_sistem& s = sistem(g.w());
-    s.Osn_Miss = 7;
+    s.Osn_Miss = 8;  // late enough for CLAIR
     for (int k = 1; k <= 5; ++k) {
         s.otr[k].AkOtr = 1;
         s.otr[k].StatO = 0;
     }
-    for (int n = 102; n <= 104; ++n) s.pers[n] = 1;
+    for (int n = 102; n <= 106; ++n) s.pers[n] = 1;
     s.LM_PSK = s.LM_SOS = s.LM_MED = 1;
     g.run("scene rm_Sheld_Osn");
     g.run("wait 20");
     ASSERT_EQ(g.w().count<ob_Miss_Un_Otr>(), 5);
+    ASSERT_EQ(g.w().count<ob_Miss_Un_Zdn>(), 7);
     // A tap goes to the nearest figure within a tenth of the view's height: no leader may be
     // at home within that reach of a giver's home, or the leader takes the giver's taps.
     const double reach = 90;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <assets/sheet_ids.h>
+
 #include <cmath>
 
 #include "engine/draw_list.h"
@@ -168,16 +170,33 @@ TEST(HallFigures, StrollAlongTheirFloorNearHome) {
     Hall h;
     h.place();
     ob_Miss_Un_Otr& leader = *h.room.w().first<ob_Miss_Un_Otr>();
-    bool walked = false;
+    ob_Miss_Un_Zdn& alice = *h.giver(GiverSkin::alice);
+    bool walked = false, alice_walked = false;
     for (int i = 0; i < 6000; ++i) {
         h.room.frames(1);
-        ASSERT_EQ(leader.y, 725);
-        ASSERT_LE(std::abs(leader.x - leader.strt_x), 90);
+        for (const ob_Miss_Un* f : {static_cast<ob_Miss_Un*>(&leader), static_cast<ob_Miss_Un*>(&alice)}) {
+            ASSERT_EQ(f->y, f->strt_y);
+            ASSERT_LE(std::abs(f->x - f->strt_x), 90);
+        }
         walked |= leader.x != leader.strt_x;
+        alice_walked |= alice.x != alice.strt_x;
     }
     EXPECT_TRUE(walked);
-    const ob_Miss_Un_Zdn& guard = *h.giver(GiverSkin::guard);
+    EXPECT_TRUE(alice_walked) << "ALICE strolls like every unarmed figure";
+    ob_Miss_Un_Zdn& guard = *h.giver(GiverSkin::guard);
     EXPECT_EQ(guard.x, guard.strt_x) << "the guard never walks";
+
+    // Only the guard holds a weapon, drawn at his right hand.
+    const auto held = [](ob_Miss_Un& f) {
+        engine::DrawList list;
+        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+        f.draw(d);
+        for (const auto& q : list.requests())
+            if (q.kind == engine::DrawRequest::Kind::sprite && q.sprite.sheet == sheets::wpn_7022_hand) return true;
+        return false;
+    };
+    EXPECT_TRUE(held(guard));
+    EXPECT_FALSE(held(alice));
 }
 
 TEST(NewSquads, AGrantWritesTheFileThenOwnsTheSquadAndLeavesThePlayedOneAlone) {
