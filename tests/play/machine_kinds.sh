@@ -84,7 +84,7 @@ tap 1500 835
 wait 20
 tap 555 740
 wait 20
-tap-sprite r_kn_tyr
+tap-sprite r_cont_car
 wait 30
 tap 1500 835
 wait 20
