@@ -18,8 +18,8 @@
 #    monsters wear it down until it is wrecked; between blows a robot mends itself;
 #  - a garage job at the quay (location 201): the soldier at the front of the start builds the
 #    garage's left half at its bay and then its right half, opens the upgrade menu at the left
-#    half, takes the first turbine, and works the job's clock down until the vehicle's turbine
-#    level is 1.
+#    half, takes the first turbine, and, set to work by the card he bought, works the job's clock
+#    down until the vehicle's turbine level is 1.
 # The taps that depend on where things stand (the soldier, the robot's marker) are read from the
 # game's own listings in a shorter run of the same script first, so every tap lands where the
 # game drew the thing.
@@ -84,7 +84,7 @@ tap 1500 835
 wait 20
 tap 555 740
 wait 20
-tap-sprite r_kn_tyr
+tap-sprite r_cont_car
 wait 30
 tap 1500 835
 wait 20
@@ -251,10 +251,6 @@ wait 20
 tap 1360 835
 wait 30
 tap-text TURBINE I
-wait 30
-tap 1108 470
-wait 20
-tap 1360 835
 wait 30
 EOF
     samples 40 100 "list str_Avto_L nnauki max_lstr"

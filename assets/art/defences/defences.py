@@ -192,18 +192,6 @@ def tripod(_k):
             rect(4, 70, 8, 5, NIGHT), rect(48, 70, 8, 5, NIGHT)]
 
 
-def sortie_button(_k):
-    s = [rect(3, 3, 74, 74, SLAB, LAMP, 3, rx=10), bar(8, 6, 64, 3, STEEL_L, 0.4)]
-    # a soldier's helmet behind a machine gun
-    s.append(path("M22 48 q0 -20 18 -20 q18 0 18 20 z", fill=OLIVE))
-    s.append(bar(24, 44, 32, 3, "#8a9a58"))
-    s.append(rect(14, 50, 40, 9, STEEL, rx=2))
-    s.append(rect(52, 52, 18, 5, STEEL_D))
-    s.append(line(30, 59, 22, 70, STEEL_D, 3))
-    s.append(line(36, 59, 44, 70, STEEL_D, 3))
-    return s
-
-
 def bar_frame(k):
     """Frames of the machine bars: 0 turret, 1 car, 2 monster, 3 wall, 4 mines."""
     rim = [LAMP, LAMP, NIGHT, "#8b78ab", DANGER][k]
@@ -320,7 +308,6 @@ SHEETS = [
     ("r_tyr_B", "the turret's second gun: shotgun, crossbow, flamethrower, rocket launcher", 4,
      (GUN_W, GUN_H), GUN_O, lambda k: gun_b(k + 1), None),
     ("r_tyr_trenoga", "the tripod under a turret's guns", 1, (60, 75), (30, 75), tripod, None),
-    ("r_kn_tyr", "the turret's sortie button", 1, (80, 80), (40, 40), sortie_button, None),
     ("r_tab_RR", "machine bar frames: turret, car, monster, wall, mines", 5, (52, 10), (26, 2), bar_frame, None),
     ("rlov_kolia", "the spikes; frame = level less one", 3, (100, 44), (50, 40), spikes, None),
     ("rlov_provol", "barbed wire; frame = level less one", 3, (110, 44), (55, 40), wire, None),

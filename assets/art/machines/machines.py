@@ -529,6 +529,17 @@ def sortie_button(frame):
             line(14, 52, 24, 52, "#f2efe6", 3), line(10, 62, 22, 62, "#f2efe6", 3), line(16, 72, 24, 72, "#f2efe6", 3)]
 
 
+def turret_sign():
+    # a helmeted gunner behind a machine gun on its tripod, firing to the right
+    return [circle(60, 60, 40, "#1c232b", stroke="#eea62d", sw=3),
+            path("M34 58 Q34 38 52 38 Q70 38 70 58 Z", "#ffc46b", sw=2),
+            rect(30, 60, 52, 9, "#2b3c4a", stroke="#ffc46b", sw=2, rx=2),
+            rect(80, 62, 18, 5, "#ffc46b"),
+            line(48, 69, 40, 86, "#ffc46b", 3), line(60, 69, 68, 86, "#ffc46b", 3),
+            line(100, 56, 106, 52, "#f2efe6", 2.5), line(101, 64, 108, 64, "#f2efe6", 2.5),
+            line(100, 72, 106, 76, "#f2efe6", 2.5)]
+
+
 def bar_frame():
     return [rect(1, 1, 52, 8, "none", stroke="#0e141b", sw=2, rx=2), rect(2.5, 2.5, 49, 5, "none", stroke="#f2efe6", sw=1, rx=1)]
 
@@ -566,8 +577,8 @@ def main():
     write_sheet("r_car_mount", "the roof mount under a vehicle's machine gun", 40, 24, (20, 12), [roof_mount()])
     write_sheet("r_mach_bar", "the frame over a machine's recharge, health or ammunition bar", 54, 10, (27, 0),
                 [bar_frame()])
-    write_sheet("r_cont_car", "the car sortie button: the ring, then the car sign", 120, 120, (60, 60),
-                [sortie_button(0), sortie_button(1)], box=(-50, -50, 50, 50))
+    write_sheet("r_cont_car", "the sortie buttons: the ring, then the car sign and the turret sign", 120, 120,
+                (60, 60), [sortie_button(0), sortie_button(1), turret_sign()], box=(-50, -50, 50, 50))
     for k, r in enumerate(ROBOTS):
         n = k + 1
         walk = [robot_cells(k, math.sin(2 * math.pi * f / 8), 0) for f in range(8)]

@@ -387,9 +387,7 @@ void ob_cont_car::step() {
     const ob_sistem& s = sistem(w);
     x = w.camera().x + xto + (xto > 800 ? s.rs_W_in - 1600 : 0);
     y = yto;
-    tm_osn += tm_A;
-    if (tm_osn > 99) tm_A = -1;
-    if (tm_osn < 50) tm_A = 1;
+    sortie_pulse(tm_osn, tm_A);
     if (Aktiv_D == 2) {
         destroy();
         return;
@@ -409,9 +407,19 @@ void ob_cont_car::step() {
 }
 
 void ob_cont_car::draw(engine::Draw& d) {
+    draw_sortie_button(d, x, y, tm_osn, razvor, SortieSign::car);
+}
+
+void sortie_pulse(double& tm_osn, double& tm_A) {
+    tm_osn += tm_A;
+    if (tm_osn > 99) tm_A = -1;
+    if (tm_osn < 50) tm_A = 1;
+}
+
+void draw_sortie_button(engine::Draw& d, double x, double y, double tm_osn, double side, SortieSign sign) {
     const double pulse = tm_osn / 100;
     d.sprite(sheets::r_cont_car, 0, x, y, pulse, pulse, 0, engine::Color::white(), 0.4 + tm_osn / 200);
-    d.sprite(sheets::r_cont_car, 1, x, y, razvor, 1, 0, engine::Color::white(), 0.6);
+    d.sprite(sheets::r_cont_car, static_cast<int>(sign), x, y, side, 1, 0, engine::Color::white(), 0.6);
 }
 
 void soz_contr_car(ob_osn_Un_pex& soldier) {

@@ -175,15 +175,14 @@ bool ob_k_garage::act() {
         request_interface_cue(world(), true);
         return false;
     }
+    ob_osn_Un_pex* worker = soldier.get();
+    if (worker) request_build_voice(*worker);
     s.rs_mt1 -= res_3;
     s.rs_mt2 -= res_4;
     left->start_job(*job);
     for (ob_knop_2& card : world().each<ob_knop_2>()) card.Aktiv_D = 2;
-    // A gun job puts the soldier who bought it to work at once; the others wait for a worker.
-    if (ob_osn_Un_pex* worker = soldier.get(); worker && job->code >= first_gun_card) {
-        worker->Cik_Ak = soldier_state::arrived;
-        worker->rabota = 1;
-    }
+    // Whoever bought the job, standing at the garage, starts on it at once.
+    if (worker) send_soldier_to_work(*worker);
     return true;
 }
 

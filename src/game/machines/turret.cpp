@@ -2,6 +2,7 @@
 
 #include "game/machines/turret.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <assets/sheet_ids.h>
@@ -12,6 +13,7 @@
 #include "game/battle/monster.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
+#include "game/machines/battle_car.h"
 #include "game/soldiers/soldier.h"
 
 namespace holdout {
@@ -252,36 +254,34 @@ void ob_TyrOsn::hash_state(std::uint64_t& hash) const {
 
 // --- sortie button ---------------------------------------------------------------------------
 
-CardStyle ob_cont_tyr::style() const {
-    CardStyle s;
-    s.alpha_base = 1;
-    return s;
+void ob_cont_tyr::create() {
+    depth = -9500;
+    box = engine::Rect{-50, -50, 50, 50};
 }
 
 void ob_cont_tyr::step() {
-    const double room_y = y_room;
-    MenuCard::step();
-    if (!alive()) return;
-    // The left button keeps to the view's left edge, the right one to its right edge, so
-    // both stay on screen in a zoomed-in view.
-    const engine::Point view = card_view_size(world());
-    x = world().camera().x + xto + (right == 1 ? view.x - 1600 : 0);
-    y = room_y;
-}
-
-bool ob_cont_tyr::act() {
+    engine::World& w = world();
+    // Both buttons keep their place from the view's right edge. A view narrower than the
+    // layout (zoomed in) would push the left one off the screen: it then keeps to the left edge.
+    const double widen = card_view_size(w).x - 1600;
+    x = w.camera().x + xto + (right == 1 ? widen : std::max(0.0, widen));
+    y = yto;
+    sortie_pulse(tm_osn, tm_A);
+    if (Aktiv_D == 2) {
+        destroy();
+        return;
+    }
+    if (Aktiv_Klik != 1) return;
+    Aktiv_Klik = 0;
     ob_TyrOsn* t = idtyr.get();
     ob_osn_Un_pex* s = vodila.get();
-    if (!t || !s) return false;
+    if (!t || !s) return;
     t->order_manning(*s, right == 1);
-    close_turret_sorties(world());
-    return true;
+    close_turret_sorties(w);
 }
 
 void ob_cont_tyr::draw(engine::Draw& d) {
-    if (start_mn <= static_cast<double>(CardEntry::created)) return;
-    const double alpha = style().alpha_base - x_gran / 9;
-    d.sprite(sheets::r_kn_tyr, 0, x + x_gran * style().offset, y, 1, 1, 0, engine::Color::white(), alpha);
+    draw_sortie_button(d, x, y, tm_osn, right == 1 ? 1 : -1, SortieSign::turret);
 }
 
 void ob_Stat_Pyl::draw(engine::Draw& d) {
@@ -292,9 +292,10 @@ void offer_turret_sortie(engine::World& w, ob_osn_Un_pex& soldier) {
     for (ob_TyrOsn* t : w.all_in_rect<ob_TyrOsn>({soldier.x, soldier.y - 1, soldier.x, soldier.y - 1})) {
         if (t->Akt_Car != 1 || t->cicl_car != 0) continue;
         const bool right = t->razvor == 1;
-        auto& b = open_card<ob_cont_tyr>(w, right ? right_button_x : left_button_x, 0);
+        auto& b = w.create<ob_cont_tyr>(soldier.x, soldier.y);
         b.right = right ? 1 : 0;
-        b.y_room = soldier.y - 200;
+        b.xto = right ? right_button_x : left_button_x;
+        b.yto = soldier.y;
         b.vodila = engine::Handle<ob_osn_Un_pex>(&soldier);
         b.idtyr = engine::Handle<ob_TyrOsn>(t);
         return;

@@ -107,23 +107,33 @@ public:
     void draw(engine::Draw& d) override;
 };
 
-/// The turret sortie button (tap layer 3): its tap seats its soldier at its turret.
-class ob_cont_tyr : public MenuCard<ob_cont_tyr, ob_knop_3> {
+/// The turret sortie button (`ob_cont_tyr`), tap layer 3: the car's button with the turret
+/// sign, at its layout x from the view's right edge and at the soldier's height; its tap seats
+/// its soldier at its turret, monsters or none.
+class ob_cont_tyr : public WithFields<ob_cont_tyr, ob_knop_3> {
 public:
     static constexpr std::string_view type_name = "ob_cont_tyr";
 
     engine::Handle<ob_osn_Un_pex> vodila;  ///< the soldier it was offered to
     engine::Handle<ob_TyrOsn> idtyr;       ///< its turret
     double right = 0;                      ///< 1 the right button
-    double y_room = 0;                     ///< its height in the room, over the soldier
+    double xto = 0, yto = 0;               ///< layout x, and the scene y of the soldier
+    double tm_osn = 50;                    ///< pulse 50-100
+    double tm_A = 1;                       ///< pulse direction
 
+    void create() override;
     void step() override;
     void draw(engine::Draw& d) override;
-    void create() override { box = engine::Rect{-40, -40, 40, 40}; }
 
-protected:
-    CardStyle style() const override;
-    bool act() override;
+private:
+    friend WithFields;
+    static constexpr auto own_fields() {
+        return std::to_array<FieldRef<ob_cont_tyr>>({{"right", &ob_cont_tyr::right},
+                                                     {"xto", &ob_cont_tyr::xto},
+                                                     {"yto", &ob_cont_tyr::yto},
+                                                     {"tm_osn", &ob_cont_tyr::tm_osn},
+                                                     {"tm_A", &ob_cont_tyr::tm_A}});
+    }
 };
 
 /// The tripod stand: scene decoration, drawn only once its facing is set.

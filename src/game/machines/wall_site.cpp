@@ -31,9 +31,11 @@ constexpr double fallen_cue = 5125;  ///< `Klass_4`: the fallen wall has come to
 constexpr double fall_end = 90;      ///< the fall animation's last value
 constexpr double repair_work = 20, pike_work = 12, upgrade_work = 30;
 
-bool near_view_centre(const engine::World& w, double x, double y) {
+/// The fallen wall's cue is heard within 900 across and 500 up or down of the view's centre,
+/// however wide or zoomed the view.
+bool heard_landing(const engine::World& w, double x, double y) {
     const engine::Rect v = w.camera().view();
-    return std::abs(x - (v.left + 800)) < 900 && std::abs(y - (v.top + 450)) < 500;
+    return std::abs(x - (v.left + v.right) / 2) < 900 && std::abs(y - (v.top + v.bottom) / 2) < 500;
 }
 
 }  // namespace
@@ -250,7 +252,7 @@ void ob_osn_obr::draw_fall(engine::Draw& d) {
                      1 - tm_zbr / 100);
         return;
     }
-    if (paden_sn == 1 && near_view_centre(world(), x, y)) {
+    if (paden_sn == 1 && heard_landing(world(), x, y)) {
         paden_sn = 0;
         if (ob_sistem* s = find_sistem(world())) s->Klass_4 = fallen_cue;
     }

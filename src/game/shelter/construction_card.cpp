@@ -277,7 +277,7 @@ bool ob_k_str::act() {
     const bool wall_card = c >= 41 && c <= 50;
     if (wall_card && world().all_in_rect<ob_osn_obr>({worker->x, worker->y - 1, worker->x, worker->y - 1}).empty())
         return false;
-    if (world().random().random(100) > 50) s.Klass_3 = build_voice + 1000 * worker->dop_golos;
+    request_build_voice(*worker);
     pay();
     if (!apply_card(world(), knop_kntr, *worker)) {
         // The site to upgrade went while the card was open: the price comes back.
@@ -290,6 +290,10 @@ bool ob_k_str::act() {
     for (ob_knop_2& card : world().each<ob_knop_2>()) card.Aktiv_D = 2;
     send_soldier_to_work(*worker);
     return true;
+}
+
+void ob_k_str::request_build_voice(const ob_osn_Un_pex& worker) {
+    if (world().random().random(100) > 50) sistem(world()).Klass_3 = build_voice + 1000 * worker.dop_golos;
 }
 
 void ob_k_str::send_soldier_to_work(ob_osn_Un_pex& worker) {

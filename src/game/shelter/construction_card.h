@@ -35,11 +35,14 @@ protected:
     CardStyle style() const override;
     bool act() override;
     void draw_card(engine::Draw& d, double x, double y, double alpha) override;
+    /// Every other paid card has the soldier say he will build it.
+    void request_build_voice(const ob_osn_Un_pex& worker);
+    /// Idle with the work flag on: he starts on whatever stands at his feet.
+    static void send_soldier_to_work(ob_osn_Un_pex& worker);
 
 private:
     bool affordable() const;
     void pay();
-    void send_soldier_to_work(ob_osn_Un_pex& worker);
     std::string hint_text(double code) const;
 };
 

@@ -1,5 +1,6 @@
 #include "game/shelter/trap_site.h"
 
+#include <array>
 #include <cmath>
 
 #include <assets/sheet_ids.h>
@@ -34,9 +35,21 @@ void draw_finished_trap_site(engine::Draw& d, const ob_osn_str& site) {
         d.sprite(sheets::rlov_str, 2, site.x, site.y - 15);
         return;
     }
+    // Where each kind's finished site stands over its spot; the picture alone turns with it.
+    struct Place {
+        StructureType type;
+        double dx, dy;
+    };
+    static constexpr std::array<Place, 5> places{{{StructureType::barricade, 0, -10},
+                                                  {StructureType::barbed_wire, 0, -10},
+                                                  {StructureType::mines, 20, -20},
+                                                  {StructureType::acid_trap, 20, -15},
+                                                  {StructureType::electric_trap, 20, -15}}};
     const double facing = site.razv == -1 ? -1 : 1;
-    d.sprite(sheets::rlov_str, site.nom_str - num(StructureType::barricade), site.x + 20 * facing, site.y - 10, facing,
-             1);
+    for (const Place& p : places)
+        if (num(p.type) == site.nom_str)
+            d.sprite(sheets::rlov_str, site.nom_str - num(StructureType::barricade), site.x + p.dx, site.y + p.dy,
+                     facing, 1);
 }
 
 const TrapRow* trap_row(double type) {

@@ -104,6 +104,46 @@ TEST(Garage, ABoughtCardPaysItsDetailsAndStartsTheJob) {
     EXPECT_FALSE(g.w().exists<ob_k_garage>());
 }
 
+TEST(Garage, TheBuyerSaysHeWillBuildItHalfTheTimeAndStartsOnEveryJob) {
+    Garage g;
+    g.left.Aktiv_A = 1;
+    g.build_right();
+    int heard = 0, silent = 0;
+    for (double code : {71.0, 73.0, 75.0, 77.0, 72.0, 74.0, 76.0, 78.0, 71.0, 73.0, 75.0, 77.0, 80.0, 81.0}) {
+        SCOPED_TRACE(code);
+        g.s.rs_mt1 = g.s.rs_mt2 = 1000;
+        g.left.nnauki = g.left.max_lstr = g.left.vrem_b = 0;
+        for (int i = 1; i <= 5; ++i) g.s.apg_A[i] = 0;
+        g.s.zsr_pltr = 1;
+        if (code >= 81) g.s.apg_A[5] = 1;
+        if (code >= 71 && code <= 78) g.s.apg_A[static_cast<int>(code - 71) / 2 + 1] = static_cast<int>(code - 71) % 2;
+        g.worker.Cik_Ak = soldier_state::arrived;
+        g.worker.rabota = 1;
+        ASSERT_TRUE(open_garage_menu(g.w(), g.worker));
+        g.frames(15);
+        ob_k_garage* card = nullptr;
+        for (ob_k_garage& c : g.w().each<ob_k_garage>())
+            if (c.knop_kntr == code && c.Aktiv_D == 0) card = &c;
+        ASSERT_NE(card, nullptr);
+        card->soldier = &g.worker;
+        card->Aktiv_Klik = 1;
+        g.s.Klass_3 = 0;
+        g.frames(1);
+        ASSERT_EQ(g.left.nnauki, code);
+        ASSERT_GT(g.worker.dop_golos, 0);  // his own voice set, not the first
+        const double voice = 155 + 1000 * g.worker.dop_golos;
+        EXPECT_TRUE(g.s.Klass_3 == 0 || g.s.Klass_3 == voice) << g.s.Klass_3;
+        (g.s.Klass_3 == voice ? heard : silent) += 1;
+        EXPECT_EQ(g.worker.rabota, 1);
+        const double left = g.left.vrem_b * 1800 + g.left.max_lstr;
+        g.frames(60);  // he takes up his tools and works the job down
+        EXPECT_LT(g.left.vrem_b * 1800 + g.left.max_lstr, left);
+        g.frames(20);  // the cards are gone
+    }
+    EXPECT_GT(heard, 0);
+    EXPECT_GT(silent, 0);
+}
+
 TEST(Garage, TwoWorkersFinishAJobInHalfItsTimeAndTheCarReloadsAtHome) {
     Garage g;
     g.left.Aktiv_A = 1;

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <assets/sheet_ids.h>
+
 #include "game/battle/battle_controller.h"
 #include "game/battle/battle_room.h"
 #include "game/battle/monster.h"
 #include "game/core/camera_target.h"
 #include "game/machines/defence_snapshot.h"
 #include "game/machines/mine_field.h"
+#include "game/real_game.h"
 #include "game/soldiers/soldier.h"
 
 namespace holdout {
@@ -141,6 +144,38 @@ TEST(Turret, TheSortieButtonIsOfferedOnlyAtAReadyTurretOnItsOwnSide) {
 
 namespace holdout {
 namespace {
+
+TEST(Turret, TheSortieButtonIsTheCarsTwinAtTheSoldiersHeightFromTheViewsRightEdge) {
+    for (double facing : {-1.0, 1.0}) {
+        SCOPED_TRACE(facing);
+        TurretRoom r;
+        r.s->rs_W = r.s->rs_W_in = 2100;  // a 21:9 view
+        r.w().camera().aspect = 21.0 / 9;
+        ob_TyrOsn& t = r.turret(1);
+        t.razvor = facing;
+        auto& g = r.w().create<ob_osn_Un_pex>(1000, floor_y);
+        offer_turret_sortie(r.w(), g);
+        r.frames(1);
+        ob_cont_tyr* b = r.w().first<ob_cont_tyr>();
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->y, floor_y) << "at the soldier's height";
+        EXPECT_EQ(b->x, r.w().camera().x + (facing == 1 ? 1450 : 150) + 500);
+        engine::DrawList list;
+        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+        b->draw(d);
+        ASSERT_EQ(list.requests().size(), 2U);
+        EXPECT_EQ(list.requests()[0].sprite.sheet, sheets::r_cont_car);
+        EXPECT_EQ(list.requests()[0].sprite.frame, 0) << "the pulsing ring";
+        EXPECT_EQ(list.requests()[1].sprite.frame, 2) << "the turret sign";
+        EXPECT_EQ(list.requests()[1].sprite.scale_x, facing);
+        // A tap needs no monster; the button goes at once.
+        b->Aktiv_Klik = 1;
+        b->step();
+        EXPECT_EQ(facing == 1 ? t.eff_R : t.eff_L, 1);
+        r.frames(1);
+        EXPECT_FALSE(r.w().exists<ob_cont_tyr>());
+    }
+}
 
 TEST(Turret, BothSortieButtonsStayOnScreenInAZoomedInView) {
     for (double facing : {-1.0, 1.0}) {

@@ -6,6 +6,7 @@
 #include "game/battle/battle_room.h"
 #include "game/machines/turret.h"
 #include "game/machines/wall_site.h"
+#include "game/real_game.h"
 
 namespace holdout {
 namespace {
@@ -90,6 +91,35 @@ TEST(Wall, AtZeroItStandsBelowItFallsIntoARuinAndARepairSite) {
     EXPECT_EQ(site.wall()->n_stena, 1);
     r.frames(2);
     EXPECT_FALSE(r.w().exists<str_Not_Zabor>());
+}
+
+TEST(Wall, TheLandingOfTheFallenWallIsHeardNearTheViewsCentreInAWideOrZoomedView) {
+    struct Case {
+        double aspect, height, camera_x, site_x;
+        bool heard;
+    };
+    // A 21:9 view at rest (centre x 1050) and a zoomed-in 16:9 one (800 high, centre x 711).
+    for (const Case& c : {Case{21.0 / 9, 900, 0, 1750, true}, Case{21.0 / 9, 900, 0, 1990, false},
+                          Case{16.0 / 9, 800, 0, 1650, false}, Case{16.0 / 9, 800, 0, 1600, true}}) {
+        SCOPED_TRACE(c.site_x);
+        WallRoom r;
+        auto& site = r.w().create<str_stena_R>(c.site_x, floor_y);
+        r.finish(site);
+        site.wall()->tm_stop = 400;  // no mending before it falls
+        site.wall()->hp_stena = -1;
+        r.frames(1);
+        ASSERT_EQ(site.remont, 1);
+        r.w().camera().enabled = false;
+        r.w().camera().aspect = c.aspect;
+        r.w().camera().height = c.height;
+        r.w().camera().x = c.camera_x;
+        r.w().camera().y = floor_y - c.height / 2;
+        r.s->Klass_4 = 0;
+        engine::DrawList list;
+        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+        for (int i = 0; i < 40; ++i) site.draw(d);  // the fall runs its course and lands
+        EXPECT_EQ(r.s->Klass_4 == 5125, c.heard) << r.s->Klass_4;
+    }
 }
 
 TEST(Wall, AnUpgradeCutShortByAFallIsBuiltAgainAfterTheRepair) {
