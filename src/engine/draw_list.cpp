@@ -64,6 +64,24 @@ void cut_back(Rect& r, const Rect& cover) {
 
 }  // namespace
 
+Rect request_cover(const DrawRequest& r, const SheetTable& sheets) {
+    switch (r.kind) {
+        case DrawRequest::Kind::sprite: {
+            const SheetInfo* sheet = sheets.get(r.sprite.sheet);
+            if (sheet == nullptr) return {r.sprite.x, r.sprite.y, r.sprite.x, r.sprite.y};
+            return sprite_cover(r.sprite, *sheet);
+        }
+        case DrawRequest::Kind::rect:
+            return r.rect.rect;
+        case DrawRequest::Kind::line:
+            return {std::min(r.line.x1, r.line.x2), std::min(r.line.y1, r.line.y2), std::max(r.line.x1, r.line.x2),
+                    std::max(r.line.y1, r.line.y2)};
+        case DrawRequest::Kind::text:
+            return r.text.layout.bounds;
+    }
+    return {};
+}
+
 void DrawList::drop_hidden(const SheetTable& sheets, const Camera& camera) {
     // Everything is compared in the view's own units, 900 high.
     const double k = camera.height > 0 ? Camera::rest_height / camera.height : 1;

@@ -59,6 +59,10 @@ struct DrawRequest {
     TextRequest text;
 };
 
+/// The rectangle a request covers, in its own space: a sprite's stored part as it is turned
+/// and scaled, a rectangle, a line's ends, a text's laid-out block.
+Rect request_cover(const DrawRequest& r, const SheetTable& sheets);
+
 class DrawList {
 public:
     void clear() { requests_.clear(); }

@@ -209,6 +209,17 @@ public:
     const Camera& camera() const { return camera_; }
     Viewport& viewport() { return viewport_; }
     const Viewport& viewport() const { return viewport_; }
+    /// What one instance drew in the last frame, in each space (an empty rectangle where it
+    /// drew nothing in that space); kept only while the record is on, for a tool that wants
+    /// to know whose picture stands where.
+    struct DrawnPicture {
+        Serial serial;
+        Rect room{0, 0, -1, -1};
+        Rect view{0, 0, -1, -1};
+    };
+    void record_pictures(bool on) { record_pictures_ = on; }
+    const std::vector<DrawnPicture>& pictures() const { return pictures_; }
+
     DrawList& draw_list() { return draw_list_; }
     const DrawList& draw_list() const { return draw_list_; }
     Storage& storage() { return *storage_; }
@@ -271,6 +282,8 @@ private:
     void phase_collisions();
     void phase_end_steps();
     void phase_draw();
+    /// Keeps the cover of what `who` drew from request `first` on, while the record is on.
+    void note_picture(const Instance& who, std::size_t first);
     double frame_seconds() const;  ///< the time one frame stands for at the set rate
 
     WorldSetup setup_;
@@ -298,6 +311,8 @@ private:
     std::vector<std::unique_ptr<Instance>> graveyard_;  ///< destroyed, freed between phases
     Serial next_serial_ = 1;
     bool has_dead_ = false;  ///< something was destroyed since the last sweep
+    bool record_pictures_ = false;
+    std::vector<DrawnPicture> pictures_;
 
     const SceneDef* scene_ = nullptr;
     SceneDef empty_scene_;

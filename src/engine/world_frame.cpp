@@ -132,8 +132,23 @@ void World::phase_end_steps() {
     camera_.follow(scene_->width, scene_->height);
 }
 
+void World::note_picture(const Instance& who, std::size_t first) {
+    const auto& requests = draw_list_.requests();
+    if (first == requests.size()) return;
+    DrawnPicture p{who.serial()};
+    for (std::size_t i = first; i < requests.size(); ++i) {
+        const Rect c = request_cover(requests[i], sheets());
+        Rect& into = requests[i].space == Space::view ? p.view : p.room;
+        into = into.empty() ? c
+                            : Rect{std::min(into.left, c.left), std::min(into.top, c.top),
+                                   std::max(into.right, c.right), std::max(into.bottom, c.bottom)};
+    }
+    pictures_.push_back(p);
+}
+
 void World::phase_draw() {
     draw_list_.clear();
+    pictures_.clear();
     Draw d(draw_list_, sheets(), fonts());
 
     // The scene's backdrop first, deepest layer first; a layer with parallax below 1 lags
@@ -176,7 +191,9 @@ void World::phase_draw() {
             particles_->draw_system(it.system, draw_list_);
         } else if (takes_part(it.who) && it.who->visible) {
             d.set_space(Space::room);
+            const std::size_t first = draw_list_.requests().size();
             it.who->draw(d);
+            if (record_pictures_) note_picture(*it.who, first);
         }
     }
     if (setup_.front_draw) {

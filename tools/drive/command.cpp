@@ -31,7 +31,7 @@ struct VerbForm {
 
 // One verb a line.
 // clang-format off
-constexpr std::array<VerbForm, 29> verbs{{
+constexpr std::array<VerbForm, 31> verbs{{
     {"wait", Verb::wait, Args::count},
     {"tap", Verb::tap, Args::point},
     {"press", Verb::press, Args::point},
@@ -58,6 +58,8 @@ constexpr std::array<VerbForm, 29> verbs{{
     {"sounds", Verb::sounds, Args::none},
     {"tap-object", Verb::tap_object, Args::limit},
     {"tap-room", Verb::tap_room, Args::point},
+    {"pictures", Verb::pictures, Args::rest},
+    {"taken", Verb::taken, Args::none},
     {"note-list", Verb::note_list, Args::rest},
     {"expect-noted", Verb::expect_noted, Args::rest},
     {"until-object", Verb::until_object, Args::limit},

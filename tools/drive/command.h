@@ -36,6 +36,9 @@ enum class Verb : std::uint8_t {
     tap_object,    ///< tap-object N TYPE [FIELD=VALUE...] [DX DY]: taps where the Nth (from 1) active instance
                    ///< of that family stands, counting only those whose fields hold such values
     tap_room,      ///< tap-room X Y: taps where the room point X, Y is drawn in the window now
+    pictures,      ///< pictures TYPE: runs a frame, then one line per active member of that family with the
+                   ///< its number and the window box of all it drew in that frame
+    taken,         ///< taken: names the tap target that took the last tap, by type and number
     note_list,     ///< note-list TYPE [FIELD...]: prints a listing as `list` does and keeps it, over relaunches too
     expect_noted,  ///< expect-noted TYPE [FIELD=MARGIN...]: fails unless the family lists as it was noted
     until_object,  ///< until-object N TYPE [FIELD=VALUE...]: runs frames until an active instance of that

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@
 
 #include "engine/camera.h"
 #include "engine/world.h"
+#include "game/core/camera_target.h"
 #include "game/game.h"
 #include "gesture_frames.h"
 #include "platform/renderer.h"
@@ -232,6 +234,17 @@ Outcome Driver::run(const Command& c, std::ostream& out, std::string& error) {
         }
         case Verb::tap_object:
             return tap_object(c.a, c.text, out, error);
+        case Verb::pictures:
+            return print_pictures(trimmed(c.text), out, error);
+        case Verb::taken: {
+            const holdout::osn_sis_mb* camera = world().first<holdout::osn_sis_mb>();
+            const engine::Instance* taker = camera ? world().find_serial(camera->tap_taker) : nullptr;
+            if (taker)
+                out << fmt::format("taken {} {}\n", taker->type().name, camera->tap_taker);
+            else
+                out << "taken nothing\n";
+            return Outcome::ok;
+        }
         case Verb::monkey:
             return monkey(static_cast<std::uint64_t>(c.a), c.b, out, error);
         case Verb::folder:
@@ -480,6 +493,38 @@ Outcome Driver::list_family(const std::string& line, std::ostream& out, std::str
     Listing listing;
     if (const Outcome o = take_listing(line, listing, error); o != Outcome::ok) return o;
     print_listing(listing, out);
+    return Outcome::ok;
+}
+
+Outcome Driver::print_pictures(const std::string& type, std::ostream& out, std::string& error) {
+    // "pictures TYPE": where each member's picture stands, so that a script can tap it where
+    // a player sees it rather than at its point. The game keeps no record of whose picture is
+    // whose until asked, so the frame that makes one is run here.
+    const engine::TypeInfo* family = world().types().find(type);
+    if (!family) {
+        error = "unknown type '" + type + "'";
+        return Outcome::bad_script;
+    }
+    world().record_pictures(true);
+    frame({});
+    std::unordered_map<engine::Serial, const engine::World::DrawnPicture*> by_serial;
+    for (const engine::World::DrawnPicture& p : world().pictures()) by_serial[p.serial] = &p;
+    for (const engine::Instance* i : world().all()) {
+        if (!i->alive() || !i->active() || !i->type().is_a(family->id)) continue;
+        const auto found = by_serial.find(i->serial());
+        if (found == by_serial.end()) continue;
+        const engine::World::DrawnPicture& p = *found->second;
+        engine::Rect box{0, 0, -1, -1};
+        for (const auto& [in_view, part] : {std::pair{false, p.room}, std::pair{true, p.view}}) {
+            if (part.empty()) continue;
+            const engine::Rect r = window_box(world(), in_view, part);
+            box = box.empty() ? r
+                              : engine::Rect{std::min(box.left, r.left), std::min(box.top, r.top),
+                                             std::max(box.right, r.right), std::max(box.bottom, r.bottom)};
+        }
+        out << fmt::format("{} {} {} {} {} {}\n", i->type().name, i->serial(), std::lround(box.left),
+                           std::lround(box.top), std::lround(box.right), std::lround(box.bottom));
+    }
     return Outcome::ok;
 }
 

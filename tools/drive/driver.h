@@ -103,6 +103,7 @@ private:
     /// Reads "TYPE [FIELD...]" and lists that family now.
     Outcome take_listing(const std::string& line, Listing& listing, std::string& error) const;
     Outcome list_family(const std::string& line, std::ostream& out, std::string& error) const;
+    Outcome print_pictures(const std::string& type, std::ostream& out, std::string& error);
     Outcome note_list(const std::string& line, std::ostream& out, std::string& error);
     /// "TYPE [FIELD=MARGIN...]": the family lists now as it was noted: the same members in the
     /// same order and places, each field within its margin (0 unless given).

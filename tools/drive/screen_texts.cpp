@@ -83,6 +83,13 @@ std::optional<engine::Point> find_screen_sprite(const engine::World& world, std:
     return std::nullopt;
 }
 
+engine::Rect window_box(const engine::World& world, bool in_view, const engine::Rect& r) {
+    const ViewToWindow from_view(world);
+    const engine::Point a = in_view ? from_view(r.left, r.top) : world.room_to_window(r.left, r.top);
+    const engine::Point b = in_view ? from_view(r.right, r.bottom) : world.room_to_window(r.right, r.bottom);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
 std::vector<ScreenSprite> screen_sprites(const engine::World& world, std::string_view prefix) {
     std::vector<ScreenSprite> out;
     const ViewToWindow from_view(world);

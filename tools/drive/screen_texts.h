@@ -24,6 +24,9 @@ struct ScreenText {
     int centre_y() const { return top + (bottom - top) / 2; }
 };
 
+/// The window pixels that a rectangle of the room (or of the view layout) is drawn on now.
+engine::Rect window_box(const engine::World& world, bool in_view, const engine::Rect& r);
+
 /// Every text request of the last frame, in drawing order (the last one is in front).
 std::vector<ScreenText> screen_texts(const engine::World& world);
 

@@ -1,5 +1,6 @@
-"""Draws the tutorial's pointing hand (ui_pointer.svg): a gloved hand that comes down from
-the upper right onto the point it shows, presses it and sends a ring out from under the
+"""Draws the tutorial's pointing hand (ui_pointer.svg): a gloved hand that comes in from the
+upper right at a slant onto the point it shows, low enough to leave a card's title above the
+point in sight, presses it and sends a ring out from under the
 fingertip. Sixteen frames make one beat; the fingertip is each cell's origin. Run it after
 changing the drawing here."""
 import math
@@ -9,9 +10,9 @@ HERE = pathlib.Path(__file__).parent
 NIGHT, SLAB, STEEL, HAZE, LAMP = "#0e141b", "#1c232b", "#4b5660", "#7f95a8", "#ffc46b"
 SKIN, SKIN_SHADE, SKIN_DEEP, SKIN_LIGHT = "#ffc46b", "#e9a957", "#d99a45", "#ffe6b3"
 
-W, H = 92, 118         # one cell
-TIP = (20, 96)           # the fingertip in every cell: the sheet's origin
-TILT = 28                # degrees the hand leans to the right of straight down
+W, H = 108, 94         # one cell
+TIP = (22, 72)           # the fingertip in every cell: the sheet's origin
+TILT = 45                # degrees the hand leans to the right of straight down
 # How far the hand is lifted off the point along its own axis, frame by frame: it settles
 # onto the point, presses, and rises again as the ring goes out.
 LIFT = [14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 2, 0, 0, 3, 7]

@@ -124,8 +124,8 @@ void draw_marker_icon(engine::Draw& d, MarkerIcon icon, double x, double y, doub
     }
 }
 
-void draw_marker_pin(engine::Draw& d, double x, double y, double scale, double alpha) {
-    d.line(x, y, x, y - 10 * scale, 3 * scale, edge, edge, alpha);
+void draw_marker_pin(engine::Draw& d, double x, double y, double height, double scale, double alpha) {
+    d.line(x, y, x, y - height * scale, 3 * scale, edge, edge, alpha);
     d.rect({x - 4 * scale, y - 2 * scale, x + 4 * scale, y + 2 * scale}, edge, alpha);
 }
 

@@ -15,8 +15,8 @@ inline constexpr double marker_icon_half = 22;
 
 /// The icon centred on (x, y), scaled and faded as a whole.
 void draw_marker_icon(engine::Draw& d, MarkerIcon icon, double x, double y, double scale, double alpha);
-/// The pin from a marker's point on the floor up to its icon.
-void draw_marker_pin(engine::Draw& d, double x, double y, double scale, double alpha);
+/// The pin from a marker's point on the floor up to its icon, `height` tall unscaled.
+void draw_marker_pin(engine::Draw& d, double x, double y, double height, double scale, double alpha);
 /// The search post's plate just under its point, behind the location's richness.
 void draw_search_badge(engine::Draw& d, double x, double y, double scale, double alpha);
 

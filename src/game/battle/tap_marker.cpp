@@ -26,6 +26,10 @@ namespace {
 constexpr double icon_lift = 30;
 constexpr double pop_end = 60;
 constexpr double pop_rate = 5;
+/// The search post's sign stands on a tall pole, its plate this much higher than the others':
+/// high on the wall where the training's hand shows the search point, clear of the crates
+/// and the figures on the floor.
+constexpr double search_plate_rise = 70;
 /// The band over the soldier panel's top edge that its call-sign takes.
 constexpr double call_sign_room = 26;
 
@@ -79,8 +83,13 @@ struct MarkerPlace {
     double icon_y;
 };
 
-MarkerPlace marker_place(const engine::World& w, double x, double y, double scale) {
-    const double icon_y = y - icon_lift;
+/// How much higher than the others a marker's plate stands.
+double plate_rise(MarkerIcon icon) {
+    return icon == MarkerIcon::search ? search_plate_rise : 0;
+}
+
+MarkerPlace marker_place(const engine::World& w, double x, double y, double scale, double rise) {
+    const double icon_y = y - icon_lift - rise * scale;
     const double half = marker_icon_half * scale;
     const ob_sis_boi* battle = w.first<ob_sis_boi>();
     if (!battle) return {y, icon_y};
@@ -90,7 +99,7 @@ MarkerPlace marker_place(const engine::World& w, double x, double y, double scal
     if (!overlaps) return {y, icon_y};
     // Clear of the soldier's call-sign too, which stands on the panel's edge.
     const double pin_y = panel.top - call_sign_room;
-    return {pin_y, pin_y - icon_lift * scale};
+    return {pin_y, pin_y - (icon_lift + rise) * scale};
 }
 
 }  // namespace
@@ -158,7 +167,8 @@ void ob_tock_kk::step() {
         if (!alive()) return;
     }
     // The box reaches up over the icon wherever it stands, lifted over the soldier panel or not.
-    const double icon_top = marker_place(world(), x, y, 1).icon_y - marker_icon_half - y;
+    const double rise = plate_rise(static_cast<MarkerIcon>(static_cast<int>(tip_kk)));
+    const double icon_top = marker_place(world(), x, y, 1, rise).icon_y - marker_icon_half - y;
     box = engine::Rect{-32, std::min(-icon_lift - 70, icon_top - 4), 32, 12};
     if (Aktiv_Klik == 1) {
         if (Aktiv_D == shown) send_soldier();
@@ -196,8 +206,10 @@ void ob_tock_kk::draw(engine::Draw& d) {
         return;
     }
     const auto icon = static_cast<MarkerIcon>(static_cast<int>(tip_kk));
-    const MarkerPlace place = marker_place(world(), x, y, scale);
-    draw_marker_pin(d, x, place.pin_y, scale, opacity);
+    const MarkerPlace place = marker_place(world(), x, y, scale, plate_rise(icon));
+    // The pin runs from the point up to the plate's lower edge.
+    const double pin_height = (place.pin_y - place.icon_y) / scale - marker_icon_half + 2;
+    draw_marker_pin(d, x, place.pin_y, pin_height, scale, opacity);
     draw_marker_icon(d, icon, x, place.icon_y, scale, opacity);
     if (icon == MarkerIcon::search) {
         draw_search_badge(d, x, place.pin_y, scale, opacity);

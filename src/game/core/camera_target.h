@@ -24,6 +24,9 @@ public:
     double gran_x = 0, gran_y = 0;    ///< smallest x and y allowed: half the view
     double rum_x = 0, rum_y = 0;      ///< largest x and y allowed: room size minus half the view
     double blok_dvig = 0;             ///< frames during which dragging is frozen
+    /// The tap target that took the last tap the dispatch routed, 0 when it reached none. Not
+    /// part of the game's state: a tool reads it to tell which picture a tap landed on.
+    engine::Serial tap_taker = 0;
 
     void create() override;
     void step() override;

@@ -24,6 +24,7 @@ constexpr double floor_hit_drop = 35;
 struct Tap {
     double x, y;
     bool taken = false;
+    engine::Serial taker = 0;  ///< who took it
 };
 
 /// Whether any member of the family touches the circle, and if so its member nearest the tap.
@@ -40,6 +41,7 @@ void button_layer(engine::World& w, double cx, double cy, double radius, Tap& ta
     if (Layer* target = hit<Layer>(w, cx, cy, radius, tap)) {
         target->Aktiv_Klik = 1;
         tap.taken = true;
+        tap.taker = target->serial();
     }
 }
 
@@ -70,6 +72,7 @@ void figure_layer(engine::World& w, double radius, Tap& tap) {
     } else {
         target->Aktiv_Klik = 1;
         tap.taken = true;
+        tap.taker = target->serial();
     }
 }
 
@@ -92,19 +95,8 @@ bool on_menu_button(engine::World& w, const Tap& tap) {
     return false;
 }
 
-}  // namespace
-
-void dispatch_tap(engine::World& w, double x, double y) {
-    const osn_sis_mb* target = w.first<osn_sis_mb>();
-    if (!target || target->skrol_x != 0 || target->skrol_y != 0) return;
-    const ob_sistem* s = find_sistem(w);
-    const double view_h = s ? s->rs_H_in : w.camera().height;
-
-    Tap tap{x, y};
-    if (locked_out(w, tap) || on_menu_button(w, tap)) return;
-    const double near = view_h / 10;
-    const double floor_near = view_h / 8;
-
+/// The layers in turn, until one takes the tap; modal cards and panels hold back the rest.
+void route(engine::World& w, Tap& tap, double near, double floor_near) {
     button_layer<ob_map_koordnt>(w, tap.x, tap.y, near, tap);
     button_layer<ob_knop_1>(w, tap.x, tap.y, near, tap);
     if (w.exists<ob_knop_1>()) return;
@@ -113,6 +105,25 @@ void dispatch_tap(engine::World& w, double x, double y) {
     button_layer<ob_knop_3>(w, tap.x, tap.y, near, tap);
     figure_layer(w, floor_near, tap);
     button_layer<ob_knop_5>(w, tap.x, tap.y + floor_hit_drop, floor_near, tap);
+}
+
+}  // namespace
+
+void dispatch_tap(engine::World& w, double x, double y) {
+    osn_sis_mb* target = w.first<osn_sis_mb>();
+    if (!target) return;
+    target->tap_taker = 0;
+    if (target->skrol_x != 0 || target->skrol_y != 0) return;
+    const ob_sistem* s = find_sistem(w);
+    const double view_h = s ? s->rs_H_in : w.camera().height;
+
+    Tap tap{x, y};
+    if (locked_out(w, tap) || on_menu_button(w, tap)) return;
+    const double near = view_h / 10;
+    const double floor_near = view_h / 8;
+
+    route(w, tap, near, floor_near);
+    target->tap_taker = tap.taker;
 }
 
 }  // namespace holdout

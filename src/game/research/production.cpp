@@ -28,6 +28,8 @@ constexpr double multiplier_factor[] = {10, 5, 2, 1};
 constexpr double demolish_code = 600;
 constexpr double hold_start = 15, hold_gain = 2, hold_done = 100, hold_label_limit = 120;
 constexpr double pulse_peak = 120, pulse_fall = 2;
+/// The product's icon stands a little below the card's middle, its amount this far to its right.
+constexpr double product_drop = 4, product_gap = 36;
 
 StructureType job_of(double code) {
     return static_cast<StructureType>(static_cast<int>(code));
@@ -481,12 +483,13 @@ void ob_pp_plan::draw_card(engine::Draw& d, double x, double y, double alpha) {
         d.text(r.left + 24, y + 28, tr("command center"), st);
         return;
     }
-    engine::TextStyle name_style = title_style;
-    name_style.box_width = r.width() - 24 - 110;  // the product's icon stands on the right
-    d.text(r.left + 24, y - 46, title, name_style);
-    // What it makes.
-    draw_stock_icon(d, card.n_ress, r.right - 60, y - 10, 1.2, alpha);
-    draw_figure(d, r.right - 60, y + 40, whole_text(card.kol_res), fonts::body_bold, engine::HAlign::center, alpha);
+    d.text(r.left + 24, y - 46, title, title_style);
+    // What it makes, in the middle of the card, where the card's own place is: the icon that
+    // looks like the thing to tap stands where a tap is surest to land (and where the
+    // training's hand shows the card), the amount to its right.
+    draw_stock_icon(d, card.n_ress, x, y + product_drop, 1.2, alpha);
+    draw_figure(d, x + product_gap, y + product_drop, whole_text(card.kol_res), fonts::body_bold, engine::HAlign::left,
+                alpha);
     // Time, or the soldier's energy for a recipe made at once.
     const double row = y - 6;
     if (card.rasxod_en == 1) {

@@ -24,6 +24,9 @@ constexpr double pointer_depth = -9800;
 constexpr double pointer_phase_step = 0.4;
 constexpr double pointer_frames = 16;
 constexpr double pointer_alpha = 0.9;
+// How far right of the fingertip the hand reaches at its own size. Where it would pass the
+// view's right edge at twice that size, it is drawn mirrored, coming in from the left.
+constexpr double pointer_reach = 86;
 constexpr engine::Point dialogue_place{900, 450};
 
 }  // namespace
@@ -143,8 +146,9 @@ void ob_trng::draw(engine::Draw& d) {
     anmpl += pointer_phase_step;
     if (anmpl > pointer_frames) anmpl = 0;
     const double scale = 2 - anmpl / pointer_frames;
-    d.sprite(sheets::ui_pointer, std::floor(anmpl), xtopl, ytopl, scale, scale, 0, engine::Color::white(),
-             pointer_alpha);
+    const bool from_left = xtopl + 2 * pointer_reach > world().camera().view().right;
+    d.sprite(sheets::ui_pointer, std::floor(anmpl), xtopl, ytopl, from_left ? -scale : scale, scale, 0,
+             engine::Color::white(), pointer_alpha);
 }
 
 }  // namespace holdout

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/draw_list.h"
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
 #include "game/battle/control_point.h"
+#include "game/battle/marker_icons.h"
 #include "game/core/sistem.h"
 #include "game/exploration/debris.h"
 #include "game/real_game.h"
@@ -94,6 +96,34 @@ TEST(TapMarkers, TheSearchPostIsOfferedWhileTheRoomHoldsAWarehouseBuiltOrNot) {
     r.room.frames(1);
     ASSERT_EQ(r.markers().size(), 1u);
     EXPECT_EQ(r.markers()[0]->Aktiv_D, ob_tock_kk::shown);
+}
+
+TEST(TapMarkers, TheSearchSignStandsHighOnItsPoleAndItsPlateTakesTheTap) {
+    // The training shows the search post 100 px above its point: the plate must stand there,
+    // and a tap on the plate, the pole or the point must all send the soldier.
+    MarkerRoom r;
+    auto& store = r.room.w().create<ob_osn_str>(1000, 725);
+    store.nom_str = num(StructureType::warehouse);
+    store.Aktiv_A = 1;
+    r.point(7, 400, 725);
+    r.point(3, 800, 725);
+    r.ask();
+    r.room.frames(1);
+    std::vector<engine::Rect> plates;
+    for (const engine::DrawRequest& q : r.room.w().draw_list().requests())
+        if (q.kind == engine::DrawRequest::Kind::rect && !q.rect.outline &&
+            std::abs(q.rect.rect.width() - 2 * marker_icon_half) < 0.5 &&
+            std::abs(q.rect.rect.height() - 2 * marker_icon_half) < 0.5)
+            plates.push_back(q.rect.rect);
+    ASSERT_EQ(plates.size(), 2u);
+    const auto centre_y = [](const engine::Rect& b) { return (b.top + b.bottom) / 2; };
+    const auto centre_x = [](const engine::Rect& b) { return (b.left + b.right) / 2; };
+    const engine::Rect search = centre_x(plates[0]) == 400 ? plates[0] : plates[1];
+    const engine::Rect post = centre_x(plates[0]) == 400 ? plates[1] : plates[0];
+    EXPECT_EQ(centre_y(search), 625);
+    EXPECT_EQ(centre_y(post), 695) << "the other markers keep their plate 30 px above the point";
+    for (double y : {search.top + 1, 625.0, search.bottom + 20, 725.0})
+        EXPECT_NE(r.room.w().at_point<ob_tock_kk>(400, y), nullptr) << "no marker takes a tap at y " << y;
 }
 
 TEST(TapMarkers, APointOnADebrisPileCarriesTheFlagAndWallsAndBaysKeepTheirIcons) {
