@@ -102,9 +102,7 @@ TEST(TapMarkers, TheSearchSignStandsHighOnItsPoleAndItsPlateTakesTheTap) {
     // The training shows the search post 100 px above its point: the plate must stand there,
     // and a tap on the plate, the pole or the point must all send the soldier.
     MarkerRoom r;
-    auto& store = r.room.w().create<ob_osn_str>(1000, 725);
-    store.nom_str = num(StructureType::warehouse);
-    store.Aktiv_A = 1;
+    r.room.w().create<str_sklad>(1000, 725);
     r.point(7, 400, 725);
     r.point(3, 800, 725);
     r.ask();
