@@ -1,5 +1,5 @@
 # Fonts and translations. The faces are Roboto Condensed from the system's fonts (never
-# kept in the repo); each po/<tag>.po becomes build/data/locale/<tag>.mo, checked by msgfmt.
+# kept in the repo), with a few glyphs from a second system face; each po/<tag>.po becomes build/data/locale/<tag>.mo, checked by msgfmt.
 # `holdout_pot` extracts every tr("...") and trc("context", "...") under src/ into
 # build/holdout.pot, for translators and for checking the catalogues against.
 
@@ -10,6 +10,14 @@ if(NOT HOLDOUT_FONT_DIR)
   message(FATAL_ERROR "Roboto Condensed was not found; install the fonts-roboto-unhinted package "
                       "or set HOLDOUT_FONT_DIR to the folder holding RobotoCondensed-Regular.ttf")
 endif()
+# The few glyphs Roboto lacks (the Japanese language's own name) come from Droid Sans Fallback.
+find_path(HOLDOUT_EXTRA_FONT_DIR DroidSansFallbackFull.ttf
+  PATHS /usr/share/fonts/truetype/droid /usr/share/fonts/truetype /usr/share/fonts
+  PATH_SUFFIXES droid)
+if(NOT HOLDOUT_EXTRA_FONT_DIR)
+  message(FATAL_ERROR "Droid Sans Fallback was not found; install the fonts-droid-fallback package "
+                      "or set HOLDOUT_EXTRA_FONT_DIR to the folder holding DroidSansFallbackFull.ttf")
+endif()
 find_program(HOLDOUT_MSGFMT msgfmt REQUIRED)
 find_program(HOLDOUT_XGETTEXT xgettext REQUIRED)
 
@@ -17,8 +25,8 @@ function(holdout_add_fonts fonts_toml)
   set(header ${HOLDOUT_GENERATED_DIR}/assets/font_ids.h)
   add_custom_command(
     OUTPUT ${HOLDOUT_BAKED_DIR}/fonts.toml ${header}
-    COMMAND holdout-bake fonts --list ${fonts_toml} --font-dir ${HOLDOUT_FONT_DIR} --data ${HOLDOUT_BAKED_DIR}
-            --header ${header}
+    COMMAND holdout-bake fonts --list ${fonts_toml} --font-dir ${HOLDOUT_FONT_DIR}
+            --extra-font-dir ${HOLDOUT_EXTRA_FONT_DIR} --data ${HOLDOUT_BAKED_DIR} --header ${header}
     DEPENDS ${fonts_toml} holdout-bake
     COMMENT "Measuring fonts"
     VERBATIM)

@@ -48,6 +48,10 @@ bool read_font(const toml::table& t, FontInfo& f, std::string& why, int& line) {
     f.ascent = t["ascent"].value_or(0.0);
     f.line_height = t["line_height"].value_or(0.0);
     f.fallback_advance = t["fallback_advance"].value_or(0.0);
+    f.extra_file = t["extra_file"].value_or(std::string());
+    if (const toml::array* extra = t["extra"].as_array())
+        for (const auto& code : *extra)
+            if (auto c = code.value<std::int64_t>(); c && *c > 0 && *c <= 0x10FFFF) f.extra.push_back(char32_t(*c));
     if (f.name.empty())
         why = "a font without a name";
     else if (f.size <= 0)

@@ -22,6 +22,8 @@ struct FontInfo {
     double ascent = 0;
     std::unordered_map<char32_t, double> advance;  ///< pixels; a missing glyph counts as `fallback_advance`
     double fallback_advance = 0;
+    std::string extra_file;       ///< a second face for the characters in `extra`; empty for none
+    std::vector<char32_t> extra;  ///< characters drawn from `extra_file` (measured in `advance` too)
     bool has(char32_t c) const { return advance.count(c) != 0; }
 };
 

@@ -43,6 +43,23 @@ int pack(std::vector<Rendered>& glyphs) {
     return y + row + padding;
 }
 
+/// A glyph of the extra face in a cell as tall as the main face's, its baseline on the main
+/// face's, so that it stands in line with the glyphs around it.
+SDL_Surface* extra_glyph(TTF_Font* main, TTF_Font* extra, char32_t c) {
+    if (!TTF_GlyphIsProvided32(extra, c)) return nullptr;
+    SDL_Surface* glyph = TTF_RenderGlyph32_Blended(extra, c, SDL_Color{255, 255, 255, 255});
+    if (glyph == nullptr) return nullptr;
+    SDL_Surface* cell = SDL_CreateRGBSurfaceWithFormat(0, glyph->w, TTF_FontHeight(main), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (cell != nullptr) {
+        SDL_FillRect(cell, nullptr, SDL_MapRGBA(cell->format, 255, 255, 255, 0));
+        SDL_SetSurfaceBlendMode(glyph, SDL_BLENDMODE_NONE);
+        SDL_Rect at{0, TTF_FontAscent(main) - TTF_FontAscent(extra), glyph->w, glyph->h};
+        SDL_BlitSurface(glyph, nullptr, cell, &at);
+    }
+    SDL_FreeSurface(glyph);
+    return cell;
+}
+
 }  // namespace
 
 GlyphAtlas::~GlyphAtlas() {
@@ -50,13 +67,22 @@ GlyphAtlas::~GlyphAtlas() {
 }
 
 bool GlyphAtlas::build(SDL_Renderer* renderer, const std::string& font_file, const engine::FontInfo& info,
-                       double oversample, std::string& error, const std::vector<char32_t>* only) {
+                       double oversample, std::string& error, const std::vector<char32_t>* only,
+                       const std::string& extra_file) {
     const int point_size = std::max(1, int(std::lround(info.size * oversample)));
     const double pixels_per_unit = info.size > 0 ? point_size / info.size : 1;
     std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> font(TTF_OpenFont(font_file.c_str(), point_size), TTF_CloseFont);
     if (!font) {
         error = "font " + info.name + ": cannot open " + font_file + ": " + TTF_GetError();
         return false;
+    }
+    std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> second(nullptr, TTF_CloseFont);
+    if (!info.extra.empty() && !extra_file.empty()) {
+        second.reset(TTF_OpenFont(extra_file.c_str(), point_size));
+        if (!second) {
+            error = "font " + info.name + ": cannot open " + extra_file + ": " + TTF_GetError();
+            return false;
+        }
     }
     std::vector<char32_t> wanted;
     if (only != nullptr)
@@ -69,8 +95,12 @@ bool GlyphAtlas::build(SDL_Renderer* renderer, const std::string& font_file, con
     std::vector<Rendered> rendered;
     const SDL_Color white{255, 255, 255, 255};
     for (char32_t c : wanted) {
-        if (is_blank(c) || !TTF_GlyphIsProvided32(font.get(), c)) continue;
-        SDL_Surface* s = TTF_RenderGlyph32_Blended(font.get(), c, white);
+        if (is_blank(c)) continue;
+        SDL_Surface* s = nullptr;
+        if (second && std::find(info.extra.begin(), info.extra.end(), c) != info.extra.end())
+            s = extra_glyph(font.get(), second.get(), c);
+        else if (TTF_GlyphIsProvided32(font.get(), c))
+            s = TTF_RenderGlyph32_Blended(font.get(), c, white);
         if (s == nullptr || s->w <= 0 || s->h <= 0) {
             if (s != nullptr) SDL_FreeSurface(s);
             continue;

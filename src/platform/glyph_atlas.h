@@ -26,9 +26,10 @@ public:
     ~GlyphAtlas();
 
     /// Renders every glyph the font's table measured (or only `only`, when given), at
-    /// `oversample` times its size for sharp text on dense screens.
+    /// `oversample` times its size for sharp text on dense screens. The characters the table
+    /// lists as extra come from `extra_file`, set on the main face's baseline.
     bool build(SDL_Renderer* renderer, const std::string& font_file, const engine::FontInfo& info, double oversample,
-               std::string& error, const std::vector<char32_t>* only = nullptr);
+               std::string& error, const std::vector<char32_t>* only = nullptr, const std::string& extra_file = {});
 
     SDL_Texture* texture() const { return texture_; }
     int texture_w() const { return texture_w_; }

@@ -236,7 +236,8 @@ bool Renderer::load(const std::string& data_folder, double glyph_oversample, std
             problems.push_back(data_folder + "/fonts.toml: font " + info.name + " names no file");
             atlas.reset();
         } else if (!atlas->build(renderer_, file, info, glyph_oversample, error,
-                                 only != nullptr ? &needs.glyphs[id] : nullptr)) {
+                                 only != nullptr ? &needs.glyphs[id] : nullptr,
+                                 info.extra_file.empty() ? std::string() : data_folder + "/" + info.extra_file)) {
             problems.push_back(error);
             atlas.reset();
         }

@@ -45,6 +45,7 @@ int run(int argc, char** argv) {
     auto* fonts_cmd = app.add_subcommand("fonts", "copy and measure the game's fonts");
     fonts_cmd->add_option("--list", fonts.list, "assets/fonts.toml")->required();
     fonts_cmd->add_option("--font-dir", fonts.font_dir, "the folder holding the face files")->required();
+    fonts_cmd->add_option("--extra-font-dir", fonts.extra_font_dir, "the folder holding the extra face");
     fonts_cmd->add_option("--data", fonts.data_dir, "the baked data folder")->required();
     fonts_cmd->add_option("--header", fonts.header, "the generated font ids header")->required();
 

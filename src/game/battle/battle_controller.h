@@ -91,6 +91,9 @@ protected:
     void step_bars();
 
 private:
+    /// The soldier the panel last showed: it keeps his figures while it slides out after a
+    /// deselection, so the panel is never an empty box. Drawing only.
+    engine::Handle<ob_osn_Un_pex> panel_shows_;
     void recreate_droid();
     void restore_structures();
     void save_registry_if_asked();

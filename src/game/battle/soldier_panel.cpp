@@ -111,16 +111,17 @@ void ob_sis_boi::draw(engine::Draw& d) {
     xvtm = w.camera().x;
     yvtm = w.camera().y;
 
+    razm += 1;
+    if (razm > 125) razm = 100;  // the warning icons' pulse
+
+    if (aktiv_id.get()) panel_shows_ = aktiv_id;
+    const ob_osn_Un_pex* soldier = panel_shows_.get();
+    if (!soldier) return;
     const double left = xvtm + 5 - x_cntr, top = yvtm + vverx_cn;
     const double opacity = x_cntr > 0 ? 0.9 - x_cntr / slide_fade : 0.9;
     d.rect({left, top, left + panel_w, top + panel_h}, plate, opacity);
     d.rect({left, top, left + panel_w, top + panel_h}, edge, opacity, true);
 
-    razm += 1;
-    if (razm > 125) razm = 100;  // the warning icons' pulse
-
-    const ob_osn_Un_pex* soldier = aktiv_id.get();
-    if (!soldier) return;
     const SoldierSlot& slot = s.S[soldier->sold_N];
     engine::TextStyle style;
     style.font = fonts::small_bold;

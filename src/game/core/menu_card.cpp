@@ -15,6 +15,10 @@ constexpr double layout_w = 1600, layout_h = 900;
 // A plate piece's drawn size, and how many pieces one look has.
 constexpr double piece = 24;
 constexpr int pieces_per_look = 9;
+// The fade at which a plate turns solid: a card's pictures may stay a little see-through, but
+// the room's labels and figures must never show through its plate; below this the plate still
+// fades in and out with the slide.
+constexpr double plate_solid_at = 0.5;
 }  // namespace
 
 void draw_card_plate(engine::Draw& d, const engine::Rect& r, CardLook look, double alpha) {
@@ -27,13 +31,18 @@ void draw_card_plate(engine::Draw& d, const engine::Rect& r, CardLook look, doub
     const double ys[3] = {r.top, r.top + ch, r.bottom - ch};
     const double hs[3] = {ch, h - 2 * ch, ch};
     const int first = static_cast<int>(look) * pieces_per_look;
+    const double solid = card_plate_alpha(alpha);
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             if (ws[col] <= 0 || hs[row] <= 0) continue;
             d.sprite(sheets::ui_card, first + row * 3 + col, xs[col], ys[row], ws[col] / piece, hs[row] / piece, 0,
-                     engine::Color::white(), alpha);
+                     engine::Color::white(), solid);
         }
     }
+}
+
+double card_plate_alpha(double fade) {
+    return std::clamp(fade / plate_solid_at, 0.0, 1.0);
 }
 
 engine::Point card_anchor_shift(CardAnchor anchor, double view_w, double view_h) {

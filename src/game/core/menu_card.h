@@ -102,8 +102,12 @@ enum class CardLook : int { normal = 0, ready = 1, refused = 2, locked = 3 };
 inline constexpr double card_plate_inset = 10;
 
 /// Draws a card's plate over a room rectangle: the corners as drawn, the edges stretched along
-/// their length and the middle both ways, so any card size keeps its rim.
+/// their length and the middle both ways, so any card size keeps its rim. `alpha` is the card's
+/// fade; the plate is drawn at `card_plate_alpha` of it.
 void draw_card_plate(engine::Draw& d, const engine::Rect& r, CardLook look, double alpha);
+/// How opaque a plate is at a card's fade: solid once the card is half faded in, so nothing
+/// behind a panel shows through it.
+double card_plate_alpha(double fade);
 
 /// The anchoring shift of a card on a view of the given size.
 engine::Point card_anchor_shift(CardAnchor anchor, double view_w, double view_h);

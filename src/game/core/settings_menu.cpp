@@ -76,7 +76,7 @@ std::string caption(const engine::Instance& self, double code) {
         case 9:
             return "Italiano";
         case 10:
-            return self.tr("Japanese");
+            return "日本語";
         case 12:
             return self.tr("Restart");
         default:

@@ -30,6 +30,12 @@ constexpr double panel_half_w = 340, panel_rise = 360, panel_drop = 70;
 constexpr double icon_scale = 1.05;  ///< the 96 px item icons on a card
 constexpr std::string_view soldier_buttons = "ob_menu_un";
 
+/// The page the branch's tree stands on: right of the tabs, under the top bar, over the tree's
+/// layout width at any view width.
+engine::Rect page_rect(const engine::Rect& view) {
+    return {view.left + 330, view.top + 52, view.left + 1590, view.top + 800};
+}
+
 bool soldier_buttons_shown(const engine::World& w) {
     return any_named(w, soldier_buttons);
 }
@@ -189,7 +195,9 @@ void obosn_nk2_k2::draw_card(engine::Draw& d, double x, double y, double alpha) 
     const bool shown_in = fully_in() && Aktiv_D == 0;
     if (knop_kntr == 1) {
         const engine::Rect view = world().camera().view();
-        d.rect({view.left + 340, view.top + 60, view.right - 20, view.top + 790}, palette::night, alpha * 0.55);
+        // The tree stands on its own solid page, so the rooms, soldiers and timers of the
+        // scene never show between its items.
+        draw_card_plate(d, page_rect(view), CardLook::normal, alpha);
         if (shown_in) {
             int count = 0;
             const auto lines = branch_lines(static_cast<ResearchBranch>(static_cast<int>(nnauki)), count);

@@ -31,6 +31,11 @@ constexpr double max_stoves = 5;
 constexpr engine::Color amber = engine::Color::hex(0xeea62d);
 constexpr engine::Color ink = engine::Color::hex(0x0e141b);
 constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
+// The locked grey: the name light and the caption in the plate's haze, both well readable on
+// the locked plate's dark middle.
+constexpr engine::Color locked_name = engine::Color::hex(0xc9d3dc);
+constexpr engine::Color locked_text = engine::Color::hex(0x9fb0bf);
+constexpr engine::Color locked_tint = engine::Color::hex(0x7f95a8);
 
 /// Makes the building of a card code at a point; null for a code that is no building.
 ob_osn_str* create_building(engine::World& w, double code, double x, double y) {
@@ -331,18 +336,23 @@ void ob_k_str::draw_card(engine::Draw& d, double x, double y, double alpha) {
         return;
     }
     if (blokklika == num(CardLock::locked)) {
+        // A locked entry is a card like the others, in the locked grey: its picture faint, its
+        // name on top and what opens it on the strip below.
+        draw_card_plate(d, {x - half_w, y - half_h, x + half_w, y + half_h}, CardLook::locked, alpha);
+        d.sprite(picture, picture_frame(knop_kntr), x, y + 30, -0.9, 0.9, 0, locked_tint, alpha * 0.35);
         if (!ready) return;
-        d.sprite(picture, picture_frame(knop_kntr), x, y + 40, 1, 1, 0, engine::Color::white(), 0.25);
         engine::TextStyle st;
         st.font = fonts::small_bold;
         st.halign = engine::HAlign::center;
-        st.color = amber;
+        st.color = locked_name;
         st.box_width = 2 * half_w - 24;
-        st.box_height = half_h;
-        d.text(x, y - 25,
-               translated_name(*this, catalogue_row(knop_kntr) ? catalogue_row(knop_kntr)->name : "") + "#" +
-                   tr("explore the structure#in the command center"),
-               st);
+        st.box_height = 44;
+        d.text(x, y - half_h + 12,
+               translated_name(*this, catalogue_row(knop_kntr) ? catalogue_row(knop_kntr)->name : ""), st);
+        d.rect({x - half_w + 8, y + half_h - 56, x + half_w - 8, y + half_h - 8}, ink, alpha * 0.8);
+        st.font = fonts::small;
+        st.color = locked_text;
+        d.text(x, y + half_h - 53, tr("explore the structure#in the command center"), st);
         return;
     }
     draw_card_plate(d, {x - half_w, y - half_h, x + half_w, y + half_h}, CardLook::normal, alpha);

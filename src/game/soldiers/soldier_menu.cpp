@@ -11,6 +11,7 @@
 #include "game/core/named_types.h"
 #include "game/core/sistem.h"
 #include "game/core/text_marks.h"
+#include "game/core/top_bar.h"
 #include "game/development/modification_cards.h"
 #include "game/development/promotion_cards.h"
 #include "game/development/weapon_research.h"
@@ -27,9 +28,10 @@ namespace {
 constexpr double menu_depth = -9100, panel_depth = -9050;
 constexpr double tab_x = 180;
 constexpr double tab_y[8] = {0, 120, 230, 340, 450, 560, 670, 780};
-// The weapons tab's column of panels, level with the weapon buttons' rows.
+// The weapons tab's column of panels, level with the weapon buttons' rows; the melee panel
+// stands a little lower, so that its top clears the top bar.
 constexpr double weapons_panel_x = 570;
-constexpr double weapons_panel_y[4] = {0, 125, 375, 625};
+constexpr double weapons_panel_y[4] = {0, top_bar_height + 6 + ob_opis_or2::half_h, 375, 625};
 constexpr double cock_seconds = 2;  ///< a weapon that must be cocked loses this per shot
 constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
 constexpr engine::Color amber = engine::Color::hex(0xffc46b);
@@ -338,7 +340,7 @@ void ob_opis_or2::draw(engine::Draw& d) {
     // Every line keeps to the panel's inner width, shrinking where its language runs long.
     title.box_width = 2 * half_w - 40;
     title.box_height = 30;
-    d.text(x, y - half_h + 14,
+    d.text(x, y - half_h + 12,
            melee       ? tr("MELEE WEAPON")
            : code == 2 ? tr("ADDITIONAL WEAPON")
                        : tr("PRIMARY WEAPON"),
@@ -357,17 +359,17 @@ void ob_opis_or2::draw(engine::Draw& d) {
         const std::string_view cls = class_caption(st.v.os_KL);
         if (!cls.empty()) name = tr(cls) + " " + name;
     }
-    d.text(x, y - half_h + 46, name, line);
+    d.text(x, y - half_h + 42, name, line);
     line.halign = engine::HAlign::right;
     line.color = amber;
-    d.text(x + half_w - 20, y - half_h + 76, "Dmg " + panel_number(sred_yron[ws - 1]) + "^", line);
+    d.text(x + half_w - 20, y - half_h + 68, "Dmg " + panel_number(sred_yron[ws - 1]) + "^", line);
     line.halign = engine::HAlign::left;
     line.color = paper;
     const double lx = x - half_w + 24;
-    double ly = y - half_h + 100;
+    double ly = y - half_h + 92;
     const auto value = [&](const std::string& label, const std::string& v) {
         d.text(lx, ly, label + " - " + v, line);
-        ly += 24;
+        ly += 22;
     };
     const std::string crit = " " + tr("crit.damage") + "(+" + panel_number(f.krit) + "%)";
     value(tr("damage"), damage_range(f, melee) + crit);

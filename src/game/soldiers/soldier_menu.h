@@ -75,7 +75,7 @@ private:
 class ob_opis_or2 : public MenuCard<ob_opis_or2, ob_knop_2> {
 public:
     static constexpr std::string_view type_name = "ob_opis_or2";
-    static constexpr double half_w = 210, half_h = 115;
+    static constexpr double half_w = 210, half_h = 105;
 
     engine::Handle<ob_osn_Un_pex> soldier;  ///< `aktiv_id`
     double ras_spat = 0;                    ///< 1: rebuild the figures on the next step

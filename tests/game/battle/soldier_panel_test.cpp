@@ -14,6 +14,7 @@
 #include "game/battle/battle_controller.h"
 #include "game/core/sistem.h"
 #include "game/real_game.h"
+#include "game/soldiers/call_signs.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_needs.h"
 
@@ -140,6 +141,51 @@ TEST(SoldierPanel, LongestReadingsInEveryLanguageKeepApartAtASoundSize) {
         soldier->needs.rs_slb[static_cast<int>(Vital::KT)] = 2;
         g.run("wait 1");
         EXPECT_EQ(check_panel(w, 0.68), 2);
+    }
+}
+
+/// Whether the last frame drew the panel's name line (the soldier's name at its top left).
+bool panel_names(const engine::World& w, const std::string& name) {
+    for (const engine::DrawRequest& r : w.draw_list().requests())
+        if (r.kind == engine::DrawRequest::Kind::text && r.text.text == name) return true;
+    return false;
+}
+
+/// Whether the last frame drew the panel's plate: a filled rectangle of its size, 390 x 150.
+bool panel_plate_drawn(const engine::World& w) {
+    for (const engine::DrawRequest& r : w.draw_list().requests())
+        if (r.kind == engine::DrawRequest::Kind::rect && !r.rect.outline && r.rect.rect.height() == 150 &&
+            r.rect.rect.width() == 390)
+            return true;
+    return false;
+}
+
+TEST(SoldierPanel, IsNeverAnEmptyBoxAndKeepsItsSoldierWhileSlidingOut) {
+    testing::RealGame g("soldier-panel-empty", 7, testing::baked_data(), 0);
+    g.enter("rm_maps_102", 150);
+    engine::World& w = g.w();
+    ob_sis_boi* battle = w.first<ob_sis_boi>();
+    ASSERT_NE(battle, nullptr);
+    // Before anyone is chosen the panel shows nothing, however the bar stands.
+    for (int frame = 0; frame < 8; ++frame) {
+        g.run("wait 1");
+        EXPECT_FALSE(panel_plate_drawn(w)) << "frame " << frame;
+    }
+    g.run("wait 60");
+    ob_osn_Un_pex* soldier = g.select_first_soldier(15);
+    ASSERT_NE(soldier, nullptr);
+    const ob_sistem& s = sistem(w);
+    const std::string name(call_sign(s.N_otr, soldier->sold_N, s.Lang.value));
+    g.run("wait 10");
+    ASSERT_TRUE(panel_names(w, name));
+    // Deselected, the panel slides out with his figures still on it, never as an empty plate.
+    battle->aktiv_id = {};  // as a tap beside him does
+    battle->aktiv_A = BarState::build_general_bar;
+    for (int frame = 0; frame < 8; ++frame) {
+        g.run("wait 1");
+        if (panel_plate_drawn(w)) {
+            EXPECT_TRUE(panel_names(w, name)) << "frame " << frame;
+        }
     }
 }
 

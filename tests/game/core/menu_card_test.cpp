@@ -152,18 +152,20 @@ TEST(CardPlate, TilesTheCardWithUnstretchedCornersInTheLookAskedFor) {
     struct Case {
         engine::Rect r;
         CardLook look;
-        double corner;  // the corner pieces' scale
+        double corner;   // the corner pieces' scale
+        double fade;     // the card's fade
+        double opacity;  // the plate's: solid once half faded in, so nothing shows through it
     };
     const Case cases[] = {
-        {{100, 200, 260, 300}, CardLook::normal, 1},      // a settings button
-        {{-150, 10, 150, 66}, CardLook::ready, 1},        // a wide, low difficulty row
-        {{0, 0, 48, 48}, CardLook::refused, 1},           // nothing but corners
-        {{5, 5, 35, 25}, CardLook::locked, 10.0 / 24.0},  // smaller than its corners: they meet
+        {{100, 200, 260, 300}, CardLook::normal, 1, 0.8, 1},       // a settings button
+        {{-150, 10, 150, 66}, CardLook::ready, 1, 0.5, 1},         // a wide, low difficulty row
+        {{0, 0, 48, 48}, CardLook::refused, 1, 0.2, 0.4},          // nothing but corners, fading in
+        {{5, 5, 35, 25}, CardLook::locked, 10.0 / 24.0, -0.3, 0},  // smaller than its corners: they meet
     };
     for (const Case& c : cases) {
         engine::DrawList list;
         engine::Draw d(list, sheets, fonts);
-        draw_card_plate(d, c.r, c.look, 0.8);
+        draw_card_plate(d, c.r, c.look, c.fade);
         double area = 0;
         std::vector<int> frames;
         for (const engine::DrawRequest& q : list.requests()) {
@@ -174,7 +176,7 @@ TEST(CardPlate, TilesTheCardWithUnstretchedCornersInTheLookAskedFor) {
             EXPECT_GE(sp.y, c.r.top - 1e-9);
             EXPECT_LE(sp.x + w, c.r.right + 1e-9);
             EXPECT_LE(sp.y + h, c.r.bottom + 1e-9);
-            EXPECT_DOUBLE_EQ(sp.alpha, 0.8);
+            EXPECT_DOUBLE_EQ(sp.alpha, c.opacity);
             area += w * h;
             frames.push_back(static_cast<int>(sp.frame));
             const int piece = static_cast<int>(sp.frame) % 9;

@@ -3,12 +3,17 @@
 
 #include "bake/bake_steps.h"
 
+#include <SDL.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "bake/files.h"
 #include "bake/font_bake.h"
 #include "engine/sheet_info.h"
 #include "engine/text_layout.h"
+#include "platform/glyph_atlas.h"
 #include "temp_folder.h"
 
 namespace {
@@ -81,6 +86,49 @@ size = 24
     EXPECT_GT(body->advance.at(U'W'), body->advance.at(U'i'));
     EXPECT_GT(body->fallback_advance, 0);
     EXPECT_NE(bake::read_file(dir.path() / "font_ids.h").find("engine::FontId body_bold{1};"), std::string::npos);
+}
+
+TEST(BakeSteps, AnExtraFaceGivesTheCharactersTheFacesLackAndTheAtlasDrawsThem) {
+    TempFolder dir;
+    // "A" is Roboto's own and stays so; the three ideographs come from the extra face.
+    auto list = dir.write("fonts.toml", R"([extra]
+file = "DroidSansFallbackFull.ttf"
+chars = "A日本語日"
+
+[[font]]
+name = "body"
+file = "RobotoCondensed-Regular.ttf"
+size = 24
+)");
+    bake::FontStep step{list, HOLDOUT_FONT_DIR, dir.path() / "data", dir.path() / "font_ids.h"};
+    step.extra_font_dir = HOLDOUT_EXTRA_FONT_DIR;
+    bake::run_font_step(step);
+    engine::FontTable fonts;
+    std::string error;
+    ASSERT_TRUE(fonts.load((dir.path() / "data/fonts.toml").string(), error)) << error;
+    const engine::FontInfo& body = *fonts.get(fonts.id_of("body"));
+    EXPECT_EQ(body.extra, (std::vector<char32_t>{U'日', U'本', U'語'}));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / body.extra_file));
+    for (char32_t c : body.extra) EXPECT_GT(body.advance.at(c), 16) << std::uint32_t(c);  // a full square
+
+    // The atlas renders them from the extra face, in cells as tall as the main face's line.
+    ASSERT_EQ(TTF_Init(), 0);
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> target(
+        SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateSoftwareRenderer(target.get()),
+                                                                    SDL_DestroyRenderer);
+    const std::string data = (dir.path() / "data").string() + "/";
+    const std::vector<char32_t> wanted{U'A', U'?', U'日'};
+    platform::GlyphAtlas with, without;
+    ASSERT_TRUE(with.build(renderer.get(), data + body.file, body, 1, error, &wanted, data + body.extra_file)) << error;
+    ASSERT_TRUE(without.build(renderer.get(), data + body.file, body, 1, error, &wanted)) << error;
+    const platform::GlyphImage* ideograph = with.find(U'日');
+    ASSERT_NE(ideograph, nullptr);
+    ASSERT_NE(with.find(U'?'), nullptr);
+    EXPECT_NE(ideograph, with.find(U'?')) << "drawn, not replaced";
+    EXPECT_EQ(without.find(U'日'), without.find(U'?')) << "without the face it is replaced";
+    EXPECT_DOUBLE_EQ(ideograph->height, with.find(U'A')->height);
+    TTF_Quit();
 }
 
 TEST(BakeSteps, FontListProblemsNameTheirLine) {
