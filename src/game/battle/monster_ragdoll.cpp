@@ -2,6 +2,7 @@
 // shaft, fly-back, dissolving in acid or charring, fading.
 
 #include "game/battle/monster_ragdoll.h"
+#include "game/skeleton/shaft_shade.h"
 
 #include <algorithm>
 #include <cmath>
@@ -296,7 +297,7 @@ void ob_Vrag_D::draw(engine::Draw& d) {
         const double dx = g >= 0 ? klik[static_cast<std::size_t>(g)] : 0;
         const double dy = g >= 0 ? konty[static_cast<std::size_t>(g)] : 0;
         d.sprite(sheets.part[b], sheets.frame[b], at.x + dx, at.y + skel.dl_y + dy, f * skel.razv, f, skel.dir[b],
-                 cvet_go, rastv / 100);
+                 drawn_tint(cvet_go, y_lesn == 2), rastv / 100);
     }
 }
 

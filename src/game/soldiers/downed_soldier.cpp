@@ -12,6 +12,7 @@
 #include "game/battle/monster.h"
 #include "game/core/sistem.h"
 #include "game/shelter/unique_buildings.h"
+#include "game/skeleton/shaft_shade.h"
 #include "game/skeleton/stance_poses.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_states.h"
@@ -218,7 +219,7 @@ void ob_Unit_D::fall() {
 void ob_Unit_D::draw(engine::Draw& d) {
     PersonLook look;
     look.frame = tip_broni;
-    look.tint = cvet_go;
+    look.tint = drawn_tint(cvet_go, y_lesn == 2);
     look.alpha = rastv / 100;
     look.lift = 0;
     draw_person(d, body, body_sheets, look);
