@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -150,6 +151,24 @@ void DrawList::drop_hidden(const SheetTable& sheets, const Camera& camera) {
         }
     }
     requests_.resize(kept);
+}
+
+double Draw::lowest_sprite_y(std::size_t mark) const {
+    double lowest = -std::numeric_limits<double>::infinity();
+    const std::vector<DrawRequest>& all = list_.requests();
+    for (std::size_t i = mark; i < all.size(); ++i) {
+        if (all[i].kind != DrawRequest::Kind::sprite) continue;
+        if (const SheetInfo* info = sheets_.get(all[i].sprite.sheet))
+            lowest = std::max(lowest, sprite_cover(all[i].sprite, *info).bottom);
+    }
+    return lowest;
+}
+
+void Draw::move_sprites_since(std::size_t mark, double dy) {
+    for (std::size_t i = mark; i < list_.requests().size(); ++i) {
+        DrawRequest& r = list_.at(i);
+        if (r.kind == DrawRequest::Kind::sprite) r.sprite.y += dy;
+    }
 }
 
 void Draw::sprite(SheetId sheet, double frame, double x, double y, double scale_x, double scale_y, double angle,

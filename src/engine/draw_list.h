@@ -71,6 +71,7 @@ public:
     /// room for every kind), and a frame makes thousands, so none is built aside and moved.
     DrawRequest& add() { return requests_.emplace_back(); }
     const std::vector<DrawRequest>& requests() const { return requests_; }
+    DrawRequest& at(std::size_t i) { return requests_[i]; }
 
     /// Leaves out what a later opaque rectangle hides, in either space as this camera shows
     /// it: sprites wholly under one are dropped, and a rectangle that one covers across its
@@ -115,6 +116,14 @@ public:
 
     const SheetTable& sheets() const { return sheets_; }
     const FontTable& fonts() const { return fonts_; }
+
+    /// How many requests the list holds so far: a mark for the two calls below.
+    std::size_t recorded() const { return list_.requests().size(); }
+    /// The lowest room y that the pictures recorded since `mark` cover, as drawn (turned and
+    /// scaled); minus infinity when none was.
+    double lowest_sprite_y(std::size_t mark) const;
+    /// Moves every sprite recorded since `mark` down by `dy` (up when negative).
+    void move_sprites_since(std::size_t mark, double dy);
 
 private:
     DrawList& list_;

@@ -9,6 +9,7 @@
 #include "engine/draw_list.h"
 #include "game/battle/monster.h"
 #include "game/skeleton/person_drawing.h"
+#include "game/skeleton/shaft_shade.h"
 
 namespace holdout {
 
@@ -16,7 +17,6 @@ namespace {
 
 using engine::Color;
 
-constexpr Color ladder_tint{21, 21, 21};
 constexpr int monster_bar_frame = 2;             ///< the machine bars' frame drawn for monsters
 constexpr int electric_mark = 0, acid_mark = 1;  ///< frames of the marks over a figure
 
@@ -88,7 +88,7 @@ void draw_monster_figure(engine::Draw& d, const ob_Vrag_A& m) {
     draw_monster(
         d, m.skel, m.body,
         monster_part_sheets(m.part_set, m.rana, m.ryki_kolia, m.nogi_kolia, m.body.tip_broni, m.soldat_vstal == 1),
-        m.on_ladder == 1 ? ladder_tint : Color::white());
+        drawn_tint(m.on_ladder == 1 ? shaft_shade : Color::white()));
     draw_health_bar(d, m);
 }
 

@@ -10,7 +10,9 @@
 #include "game/battle/ladder.h"
 #include "game/battle/monster.h"
 #include "game/core/sistem.h"
+#include "game/skeleton/body_on_floor.h"
 #include "game/skeleton/person_drawing.h"
+#include "game/skeleton/shaft_shade.h"
 
 namespace holdout {
 
@@ -290,14 +292,21 @@ void ob_Vrag_D::draw(engine::Draw& d) {
     const MonsterSheets sheets = monster_part_sheets(part_set, rana, ryki_kolia, nogi_kolia, body.tip_broni);
     const Joints& j = skel.joints;
     const double f = body.rost_mnst;
-    for (Bone b : monster_draw_order(body.mytant)) {
-        const engine::Point at = bone_joint(j, b);
-        const int g = group_of(b);
-        const double dx = g >= 0 ? klik[static_cast<std::size_t>(g)] : 0;
-        const double dy = g >= 0 ? konty[static_cast<std::size_t>(g)] : 0;
-        d.sprite(sheets.part[b], sheets.frame[b], at.x + dx, at.y + skel.dl_y + dy, f * skel.razv, f, skel.dir[b],
-                 cvet_go, rastv / 100);
-    }
+    auto draw_body = [&] {
+        for (Bone b : monster_draw_order(body.mytant)) {
+            const engine::Point at = bone_joint(j, b);
+            const int g = group_of(b);
+            const double dx = g >= 0 ? klik[static_cast<std::size_t>(g)] : 0;
+            const double dy = g >= 0 ? konty[static_cast<std::size_t>(g)] : 0;
+            d.sprite(sheets.part[b], sheets.frame[b], at.x + dx, at.y + skel.dl_y + dy, f * skel.razv, f, skel.dir[b],
+                     drawn_tint(cvet_go, y_lesn == 2), rastv / 100);
+        }
+    };
+    // On the ground the body rests on the floor line; falling down a shaft it is drawn as it is.
+    if (y_lesn == 0)
+        draw_on_floor(d, y, draw_body);
+    else
+        draw_body();
 }
 
 void ob_Vrag_D::hash_state(std::uint64_t& hash) const {

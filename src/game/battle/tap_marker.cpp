@@ -77,8 +77,11 @@ bool point_covered(const engine::World& w, const ob_tock_kk& self) {
 
 /// Where a marker's icon and pin stand: over its point, or, where the soldier panel at the
 /// bottom left of the view would hide them or they its figures, lifted over the panel's top
-/// edge and the call-sign on it, above the point the panel covers.
+/// edge and the call-sign on it, above the point the panel covers. A marker that the view's
+/// left or right edge would cut stands just inside that edge instead, whole, over the same
+/// floor; one wholly beyond the edge stays where it is.
 struct MarkerPlace {
+    double x;
     double pin_y;
     double icon_y;
 };
@@ -88,18 +91,25 @@ double plate_rise(MarkerIcon icon) {
     return icon == MarkerIcon::search ? search_plate_rise : 0;
 }
 
+double inside_view_x(const engine::World& w, double x, double half) {
+    const engine::Rect view = w.camera().view();
+    if (x < view.left - half || x > view.right + half || view.width() < 2 * half) return x;
+    return std::clamp(x, view.left + half, view.right - half);
+}
+
 MarkerPlace marker_place(const engine::World& w, double x, double y, double scale, double rise) {
     const double icon_y = y - icon_lift - rise * scale;
     const double half = marker_icon_half * scale;
+    const double mx = inside_view_x(w, x, half);
     const ob_sis_boi* battle = w.first<ob_sis_boi>();
-    if (!battle) return {y, icon_y};
+    if (!battle) return {mx, y, icon_y};
     const engine::Rect panel = battle->soldier_panel_rect();
-    const bool overlaps = !panel.empty() && x + half > panel.left && x - half < panel.right &&
+    const bool overlaps = !panel.empty() && mx + half > panel.left && mx - half < panel.right &&
                           y + 2 * scale > panel.top && icon_y - half < panel.bottom;
-    if (!overlaps) return {y, icon_y};
+    if (!overlaps) return {mx, y, icon_y};
     // Clear of the soldier's call-sign too, which stands on the panel's edge.
     const double pin_y = panel.top - call_sign_room;
-    return {pin_y, pin_y - (icon_lift + rise) * scale};
+    return {mx, pin_y, pin_y - (icon_lift + rise) * scale};
 }
 
 }  // namespace
@@ -166,10 +176,12 @@ void ob_tock_kk::step() {
         first_step();
         if (!alive()) return;
     }
-    // The box reaches up over the icon wherever it stands, lifted over the soldier panel or not.
+    // The box reaches up over the icon wherever it stands, lifted over the soldier panel or not,
+    // and goes along where the icon stands inside the view's edge.
     const double rise = plate_rise(static_cast<MarkerIcon>(static_cast<int>(tip_kk)));
-    const double icon_top = marker_place(world(), x, y, 1, rise).icon_y - marker_icon_half - y;
-    box = engine::Rect{-32, std::min(-icon_lift - 70, icon_top - 4), 32, 12};
+    const MarkerPlace place = marker_place(world(), x, y, 1, rise);
+    const double icon_top = place.icon_y - marker_icon_half - y, shift = place.x - x;
+    box = engine::Rect{shift - 32, std::min(-icon_lift - 70, icon_top - 4), shift + 32, 12};
     if (Aktiv_Klik == 1) {
         if (Aktiv_D == shown) send_soldier();
         Aktiv_Klik = 0;  // a tap on a closing or popping marker does nothing
@@ -209,10 +221,10 @@ void ob_tock_kk::draw(engine::Draw& d) {
     const MarkerPlace place = marker_place(world(), x, y, scale, plate_rise(icon));
     // The pin runs from the point up to the plate's lower edge.
     const double pin_height = (place.pin_y - place.icon_y) / scale - marker_icon_half + 2;
-    draw_marker_pin(d, x, place.pin_y, pin_height, scale, opacity);
-    draw_marker_icon(d, icon, x, place.icon_y, scale, opacity);
+    draw_marker_pin(d, place.x, place.pin_y, pin_height, scale, opacity);
+    draw_marker_icon(d, icon, place.x, place.icon_y, scale, opacity);
     if (icon == MarkerIcon::search) {
-        draw_search_badge(d, x, place.pin_y, scale, opacity);
+        draw_search_badge(d, place.x, place.pin_y, scale, opacity);
         engine::TextStyle style;
         style.font = fonts::small_bold;
         style.halign = engine::HAlign::center;
@@ -220,7 +232,7 @@ void ob_tock_kk::draw(engine::Draw& d) {
         style.alpha = opacity;
         const ob_sistem* s = find_sistem(world());
         const double richness = s ? s->res_gor : 100;
-        d.text(x, place.pin_y + 1, std::to_string(static_cast<long long>(std::round(richness))) + "%", style);
+        d.text(place.x, place.pin_y + 1, std::to_string(static_cast<long long>(std::round(richness))) + "%", style);
     }
     if (pop_over) destroy();
 }

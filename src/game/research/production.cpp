@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
 #include "game/core/sistem.h"
+#include "game/core/top_bar.h"
 #include "game/research/card_drawing.h"
 #include "game/shelter/building.h"
 #include "game/shelter/light.h"
@@ -30,6 +31,10 @@ constexpr double hold_start = 15, hold_gain = 2, hold_done = 100, hold_label_lim
 constexpr double pulse_peak = 120, pulse_fall = 2;
 /// The product's icon stands a little below the card's middle, its amount this far to its right.
 constexpr double product_drop = 4, product_gap = 36;
+// The backdrop band: its dimming at full strength, and its left edge, which fades in over this
+// many px in this many steps, so that no hard edge cuts across the room.
+constexpr double band_dim = 0.6, band_feather = 160;
+constexpr int feather_steps = 16;
 
 StructureType job_of(double code) {
     return static_cast<StructureType>(static_cast<int>(code));
@@ -221,7 +226,13 @@ void ob_pp_Delo::draw_card(engine::Draw& d, double, double, double alpha) {
     const engine::Rect view = world().camera().view();
     const double from = panel_layout(knop_kntr).wide ? 700 : 1150;
     const double left = view.left + from + (view.width() - 1600) + x_gran * 40;
-    d.rect({left, view.top, view.right, view.bottom}, palette::night, std::max(0.0, alpha) * 0.6);
+    // Below the top bar, which stays as bright as on every other screen, at any zoom.
+    const double top = view.top + top_bar_height * view.height() / engine::Camera::rest_height;
+    const double dim = std::max(0.0, alpha) * band_dim, step = band_feather / feather_steps;
+    for (int i = 0; i < feather_steps; ++i)
+        d.rect({left + i * step, top, left + (i + 1) * step, view.bottom}, palette::night,
+               dim * (i + 0.5) / feather_steps);
+    d.rect({left + band_feather, top, view.right, view.bottom}, palette::night, dim);
 }
 
 void ob_pp_Delo::hash_state(std::uint64_t& hash) const {

@@ -12,6 +12,17 @@ namespace {
 // once the light comes back.
 constexpr engine::Color darkness = engine::Color::hex(0x05080c);
 
+// The dark-room picture, ceiling to floor: thickest under the ceiling, where the lamps hang
+// (so an unlit lamp and its cone are all but gone), thinnest along the floor, so that the
+// back wall, the furniture and the buildings stay dim but visible and a room still reads as
+// a room in the dark. Never opaque: nothing under it is hidden.
+struct DarkBand {
+    double top, bottom;  ///< from the overlay's top edge, room px
+    double alpha;        ///< at full darkness
+};
+constexpr DarkBand dark_room_bands[] = {
+    {0, 60, 0.86}, {60, 110, 0.78}, {110, 160, 0.7}, {160, 210, 0.63}, {210, ob_sis_Svet::room_h, 0.58}};
+
 }  // namespace
 
 void ob_sis_Svet::create() {
@@ -81,7 +92,9 @@ void ob_sis_Svet::draw(engine::Draw& d) {
     for (int k = 1; k <= n_rym && k <= dark_room_slots; ++k) {
         const DarkRoom& room = rooms[k];
         if (room.ris_svet != 1) continue;
-        d.rect({room.xrm, room.yrm, room.xrm + room_w, room.yrm + room_h}, darkness, opacity);
+        for (const DarkBand& band : dark_room_bands)
+            d.rect({room.xrm, room.yrm + band.top, room.xrm + room_w, room.yrm + band.bottom}, darkness,
+                   opacity * band.alpha);
     }
 }
 

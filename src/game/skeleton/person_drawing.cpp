@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/skeleton/shaft_shade.h"
+
 namespace holdout {
 
 namespace {
@@ -46,7 +48,7 @@ void draw_person(engine::Draw& d, const Skeleton& s, const PersonSheets& sheets,
         double angle = s.dir[b];
         if (item || b == Bone::l_forearm || b == Bone::r_forearm) angle += recoil;
         d.sprite(item ? look.item : sheets.part[b], item ? look.item_frame : look.frame, at.x,
-                 at.y + s.dl_y + look.lift, s.razv, 1, angle, look.tint, look.alpha);
+                 at.y + s.dl_y + look.lift, s.razv, 1, angle, drawn_tint(look.tint), look.alpha);
     }
 }
 

@@ -12,6 +12,8 @@
 #include "game/battle/monster.h"
 #include "game/core/sistem.h"
 #include "game/shelter/unique_buildings.h"
+#include "game/skeleton/body_on_floor.h"
+#include "game/skeleton/shaft_shade.h"
 #include "game/skeleton/stance_poses.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_states.h"
@@ -218,10 +220,14 @@ void ob_Unit_D::fall() {
 void ob_Unit_D::draw(engine::Draw& d) {
     PersonLook look;
     look.frame = tip_broni;
-    look.tint = cvet_go;
+    look.tint = drawn_tint(cvet_go, y_lesn == 2);
     look.alpha = rastv / 100;
     look.lift = 0;
-    draw_person(d, body, body_sheets, look);
+    // On the ground the body rests on the floor line; falling down a shaft it is drawn as it is.
+    if (y_lesn == 0)
+        draw_on_floor(d, y, [&] { draw_person(d, body, body_sheets, look); });
+    else
+        draw_person(d, body, body_sheets, look);
     if (ultra_delet != static_cast<double>(BodyFate::revivable) || tm_voskres <= 0) return;
     const double left = x - x_tsb;
     d.rect({left, y - y_tab, left + 2 * x_tsb * tm_voskres / revival_window, y - y_tab + 6}, revival_red);

@@ -11,6 +11,7 @@
 #include "game/battle/wave_generator.h"
 #include "game/exploration/debris.h"
 #include "game/shelter/building.h"
+#include "game/skeleton/shaft_shade.h"
 #include "game/skeleton/skeleton.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_pose.h"
@@ -22,9 +23,8 @@ namespace {
 
 namespace st = soldier_state;
 
-// Stepping onto a ladder lifts him this far; he is drawn dark behind the scenery there.
+// Stepping onto a ladder lifts him this far; he takes the shaft's shade there.
 constexpr double ladder_lift = 30;
-constexpr engine::Color ladder_shade{21, 21, 21};
 // Sliding down speeds up by this every frame, up to five times the base step.
 constexpr double slide_gain = 0.025, slide_cap = 5;
 // The exit probe is this tall, so a frame's travel on a ladder is tested in pieces no longer.
@@ -140,7 +140,7 @@ void ob_osn_Un_pex::mount_ladder() {
     depth = depth_ladder;
     razv = storon;
     pose_ladder_entry(*this);
-    cvet_go = ladder_shade;
+    cvet_go = shaft_shade;
     y -= ladder_lift;
     Cik_Ak = st::settle;
 }

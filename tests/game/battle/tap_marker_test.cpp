@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+<<<<<<< HEAD
+=======
+#include <algorithm>
+>>>>>>> screens-dark
 #include <cmath>
 #include <vector>
 
@@ -270,6 +274,40 @@ TEST(TapMarkers, AMarkerUnderTheSoldierPanelStandsOverItsEdgeAndATapThereStillSe
     bool sent = false;
     for (const ob_osn_Unit& u : w.each<ob_osn_Unit>()) sent = sent || (u.d_ftgo_x == 1400 && u.d_ftgo_y == 955);
     EXPECT_TRUE(sent || (soldier && soldier->ftgo_x == 1400));
+}
+
+TEST(TapMarkers, AMarkerAtTheViewsEdgeStandsWholeJustInsideItAndATapThereSendsHim) {
+    testing::RealGame g("tap-markers-edge");
+    g.enter("rm_maps_102", 150);
+    g.run("tap 805 730");
+    g.run("wait 15");
+    engine::World& w = g.w();
+    const engine::Rect view = w.camera().view();
+    // The points the view's side edges cut through, and those beyond them.
+    const ob_tock_kk* cut = nullptr;
+    for (const ob_tock_kk& m : w.each<ob_tock_kk>())
+        if (std::abs(m.x - view.left) < 22 || std::abs(m.x - view.right) < 22) cut = &m;
+    ASSERT_NE(cut, nullptr) << "a marker's point lies on the view's edge";
+    int plates = 0;
+    for (const engine::DrawRequest& r : w.draw_list().requests()) {
+        if (r.kind != engine::DrawRequest::Kind::rect || r.space != engine::Space::room || r.rect.outline) continue;
+        const engine::Rect& b = r.rect.rect;
+        if (std::abs(b.width() - 44) > 0.5 || std::abs(b.height() - 44) > 0.5) continue;
+        if (b.right <= view.left || b.left >= view.right) continue;  // wholly beyond the edge
+        ++plates;
+        EXPECT_TRUE(b.left >= view.left - 1e-9 && b.right <= view.right + 1e-9)
+            << "a marker's plate at " << b.left << " is cut by the view's edge";
+    }
+    EXPECT_GE(plates, 6);
+    // A tap on the icon where it is drawn, inside the edge, sends the soldier to its point.
+    const double point_x = cut->x, point_y = cut->y;
+    const double icon_x = std::clamp(point_x, view.left + 22, view.right - 22);
+    g.tap_room(icon_x, point_y - 30);
+    g.run("wait 2");
+    bool sent = false;
+    for (const ob_osn_Unit& u : w.each<ob_osn_Unit>()) sent = sent || (u.d_ftgo_x == point_x && u.d_ftgo_y == point_y);
+    const ob_osn_Un_pex* soldier = w.first<ob_sis_boi>()->aktiv_id.get();
+    EXPECT_TRUE(sent || (soldier && soldier->ftgo_x == point_x));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -10,7 +11,9 @@
 #include "game/battle/battle_controller.h"
 #include "game/core/research_levels.h"
 #include "game/core/sistem.h"
+#include "game/core/top_bar.h"
 #include "game/real_game.h"
+#include "game/research/card_drawing.h"
 #include "game/research/production.h"
 #include "game/shelter/cycle_building.h"
 #include "game/shelter/light.h"
@@ -262,6 +265,64 @@ TEST(ProductionPlay, AHeldDemolishButtonTakesTheBuildingDown) {
     camp.run("wait 15");
     EXPECT_FALSE(w.exists<str_kyhnia>());
     EXPECT_FALSE(production_panel_open(w));
+}
+
+}  // namespace
+}  // namespace holdout
+
+namespace holdout {
+namespace {
+
+/// The panel's backdrop band as drawn in the last frame, top to bottom of the view: its strips,
+/// left to right.
+std::vector<engine::RectRequest> backdrop_band(engine::World& w) {
+    const engine::Rect view = w.camera().view();
+    std::vector<engine::RectRequest> out;
+    for (const engine::DrawRequest& r : w.draw_list().requests())
+        if (r.kind == engine::DrawRequest::Kind::rect && r.rect.color == palette::night && !r.rect.outline &&
+            r.rect.rect.top < view.top + view.height() / 4 && r.rect.rect.bottom >= view.bottom)
+            out.push_back(r.rect);
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.rect.left < b.rect.left; });
+    return out;
+}
+
+TEST(ProductionPlay, ThePanelsBackdropFadesInAtItsEdgeAndLeavesTheTopBarBrightAtAnyZoom) {
+    struct Case {
+        const char* zoom;  // wheel notches, or none
+        bool wide;         // the workbench's wide band, or the generator's narrow one
+    };
+    const Case cases[] = {{"", true}, {"", false}, {"wheel 3", true}, {"wheel -3", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.zoom) + (c.wide ? " wide" : " narrow"));
+        Camp camp;
+        engine::World& w = camp.w();
+        if (*c.zoom != 0) {
+            camp.run("move 800 450");
+            camp.run(c.zoom);
+            camp.run("wait 30");
+        }
+        ob_osn_str& b = c.wide ? static_cast<ob_osn_str&>(camp.build<str_verstak>()) : camp.build<str_energ>();
+        ASSERT_TRUE(open_production_panel(w, b));
+        camp.run("wait 20");
+        const engine::Rect view = w.camera().view();
+        if (*c.zoom != 0) {
+            EXPECT_NE(view.height(), engine::Camera::rest_height) << "the wheel zoomed";
+        }
+        const std::vector<engine::RectRequest> band = backdrop_band(w);
+        ASSERT_FALSE(band.empty());
+        const double bar_bottom = view.top + top_bar_height * view.height() / engine::Camera::rest_height;
+        const double from = view.left + (c.wide ? 700 : 1150) + view.width() - 1600;
+        EXPECT_DOUBLE_EQ(band.front().rect.left, from) << "the band starts where the layout puts it";
+        EXPECT_LT(band.front().alpha, 0.05) << "no hard edge";
+        for (std::size_t i = 0; i < band.size(); ++i) {
+            EXPECT_GE(band[i].rect.top, bar_bottom - 1e-9) << "the top bar is not dimmed";
+            if (i > 0) {
+                EXPECT_DOUBLE_EQ(band[i].rect.left, band[i - 1].rect.right);
+                EXPECT_GE(band[i].alpha, band[i - 1].alpha);
+                EXPECT_LT(band[i].alpha - band[i - 1].alpha, 0.05) << "the shade deepens gently";
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// A dark room hides its buildings: the darkness is drawn over them, not under them.
+// A dark room dims its buildings: the darkness is drawn over them, not under them, and never
+// hides them.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 namespace holdout {
 namespace {
 
-TEST(Darkness, CoversTheBuildingsOfAnUnlitRoom) {
+TEST(Darkness, DimsTheBuildingsOfAnUnlitRoomWithoutHidingThem) {
     testing::RealGame g("darkness");
     g.enter("rm_maps_102");
     g.run("wait 60");
@@ -40,11 +41,13 @@ TEST(Darkness, CoversTheBuildingsOfAnUnlitRoom) {
     ASSERT_GE(darkness, 0) << "the kitchen's room is one of the dark rooms";
     ASSERT_GE(building, 0);
     EXPECT_LT(building, darkness);
-    // Wholly dark, the shade hides it, and it is left out of the frame.
+    // Wholly dark, the kitchen is still drawn, dim under a shade that lets it show.
     g.run("wait 120");
     find(building, darkness);
     ASSERT_GE(darkness, 0);
-    EXPECT_EQ(building, -1);
+    ASSERT_GE(building, 0) << "a dark room still shows what stands in it";
+    EXPECT_LT(building, darkness);
+    EXPECT_LT(w.draw_list().requests()[static_cast<std::size_t>(darkness)].rect.alpha, 1);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/core/camera_target.h"
 #include "game/shelter/room_marker.h"
 #include "game/test_room.h"
@@ -9,11 +11,28 @@
 namespace holdout {
 namespace {
 
-int overlays_drawn(testing::TestRoom& room) {
-    int n = 0;
+// The darkness drawn this frame: its rectangles, in drawing order.
+std::vector<engine::RectRequest> darkness_drawn(testing::TestRoom& room) {
+    std::vector<engine::RectRequest> out;
     for (const auto& r : room.w().draw_list().requests())
-        if (r.kind == engine::DrawRequest::Kind::rect) ++n;
-    return n;
+        if (r.kind == engine::DrawRequest::Kind::rect) out.push_back(r.rect);
+    return out;
+}
+
+/// The rooms the darkness covers whole, its bands running on from ceiling to floor.
+int rooms_covered(const std::vector<engine::RectRequest>& drawn) {
+    int whole = 0;
+    for (std::size_t i = 0; i < drawn.size();) {
+        const engine::Rect first = drawn[i].rect;
+        double bottom = first.bottom;
+        std::size_t j = i + 1;
+        while (j < drawn.size() && drawn[j].rect.left == first.left && drawn[j].rect.right == first.right &&
+               drawn[j].rect.top == bottom)
+            bottom = drawn[j++].rect.bottom;
+        if (first.right - first.left == ob_sis_Svet::room_w && bottom - first.top == ob_sis_Svet::room_h) ++whole;
+        i = j;
+    }
+    return whole;
 }
 
 TEST(Light, EveryRoomOpensDarkAndIsLitAHundredFramesLater) {
@@ -54,19 +73,26 @@ TEST(Light, DarkRoomsAreDrawnByTheDarknessAndNotAtAllOnceLit) {
     ASSERT_EQ(light.n_rym, 2);
     EXPECT_EQ(light.rooms[1].xrm, 400);
     EXPECT_EQ(light.rooms[1].yrm, 250);
-    EXPECT_EQ(overlays_drawn(room), 2);
-    const auto& first = room.w().draw_list().requests().front();
-    EXPECT_DOUBLE_EQ(first.rect.alpha, 0.99);
+    EXPECT_EQ(rooms_covered(darkness_drawn(room)), 2);
+    const std::vector<engine::RectRequest> fading = darkness_drawn(room);
 
     light.svet_a = 100;
     light.kntr_svet = LightState::dark;
     room.frames(1);
-    EXPECT_DOUBLE_EQ(room.w().draw_list().requests().front().rect.alpha, 1);
+    // Wholly dark, every shade is at its full strength, and still none hides what is under it:
+    // a dark room reads as a room in the dark.
+    const std::vector<engine::RectRequest> dark = darkness_drawn(room);
+    ASSERT_EQ(dark.size(), fading.size());
+    for (std::size_t i = 0; i < dark.size(); ++i) {
+        EXPECT_DOUBLE_EQ(fading[i].alpha, dark[i].alpha * 0.99) << "the shade follows the darkness level";
+        EXPECT_LT(dark[i].alpha, 0.9);
+        EXPECT_GT(dark[i].alpha, 0.5);
+    }
 
     light.svet_a = 30;
     light.kntr_svet = LightState::lit;
     room.frames(1);
-    EXPECT_EQ(overlays_drawn(room), 0);
+    EXPECT_TRUE(darkness_drawn(room).empty());
 }
 
 TEST(Light, TwentyDarkRoomsAtMostAndMarkersWaitForALight) {
