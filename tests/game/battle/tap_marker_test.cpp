@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-<<<<<<< HEAD
-=======
 #include <algorithm>
->>>>>>> screens-dark
 #include <cmath>
 #include <vector>
 
