@@ -25,7 +25,8 @@ std::set<std::string> drawn(testing::RealGame& g) {
 
 /// Texts drawn both before and after a language change, other than the languages' own names.
 std::set<std::string> unchanged(const std::set<std::string>& before, const std::set<std::string>& after) {
-    static const std::set<std::string> own_names{"English", "Русский", "Deutsch", "Français", "Español", "Italiano"};
+    static const std::set<std::string> own_names{"English", "Русский",  "Deutsch", "Français",
+                                                 "Español", "Italiano", "日本語"};
     std::set<std::string> out;
     auto has_letters = [](const std::string& t) {
         for (char c : t)
