@@ -143,16 +143,11 @@ void ob_osapg_or::draw_card(engine::Draw& d, double x, double y, double alpha) {
 }
 
 bool ob_osapg_or::set_field(std::string_view name, double value) {
-    static constexpr auto fields = std::to_array<FieldRef<ob_osapg_or>>({{"N_orug", &ob_osapg_or::N_orug},
-                                                                         {"klass", &ob_osapg_or::klass},
-                                                                         {"max_lvl", &ob_osapg_or::max_lvl},
-                                                                         {"lvl_ap", &ob_osapg_or::lvl_ap},
-                                                                         {"res_1", &ob_osapg_or::res_1},
-                                                                         {"res_2", &ob_osapg_or::res_2},
-                                                                         {"res_3", &ob_osapg_or::res_3},
-                                                                         {"aktiv_cena", &ob_osapg_or::aktiv_cena},
-                                                                         {"eff_k", &ob_osapg_or::eff_k}});
-    return set_listed(*this, fields, name, value) || MenuCard::set_field(name, value);
+    return set_listed(*this, own_fields(), name, value) || MenuCard::set_field(name, value);
+}
+
+bool ob_osapg_or::get_field(std::string_view name, double& value) const {
+    return get_listed(*this, own_fields(), name, value) || MenuCard::get_field(name, value);
 }
 
 void ob_osapg_or::hash_state(std::uint64_t& hash) const {

@@ -32,6 +32,7 @@ public:
 
     void step() override;
     bool set_field(std::string_view name, double value) override;
+    bool get_field(std::string_view name, double& value) const override;
     void hash_state(std::uint64_t& hash) const override;
 
 protected:
@@ -40,6 +41,18 @@ protected:
     void draw_card(engine::Draw& d, double x, double y, double alpha) override;
 
 private:
+    /// The fields scene files and the drive tool reach by name.
+    static constexpr auto own_fields() {
+        return std::to_array<FieldRef<ob_osapg_or>>({{"N_orug", &ob_osapg_or::N_orug},
+                                                     {"klass", &ob_osapg_or::klass},
+                                                     {"max_lvl", &ob_osapg_or::max_lvl},
+                                                     {"lvl_ap", &ob_osapg_or::lvl_ap},
+                                                     {"res_1", &ob_osapg_or::res_1},
+                                                     {"res_2", &ob_osapg_or::res_2},
+                                                     {"res_3", &ob_osapg_or::res_3},
+                                                     {"aktiv_cena", &ob_osapg_or::aktiv_cena},
+                                                     {"eff_k", &ob_osapg_or::eff_k}});
+    }
     void start();
     void refresh();
 };

@@ -200,19 +200,11 @@ void ob_osapg_un::draw_card(engine::Draw& d, double x, double y, double alpha) {
 }
 
 bool ob_osapg_un::set_field(std::string_view name, double value) {
-    static constexpr auto fields = std::to_array<FieldRef<ob_osapg_un>>({{"str_bron", &ob_osapg_un::str_bron},
-                                                                         {"akbr_1", &ob_osapg_un::akbr_1},
-                                                                         {"akbr_2", &ob_osapg_un::akbr_2},
-                                                                         {"akbr_3", &ob_osapg_un::akbr_3},
-                                                                         {"apg_BRON", &ob_osapg_un::apg_BRON},
-                                                                         {"res_1", &ob_osapg_un::res_1},
-                                                                         {"res_2", &ob_osapg_un::res_2},
-                                                                         {"res_3", &ob_osapg_un::res_3},
-                                                                         {"n_rang", &ob_osapg_un::n_rang},
-                                                                         {"apg_NAVK", &ob_osapg_un::apg_NAVK},
-                                                                         {"nom_NAVK", &ob_osapg_un::nom_NAVK},
-                                                                         {"akt_cena", &ob_osapg_un::akt_cena}});
-    return set_listed(*this, fields, name, value) || MenuCard::set_field(name, value);
+    return set_listed(*this, own_fields(), name, value) || MenuCard::set_field(name, value);
+}
+
+bool ob_osapg_un::get_field(std::string_view name, double& value) const {
+    return get_listed(*this, own_fields(), name, value) || MenuCard::get_field(name, value);
 }
 
 void ob_osapg_un::hash_state(std::uint64_t& hash) const {

@@ -35,6 +35,7 @@ public:
 
     void step() override;
     bool set_field(std::string_view name, double value) override;
+    bool get_field(std::string_view name, double& value) const override;
     void hash_state(std::uint64_t& hash) const override;
 
 protected:
@@ -43,6 +44,21 @@ protected:
     void draw_card(engine::Draw& d, double x, double y, double alpha) override;
 
 private:
+    /// The fields scene files and the drive tool reach by name.
+    static constexpr auto own_fields() {
+        return std::to_array<FieldRef<ob_osapg_un>>({{"str_bron", &ob_osapg_un::str_bron},
+                                                     {"akbr_1", &ob_osapg_un::akbr_1},
+                                                     {"akbr_2", &ob_osapg_un::akbr_2},
+                                                     {"akbr_3", &ob_osapg_un::akbr_3},
+                                                     {"apg_BRON", &ob_osapg_un::apg_BRON},
+                                                     {"res_1", &ob_osapg_un::res_1},
+                                                     {"res_2", &ob_osapg_un::res_2},
+                                                     {"res_3", &ob_osapg_un::res_3},
+                                                     {"n_rang", &ob_osapg_un::n_rang},
+                                                     {"apg_NAVK", &ob_osapg_un::apg_NAVK},
+                                                     {"nom_NAVK", &ob_osapg_un::nom_NAVK},
+                                                     {"akt_cena", &ob_osapg_un::akt_cena}});
+    }
     void set_up();
     void promote(ob_osn_Un_pex& u);
     void reopen_soldier_menu(ob_osn_Un_pex& u);

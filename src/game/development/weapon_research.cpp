@@ -375,23 +375,11 @@ void ob_osnor_upg::draw_card(engine::Draw& d, double x, double y, double /*alpha
 }
 
 bool ob_osnor_upg::set_field(std::string_view name, double value) {
-    static constexpr auto fields = std::to_array<FieldRef<ob_osnor_upg>>({
-        {"tp_bron", &ob_osnor_upg::tp_bron},
-        {"apgreitL", &ob_osnor_upg::apgreitL},
-        {"tip_upgor", &ob_osnor_upg::tip_upgor},
-        {"S_NO_LVL", &ob_osnor_upg::S_NO_LVL},
-        {"Seria", &ob_osnor_upg::Seria},
-        {"Nauka", &ob_osnor_upg::Nauka},
-        {"Aktiv", &ob_osnor_upg::Aktiv},
-        {"Not_Aktiv", &ob_osnor_upg::Not_Aktiv},
-        {"S_RR", &ob_osnor_upg::S_RR},
-        {"ress_1", &ob_osnor_upg::ress_1},
-        {"ress_2", &ob_osnor_upg::ress_2},
-        {"ress_3", &ob_osnor_upg::ress_3},
-        {"xapgrm", &ob_osnor_upg::xapgrm},
-        {"yapgrm", &ob_osnor_upg::yapgrm},
-    });
-    return set_listed(*this, fields, name, value) || MenuCard::set_field(name, value);
+    return set_listed(*this, own_fields(), name, value) || MenuCard::set_field(name, value);
+}
+
+bool ob_osnor_upg::get_field(std::string_view name, double& value) const {
+    return get_listed(*this, own_fields(), name, value) || MenuCard::get_field(name, value);
 }
 
 void ob_osnor_upg::hash_state(std::uint64_t& hash) const {

@@ -69,6 +69,7 @@ public:
 
     void step() override;
     bool set_field(std::string_view name, double value) override;
+    bool get_field(std::string_view name, double& value) const override;
     void hash_state(std::uint64_t& hash) const override;
 
 protected:
@@ -77,6 +78,25 @@ protected:
     void draw_card(engine::Draw& d, double x, double y, double alpha) override;
 
 private:
+    /// The fields scene files and the drive tool reach by name.
+    static constexpr auto own_fields() {
+        return std::to_array<FieldRef<ob_osnor_upg>>({
+            {"tp_bron", &ob_osnor_upg::tp_bron},
+            {"apgreitL", &ob_osnor_upg::apgreitL},
+            {"tip_upgor", &ob_osnor_upg::tip_upgor},
+            {"S_NO_LVL", &ob_osnor_upg::S_NO_LVL},
+            {"Seria", &ob_osnor_upg::Seria},
+            {"Nauka", &ob_osnor_upg::Nauka},
+            {"Aktiv", &ob_osnor_upg::Aktiv},
+            {"Not_Aktiv", &ob_osnor_upg::Not_Aktiv},
+            {"S_RR", &ob_osnor_upg::S_RR},
+            {"ress_1", &ob_osnor_upg::ress_1},
+            {"ress_2", &ob_osnor_upg::ress_2},
+            {"ress_3", &ob_osnor_upg::ress_3},
+            {"xapgrm", &ob_osnor_upg::xapgrm},
+            {"yapgrm", &ob_osnor_upg::yapgrm},
+        });
+    }
     void set_up();
     void publish_price();
     bool research();
