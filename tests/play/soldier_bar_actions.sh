@@ -73,6 +73,7 @@ new_save "$work/save2" 2
     samples 100 10 "sprites ris_znach_miss"
     echo "tap 535 835"  # a second stimulant from the bar
     samples 3 10 "sprites ris_znach_miss"
+    echo "until-object 4000 ob_Vrag_A"  # monsters to fire the load at, this wave's or the next
     echo "tap 1080 835"  # the backpack's explosive rounds
     echo "wait 30"
     echo "tap 1140 835"

@@ -267,11 +267,11 @@ void ob_mn_ryczak::serve(ob_osn_Un_pex& u, ob_sistem& s) {
         klick = pulse;
     };
     // The combat items pay for themselves; an item already at work takes no second tap.
-    const auto pay = [&](ActionOutcome outcome) {
+    const auto pay = [&](ActionOutcome outcome, bool pulses = true) {
         if (outcome == ActionOutcome::short_of_stock) refuse(s);
         if (outcome != ActionOutcome::done) return false;
-        s.Klass_4 = cue;
-        klick = pulse;
+        if (cue != 0) s.Klass_4 = cue;  // the drone goes out without a cue
+        if (pulses) klick = pulse;
         return true;
     };
     switch (static_cast<BackpackCard>(static_cast<int>(code))) {
@@ -315,7 +315,8 @@ void ob_mn_ryczak::serve(ob_osn_Un_pex& u, ob_sistem& s) {
             pay(arm_grenade(s, u));
             return;
         case BackpackCard::explosive_ammo:
-            if (pay(load_explosive_rounds(s, u)) && world().random().random(100) > 50)
+            // loading explosive rounds is the one use that starts no pulse
+            if (pay(load_explosive_rounds(s, u), false) && world().random().random(100) > 50)
                 s.Klass_3 = 152 + 1000 * u.dop_golos;
             return;
         case BackpackCard::drone:

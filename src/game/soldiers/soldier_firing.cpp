@@ -192,7 +192,7 @@ bool ob_osn_Un_pex::fire_shot(int slot) {
     shot.target_y = target->y;
     shot.dlst = dlst;
     shot.Napr_Or = Napr_Or;
-    shot.razrvn = main ? razrvn : 0;
+    shot.razrvn = razrvn;  // loaded explosive rounds go into either weapon until the main one reloads
     shot.slot = main ? ShotSlot{S3_eff_x, S3_eff_y, S3_TH, S3_AT, S3_VL, S3_ST, S3_krit, S3_RZ, S3_DA}
                      : ShotSlot{S2_eff_x, S2_eff_y, S2_TH, S2_AT, S2_VL, S2_ST, S2_krit, S2_RZ, S2_DA};
     if (main && osob_pyl > 0) {

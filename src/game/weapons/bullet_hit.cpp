@@ -64,8 +64,9 @@ void ob_pyli_Osn::hit_monster(ob_Vrag_A& m) {
         (flying_left(Dir) ? m.otletai_B : m.otletai_A) += bullet_flyback(AT, m.HP_V, rnd);
     hit_burst();
 
-    // explosive ammunition bursts at its first hit: more damage, splinters, and the bullet ends
-    // there, so it never pierces; an explosive bolt bursts into a wave and ends after its hit
+    // explosive ammunition bursts at its first hit: the damage is raised and splinters fly, then
+    // the type's own hit runs with the raised damage and the bullet ends there, so it never flies
+    // on; an explosive bolt bursts into a wave and its hit keeps the bolt's own damage
     const bool explosive_bolt = razrvn == 1 && tip == static_cast<int>(BulletType::bolt);
     if (explosive_bolt) {
         const ob_sistem* s = find_sistem(world());
@@ -83,10 +84,7 @@ void ob_pyli_Osn::hit_monster(ob_Vrag_A& m) {
 
     const bool killing = AT > m.HP_V;
     const bool ends_here = explosive || explosive_bolt || (!(killing && k.pierces) && !k.decays);
-    if (explosive) {
-        m.take_blow(AT, 0, 0);
-        if (!killing || k.rage_on_kill) change_rage(m, k, AT);
-    } else if (killing && k.pierces) {
+    if (killing && k.pierces) {
         cntr_id = engine::Handle<ob_Vrag_A>(&m);
         const double health_before = m.HP_V;
         m.take_blow(AT, 0, 0);

@@ -97,6 +97,11 @@ TEST(CombatPlay, ARecruitFightsAWaveWithRiflePistolAndBladeFallsAndIsRevived) {
     for (int n = 2; n <= 8 && !comrade; ++n)
         if (ob_osn_Un_pex* c = s.S[n].id_sold.get(); c && c->HP > 0) comrade = c;
     ASSERT_NE(comrade, nullptr);
+    // The monsters go first: a comrade standing by does not fight, and the one that felled the
+    // recruit would otherwise race the revival for his life.
+    std::vector<ob_Vrag_A*> monsters;
+    for (ob_Vrag_A& m : w.each<ob_Vrag_A>()) monsters.push_back(&m);
+    for (ob_Vrag_A* m : monsters) w.destroy(*m);
     comrade->x = body->x;  // he steps onto it
     comrade->y = body->y;
     for (int f = 0; f < 200 && his_body(); ++f) g.frames(1);

@@ -117,5 +117,29 @@ TEST(SoldierFiring, InsideThePistolsReachHeChangesToThePistol) {
     }
 }
 
+// Explosive rounds loaded into the rifle also go into the pistol's shots until the rifle reloads.
+TEST(SoldierFiring, ThePistolFiresTheLoadedExplosiveRounds) {
+    Range r;
+    ob_Vrag_A& m = r.monster(0);
+    r.room.frames(1);
+    m.x += 1000 + 300 - m.bbox().left;
+    r.u.S2_DA = 463;
+    r.u.S2_RR = r.u.max_RR2;
+    r.u.S3_RR = r.u.max_RR3;
+    r.u.razrvn = 1;
+    int pistol_bullets = 0, explosive = 0;
+    for (int f = 0; f < 300 && pistol_bullets == 0; ++f) {
+        r.room.frames(1);
+        if (r.u.ak_org != 2) continue;
+        for (const ob_pyli_Osn& b : r.room.w().each<ob_pyli_Osn>()) {
+            if (b.tip == 0) continue;  // a splinter of an earlier hit
+            ++pistol_bullets;
+            explosive += b.razrvn == 1;
+        }
+    }
+    ASSERT_GT(pistol_bullets, 0) << "the pistol never fired";
+    EXPECT_EQ(explosive, pistol_bullets);
+}
+
 }  // namespace
 }  // namespace holdout

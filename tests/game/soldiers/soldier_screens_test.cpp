@@ -135,6 +135,7 @@ TEST(SoldierScreens, BackpackStimulantGrenadeAndExplosiveRounds) {
     EXPECT_EQ(t.u.razrvn, 1);
     EXPECT_EQ(t.u.S3_RR, 30);
     EXPECT_EQ(t.s.rz_pat, 6);
+    EXPECT_EQ(ammo.klick, 100) << "loading starts no pulse";
 }
 
 TEST(SoldierScreens, TheBackpackWaitsForItsFirstTapAndGoesWhenTheSelectionEnds) {

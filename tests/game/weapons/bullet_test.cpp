@@ -185,6 +185,54 @@ TEST(Bullet, ExplosiveAmmunitionHitsHarderSplintersAndNeverPierces) {
     EXPECT_EQ(room.w().count<ob_pyli_drob>(), 0);  // splinters fade away
 }
 
+TEST(Bullet, AnExplosiveBulletStillHitsAsItsTypeDoesWithTheRaisedDamage) {
+    struct Case {
+        int type;
+        double health;
+        double loss;       // of the raised damage 200 (100 at research level 5)
+        double knockback;  // handed to the monster, of the bullet's 10
+    };
+    const Case cases[] = {
+        {3, 500, 160, 7},   // a heavy bullet's first share, and its knockback weakened by a pass
+        {8, 500, 100, 10},  // an electric bullet's first share
+        {3, 50, 200, 7},    // a killing heavy bullet weakens its knockback as it would to pierce
+        {1, 500, 200, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        TestRoom room;
+        room.w().create<ob_sistem>(0, 0).vig_razr = 5;
+        auto& m = monster(room, 1000, 500, c.health);
+        auto& b = bullet(room, c.type, 100, 500, 100);
+        b.razrvn = 1;
+        b.OTdcha = 10;
+        room.frames(1);
+        b.hit_monster(m);
+        EXPECT_DOUBLE_EQ(c.health - m.HP_V, c.loss);
+        EXPECT_DOUBLE_EQ(m.OTdcha, c.knockback);
+        int flying = 0;
+        for (const ob_pyli_Osn& p : room.w().each<ob_pyli_Osn>()) flying += p.tip == c.type;
+        EXPECT_EQ(flying, 0);  // ends at this hit whatever its type
+    }
+
+    // an ordinary explosive bullet rings on impact now and then, as a plain one does
+    TestRoom room;
+    ob_sistem& s = room.w().create<ob_sistem>(0, 0);
+    int rang = 0;
+    for (int shot = 0; shot < 40; ++shot) {
+        auto& m = monster(room, 400, 450, 1e6);
+        auto& b = bullet(room, 1, 300, 450, 10);
+        b.razrvn = 1;
+        s.Klass_5 = 0;
+        room.frames(1);
+        b.hit_monster(m);
+        rang += s.Klass_5 == 151;
+        room.w().destroy(m);
+    }
+    EXPECT_GT(rang, 0);
+    EXPECT_LT(rang, 40);
+}
+
 TEST(Bullet, ExplosiveRocketsGrenadesAndFlamesSplitInThreeOnTheirFirstFlightFrame) {
     for (const int type : {5, 6, 7}) {
         TestRoom room;
