@@ -42,6 +42,20 @@ std::string join(const std::vector<std::string>& lines, bool indent) {
     return out;
 }
 
+/// The English and Russian texts indent a research item's effect lines by a tab (as do the
+/// languages that fall back to English); German, French, Spanish and Italian set them flush.
+bool indents(const engine::Texts& t) {
+    switch (static_cast<engine::Language>(t.language())) {
+        case engine::Language::german:
+        case engine::Language::french:
+        case engine::Language::spanish:
+        case engine::Language::italian:
+            return false;
+        default:
+            return true;
+    }
+}
+
 NodeText make(const std::vector<std::string>& lines, bool indent, ResearchIcon ic, std::string open, double value,
               std::string close) {
     NodeText n;
@@ -95,141 +109,144 @@ NodeText shelter(const engine::Texts& t, int code, double L) {
 }
 
 NodeText medicine(const engine::Texts& t, int code, double L) {
+    const bool tab = indents(t);
     switch (code) {
         case 1:
-            return make({t.tr("bandages"), t.tr("+4% bleeding control")}, true, icon(67, 0), "(", 10 + 4 * L, "%)");
+            return make({t.tr("bandages"), t.tr("+4% bleeding control")}, tab, icon(67, 0), "(", 10 + 4 * L, "%)");
         case 2:
-            return make({t.tr("tablets"), t.tr("+4% disease treatment")}, true, icon(67, 1), "(", 10 + 4 * L, "%)");
+            return make({t.tr("tablets"), t.tr("+4% disease treatment")}, tab, icon(67, 1), "(", 10 + 4 * L, "%)");
         case 3:
             return make({t.tr("small first aid kit"), t.tr("+1% health recovery"), t.tr("+1% disease treatment"),
                          t.tr("+1% bleeding control")},
-                        true, icon(67, 2), "(", 10 + L, "%)");
+                        tab, icon(67, 2), "(", 10 + L, "%)");
         case 4:
-            return make({t.tr("radiacine R-145"), t.tr("+4% radiation reduction")}, true, icon(67, 3), "(", 10 + 4 * L,
+            return make({t.tr("radiacine R-145"), t.tr("+4% radiation reduction")}, tab, icon(67, 3), "(", 10 + 4 * L,
                         "%)");
         case 5:
             return make({t.tr("advanced medicine"), t.tr("body resistance"), t.tr("+5% disease"), t.tr("+5% bleeding")},
-                        true, icon(64, 1), "(+", 5 * L, "%)");
+                        tab, icon(64, 1), "(+", 5 * L, "%)");
         case 6:
-            return make({t.tr("radiation precaution"), t.tr("body resistance"), t.tr("+5% radiation")}, true,
+            return make({t.tr("radiation precaution"), t.tr("body resistance"), t.tr("+5% radiation")}, tab,
                         icon(67, 4), "(+", 5 * L, "%)");
         case 7:
             return make({t.tr("medium first aid kit"), t.tr("+3% health recovery"), t.tr("+3% disease treatment"),
                          t.tr("+3% bleeding control"), t.tr("+3% radiation treatment")},
-                        true, icon(67, 5), "(", 20 + 3 * L, "%)");
+                        tab, icon(67, 5), "(", 20 + 3 * L, "%)");
         case 8:
-            return make({t.tr("medicine comprehension"), t.tr("+10% search for medicines")}, true, icon(67, 6), "(+",
+            return make({t.tr("medicine comprehension"), t.tr("+10% search for medicines")}, tab, icon(67, 6), "(+",
                         10 * L, "%)");
         case 9:
             // The vitamins last 30 + 30 x L seconds, shown in whole minutes rounded up.
-            return make({t.tr("vitamins MD-34"), t.tr("+100% action time")}, true, icon(67, 7), "(",
+            return make({t.tr("vitamins MD-34"), t.tr("+100% action time")}, tab, icon(67, 7), "(",
                         std::ceil((30 + 30 * L) / 60), "min)");
         case 10:
             return make({t.tr("big first aid kit"), t.tr("+5% health recovery"), t.tr("+5% disease treatment"),
                          t.tr("+5% bleeding control"), t.tr("+5% radiation treatment")},
-                        true, icon(67, 8), "(", 50 + 5 * L, "%)");
+                        tab, icon(67, 8), "(", 50 + 5 * L, "%)");
         default:
-            return make({}, true, {}, "(", 0, "");
+            return make({}, tab, {}, "(", 0, "");
     }
 }
 
 NodeText survival(const engine::Texts& t, int code, double L) {
+    const bool tab = indents(t);
     switch (code) {
         case 1:
-            return make({t.tr("survival basics"), t.tr("+3% safety on raids"), t.tr("+1% melee damage")}, true,
+            return make({t.tr("survival basics"), t.tr("+3% safety on raids"), t.tr("+1% melee damage")}, tab,
                         icon(64, 2), "(+", 3 * L, "%)");
         case 2:
             return make({t.tr("physical training"), t.tr("+4% stamina"), t.tr("reduces soldiers\u2019"),
                          t.tr("energy consumption")},
-                        true, icon(66, 0), "(+", 4 * L, "%)");
+                        tab, icon(66, 0), "(+", 4 * L, "%)");
         case 3:
-            return make({t.tr("sapper shovel"), t.tr("+20% debris removal")}, true, icon(66, 1), "(+", 10 * L, "%)");
+            return make({t.tr("sapper shovel"), t.tr("+20% debris removal")}, tab, icon(66, 1), "(+", 10 * L, "%)");
         case 4:
-            return make({t.tr("search for items"), t.tr("+10% raid gains")}, true, icon(66, 2), "(+", 10 * L, "%)");
+            return make({t.tr("search for items"), t.tr("+10% raid gains")}, tab, icon(66, 2), "(+", 10 * L, "%)");
         case 5:
-            return make({t.tr("water purification level"), t.tr("+1% water effect")}, true, icon(66, 3), "(", 5 + L,
+            return make({t.tr("water purification level"), t.tr("+1% water effect")}, tab, icon(66, 3), "(", 5 + L,
                         "%)");
         case 6:
-            return make({t.tr("cooking"), t.tr("+1% meal fullness")}, true, icon(66, 4), "(", 5 + L, "%)");
+            return make({t.tr("cooking"), t.tr("+1% meal fullness")}, tab, icon(66, 4), "(", 5 + L, "%)");
         case 7:
-            return make({t.tr("correct diet"), t.tr("+4% ration fullness")}, true, icon(66, 5), "(", 20 + 4 * L, "%)");
+            return make({t.tr("correct diet"), t.tr("+4% ration fullness")}, tab, icon(66, 5), "(", 20 + 4 * L, "%)");
         case 8:
-            return make({t.tr("agronomy"), t.tr("+10% yield")}, true, icon(66, 6), "(", 100 + 10 * L, "%)");
+            return make({t.tr("agronomy"), t.tr("+10% yield")}, tab, icon(66, 6), "(", 100 + 10 * L, "%)");
         case 9:
-            return make({t.tr("weapon cleaning"), t.tr("+5% critical damage")}, true, icon(66, 7), "(+", 5 * L, "%)");
+            return make({t.tr("weapon cleaning"), t.tr("+5% critical damage")}, tab, icon(66, 7), "(+", 5 * L, "%)");
         case 10:
-            return make({t.tr("gunsmith"), t.tr("+2 weapon"), t.tr("upgrade levels")}, true, icon(66, 8), "(+", 2 * L,
+            return make({t.tr("gunsmith"), t.tr("+2 weapon"), t.tr("upgrade levels")}, tab, icon(66, 8), "(+", 2 * L,
                         "mod)");
         case 11:
-            return make({t.tr("production"), t.tr("\u22124% cost of new weapons")}, true, icon(66, 9), "(", 100 - 4 * L,
+            return make({t.tr("production"), t.tr("\u22124% cost of new weapons")}, tab, icon(66, 9), "(", 100 - 4 * L,
                         "%)");
         case 12:
-            return make({t.tr("exploding cartridges"), t.tr("+ 20% effect")}, true, icon(66, 10), "(", 20 * L, "%)");
+            return make({t.tr("exploding cartridges"), t.tr("+ 20% effect")}, tab, icon(66, 10), "(", 20 * L, "%)");
         case 14:
-            return make({t.tr("hand grenade"), t.tr("+100% damage")}, true, icon(66, 11), "(", 400 + 400 * L, "dmg)");
+            return make({t.tr("hand grenade"), t.tr("+100% damage")}, tab, icon(66, 11), "(", 400 + 400 * L, "dmg)");
         case 15:
-            return make({t.tr("battle droids"), t.tr("+100% droid efficiency")}, true, icon(66, 12), "(", 100 + 100 * L,
+            return make({t.tr("battle droids"), t.tr("+100% droid efficiency")}, tab, icon(66, 12), "(", 100 + 100 * L,
                         "%)");
         default:
-            return make({}, true, {}, "(+", 0, "");
+            return make({}, tab, {}, "(+", 0, "");
     }
 }
 
 NodeText defence(const engine::Texts& t, int code, double L) {
+    const bool tab = indents(t);
     switch (code) {
         case 1:
-            return make({t.tr("protective works"), t.tr("+5% construction speed"), t.tr("all protective works")}, true,
+            return make({t.tr("protective works"), t.tr("+5% construction speed"), t.tr("all protective works")}, tab,
                         icon(64, 4), "(+", 5 * L, "%)");
         case 2:
-            return make({t.tr("wooden fortifications"), t.tr("+20% construction speed")}, true, icon(68, 0), "(+",
+            return make({t.tr("wooden fortifications"), t.tr("+20% construction speed")}, tab, icon(68, 0), "(+",
                         20 * L, "%)");
         case 3:
-            return make({t.tr("wall reinforcement"), t.tr("+2% armor")}, true, icon(68, 1), "(", 10 + 2 * L, "%)");
+            return make({t.tr("wall reinforcement"), t.tr("+2% armor")}, tab, icon(68, 1), "(", 10 + 2 * L, "%)");
         case 4:
-            return make({t.tr("wooden wall"), t.tr("+25 durability")}, true, icon(68, 2), "(", 100 + 25 * L, ")");
+            return make({t.tr("wooden wall"), t.tr("+25 durability")}, tab, icon(68, 2), "(", 100 + 25 * L, ")");
         case 5:
-            return make({t.tr("metal fortifications"), t.tr("+20% construction speed")}, true, icon(68, 3), "(+",
-                        20 * L, "%)");
+            return make({t.tr("metal fortifications"), t.tr("+20% construction speed")}, tab, icon(68, 3), "(+", 20 * L,
+                        "%)");
         case 6:
-            return make({t.tr("armored wall"), t.tr("+4% armor")}, true, icon(68, 4), "(+", 20 + 4 * L, "%)");
+            return make({t.tr("armored wall"), t.tr("+4% armor")}, tab, icon(68, 4), "(+", 20 + 4 * L, "%)");
         case 7:
-            return make({t.tr("metal wall"), t.tr("+50 durability")}, true, icon(68, 5), "(+", 150 + 50 * L, ")");
+            return make({t.tr("metal wall"), t.tr("+50 durability")}, tab, icon(68, 5), "(+", 150 + 50 * L, ")");
         case 8:
-            return make({t.tr("heavy machine gun"), t.tr("+weapon modification")}, true, icon(68, 6), "(+", L, " mod)");
+            return make({t.tr("heavy machine gun"), t.tr("+weapon modification")}, tab, icon(68, 6), "(+", L, " mod)");
         case 9:
-            return make({t.tr("heads on lances"), t.tr("reduces wave force"), t.tr("\u22122% monster aggression")},
-                        true, icon(68, 7), "(-", 2 * L, "%)");
+            return make({t.tr("heads on lances"), t.tr("reduces wave force"), t.tr("\u22122% monster aggression")}, tab,
+                        icon(68, 7), "(-", 2 * L, "%)");
         default:
-            return make({}, true, {}, "(+", 0, "");
+            return make({}, tab, {}, "(+", 0, "");
     }
 }
 
 NodeText traps(const engine::Texts& t, int code, double L) {
+    const bool tab = indents(t);
     switch (code) {
         case 1:
-            return make({t.tr("hunting skills"), t.tr("+5% construction speed"), t.tr("all traps")}, true, icon(64, 3),
+            return make({t.tr("hunting skills"), t.tr("+5% construction speed"), t.tr("all traps")}, tab, icon(64, 3),
                         "(", 5 * L, "%)");
         case 2:
-            return make({t.tr("simple mechanisms"), t.tr("+20% construction speed"), t.tr("simple traps")}, true,
+            return make({t.tr("simple mechanisms"), t.tr("+20% construction speed"), t.tr("simple traps")}, tab,
                         icon(69, 0), "(", 20 * L, "%)");
         case 3:
-            return make({t.tr("barbed wire"), t.tr("+4.5% slowdown")}, true, icon(69, 1), "(", std::ceil(4.5 * L),
-                        "%)");
+            return make({t.tr("barbed wire"), t.tr("+4.5% slowdown")}, tab, icon(69, 1), "(", std::ceil(4.5 * L), "%)");
         case 4:
-            return make({t.tr("pointed sticks"), t.tr("+10 damage")}, true, icon(69, 2), "(", 10 * L, "dmg)");
+            return make({t.tr("pointed sticks"), t.tr("+10 damage")}, tab, icon(69, 2), "(", 10 * L, "dmg)");
         case 5:
-            return make({t.tr("leghold trap"), t.tr("+3 seconds")}, true, icon(69, 3), "(", 3 * L, "sk)");
+            return make({t.tr("leghold trap"), t.tr("+3 seconds")}, tab, icon(69, 3), "(", 3 * L, "sk)");
         case 6:
-            return make({t.tr("complex mechanisms"), t.tr("+20% construction speed"), t.tr("complex trap")}, true,
+            return make({t.tr("complex mechanisms"), t.tr("+20% construction speed"), t.tr("complex trap")}, tab,
                         icon(69, 4), "(", 20 * L, "%)");
         case 7:
-            return make({t.tr("acid trap"), t.tr("+10% efficiency")}, true, icon(69, 5), "(", 10 * L, "%)");
+            return make({t.tr("acid trap"), t.tr("+10% efficiency")}, tab, icon(69, 5), "(", 10 * L, "%)");
         case 8:
-            return make({t.tr("antipersonnel mine"), t.tr("+200 damage")}, true, icon(69, 6), "(", 200 * L, "dmg)");
+            return make({t.tr("antipersonnel mine"), t.tr("+200 damage")}, tab, icon(69, 6), "(", 200 * L, "dmg)");
         case 9:
-            return make({t.tr("electric trap"), t.tr("+10% efficiency")}, true, icon(69, 7), "(", 10 * L, "%)");
+            return make({t.tr("electric trap"), t.tr("+10% efficiency")}, tab, icon(69, 7), "(", 10 * L, "%)");
         default:
-            return make({}, true, {}, "(", 0, "");
+            return make({}, tab, {}, "(", 0, "");
     }
 }
 

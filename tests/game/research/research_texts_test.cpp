@@ -46,6 +46,14 @@ TEST(ResearchTexts, LinesIconsAndCaptions) {
     // Later branches indent the effect lines.
     EXPECT_EQ(node_text(t, 3, 2, 0).text,
               "physical training\r\n\t+4% stamina\r\n\treduces soldiers\u2019\r\n\tenergy consumption");
+    // Only the English and Russian texts carry that tab; the other four languages set the lines flush.
+    for (int lang : {0, 1, 2, 3, 4, 5, 6, 7}) {
+        t.set_language(lang);
+        const bool tabbed = lang < 2 || lang > 5;
+        EXPECT_EQ(node_text(t, 4, 9, 0).text.find('\t') != std::string::npos, tabbed) << "language " << lang;
+        EXPECT_EQ(node_text(t, 1, 2, 0).text.find('\t'), std::string::npos) << "language " << lang;
+    }
+    t.set_language(7);
     EXPECT_EQ(node_text(t, 2, 5, 0).icon.sheet, sheets::ui_research_general);
     EXPECT_EQ(node_text(t, 2, 6, 0).icon.frame, 4);
     EXPECT_EQ(node_text(t, 7, 14, 0).icon.sheet, sheets::ui_research_survival);
