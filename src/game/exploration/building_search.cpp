@@ -12,6 +12,7 @@
 #include "game/core/sistem.h"
 #include "game/core/stock.h"
 #include "game/core/text_marks.h"
+#include "game/core/vital_icons.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_needs.h"
 
@@ -230,13 +231,15 @@ void ob_un_poisk::draw(engine::Draw& d) {
     d.text(left + 190, top + 58, text_osn1, site);
     double x = left + 190;
     const double row = top + 100;
-    static constexpr std::array<std::string_view, 5> harm_names{
-        "", "", catalogue_text("bleeding"), catalogue_text("radiation"), catalogue_text("infection")};
-    for (int k = 2; k <= 4; ++k) {
+    // The harm: its vital icon, then a blank, the minus and the amount.
+    static constexpr std::array<int, 5> harm_icons{0, 0, vital_icon::bleeding, vital_icon::radiation,
+                                                   vital_icon::infection};
+    for (int k = static_cast<int>(SearchHarm::bleeding); k <= static_cast<int>(SearchHarm::infection); ++k) {
         const double amount = eff_ng[static_cast<std::size_t>(k)];
         if (amount <= 0) continue;
-        d.text(left + 190, top + 140,
-               tr(harm_names[static_cast<std::size_t>(k)]) + " -" + std::to_string(static_cast<long long>(amount)),
+        d.sprite(sheets::r_zn_vital, harm_icons[static_cast<std::size_t>(k)], left + 204, top + 140, 0.8, 0.8, 0,
+                 engine::Color::white(), alpha);
+        d.text(left + 222, top + 140, " -" + std::to_string(static_cast<long long>(amount)),
                text_style(danger, fonts::small_bold));
     }
     for (const LootLine& line : loot) {

@@ -35,6 +35,8 @@ constexpr std::array<CardPlace, 3> card_places{
     {{ExitOption::move_on, 800, 220}, {ExitOption::special_transport, 800, 450}, {ExitOption::stay, 800, 680}}};
 constexpr double half_w = 380, half_h = 95;
 constexpr double icon_dx = 280, caption_dy = -45, price_dy = 40;
+// The picture reaches 78 px left of its centre: a centred caption this wide keeps clear of it.
+constexpr double caption_width = 2 * (icon_dx - 78 - 12);
 
 // Option icons, frames of the search pictures.
 constexpr double icon_move_on = 2, icon_ship = 29, icon_plane = 30, icon_none = 3, icon_stay = 0;
@@ -248,11 +250,12 @@ void mn_poisk_a::draw_card(engine::Draw& d, double x, double y, double alpha) {
     const double unfold = 1 - x_gran / slide_frames;
     d.sprite(sheets::r_poisk_B, n_ris, x + icon_dx, y, unfold * k, k, 0, engine::Color::white(), alpha);
     if (!fully_in()) return;
-    // The caption keeps to the room between the plate's left rim and the picture: two lines.
+    // The caption stands over the card's middle, two lines at most, and wraps short of the
+    // picture on its right.
     engine::TextStyle caption = caption_style(paper, fonts::body_bold);
-    caption.box_width = 480;
+    caption.box_width = caption_width;
     caption.box_height = 60;
-    d.text(x - 60, y + caption_dy, text_a, caption);
+    d.text(x, y + caption_dy, text_a, caption);
     if (res_1 > 0) {
         d.sprite(sheets::r_zn_res, fuel_icon, x - 100, y + price_dy, 0.8, 0.8, 0, engine::Color::white(), alpha);
         engine::TextStyle st = caption_style(lamp, fonts::body_bold);

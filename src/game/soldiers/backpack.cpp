@@ -13,6 +13,7 @@
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
 #include "game/core/text_marks.h"
+#include "game/core/vital_icons.h"
 #include "game/soldiers/cancel_buttons.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/storage_slowdown.h"
@@ -26,8 +27,7 @@ constexpr double refusal_frames = 30, check_period = 10, pulse = 120;
 constexpr engine::Color ink = engine::Color::hex(0x0e141b);
 constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
 
-// The vital icons (frames of r_zn_vital).
-enum Vital : int { health, armour, energy, hunger, thirst, bleeding, infection, radiation };
+using namespace vital_icon;
 
 /// A card's place, picture (frame of r_ryczak), cue and theme icons.
 struct CardRow {

@@ -1,0 +1,8 @@
+#pragma once
+// The vital icons, frames of r_zn_vital: a soldier's needs and harms wherever a card shows them.
+
+namespace holdout::vital_icon {
+
+enum Frame : int { health, armour, energy, hunger, thirst, bleeding, infection, radiation };
+
+}  // namespace holdout::vital_icon
