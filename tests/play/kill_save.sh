@@ -53,11 +53,12 @@ for copy in rsa rsab rsac; do sed -i "36s/.*/$((day - 1))/" "campaign/$copy.vrk"
     echo 'wait 3000'
 } >map.drive
 # From the snapshot the first part leaves: the next wave called at once, the snapshot after the
-# tenth wave, then the battle bar's "leave" and "move on".
+# tenth wave (some 3400 frames on), then, well inside the two minutes' pause that follows it,
+# the battle bar's "leave" and "move on".
 cat >night.drive <<'EOF'
 wait 200
 tap 150 835
-wait 3300
+wait 5000
 tap 500 835
 wait 20
 tap-text move on

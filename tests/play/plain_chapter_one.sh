@@ -3,7 +3,7 @@
 # without the gift of stock and strong soldiers, from the campaign the training leaves, on seeds
 # 1-3 unless others are given. Where the plain player plays a day otherwise than the gifted run,
 # his own fragment in tests/play/plain/ takes the place of the one of the same name: at 102 he
-# builds a command centre and researches there the pointed sticks and the wooden wall, builds
+# builds a command centre and researches there the pointed sticks and the wooden fortifications, builds
 # the walls at 102, 105 and 109 with a barricade of pointed sticks in front of each (upgraded
 # once at 109), tends his wounded from the backpack before the first wave at 105 and 109 and in
 # the pauses between the groups of waves at 109 (where the approach is played in three

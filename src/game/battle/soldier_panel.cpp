@@ -22,6 +22,7 @@
 #include "game/core/text_marks.h"
 #include "game/soldiers/call_signs.h"
 #include "game/soldiers/soldier.h"
+#include "game/soldiers/soldier_bars.h"
 #include "game/soldiers/soldier_needs.h"
 
 namespace holdout {
@@ -197,6 +198,22 @@ void ob_sis_boi::draw(engine::Draw& d) {
         engine::TextStyle st = style;
         st.box_width = columns.width[c.column] - (warned(c.column, c.row) ? warning_room : 0);
         d.text(x0 + columns.left[c.column], y0 + dop_mnv[c.row], fmt::format(fmt::runtime(tr(c.label)), c.figure), st);
+    }
+
+    // An empty magazine is one being reloaded: under its rounds, "0/3", the reload counts up
+    // as it does over his head, so the figure does not read as a weapon out of ammunition.
+    const struct {
+        int row;
+        double rounds, reload, reload_seconds;
+    } magazines[] = {{1, soldier->S3_RR, soldier->tm_ra3, soldier->S3_RA},
+                     {2, soldier->S2_RR, soldier->tm_ra2, soldier->S2_RA}};
+    for (const auto& m : magazines) {
+        if (m.rounds > 0 || !(m.reload > 0) || !(m.reload_seconds > 0)) continue;
+        const double bar_left = x0 + columns.left[figures_column], bar_top = y0 + dop_mnv[m.row] + 24;
+        const double width = columns.width[figures_column];
+        const double done = std::clamp(m.reload / (m.reload_seconds * 30), 0.0, 1.0);
+        d.rect({bar_left, bar_top, bar_left + width, bar_top + 4}, edge, opacity * 0.35);
+        d.rect({bar_left, bar_top, bar_left + width * done, bar_top + 4}, reload_yellow, opacity);
     }
 
     // A pulsing warning sign at the end of each vital that is low or critical.

@@ -11,7 +11,7 @@ namespace {
 constexpr double bar_width = 48;
 constexpr double frames_per_second = 30;  // reload counters count 30 a second at speed x1
 constexpr engine::Color main_orange{234, 152, 62}, loaded_red{252, 41, 12}, secondary_khaki{170, 149, 113},
-    reload_yellow{244, 236, 157}, energy_blue{113, 163, 217};
+    energy_blue{113, 163, 217};
 
 /// A bar `top` to `bottom` px over his feet, filled to `width`.
 void bar(engine::Draw& d, const ob_osn_Un_pex& u, double top, double bottom, double width, engine::Color c) {

@@ -6,6 +6,9 @@
 
 namespace holdout {
 
+/// The colour of a reload counting up, over the soldier and on the soldier panel.
+inline constexpr engine::Color reload_yellow{244, 236, 157};
+
 class ob_osn_Un_pex;
 
 /// The main weapon's bar (150 to 144 px over his feet), then the secondary's (142 to 136).

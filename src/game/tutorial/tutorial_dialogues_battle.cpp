@@ -78,8 +78,9 @@ void mn_trng_8130(ob_osn_chat& c) {
 void mn_trng_8131(ob_osn_chat& c) {
     if (c.N_Syget != 8131) return;
     lesson(c, 3,
-           c.tr("Good. Put the rest of the squad on the posts upstairs, where they can fire over the street. Then "
-                "tap the soldier at the marked spot, tap the action button and set up the wall."),
+           c.tr("Good. The rest of the squad goes to the three posts upstairs in the ruin, where they fire down over "
+                "the wall into the street. But first the wall: when he reaches the marked spot, tap him, then the "
+                "action button."),
            c.tr("Everyone to their posts"));
 }
 
@@ -104,10 +105,11 @@ void mn_trng_8133(ob_osn_chat& c) {
 void mn_trng_8134(ob_osn_chat& c) {
     if (c.N_Syget != 8134) return;
     lesson(c, 5,
-           c.tr("Now hold out for ten waves, and the road beyond the gate is yours. Claws wear a wall down: a "
-                "soldier standing at the wall repairs it with the action button. The base has sent you "
-                "supplies: fuel, scrap metal, materials, machinery, medicine, seeds, food and water, 10 "
-                "bandages, 10 tablets, 5 first aid kits, 10 explosive rounds and 5 grenades."),
+           c.tr("Now send the rest of the squad to the posts in the ruin, upstairs and by the car, and hold out "
+                "for ten waves: then the road beyond the gate is yours. Claws wear a wall down: a soldier standing "
+                "at the wall repairs it with the action button. The base has sent you supplies: fuel, scrap metal, "
+                "materials, machinery, medicine, seeds, products, dirty water, 10 bandages, 10 tablets, 5 first "
+                "aid kits, 10 explosive rounds and 5 grenades."),
            c.tr("Take the supplies"), &final_8134);
 }
 

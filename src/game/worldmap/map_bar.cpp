@@ -57,6 +57,21 @@ double distance_to_box(const engine::Rect& b, double px, double py) {
 
 }  // namespace
 
+bool bar_card_unavailable(BarCard card, const ob_sistem& s, double hours, double fuel) {
+    switch (card) {
+        case BarCard::search_supplies:
+            // The caption is the search's price, "6:00", so a day without those hours shows
+            // the card barred, as the road and the transport show theirs; a tap is refused.
+            return s.vremia < supply_search_hours;
+        case BarCard::continue_path:
+            return s.vremia < hours && s.rs_tp0 < fuel;
+        case BarCard::search_transport:
+            return s.psktrn == 0;
+        default:
+            return false;
+    }
+}
+
 void open_map_bar(engine::World& world) {
     for (int k = 1; k <= 6; ++k)
         open_card<ob_bar_Map>(world, bar_card_x, bar_card_y[static_cast<std::size_t>(k - 1)], k);
@@ -261,7 +276,7 @@ void ob_bar_Map::draw_action_card(engine::Draw& d, double vx, double vy) {
     const ob_GPS_Otr* marker = world().first<ob_GPS_Otr>();
     const double hours = marker ? marker->taim_car : 0, fuel = marker ? marker->topl_car : 0;
     std::string caption = text_a;
-    bool unavailable = false;
+    const bool unavailable = bar_card_unavailable(code(), s, hours, fuel);
     switch (code()) {
         case BarCard::search_supplies:
             caption = fmt::format("{}#{}:00", text_2, whole(supply_search_hours));
@@ -270,10 +285,6 @@ void ob_bar_Map::draw_action_card(engine::Draw& d, double vx, double vy) {
             // TRANSLATORS: the litres of fuel a road costs, after their figure: "fuel-16L"
             caption =
                 fmt::format("{}#{}:00 / {}-{}{}", text_3, whole(hours), text_tp, whole(fuel), trc("map bar", "L"));
-            unavailable = s.vremia < hours && s.rs_tp0 < fuel;
-            break;
-        case BarCard::search_transport:
-            unavailable = s.psktrn == 0;
             break;
         case BarCard::end_day:
             if (s.vremia > 0) caption = fmt::format("{}#{} +{}", text_6, text_enr, whole(s.vremia));

@@ -11,6 +11,8 @@
 
 namespace holdout {
 
+class ob_sistem;
+
 /// `knop_kntr` of a bar card.
 enum class BarCard : int {
     day = 1,
@@ -74,5 +76,10 @@ inline constexpr double supply_search_hours = 6;
 
 /// Opens the six cards, off screen, as the squad marker does on arrival.
 void open_map_bar(engine::World& world);
+
+/// Whether a card of the bar shows the unavailable mark over its icon: the road while both
+/// its hours and its fuel are short, the transport search once done for the day, and the
+/// supply search with fewer than its six hours left. `hours` and `fuel` are a leg's.
+bool bar_card_unavailable(BarCard card, const ob_sistem& s, double hours, double fuel);
 
 }  // namespace holdout

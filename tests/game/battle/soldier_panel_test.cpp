@@ -16,6 +16,7 @@
 #include "game/real_game.h"
 #include "game/soldiers/call_signs.h"
 #include "game/soldiers/soldier.h"
+#include "game/soldiers/soldier_bars.h"
 #include "game/soldiers/soldier_needs.h"
 
 namespace holdout {
@@ -187,6 +188,41 @@ TEST(SoldierPanel, IsNeverAnEmptyBoxAndKeepsItsSoldierWhileSlidingOut) {
             EXPECT_TRUE(panel_names(w, name)) << "frame " << frame;
         }
     }
+}
+
+// A soldier comes into every fresh battle with his magazines empty and reloads them: his
+// "Main 0/3" is shown with the reload counting up under it, and a loaded magazine has none.
+TEST(SoldierPanel, AnEmptyMagazineShowsItsReloadUnderItsRounds) {
+    testing::RealGame g("soldier-panel-reload", 7);
+    g.enter("rm_maps_102", 150);
+    g.run("wait 60");
+    engine::World& w = g.w();
+    ob_osn_Un_pex* soldier = g.select_first_soldier(15);
+    ASSERT_NE(soldier, nullptr);
+    // Only the panel's own bars count: the bars over the soldiers reload in the same colour.
+    auto reload_width = [&] {
+        const engine::Rect panel = w.first<ob_sis_boi>()->soldier_panel_rect();
+        double widest = 0;
+        for (const engine::DrawRequest& r : w.draw_list().requests())
+            if (r.kind == engine::DrawRequest::Kind::rect && r.rect.rect.top > panel.top &&
+                r.rect.rect.bottom < panel.bottom && r.rect.color.r == reload_yellow.r &&
+                r.rect.color.g == reload_yellow.g && r.rect.color.b == reload_yellow.b)
+                widest = std::max(widest, r.rect.rect.right - r.rect.rect.left);
+        return widest;
+    };
+    soldier->S3_RR = soldier->max_RR3;
+    soldier->S2_RR = soldier->max_RR2;
+    g.frames(1);
+    EXPECT_EQ(reload_width(), 0);
+    // Emptied a quarter of the way through the main weapon's reload, then halfway.
+    soldier->S3_RR = 0;
+    soldier->tm_ra3 = soldier->S3_RA * 30 / 4;
+    g.frames(1);
+    const double quarter = reload_width();
+    soldier->tm_ra3 = soldier->S3_RA * 30 / 2;
+    g.frames(1);
+    EXPECT_GT(quarter, 0);
+    EXPECT_GT(reload_width(), quarter);
 }
 
 }  // namespace

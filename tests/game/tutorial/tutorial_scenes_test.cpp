@@ -8,7 +8,10 @@
 
 #include "engine/world.h"
 #include "game/battle/tap_marker.h"
+#include "game/core/camera_target.h"
+#include "game/core/codes.h"
 #include "game/core/sistem.h"
+#include "game/machines/battle_car.h"
 #include "game/real_game.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_states.h"
@@ -66,7 +69,44 @@ TEST(TrainingScenes, InTheShelterASoldierReachesEveryPostFromTheStart) {
 }
 
 TEST(TrainingScenes, AtTheGateASoldierReachesEveryPostFromTheStart) {
-    tour("rm_train_A107", 7);  // wall, traps, car, the ruin's posts and its building spot
+    tour("rm_train_A107", 8);  // wall, three posts upstairs, the car's and the two beside it, building spot
+}
+
+// The gate's lessons send the squad to the posts upstairs, and its defeat talks of the car:
+// with the view where the lessons put it, on the street by the wall, every post upstairs
+// that fires down at the street, and the car, must be in sight, at 16:9 and at 21:9.
+TEST(TrainingScenes, AtTheGateTheLessonsPostsAndTheCarStandInTheLessonsView) {
+    for (int width : {1600, 2100}) {
+        SCOPED_TRACE(width);
+        testing::RealGame g("tutorial-gate-view-" + std::to_string(width), 0, testing::baked_data(), 0, width, 900);
+        g.enter("rm_train_A107");
+        engine::World& w = g.w();
+        for (osn_sis_mb& target : w.each<osn_sis_mb>()) {
+            target.x = 1275;  // where the lessons at the wall put the view
+            target.y = 950;
+        }
+        g.run("wait 120");
+        ob_osn_Un_pex* u = sistem(w).S[1].id_sold.get();
+        ASSERT_NE(u, nullptr);
+        ASSERT_TRUE(select(g, *u));
+        const engine::Rect view = w.camera().view();
+        auto in_view = [&](double x, double y) {
+            return x > view.left && x < view.right && y > view.top && y < view.bottom;
+        };
+        int upstairs = 0;
+        for (const ob_tock_kk& m : w.each<ob_tock_kk>()) {
+            const auto kind = static_cast<int>(m.n_kntr);
+            if (kind < static_cast<int>(ControlPointKind::left_wall_post_first) ||
+                kind > static_cast<int>(ControlPointKind::left_wall_post_last))
+                continue;
+            ++upstairs;
+            EXPECT_TRUE(in_view(m.x, m.y - 50)) << "post upstairs at " << m.x << ", " << m.y;
+        }
+        EXPECT_GE(upstairs, 3);
+        const ob_Car_Osn* car = w.first<ob_Car_Osn>();
+        ASSERT_NE(car, nullptr);
+        EXPECT_TRUE(in_view(car->x - 140, car->y - 60) && in_view(car->x + 140, car->y - 60));
+    }
 }
 
 }  // namespace

@@ -76,6 +76,27 @@ TEST(MapBar, ASearchNeedsSixHours) {
     }
 }
 
+// The search card always reads its price, "6:00": with fewer hours left it is shown barred,
+// as the road is while both its hours and its fuel are short.
+TEST(MapBar, ACardThatCannotActIsShownBarred) {
+    const struct {
+        BarCard card;
+        double hours_left, fuel;
+        bool barred;
+    } cases[] = {
+        {BarCard::search_supplies, 6, 40, false}, {BarCard::search_supplies, 5, 40, true},
+        {BarCard::search_supplies, 0, 40, true},  {BarCard::continue_path, 11, 40, false},
+        {BarCard::continue_path, 11, 15, true},   {BarCard::end_day, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.card) * 1000 + c.hours_left);
+        BarRoom r;
+        r.s.vremia = c.hours_left;
+        r.s.rs_tp0 = c.fuel;
+        EXPECT_EQ(bar_card_unavailable(c.card, r.s, r.marker.taim_car, r.marker.topl_car), c.barred);
+    }
+}
+
 TEST(MapBar, ContinuePathPaysFuelNowAndIsRefusedShortOfEither) {
     struct Case {
         double hours, fuel;
