@@ -13,7 +13,8 @@
 #    balance/goal10_first.drive): story chapter 10, chapter state 1, the game resuming at its
 #    map; won when the goal's win result comes;
 #  - the eighth chapter's thirty-wave approach at 811 (balance/approach8_defence.drive): story
-#    chapter 8, chapter state 0, the marker at 811; won when ALICE's end briefing comes.
+#    chapter 8, chapter state 0, the marker at 811, its debris piles cleared; won when ALICE's
+#    end briefing comes.
 # Each must be won on every seed. Every run prints its seed, its frames and the soldiers standing
 # at each listing of the squad (the paused world of a prize card or a dialogue lists none).
 # Usage: late_game.sh HOLDOUT_DRIVE [SEEDS...] (KEEP=1 keeps its work folder)
@@ -43,6 +44,11 @@ start goal10 1010
 for kv in 7:1 10:10; do set_line "$work/goal10/mps.vrk" "${kv%%:*}" "${kv#*:}"; done
 start approach8 1
 for kv in 3:150 4:550 7:0 10:8; do set_line "$work/approach8/mps.vrk" "${kv%%:*}" "${kv#*:}"; done
+# The debris piles at 811 are cleared, so that the gatehouse posts the script sends the squad to
+# do not hang on what the training's own rolls left there: the pile file holds a flag, then seven
+# slots a point in region order (101-111, 201-207, 301-319, 401-417, 601-604, 501-519, 701-719,
+# 801-811), and 811 is the 107th point, lines 744 to 750.
+for line in $(seq 744 750); do set_line "$work/approach8/ldshkf.vrk" "$line" 0; done
 cp "$play/balance/sos5_defence.drive" "$work/sos5.drive"
 cp "$play/balance/approach6_defence.drive" "$work/approach6.drive"
 cp "$play/balance/approach8_defence.drive" "$work/approach8.drive"
