@@ -4,7 +4,6 @@
 
 #include "engine/world.h"
 #include "game/core/sistem.h"
-#include "game/core/text_marks.h"
 #include "game/dialogue/dialogue_runner.h"
 
 namespace holdout {
@@ -15,8 +14,8 @@ struct SpeakerNames {
     std::string_view english, russian;
 };
 
-// Indexed by speaker code. The people's names are the same in every language but Russian; the
-// few that name a role (the guard, the girl, the general) are translated as they are shown.
+// Indexed by speaker code. A name under a portrait is the speaker's own and reads the same in
+// every language but Russian, the roles (the guard, the girl, the general) as much as the people.
 constexpr std::array<SpeakerNames, last_speaker + 1> names{{
     {"", ""},
     {"TONI", "ТОНИ"},
@@ -30,13 +29,13 @@ constexpr std::array<SpeakerNames, last_speaker + 1> names{{
     {"ALEX", "АЛЕКС"},
     {"HANK", "ХЭНК"},
     {"UGO", "УГО"},
-    {catalogue_text("speaker", "GUARD"), "ОХРАННИК"},
-    {catalogue_text("speaker", "GIRL"), "ДЕВОЧКА"},
+    {"GUARD", "ОХРАННИК"},
+    {"GIRL", "ДЕВОЧКА"},
     {"", ""},
     {"ModS-1452", "ModS-1452"},
-    {catalogue_text("speaker", "MONSTER GIRL"), "ДЕВОЧКА-МОНСТР"},
+    {"MONSTER GIRL", "ДЕВОЧКА-МОНСТР"},
     {"HANK", "ХЭНК"},
-    {catalogue_text("speaker", "GENERAL"), "ГЕНЕРАЛ"},
+    {"GENERAL", "ГЕНЕРАЛ"},
 }};
 
 constexpr double russian = static_cast<double>(static_cast<int>(Language::russian));
@@ -52,8 +51,7 @@ std::string_view speaker_name(double code, double language) {
 void mn_Person(ob_osn_chat& chat, double code, int side, int lit) {
     const ob_sistem* s = find_sistem(chat.world());
     const double language = s ? s->Lang.value : 0;
-    std::string name(speaker_name(code, language));
-    if (!name.empty() && language != russian) name = chat.world().texts().trc("speaker", name);
+    const std::string name(speaker_name(code, language));
     if (side == 1) {
         chat.rs_pers_1 = code;
         chat.nam_pers_1 = name;

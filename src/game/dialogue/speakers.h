@@ -41,8 +41,7 @@ std::string_view speaker_name(double code, double language);
 
 /// `mn_Person`: puts a speaker on side 1 (left) or 2 (right) of the dialogue, lit (1, in
 /// colour) or dark (0, a silhouette). The shade is left to move toward the new flag, one step
-/// a frame. Any other side changes nothing. Outside Russian, a name that is a role (GUARD,
-/// GIRL, MONSTER GIRL, GENERAL) is shown as the language's catalogue gives it.
+/// a frame. Any other side changes nothing.
 void mn_Person(ob_osn_chat& chat, double code, int side, int lit);
 
 }  // namespace holdout

@@ -92,17 +92,17 @@ TEST(Speakers, NamesFollowTheLanguage) {
     EXPECT_EQ(speaker_name(8, 1), "КЛЕР");
 }
 
-TEST(Speakers, ARoleIsNamedInTheLanguageAPersonKeepsTheirName) {
+TEST(Speakers, NamesAreEnglishInEveryLanguageButRussianRolesIncluded) {
     // language, speaker code, name under the portrait
     const struct {
         int language;
         double code;
         const char* name;
     } cases[] = {
-        {0, 12, "GUARD"},    {1, 12, "ОХРАННИК"}, {2, 12, "WACHE"},   {3, 12, "GARDE"},
-        {4, 12, "GUARDIA"},  {5, 12, "GUARDIA"},  {2, 13, "MÄDCHEN"}, {3, 16, "FILLETTE-MONSTRE"},
-        {5, 18, "GENERALE"}, {1, 18, "ГЕНЕРАЛ"},  {2, 1, "TONI"},     {3, 7, "ALICE"},
-        {1, 7, "ЭЛИС"},      {4, 14, ""},
+        {0, 12, "GUARD"},   {1, 12, "ОХРАННИК"}, {2, 12, "GUARD"}, {3, 12, "GUARD"},
+        {4, 12, "GUARD"},   {5, 12, "GUARD"},    {2, 13, "GIRL"},  {3, 16, "MONSTER GIRL"},
+        {5, 18, "GENERAL"}, {1, 18, "ГЕНЕРАЛ"},  {2, 1, "TONI"},   {3, 7, "ALICE"},
+        {1, 7, "ЭЛИС"},     {4, 14, ""},         {6, 10, "HANK"},  {1, 16, "ДЕВОЧКА-МОНСТР"},
     };
     for (const auto& c : cases) {
         DialogueRoom r;
