@@ -8,6 +8,7 @@
 
 #include "engine/world.h"
 #include "game/content/missions/endings.h"
+#include "game/content/missions/mission_pages.h"
 #include "game/core/camera_target.h"
 #include "game/dialogue/dialogue_content.h"
 #include "game/dialogue/dialogue_runner.h"
@@ -65,7 +66,7 @@ void txt_finmis_10_1A(ob_osn_chat& c) {
                    {},
                    ScriptSpeakers{hank, dark, squad, lit}},
         ScriptPage{4,
-                   4,
+                   page_rows(c, {4, LongerIn::german_french}),
                    c.tr("Without new hosts the virus has nowhere left to go, and the monsters will die out. HANK "
                         "never looked back. Whatever he plans among the stars now, it isn't our world he plays "
                         "with any more."),
@@ -147,7 +148,7 @@ void txt_finmis_10_1D(ob_osn_chat& c) {
                         "people need their doses tonight."),
                    {3, c.tr("ALICE, don't do it")}},
         ScriptPage{3,
-                   4,
+                   page_rows(c, {4, LongerIn::german_italian}),
                    c.tr("He's the only one who can make the vaccine. If I don't let him in, the virus kills everyone "
                         "here anyway. I'm sorry. There, HANK, the codes are in."),
                    {4, c.tr("Something is wrong...")}},
@@ -220,7 +221,7 @@ void txt_finmis_10_2D(ob_osn_chat& c) {
                    {},
                    ScriptSpeakers{hank_true, lit, toni, lit}},
         ScriptPage{50,
-                   4,
+                   page_rows(c, {4, LongerIn::german_french}),
                    c.tr("The squad's signal is gone, ALICE. HANK left orbit an hour ago, and the vaccine went with "
                         "him. All we have is my notes and this shelter. So we start again, from the very beginning."),
                    {home, c.tr("Then we start again. The shelter must hold out"), 2},

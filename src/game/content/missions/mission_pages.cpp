@@ -82,12 +82,28 @@ void txt_finmis(ob_osn_chat& c) {
 }  // namespace
 
 double page_rows(const ob_osn_chat& c, PageSize size) {
+    // Which of German, French, Spanish and Italian each size grows in.
+    struct Grows {
+        LongerIn longer;
+        bool german, french, spanish, italian;
+    };
+    constexpr std::array<Grows, 6> table{{
+        {LongerIn::german_french, true, true, false, false},
+        {LongerIn::four_languages, true, true, true, true},
+        {LongerIn::french, false, true, false, false},
+        {LongerIn::german_italian, true, false, false, true},
+        {LongerIn::german_french_spanish, true, true, true, false},
+        {LongerIn::german_french_italian, true, true, false, true},
+    }};
     const double lang = sistem(c.world()).Lang;
-    const bool german_or_french = lang == num(Language::german) || lang == num(Language::french);
-    const bool four = german_or_french || lang == num(Language::spanish) || lang == num(Language::italian);
-    const bool longer = (size.longer == LongerIn::german_french && german_or_french) ||
-                        (size.longer == LongerIn::four_languages && four);
-    return size.lines + (longer ? 1 : 0);
+    for (const Grows& g : table) {
+        if (g.longer != size.longer) continue;
+        const bool longer =
+            (g.german && lang == num(Language::german)) || (g.french && lang == num(Language::french)) ||
+            (g.spanish && lang == num(Language::spanish)) || (g.italian && lang == num(Language::italian));
+        return size.lines + (longer ? 1 : 0);
+    }
+    return size.lines;
 }
 
 void add_briefings(DialogueTable& t, std::span<const GoalBriefing> rows) {

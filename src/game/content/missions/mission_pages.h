@@ -14,7 +14,15 @@ class ob_osn_chat;
 class DialogueTable;
 
 /// The languages in which a page needs one row more than in English and Russian.
-enum class LongerIn { none, german_french, four_languages };
+enum class LongerIn {
+    none,
+    german_french,
+    four_languages,  ///< German, French, Spanish and Italian
+    french,
+    german_italian,
+    german_french_spanish,
+    german_french_italian,
+};
 
 /// A page's size code (rows of its bubble) and where it grows.
 struct PageSize {

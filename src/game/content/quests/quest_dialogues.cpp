@@ -80,7 +80,7 @@ void mn_Syget_offer(ob_osn_chat& c) {
     if (!line) return;
     const QuestLineTexts& t = line_texts(line->line);
     const QuestOffer& o = line->offers[static_cast<std::size_t>(k - 1)];
-    one_page(c, o.lines, c.tr(t.offers[static_cast<std::size_t>(k - 1)]), {accept, c.tr(t.accept)},
+    one_page(c, page_rows(c, o.page), c.tr(t.offers[static_cast<std::size_t>(k - 1)]), {accept, c.tr(t.accept)},
              {decline, c.tr(t.decline)}, &final_offer);
 }
 
@@ -90,7 +90,8 @@ void mn_Syget_reward(ob_osn_chat& c) {
     if (!line) return;
     const QuestLineTexts& t = line_texts(line->line);
     std::string text = c.tr(t.finds[static_cast<std::size_t>(k - 1)]) + "\r\n" + goods_list(c, line->line, k);
-    one_page(c, line->reward_lines, std::move(text), {accept, c.tr(t.home)}, {}, &final_reward);
+    one_page(c, page_rows(c, line->rewards[static_cast<std::size_t>(k - 1)]), std::move(text), {accept, c.tr(t.home)},
+             {}, &final_reward);
 }
 
 void mn_Syget_remark(ob_osn_chat& c) {

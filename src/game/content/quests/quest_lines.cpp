@@ -11,50 +11,72 @@ namespace {
 
 // Alex searches the city for stores and bunkers: level and aggression rise together.
 constexpr std::array<QuestOffer, quests_per_line> alex_offers{{
-    {1, 100, 180, 4},
-    {2, 200, 180, 4},
-    {3, 300, 210, 4},
-    {4, 400, 180, 4},
-    {5, 500, 25, 4},
-    {6, 600, 270, 4},
-    {7, 700, 20, 4},
-    {8, 800, 60, 3},
-    {9, 900, 360, 4},
-    {10, 1000, 50, 4},
+    {1, 100, 180, {4}},
+    {2, 200, 180, {4}},
+    {3, 300, 210, {4}},
+    {4, 400, 180, {4}},
+    {5, 500, 25, {4}},
+    {6, 600, 270, {4}},
+    {7, 700, 20, {4}},
+    {8, 800, 60, {3}},
+    {9, 900, 360, {4}},
+    {10, 1000, 50, {4}},
 }};
 
 // Naki answers distress calls: long holds, and the level tops out at 7.
 constexpr std::array<QuestOffer, quests_per_line> naki_offers{{
-    {1, 200, 300, 4},
-    {1, 500, 360, 4},
-    {1, 750, 520, 4},
-    {2, 600, 480, 4},
-    {2, 800, 480, 4},
-    {3, 800, 540, 4},
-    {4, 800, 600, 4},
-    {5, 1000, 660, 4},
-    {6, 1100, 720, 4},
-    {7, 1400, 800, 4},
+    {1, 200, 300, {4}},
+    {1, 500, 360, {4}},
+    {1, 750, 520, {4}},
+    {2, 600, 480, {4}},
+    {2, 800, 480, {4}},
+    {3, 800, 540, {4}},
+    {4, 800, 600, {4}},
+    {5, 1000, 660, {4}},
+    {6, 1100, 720, {4}},
+    {7, 1400, 800, {4}},
 }};
 
 // Ugo's escorts: the aggression does not follow the level.
 constexpr std::array<QuestOffer, quests_per_line> ugo_offers{{
-    {1, 150, 60, 4},
-    {2, 200, 150, 4},
-    {3, 200, 40, 4},
-    {4, 250, 180, 4},
-    {5, 200, 320, 4},
-    {6, 50, 80, 4},
-    {7, 50, 90, 4},
-    {8, 200, 210, 4},
-    {9, 150, 170, 4},
-    {10, 150, 210, 4},
+    {1, 150, 60, {4}},
+    {2, 200, 150, {4}},
+    {3, 200, 40, {4}},
+    {4, 250, 180, {4}},
+    {5, 200, 320, {4}},
+    {6, 50, 80, {4, LongerIn::german_french_spanish}},
+    {7, 50, 90, {4, LongerIn::german_french_italian}},
+    {8, 200, 210, {4}},
+    {9, 150, 170, {4, LongerIn::german_french_italian}},
+    {10, 150, 210, {4, LongerIn::four_languages}},
+}};
+
+constexpr std::array<PageSize, quests_per_line> every_reward(double lines) {
+    std::array<PageSize, quests_per_line> a{};
+    for (PageSize& p : a) p.lines = lines;
+    return a;
+}
+
+// Ugo's finds run to a fifth row in French from the anti-radiation drug on, and in the four
+// languages with longer words once the vitamin stimulant joins them.
+constexpr PageSize french_fifth{4, LongerIn::french}, four_fifth{4, LongerIn::four_languages};
+constexpr std::array<PageSize, quests_per_line> ugo_rewards{{
+    {4},
+    {4},
+    {4},
+    french_fifth,
+    french_fifth,
+    french_fifth,
+    french_fifth,
+    four_fifth,
+    four_fifth,
+    four_fifth,
 }};
 
 const std::array<QuestLineInfo, 3> lines{{
-    {QuestLine::alex, 9, Companion::alex, 120, 720, 228, "rm_Al_Skd_", 4, alex_offers},
-    {QuestLine::naki, 6, Companion::naki, 130, 730, 238, "rm_Nk_Sos_", 5, naki_offers},
-    {QuestLine::ugo, 11, Companion::ugo, 140, 740, 248, "rm_Yg_Bio_", 4, ugo_offers},
+    {QuestLine::alex, 9, Companion::alex, 120, 720, 228, "rm_Al_Skd_", alex_offers, every_reward(4)},
+    {QuestLine::naki, 6, Companion::naki, 130, 730, 238, "rm_Nk_Sos_", naki_offers, every_reward(5)},
+    {QuestLine::ugo, 11, Companion::ugo, 140, 740, 248, "rm_Yg_Bio_", ugo_offers, ugo_rewards},
 }};
 
 /// The quest number of `step` among ten numbers from `first`, or 0.

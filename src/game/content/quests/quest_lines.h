@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/content/missions/mission_pages.h"
 #include "game/core/codes.h"
 
 namespace holdout {
@@ -22,12 +23,12 @@ enum class QuestLine : int { alex = 0, naki = 1, ugo = 2 };
 constexpr int quests_per_line = 10;
 
 /// What one offer sends the squad into: the three arguments of `skr_nastr_msng`, and the
-/// line count of the offer's page.
+/// rows of the offer's page.
 struct QuestOffer {
     double level;       ///< monster level of the quest battle
     double aggression;  ///< the location's aggression
     double seconds;     ///< seconds of soldier work each goal element needs
-    double lines;       ///< line count of the offer's page
+    PageSize page;      ///< rows of the offer's page, and the languages it grows in
 };
 
 /// A line's fixed values.
@@ -39,8 +40,8 @@ struct QuestLineInfo {
     int first_reward;        ///< step number of quest 1's reward
     int first_epilogue;      ///< remark after the first closing ending; the next number after the second
     std::string_view scene;  ///< scene stem; quest k is the stem and two digits of k
-    double reward_lines;     ///< line count of every reward page
     std::array<QuestOffer, quests_per_line> offers;
+    std::array<PageSize, quests_per_line> rewards;  ///< rows of each reward page
 };
 
 /// The three lines, by `QuestLine`.

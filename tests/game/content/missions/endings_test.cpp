@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,9 +39,10 @@ struct Shown {
 /// Follows the answers `path` (answer A unless B is named) from the first page to the end,
 /// and returns every page shown on the way.
 std::vector<Shown> walk(double step, double squad, const std::string& path, double& final_code,
-                        std::set<std::string>& texts) {
+                        std::set<std::string>& texts, double lang = 0) {
     EXPECT_EQ(dialogue_table().rows(step).size(), 1u) << "one procedure answers each step";
     StoryEndRoom r;
+    r.s->Lang = lang;
     ob_osn_chat& c = r.open(step, 7, squad);
     std::vector<Shown> shown;
     std::size_t choice = 0;
@@ -130,6 +132,31 @@ TEST(Endings, EachTellsItsPagesWithItsSpeakersAndEndsInTheShelter) {
         texts.insert(own.begin(), own.end());
     }
     EXPECT_EQ(texts.size(), 5u + 6u + 5u + 7u) << "3122's two paths share only their first and last pages";
+}
+
+TEST(Endings, APageRunsToARowMoreOnlyInTheLanguagesItsTextIsLongerIn) {
+    // Ending, path, page shown (from 1), then its rows in English, Russian, German, French,
+    // Spanish and Italian.
+    struct Case {
+        double step;
+        std::string path;
+        std::size_t page;
+        std::array<double, 6> rows;
+    };
+    const Case cases[] = {
+        {3111, "", 3, {4, 4, 5, 5, 4, 4}},  {3121, "", 3, {4, 4, 5, 4, 4, 5}}, {3122, "A", 5, {4, 4, 5, 5, 4, 4}},
+        {3122, "B", 4, {4, 4, 5, 5, 4, 4}}, {3112, "", 5, {5, 5, 5, 5, 5, 5}},
+    };
+    for (const Case& k : cases) {
+        for (std::size_t lang = 0; lang < 6; ++lang) {
+            SCOPED_TRACE(k.step * 10 + static_cast<double>(lang));
+            double last = 0;
+            std::set<std::string> texts;
+            const std::vector<Shown> shown = walk(k.step, 4, k.path, last, texts, static_cast<double>(lang));
+            ASSERT_GE(shown.size(), k.page);
+            EXPECT_EQ(shown[k.page - 1].lines, k.rows[lang]);
+        }
+    }
 }
 
 TEST(Endings, TheFinalAnswerWritesNothingOfTheCampaign) {

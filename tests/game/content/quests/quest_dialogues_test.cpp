@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -188,7 +189,7 @@ TEST(QuestRewards, EachPaysItsRowListsItOnThePageAndSetsTheNextQuest) {
             quest_counter(s, l.line) = k;
             ob_osn_chat& c = r.load(l.first_reward + k - 1, 0, 2);
             EXPECT_EQ(c.rs_pers_1, 0);
-            EXPECT_EQ(c.text_tabl, l.reward_lines);
+            EXPECT_EQ(c.text_tabl, l.rewards[static_cast<std::size_t>(k - 1)].lines);
             const RewardRow& row = reward_row(l.line, k);
             for (std::size_t i = 0; i < stocks.size(); ++i) {
                 const std::string listed = std::string(stocks[i].name) + " (" + std::to_string(int(row[i])) + ")";
@@ -200,6 +201,25 @@ TEST(QuestRewards, EachPaysItsRowListsItOnThePageAndSetsTheNextQuest) {
             EXPECT_EQ(s.otr[2].StatO, SquadStatus::on_quest);
             EXPECT_EQ(s.pers[static_cast<int>(l.companion)], CompanionState::away_on_quest);
             EXPECT_EQ(r.w().scene().name, "rm_Sheld_Osn");
+        }
+    }
+}
+
+TEST(QuestDialogues, UgosLongerPagesGrowARowOnlyInTheirLanguages) {
+    // Step, then its rows in English, Russian, German, French, Spanish and Italian.
+    const std::pair<double, std::array<double, 6>> cases[] = {
+        {144, {4, 4, 4, 4, 4, 4}}, {145, {4, 4, 5, 5, 5, 4}}, {146, {4, 4, 5, 5, 4, 5}}, {147, {4, 4, 4, 4, 4, 4}},
+        {148, {4, 4, 5, 5, 4, 5}}, {149, {4, 4, 5, 5, 5, 5}}, {742, {4, 4, 4, 4, 4, 4}}, {743, {4, 4, 4, 5, 4, 4}},
+        {746, {4, 4, 4, 5, 4, 4}}, {747, {4, 4, 5, 5, 5, 5}}, {749, {4, 4, 5, 5, 5, 5}}, {730, {5, 5, 5, 5, 5, 5}},
+        {127, {3, 3, 3, 3, 3, 3}},
+    };
+    for (const auto& [step, rows] : cases) {
+        for (std::size_t lang = 0; lang < rows.size(); ++lang) {
+            SCOPED_TRACE(step * 10 + static_cast<double>(lang));
+            QuestRoom r;
+            r.s->Lang = static_cast<double>(lang);
+            ob_osn_chat& c = r.load(step, 11, 2);
+            EXPECT_EQ(c.text_tabl, rows[lang]);
         }
     }
 }
