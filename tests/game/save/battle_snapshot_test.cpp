@@ -13,6 +13,7 @@
 #include "game/core/sistem.h"
 #include "game/save/memory_folder.h"
 #include "game/save/save.h"
+#include "game/shelter/unique_buildings.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_needs.h"
 
@@ -349,6 +350,32 @@ TEST(BattleSnapshot, ASoldierWithoutAUnitTakesNoOtherSoldiersChargesWhereverHeSt
     ASSERT_TRUE(l_sold_boi(game.st(), 1, second));
     EXPECT_EQ(second.SB_Aktiv_RGA, 1);
     EXPECT_GT(second.SB_tm_VTM, 0);
+}
+
+TEST(BattleSnapshot, ASoldierOffOnASearchFromAWarehouseStillGoingUpComesBackByIt) {
+    MemoryFolder folder;
+    Game game(folder);
+    game.s->S[1].aktiv = game.s->S[2].aktiv = 1;
+    ob_Unit_A& walking = game.world->create<ob_Unit_A>(900, 700);
+    walking.sold_N = 1;
+    game.s->S[1].id_sold = engine::Handle<ob_osn_Un_pex>(&walking);
+    game.s->SN[1] = SoldierPost{900, 700, 0, 0};
+    str_sklad& site = game.world->create<str_sklad>(2000, 705);
+    game.frame();
+    site.Aktiv_A = 0;  // still a building site
+    walking.poisk_sh = 1;
+    // Soldier 2 is inside the building on his search: no unit.
+    game.s->save_boi = SnapshotRequest::asked;
+    game.frame();
+    game.frame();
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        SoldierBattleFields f;
+        ASSERT_TRUE(l_sold_boi(game.st(), n, f));
+        EXPECT_GT(f.SB_cor_x, 1950);
+        EXPECT_LE(f.SB_cor_x, 2050);
+        EXPECT_EQ(f.SB_cor_y, 705);
+    }
 }
 
 TEST(BattleSnapshot, ASoldierFileWithoutTheNeedsCycleIsWholeAndStartsItAgain) {
