@@ -147,20 +147,26 @@ void whole_snapshot(MemoryFolder& disk) {
     ASSERT_EQ(st.commit(), engine::Storage::CommitResult::committed);
 }
 
-TEST(BattleSnapshot, AMissingOrShortFileDropsTheSnapshotAndTheCampaignGoesOn) {
+TEST(BattleSnapshot, AMissingShortOrGarbledFileDropsTheSnapshotAndTheCampaignGoesOn) {
+    enum class Damage { missing, short_by_one, garbled_line };
     for (const auto& name : snapshot_set) {
-        for (bool missing : {true, false}) {
-            SCOPED_TRACE(name + (missing ? " missing" : " short"));
+        for (Damage damage : {Damage::missing, Damage::short_by_one, Damage::garbled_line}) {
+            SCOPED_TRACE(name + " damage " + std::to_string(static_cast<int>(damage)));
             MemoryFolder disk;
             whole_snapshot(disk);
-            if (missing) {
+            auto& text = disk.files["save/" + name];
+            if (damage == Damage::missing) {
                 disk.files.erase("save/" + name);
-            } else {
-                auto& text = disk.files["save/" + name];
+            } else if (damage == Damage::short_by_one) {
                 // One value less; the resources file without its last value has the older
                 // layout's length, which is whole (below), so it loses two.
                 for (int cut = name == "rsa.btl" ? 2 : 1; cut > 0; --cut)
                     text = text.substr(0, text.rfind('\n', text.size() - 2) + 1);
+            } else {
+                // Every value still there, but the second line's digits are lost: it would read
+                // as 0, and so would put a soldier, a wave or a stock at nought.
+                const std::size_t second = text.find('\n') + 1;
+                text.replace(second, text.find('\n', second) - second, "\x01\x7f#");
             }
             engine::Storage st("save", disk);
             EXPECT_FALSE(snapshot_whole(st));
