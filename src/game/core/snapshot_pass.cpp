@@ -87,10 +87,18 @@ void gather_buildings(ob_sistem& s, ob_sis_boi& battle) {
     }
 }
 
-/// Where a soldier without a post of his own is put: by the warehouse, or else on the floor
-/// under the squad's start.
+/// The first building of a type, finished or still a site: a site stands where the building
+/// will.
+ob_osn_str* standing(engine::World& w, StructureType type) {
+    for (ob_osn_str& b : w.each<ob_osn_str>())
+        if (b.nom_str == num(type)) return &b;
+    return nullptr;
+}
+
+/// Where a soldier without a post of his own is put: by the warehouse, built or going up (a
+/// search may start from either), or else on the floor under the squad's start.
 bool fallback_place(engine::World& w, double& x, double& y) {
-    if (const ob_osn_str* store = finished(w, StructureType::warehouse)) {
+    if (const ob_osn_str* store = standing(w, StructureType::warehouse)) {
         x = store->x + search_offset - std::ceil(w.random().random(search_spread));
         y = store->y;
         return true;

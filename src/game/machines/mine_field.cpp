@@ -198,7 +198,13 @@ void record_mine_fields(engine::World& w, ob_sistem& s) {
         s.*k.snapshot_count = 0;
         s.*k.snapshot_timer = 0;
     }
+    // The oldest field of each kind speaks for all of that kind: every one of them takes its
+    // pair back on a resume.
+    std::array<bool, mine_kinds.size()> taken{};
     for (MineField& f : w.each<MineField>()) {
+        const auto k = static_cast<std::size_t>(f.type);
+        if (taken[k]) continue;
+        taken[k] = true;
         s.*f.kind().snapshot_count = f.Aktiv_Min;
         s.*f.kind().snapshot_timer = f.tm_ldmn;
     }

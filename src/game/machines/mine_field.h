@@ -122,7 +122,7 @@ public:
     }
 };
 
-/// Copies the armed count and re-arm counter of the scene's field of each kind into the
+/// Copies the armed count and re-arm counter of the scene's first field of each kind into the
 /// defence snapshot fields (0 for a kind without a field).
 void record_mine_fields(engine::World& world, ob_sistem& s);
 

@@ -3,6 +3,9 @@
 // the game resumes from it.
 
 #include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "game/core/sistem.h"
 #include "game/save/record.h"
@@ -59,20 +62,37 @@ void write_snapshot_records(engine::Storage& st, const ob_sistem& s) {
 
 namespace {
 
+/// How many values a snapshot file holds, or 0 when it is missing or a line of it is no
+/// number: the game writes only numbers, so such a file is damaged and is no part of a
+/// snapshot to resume from.
+std::size_t sound_values(const engine::Storage& st, std::string_view file) {
+    const std::optional<std::string> text = st.read(std::string(file));
+    if (!text) return 0;
+    std::size_t values = 0;
+    std::string_view rest = *text;
+    while (!rest.empty()) {
+        const std::size_t nl = rest.find('\n');
+        if (!engine::parse_number(rest.substr(0, nl))) return 0;
+        ++values;
+        rest = nl == std::string_view::npos ? std::string_view{} : rest.substr(nl + 1);
+    }
+    return values;
+}
+
 bool holds(const engine::Storage& st, std::string_view file, std::size_t length) {
-    return stored_values(st, file) >= length;
+    return sound_values(st, file) >= length;
 }
 
 }  // namespace
 
 bool snapshot_whole(const engine::Storage& st) {
-    const std::size_t extras = stored_values(st, snapshot_extras_file);
+    const std::size_t extras = sound_values(st, snapshot_extras_file);
     // The 49 values of a snapshot written before the droid was kept are whole; a cut in the
     // droid's five is not.
     const bool extras_whole = extras == ExtrasRecord::length_without_droid || extras >= ExtrasRecord::length;
     if (!extras_whole) return false;
     // Likewise a resources file of the length before the ended day was kept.
-    const std::size_t resources = stored_values(st, snapshot_resources_file);
+    const std::size_t resources = sound_values(st, snapshot_resources_file);
     if (resources != ResourcesRecord::length_before_day_end && resources < ResourcesRecord::length) return false;
     if (!holds(st, snapshot_campaign_file, CampaignRecord::length) ||
         !holds(st, snapshot_research_file, ResearchRecord::length) ||
@@ -81,7 +101,7 @@ bool snapshot_whole(const engine::Storage& st) {
         return false;
     // And a soldier file of the length before his needs cycle was kept.
     for (int n = 1; n <= 8; ++n) {
-        const std::size_t soldier = stored_values(st, soldier_battle_file(n));
+        const std::size_t soldier = sound_values(st, soldier_battle_file(n));
         if (soldier != SoldierBattleRecord::length_without_needs && soldier < SoldierBattleRecord::length) return false;
     }
     return true;

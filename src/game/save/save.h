@@ -194,12 +194,13 @@ bool l_sold_boi(const engine::Storage& st, double n, Marker& into) {
 /// follow through `s_sold_boi`, then `finish_snapshot`.
 void write_snapshot_records(engine::Storage& st, const ob_sistem& s);
 
-/// Every file of the snapshot is there and holds its whole record ("sdop.btl" 49 or 54 values).
+/// Every file of the snapshot is there, holds its whole record ("sdop.btl" 49 or 54 values)
+/// and nothing but numbers.
 bool snapshot_whole(const engine::Storage& st);
 
 /// The battle restore: with a whole snapshot, `akt_battle` 2, the snapshot's campaign,
 /// resources, research, squad and extras files read over the campaign, and a recorded droid
-/// marked for re-creation; true. With a missing or short file nothing is read, `akt_battle`
+/// marked for re-creation; true. With a missing, short or garbled file nothing is read, `akt_battle`
 /// becomes 0 and the settings are written again; false.
 bool read_snapshot_records(engine::Storage& st, ob_sistem& s);
 

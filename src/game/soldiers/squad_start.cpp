@@ -72,6 +72,7 @@ void resumed_soldier(engine::World& w, ob_sistem& s, int n, double mx, double my
     s.SN[n].cor_x = f.SB_cor_x;
     s.SN[n].cor_y = f.SB_cor_y;
     s.SN[n].aktgo = f.SB_aktgo;
+    s.SN[n].zavl = f.SB_zavl;  // or the next snapshot would send him back without his pile
 }
 
 }  // namespace

@@ -207,11 +207,14 @@ TEST(DefenceSnapshot, TurretSlotsAndMineFieldsAreRecordedSlotBySlot) {
     auto& acid = r.w().create<ob_kisl_A>(3000, floor_y);
     acid.Aktiv_Min = 2;
     acid.tm_ldmn = 40;
+    auto& later_acid = r.w().create<ob_kisl_A>(3600, floor_y);
+    later_acid.Aktiv_Min = 0;
+    later_acid.tm_ldmn = 700;
     record_defences(*r.s);
     EXPECT_EQ(r.s->Tyr[1].tm_dop, 77);
     EXPECT_EQ(r.s->Tyr[2].Akt_Car, 1);
     EXPECT_EQ(r.s->Tyr[5].tm_dop, 0);
-    EXPECT_EQ(r.s->load_mina_kisl, 2);
+    EXPECT_EQ(r.s->load_mina_kisl, 2) << "the first acid field gives the kind's pair";
     EXPECT_EQ(r.s->tm_ldmn_kisl, 40);
     EXPECT_EQ(r.s->load_mina_mina, 0);
 }

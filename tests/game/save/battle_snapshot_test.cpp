@@ -13,6 +13,7 @@
 #include "game/core/sistem.h"
 #include "game/save/memory_folder.h"
 #include "game/save/save.h"
+#include "game/shelter/unique_buildings.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_needs.h"
 
@@ -146,20 +147,26 @@ void whole_snapshot(MemoryFolder& disk) {
     ASSERT_EQ(st.commit(), engine::Storage::CommitResult::committed);
 }
 
-TEST(BattleSnapshot, AMissingOrShortFileDropsTheSnapshotAndTheCampaignGoesOn) {
+TEST(BattleSnapshot, AMissingShortOrGarbledFileDropsTheSnapshotAndTheCampaignGoesOn) {
+    enum class Damage { missing, short_by_one, garbled_line };
     for (const auto& name : snapshot_set) {
-        for (bool missing : {true, false}) {
-            SCOPED_TRACE(name + (missing ? " missing" : " short"));
+        for (Damage damage : {Damage::missing, Damage::short_by_one, Damage::garbled_line}) {
+            SCOPED_TRACE(name + " damage " + std::to_string(static_cast<int>(damage)));
             MemoryFolder disk;
             whole_snapshot(disk);
-            if (missing) {
+            auto& text = disk.files["save/" + name];
+            if (damage == Damage::missing) {
                 disk.files.erase("save/" + name);
-            } else {
-                auto& text = disk.files["save/" + name];
+            } else if (damage == Damage::short_by_one) {
                 // One value less; the resources file without its last value has the older
                 // layout's length, which is whole (below), so it loses two.
                 for (int cut = name == "rsa.btl" ? 2 : 1; cut > 0; --cut)
                     text = text.substr(0, text.rfind('\n', text.size() - 2) + 1);
+            } else {
+                // Every value still there, but the second line's digits are lost: it would read
+                // as 0, and so would put a soldier, a wave or a stock at nought.
+                const std::size_t second = text.find('\n') + 1;
+                text.replace(second, text.find('\n', second) - second, "\x01\x7f#");
             }
             engine::Storage st("save", disk);
             EXPECT_FALSE(snapshot_whole(st));
@@ -349,6 +356,32 @@ TEST(BattleSnapshot, ASoldierWithoutAUnitTakesNoOtherSoldiersChargesWhereverHeSt
     ASSERT_TRUE(l_sold_boi(game.st(), 1, second));
     EXPECT_EQ(second.SB_Aktiv_RGA, 1);
     EXPECT_GT(second.SB_tm_VTM, 0);
+}
+
+TEST(BattleSnapshot, ASoldierOffOnASearchFromAWarehouseStillGoingUpComesBackByIt) {
+    MemoryFolder folder;
+    Game game(folder);
+    game.s->S[1].aktiv = game.s->S[2].aktiv = 1;
+    ob_Unit_A& walking = game.world->create<ob_Unit_A>(900, 700);
+    walking.sold_N = 1;
+    game.s->S[1].id_sold = engine::Handle<ob_osn_Un_pex>(&walking);
+    game.s->SN[1] = SoldierPost{900, 700, 0, 0};
+    str_sklad& site = game.world->create<str_sklad>(2000, 705);
+    game.frame();
+    site.Aktiv_A = 0;  // still a building site
+    walking.poisk_sh = 1;
+    // Soldier 2 is inside the building on his search: no unit.
+    game.s->save_boi = SnapshotRequest::asked;
+    game.frame();
+    game.frame();
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        SoldierBattleFields f;
+        ASSERT_TRUE(l_sold_boi(game.st(), n, f));
+        EXPECT_GT(f.SB_cor_x, 1950);
+        EXPECT_LE(f.SB_cor_x, 2050);
+        EXPECT_EQ(f.SB_cor_y, 705);
+    }
 }
 
 TEST(BattleSnapshot, ASoldierFileWithoutTheNeedsCycleIsWholeAndStartsItAgain) {

@@ -59,6 +59,7 @@ TEST(SquadStart, AResumedBattlePutsEachSoldierReadyAtHisSavedPost) {
         s.SB_cor_x = 100 * n;
         s.SB_cor_y = 705;
         s.SB_aktgo = 5;
+        s.SB_zavl = n == 6 ? 1 : 0;
         s.SB_S3_RR = n;
         s.SB_Aktiv_RGA = n == 4 ? 1 : n == 5 ? 1e9 : 0;  // 5: a damaged file
         s.SB_razrvn = s.SB_Aktiv_RGA;
@@ -81,6 +82,9 @@ TEST(SquadStart, AResumedBattlePutsEachSoldierReadyAtHisSavedPost) {
     EXPECT_EQ(s.S[5].id_sold->razrvn, 0);
     EXPECT_EQ(u.Cik_Ak, soldier_state::arrived);
     EXPECT_EQ(s.SN[4].cor_x, 400);
+    EXPECT_EQ(s.S[6].id_sold->osn_zaval, 1);
+    EXPECT_EQ(s.SN[6].zavl, 1) << "his post record keeps the pile, so the next snapshot keeps it too";
+    EXPECT_EQ(s.SN[3].zavl, 0);
     room.frames(1);
     EXPECT_EQ(u.Cik_Ak, soldier_state::ready) << "he takes up readiness at once";
 }
