@@ -57,6 +57,12 @@ void turn_bone(Skeleton& s, Bone b, double by) {
     s.sdir[b] = s.dir[b];
 }
 
+/// A draw up to `bound`, which late waves push below 0: the draw then lies between the bound
+/// and 0, so that the pause between rages keeps shrinking.
+double draw_up_to(engine::Random& rnd, double bound) {
+    return bound < 0 ? -rnd.random(-bound) : rnd.random(bound);
+}
+
 double wave_number(const engine::World& w) {
     const ob_osn_Gener* g = w.first<ob_osn_Gener>();
     return g ? g->N_volna : 0;
@@ -233,7 +239,7 @@ void ob_Vrag_A::run_rage() {
             const double wave = wave_number(w);
             if (rnd.random(100) > 50 && near_view_centre(w, x, y))
                 if (ob_sistem* s = find_sistem(w)) s->Klass_5 = DZomb == 1 ? second_roar : roar_cue;
-            tm_agress = std::max(30.0, std::ceil(300 + rnd.random(900 - 9 * wave)));
+            tm_agress = std::max(30.0, std::ceil(300 + draw_up_to(rnd, 900 - 9 * wave)));
             tm_agressB = DZomb == 1 ? std::ceil(150 + rnd.random(150) + rnd.random(9 * wave))
                                     : std::ceil(90 + rnd.random(210) + rnd.random(9 * wave));
         }

@@ -127,6 +127,7 @@ void ob_Vrag_D::take_over(const ob_Vrag_A& m) {
     rana = m.rana;
     ryki_kolia = m.ryki_kolia;
     nogi_kolia = m.nogi_kolia;
+    soldat_vstal = m.soldat_vstal;
     // Its last pose is where the monster's bones were heading.
     skel.dir = skel.sdir;
     otletai_A = m.otletai_A;
@@ -289,7 +290,8 @@ void ob_Vrag_D::on_collision(engine::Instance& other) {
 }
 
 void ob_Vrag_D::draw(engine::Draw& d) {
-    const MonsterSheets sheets = monster_part_sheets(part_set, rana, ryki_kolia, nogi_kolia, body.tip_broni);
+    const MonsterSheets sheets =
+        monster_part_sheets(part_set, rana, ryki_kolia, nogi_kolia, body.tip_broni, soldat_vstal == 1);
     const Joints& j = skel.joints;
     const double f = body.rost_mnst;
     auto draw_body = [&] {

@@ -45,6 +45,7 @@ public:
     MonsterPartSet part_set;  ///< its part sheets, found at creation; not saved
     PerBone<double> rana{};   ///< wounded parts
     double ryki_kolia = 0, nogi_kolia = 0;
+    double soldat_vstal = 0;  ///< 1 a risen soldier's body: it keeps his own images
     double otletai_A = 0, otletai_B = 0;
     double OTdcha = 0;
     double Dir_OTD = 1;

@@ -98,11 +98,11 @@ void Ob_OsnRobt::create() {
 
 void Ob_OsnRobt::on_collision(engine::Instance& other) {
     // Only a robot moving to the right is worn by what it walks into; the faster the monster,
-    // the harder it is shoved.
+    // the harder it is shoved, backwards against its own facing.
     if (!other.is<ob_Vrag_A>() || skor_bot <= 0 || state() != RobotState::driven) return;
     auto& m = static_cast<ob_Vrag_A&>(other);
     HP -= m.AT_V / 5;
-    m.x += m.max_sk * skor_bot;
+    m.x -= m.razv * m.max_sk * skor_bot;
 }
 
 bool Ob_OsnRobt::holds(const ob_osn_Un_pex& soldier) const {

@@ -5,6 +5,7 @@
 #include "game/battle/battle_room.h"
 #include "game/battle/monster.h"
 #include "game/battle/monster_ragdoll.h"
+#include "game/battle/wave_generator.h"
 #include "game/soldiers/unit.h"
 #include "game/weapons/explosion_wave.h"
 
@@ -137,6 +138,31 @@ TEST(MonsterEffects, ARageDoublesTheSpeedAndEndsByTakingItBack) {
     r.frames(2);
     EXPECT_EQ(m.aktiv_AGR, 0);
     EXPECT_EQ(m.sk, sk0);
+}
+
+TEST(MonsterEffects, PastTheHundredthWaveThePauseBetweenRagesShrinksToThirtyToThreeHundredFrames) {
+    Arena r;
+    ob_osn_Gener& g = r.w().create<ob_osn_Gener>(0, 0);  // no spawner: it only counts the waves
+    ob_Vrag_A& m = r.monster(1e6);
+    double shortest = 1e9, longest = 0;
+    for (double wave : {50.0, 130.0}) {
+        g.N_volna = wave;
+        shortest = 1e9;
+        longest = 0;
+        for (int i = 0; i < 60; ++i) {
+            m.tm_agress = 0;
+            m.tm_agressB = 0;
+            r.frames(1);
+            shortest = std::min(shortest, m.tm_agress);
+            longest = std::max(longest, m.tm_agress);
+        }
+        if (wave == 50) {
+            EXPECT_GE(shortest, 300) << "before wave 100 the pause is at least 300";
+        }
+    }
+    EXPECT_GE(shortest, 30);
+    EXPECT_LE(longest, 300);
+    EXPECT_LT(shortest, 200) << "at wave 130 the pause is drawn between 30 and 300";
 }
 
 TEST(MonsterEffects, AMonsterWithADelayedDischargeCannotDieForThirtyFramesThenBursts) {

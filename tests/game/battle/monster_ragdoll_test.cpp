@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/draw_list.h"
+#include "engine/world.h"
 #include "game/battle/battle_room.h"
 #include "game/battle/monster.h"
+#include "game/real_game.h"
 
 namespace holdout {
 namespace {
@@ -76,6 +79,36 @@ TEST(Ragdoll, ABodyTakesTheMonstersLookThrowsLimbsAwayFromTheHitAndFades) {
     }
     EXPECT_EQ(body.get(), nullptr) << "the body fades and goes";
     EXPECT_GT(frames, 75);
+}
+
+TEST(Ragdoll, ARisenSoldiersBodyKeepsHisOwnLook) {
+    // The real game's sheets, so that the pictures are drawn.
+    testing::RealGame r("risen-body");
+    r.enter("rm_maps_102");
+    ob_Vrag_A& m = make_monster(r.w(), 500, 955, 1, false);
+    m.pm_tip_un = 2;
+    m.mytant = 1;
+    m.HP_V = 100;
+    m.AT_V = 10;
+    m.SK_V = 1.8;
+    m.BR_V = 3;
+    m.rost_mnst = 1;
+    m.soldat_vstal = 1;
+    r.frames(1);
+    m.HP_V = -1;
+    r.frames(2);
+    ASSERT_FALSE(r.w().exists<ob_Vrag_A>());
+    ASSERT_TRUE(r.w().exists<ob_Vrag_D>());
+    const engine::SheetTable& sheets = r.w().sheets();
+    int own = 0, monsters = 0;
+    for (const engine::DrawRequest& q : r.w().draw_list().requests()) {
+        if (q.kind != engine::DrawRequest::Kind::sprite) continue;
+        const std::string& name = sheets.get(q.sprite.sheet)->name;
+        own += name.starts_with("r_vst_");
+        monsters += name.starts_with("r_mn_") && !name.ends_with("_w");
+    }
+    EXPECT_GT(own, 0) << "the body is drawn in the soldier's own images";
+    EXPECT_EQ(monsters, 0) << "only a wounded part takes a monster's image";
 }
 
 TEST(Ragdoll, WithoutKnockbackThrownLimbsStayAPixelAside) {

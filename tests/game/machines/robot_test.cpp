@@ -110,13 +110,20 @@ TEST(Robot, WalkingRightIntoAMonsterWearsItAndShovesTheMonster) {
     m.AT_V = 10;
     m.max_sk = 2;
     h.robot.skor_bot = 3;
-    const double mx = m.x;
+    m.razv = -1;  // coming at the robot
+    double mx = m.x;
     h.robot.on_collision(m);
     EXPECT_EQ(h.robot.HP, h.robot.max_HP - 2);
-    EXPECT_EQ(m.x, mx + 6) << "shoved by its top speed times the robot's";
+    EXPECT_EQ(m.x, mx + 6) << "shoved back by its top speed times the robot's";
+    m.razv = 1;  // walking away in front of it
+    mx = m.x;
+    h.robot.on_collision(m);
+    EXPECT_EQ(m.x, mx - 6) << "the shove goes against the monster's facing";
     h.robot.skor_bot = -3;  // backing off to the left wears nothing
+    mx = m.x;
     h.robot.on_collision(m);
-    EXPECT_EQ(h.robot.HP, h.robot.max_HP - 2);
+    EXPECT_EQ(h.robot.HP, h.robot.max_HP - 4);
+    EXPECT_EQ(m.x, mx);
 }
 
 TEST(Robot, AWreckToppleLetsTheDriverOutUnhurtAndFadesAway) {
