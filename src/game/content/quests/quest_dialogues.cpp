@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/world.h"
 #include "game/content/quests/quest_rewards.h"
@@ -57,10 +58,28 @@ void final_remark(ob_osn_chat& c, double code) {
     if (code == accept) close_dialogue(c.world());
 }
 
+/// How a page's texts are put into the reader's language.
+using Translate = std::string (*)(const ob_osn_chat&, std::string_view);
+
+std::string translated(const ob_osn_chat& c, std::string_view english) {
+    return c.tr(english);
+}
+
+std::string as_written(const ob_osn_chat&, std::string_view english) {
+    return std::string(english);
+}
+
+/// NAKI's first reward was never written in Italian: an Italian player reads that page, its
+/// goods and its answer in English, and every later reward in Italian.
+Translate reward_language(const ob_osn_chat& c, const QuestLineInfo& line, int k) {
+    const bool unwritten = line.line == QuestLine::naki && k == 1 && sistem(c.world()).Lang == Language::italian;
+    return unwritten ? &as_written : &translated;
+}
+
 /// The goods of a reward as the page lists them: each stock's name and its amount in
 /// brackets, stocks the reward leaves alone left out. Ugo's page keeps his three groups on
 /// lines of their own.
-std::string goods_list(const ob_osn_chat& c, QuestLine line, int k) {
+std::string goods_list(const ob_osn_chat& c, QuestLine line, int k, Translate tr) {
     const RewardRow& row = reward_row(line, k);
     const std::span<const RewardStock> stocks = reward_stocks(line);
     std::string out;
@@ -69,7 +88,7 @@ std::string goods_list(const ob_osn_chat& c, QuestLine line, int k) {
         if (row[i] == 0) continue;
         if (!out.empty()) out += stocks[i].group != group ? "\r\n" : ", ";
         group = stocks[i].group;
-        out += fmt::format("{} ({})", c.tr(stocks[i].name), row[i]);
+        out += fmt::format("{} ({})", tr(c, stocks[i].name), row[i]);
     }
     return out;
 }
@@ -89,8 +108,9 @@ void mn_Syget_reward(ob_osn_chat& c) {
     const QuestLineInfo* line = line_of_reward(c.N_Syget, k);
     if (!line) return;
     const QuestLineTexts& t = line_texts(line->line);
-    std::string text = c.tr(t.finds[static_cast<std::size_t>(k - 1)]) + "\r\n" + goods_list(c, line->line, k);
-    one_page(c, page_rows(c, line->rewards[static_cast<std::size_t>(k - 1)]), std::move(text), {accept, c.tr(t.home)},
+    const Translate tr = reward_language(c, *line, k);
+    std::string text = tr(c, t.finds[static_cast<std::size_t>(k - 1)]) + "\r\n" + goods_list(c, line->line, k, tr);
+    one_page(c, page_rows(c, line->rewards[static_cast<std::size_t>(k - 1)]), std::move(text), {accept, tr(c, t.home)},
              {}, &final_reward);
 }
 

@@ -224,6 +224,34 @@ TEST(QuestDialogues, UgosLongerPagesGrowARowOnlyInTheirLanguages) {
     }
 }
 
+TEST(QuestRewards, NakisFirstRewardReadsInEnglishForAnItalianPlayerAndHerLaterOnesInItalian) {
+    // step, language, whether the page, its goods and its answer read as written in English
+    const struct {
+        double step;
+        int language;
+        bool english;
+    } cases[] = {{730, 5, true}, {731, 5, false}, {730, 2, false}, {730, 0, true}, {720, 5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step * 10 + c.language);
+        QuestRoom r;
+        r.w().texts() = testing::baked_data().texts;
+        r.w().texts().set_language(c.language);
+        r.s->Lang = c.language;
+        int k = 0;
+        const QuestLineInfo* line = line_of_reward(c.step, k);
+        ASSERT_NE(line, nullptr);
+        const QuestLineTexts& t = line_texts(line->line);
+        ob_osn_chat& chat = r.load(c.step, 0, 2);
+        EXPECT_EQ(chat.text_osn.starts_with(t.finds[static_cast<std::size_t>(k - 1)]), c.english) << chat.text_osn;
+        const RewardRow& row = reward_row(line->line, k);
+        std::size_t paid = 0;
+        while (row[paid] == 0) ++paid;
+        const std::string stock(reward_stocks(line->line)[paid].name);
+        EXPECT_EQ(chat.text_osn.find(stock + " (") != std::string::npos, c.english) << stock;
+        EXPECT_EQ(chat.otvet_1A == t.home, c.english) << chat.otvet_1A;
+    }
+}
+
 TEST(QuestRewards, UgosKitsChangeKindAlongTheLineAndNoRewardGivesTwoKinds) {
     const int expected_kind[] = {1, 1, 1, 2, 2, 2, 2, 3, 3, 3};  // small, medium, large
     const std::span<const RewardStock> stocks = reward_stocks(QuestLine::ugo);
