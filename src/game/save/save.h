@@ -119,6 +119,11 @@ void load_campaign(engine::Storage& st, ob_sistem& s);
 /// The campaign save: the current vehicle into its squad's roster pair, then "mps.vrk", the
 /// three resources files, "nka.vrk" and the current squad's file.
 void save_campaign(engine::Storage& st, ob_sistem& s);
+/// "mps.vrk" holds a whole campaign record: a campaign is stored, whatever the settings record
+/// says. A first launch has none, and the restart dialogue's wipe leaves none.
+bool campaign_stored(const engine::Storage& st);
+/// "sts.vrk" holds a whole settings record.
+bool settings_whole(const engine::Storage& st);
 /// Reads squad k's file into the soldier slot and vehicle records; false (nothing read) when k
 /// names no squad.
 bool load_squad(const engine::Storage& st, double k, ob_sistem& s);
