@@ -47,7 +47,8 @@ void s_load_sist(const engine::Storage& st, SettingsFields& s);
 
 /// `s_save_rs`: writes the resources record to `file` ("rsa.vrk", "rsab.vrk", "rsac.vrk", "rsa.btl").
 void s_save_rs(engine::Storage& st, std::string_view file, const ob_sistem& s);
-/// `s_load_rs`: reads "rsa.vrk".
+/// `s_load_rs`: reads "rsa.vrk", or the first whole one of its two copies when it is cut short
+/// or missing.
 void s_load_rs(const engine::Storage& st, ob_sistem& s);
 
 /// `s_save_nka`: writes the research record to `file` ("nka.vrk", "nka.btl").
