@@ -8,6 +8,7 @@
 #include "game/core/particle_manager.h"
 #include "game/core/sistem.h"
 #include "game/save/save.h"
+#include "game/tutorial/tutorial.h"
 
 namespace holdout {
 
@@ -29,8 +30,22 @@ constexpr ResumeRoom resume_rooms[] = {
     {1008, "rm_osn_syget_08A"}, {1009, "rm_osn_syget_09A"}, {1010, "rm_osn_syget_10A"},
 };
 
+bool campaign_past_training(const engine::Storage& st) {
+    double stage = 0;
+    s_load_trng(st, stage);
+    return campaign_stored(st) && stage == num(TutorialStage::finished);
+}
+
 bool stage_is(double cikl, StartStage s) {
     return cikl == static_cast<double>(s);
+}
+
+/// Where a campaign goes on when its resume code names no room: the shelter once the story has
+/// reached it, else the world map; the world map too while a battle waits to be resumed, since
+/// only the map sends the squad back to its location.
+double fallback_resume_code(const ob_sistem& s) {
+    if (s.Osn_Miss > 0 && s.akt_battle == BattleResume::none) return num(ResumeCode::shelter);
+    return num(ResumeCode::world_map);
 }
 
 }  // namespace
@@ -66,13 +81,12 @@ void ob_ngame::step() {
 
 void ob_ngame::wait_for_saves() {
     ob_sistem* s = find_sistem(world());
-    if (!s || s->g_load != 0 || s->g_save != 0 || s->NGame <= 0) return;
+    if (!s || s->g_load != 0 || s->g_save != 0) return;
+    if (settings_lost == 1) mend_settings(*s);
+    if (s->NGame <= 0) return;
     std::string_view room = room_of(s->NGame);
-    if (room.empty()) {
-        // A code without a room would strand every launch here: open the shelter once the
-        // story has reached it, else the world map.
-        room = room_of(s->Osn_Miss > 0 ? num(ResumeCode::shelter) : num(ResumeCode::world_map));
-    }
+    // A code without a room would strand every launch here.
+    if (room.empty()) room = room_of(fallback_resume_code(*s));
     world().goto_scene(room);
     cikl_ngame = static_cast<double>(StartStage::fading);
     fade_from = static_cast<double>(world().frame_number());
@@ -81,10 +95,19 @@ void ob_ngame::wait_for_saves() {
 void ob_ngame::continue_or_start() {
     ob_sistem* s = find_sistem(world());
     if (!s) return;  // the first room always holds it; wait rather than lose the campaign
-    if (NGame > 0)
+    if (NGame > 0) {
         s->g_load = 1;
-    else
+    } else if (campaign_past_training(world().storage())) {
+        // A settings record without a resume code beside a whole campaign was damaged (a new
+        // game stores its code with the campaign, the restart wipe blanks both): a campaign
+        // past the training goes on, rather than a new game writing over it. One still in the
+        // training begins again, as it always did: little is lost, and its rooms are the
+        // training's own.
+        s->g_load = 1;
+        settings_lost = 1;
+    } else {
         start_new_game();
+    }
     cikl_ngame = static_cast<double>(StartStage::waiting);
 }
 
@@ -98,6 +121,20 @@ void ob_ngame::start_new_game() {
     s.sis_save = 1;
     s.g_save = 1;
     write_fresh_regions(world().storage());
+}
+
+void ob_ngame::mend_settings(ob_sistem& s) {
+    settings_lost = 0;
+    // What the damaged file could not give is a new game's: the device's language, sound and
+    // music on. A whole file lost only its resume code and keeps the rest as read.
+    if (!settings_whole(world().storage())) {
+        s.Lang = ling;
+        s.sound = 1;
+        s.music = 1;
+        s.grafk_a = s.grafk_b = s.grafk_c = s.grafk_d = 1;
+    }
+    s.NGame = fallback_resume_code(s);
+    s.sis_save = 1;
 }
 
 void ob_ngame::read_language_and_settings() {

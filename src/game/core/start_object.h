@@ -9,6 +9,8 @@
 
 namespace holdout {
 
+class ob_sistem;
+
 /// Start-up stages (`cikl_ngame`).
 enum class StartStage : int { loading = 0, settings = 1, passing = 2, choose = 3, waiting = 4, fading = 5 };
 
@@ -23,6 +25,7 @@ public:
     double vers1a = 1, vers1b = 1, vers2b = 1;  ///< the three digits of the version text
     double NGame = 0;                           ///< the resume code read from the stored settings; 0 starts a new game
     double fade_from = 0;                       ///< the world frame in which the fade began
+    double settings_lost = 0;                   ///< 1: the settings record was damaged, the campaign beside it is whole
 
     void create() override;
     void step() override;
@@ -37,6 +40,7 @@ private:
     void read_language_and_settings();
     void fade_out();
     void start_new_game();
+    void mend_settings(ob_sistem& s);
     int device_language_ = 0;  ///< the device's language as the launch gave it
 
     friend WithFields;
@@ -48,7 +52,8 @@ private:
                                                   {"vers1b", &ob_ngame::vers1b},
                                                   {"vers2b", &ob_ngame::vers2b},
                                                   {"NGame", &ob_ngame::NGame},
-                                                  {"fade_from", &ob_ngame::fade_from}});
+                                                  {"fade_from", &ob_ngame::fade_from},
+                                                  {"settings_lost", &ob_ngame::settings_lost}});
     }
 };
 

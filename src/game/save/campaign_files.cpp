@@ -2,6 +2,7 @@
 // the restart dialogue's wipe.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "game/core/sistem.h"
@@ -16,6 +17,14 @@ const std::array<std::string_view, 26>& campaign_files() {
         "mps8.vrk", "mps9.vrk", "mps10.vrk", "mps11.vrk", "trnng.vrk", "msng.vrk", "kar.vrk",  "ldshkf.vrk",
     };
     return files;
+}
+
+bool campaign_stored(const engine::Storage& st) {
+    return stored_values(st, "mps.vrk") >= static_cast<std::size_t>(CampaignRecord::length);
+}
+
+bool settings_whole(const engine::Storage& st) {
+    return stored_values(st, "sts.vrk") >= static_cast<std::size_t>(SettingsRecord::length);
 }
 
 bool load_squad(const engine::Storage& st, double k, ob_sistem& s) {

@@ -1,6 +1,8 @@
 // The writers and readers of the global state's campaign records, and the small records of
 // the tutorial, the chapter map and the world map's regions.
 
+#include <cstddef>
+
 #include "game/core/sistem.h"
 #include "game/save/record.h"
 #include "game/save/save.h"
@@ -11,6 +13,8 @@ namespace {
 
 constexpr std::string_view settings_file = "sts.vrk";
 constexpr std::string_view resources_file = "rsa.vrk";
+constexpr std::string_view resources_copy_b = "rsab.vrk";
+constexpr std::string_view resources_copy_c = "rsac.vrk";
 constexpr std::string_view research_file = "nka.vrk";
 constexpr std::string_view campaign_file = "mps.vrk";
 constexpr std::string_view stage_file = "trnng.vrk";
@@ -31,6 +35,14 @@ void s_save_rs(engine::Storage& st, std::string_view file, const ob_sistem& s) {
     save_record<ResourcesRecord>(st, file, s);
 }
 void s_load_rs(const engine::Storage& st, ob_sistem& s) {
+    // Every campaign save writes the record twice more beside "rsa.vrk": a file cut short or
+    // lost is read from the first whole copy instead of emptying the stock.
+    for (std::string_view file : {resources_file, resources_copy_b, resources_copy_c}) {
+        if (stored_values(st, file) >= static_cast<std::size_t>(ResourcesRecord::length_before_day_end)) {
+            load_record<ResourcesRecord>(st, file, s);
+            return;
+        }
+    }
     load_record<ResourcesRecord>(st, resources_file, s);
 }
 

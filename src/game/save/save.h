@@ -47,7 +47,8 @@ void s_load_sist(const engine::Storage& st, SettingsFields& s);
 
 /// `s_save_rs`: writes the resources record to `file` ("rsa.vrk", "rsab.vrk", "rsac.vrk", "rsa.btl").
 void s_save_rs(engine::Storage& st, std::string_view file, const ob_sistem& s);
-/// `s_load_rs`: reads "rsa.vrk".
+/// `s_load_rs`: reads "rsa.vrk", or the first whole one of its two copies when it is cut short
+/// or missing.
 void s_load_rs(const engine::Storage& st, ob_sistem& s);
 
 /// `s_save_nka`: writes the research record to `file` ("nka.vrk", "nka.btl").
@@ -119,6 +120,11 @@ void load_campaign(engine::Storage& st, ob_sistem& s);
 /// The campaign save: the current vehicle into its squad's roster pair, then "mps.vrk", the
 /// three resources files, "nka.vrk" and the current squad's file.
 void save_campaign(engine::Storage& st, ob_sistem& s);
+/// "mps.vrk" holds a whole campaign record: a campaign is stored, whatever the settings record
+/// says. A first launch has none, and the restart dialogue's wipe leaves none.
+bool campaign_stored(const engine::Storage& st);
+/// "sts.vrk" holds a whole settings record.
+bool settings_whole(const engine::Storage& st);
 /// Reads squad k's file into the soldier slot and vehicle records; false (nothing read) when k
 /// names no squad.
 bool load_squad(const engine::Storage& st, double k, ob_sistem& s);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/core/particle_manager.h"
@@ -114,6 +115,50 @@ TEST(StartUp, AResumeCodeWithoutARoomOpensTheShelterOnceTheStoryReachedItElseThe
         EXPECT_EQ(g.w().scene().name, c.room) << "chapter " << c.chapter;
         EXPECT_EQ(g.w().first<ob_ngame>(), nullptr);
     }
+}
+
+TEST(StartUp, ADamagedSettingsRecordBesideAStoredCampaignContinuesItInsteadOfWritingANewGameOverIt) {
+    struct Case {
+        const char* settings;  // the damaged file, or null for none
+        double chapter;
+        const char* room;
+        double lang, sound;  // what the mended settings hold
+    };
+    const std::string whole_without_code = "word\n0\n0\n3\n0\n1\n1\n1\n1\n1\n2\n0\n0\n0\n0\n0\n0\n0\n0\n";
+    for (const Case c :
+         {Case{nullptr, 0, "rm_map_Osn", 2, 1}, Case{"0\n", 3, "rm_Sheld_Osn", 2, 1},
+          Case{"garbled", 3, "rm_Sheld_Osn", 2, 1}, Case{whole_without_code.c_str(), 0, "rm_map_Osn", 3, 0}}) {
+        SCOPED_TRACE(c.settings ? c.settings : "no settings file");
+        StartUpWorld g(2, {{"Osn_Miss", c.chapter}, {"day", 9}, {"rs_tp0", 44}});
+        engine::Storage& st = g.w().storage();
+        save_campaign(st, sistem(g.w()));
+        g.store("trnng.vrk", {777});  // the training is over
+        const auto stored_campaign = st.read("mps.vrk"), stored_stock = st.read("rsa.vrk");
+        if (c.settings) st.write("sts.vrk", c.settings);
+        sistem(g.w()).day = 1;  // what the load must bring back
+        sistem(g.w()).rs_tp0 = 0;
+        g.frames(120);
+        EXPECT_EQ(g.w().scene().name, c.room);
+        const ob_sistem& s = sistem(g.w());
+        EXPECT_EQ(s.day, 9);
+        EXPECT_EQ(s.rs_tp0, 44);
+        EXPECT_EQ(st.read("mps.vrk"), stored_campaign);
+        EXPECT_EQ(st.read("rsa.vrk"), stored_stock);
+        EXPECT_FALSE(st.exists("mps1.vrk")) << "no fresh regions over the stored ones";
+        const std::vector<double> settings = g.record("sts.vrk");
+        ASSERT_EQ(settings.size(), 19u) << "the settings record is written whole again";
+        EXPECT_EQ(settings[0], std::string(c.room) == "rm_map_Osn" ? 1 : 10);
+        EXPECT_EQ(settings[3], c.lang);
+        EXPECT_EQ(settings[4], c.sound);
+        EXPECT_EQ(s.Lang, c.lang);
+    }
+    // Still in the training, the campaign begins again.
+    StartUpWorld g;
+    save_campaign(g.w().storage(), sistem(g.w()));
+    g.store("trnng.vrk", {50});
+    g.frames(120);
+    EXPECT_EQ(g.w().scene().name, "rm_syget_101");
+    EXPECT_TRUE(g.w().storage().exists("mps1.vrk")) << "a new game's fresh regions";
 }
 
 TEST(StartUp, ANewGameTakesTheDevicesLanguageAndEachResumeCodeItsRoom) {

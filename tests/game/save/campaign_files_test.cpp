@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "game/core/sistem.h"
 #include "game/save/memory_folder.h"
@@ -75,6 +76,38 @@ TEST(CampaignFiles, ASaveWritesItsFilesAndALoadBringsTheCampaignBack) {
     EXPECT_EQ(back->S[3].ser[3], 5042);
     EXPECT_EQ(back->apg_A[3], 2);
     EXPECT_TRUE(back->tip_car == VehicleType::armoured);
+}
+
+TEST(CampaignFiles, AResourcesFileCutShortOrLostIsReadFromAWholeCopy) {
+    // What each of the three files holds after the save: "" as written, "-" missing, else that.
+    struct Case {
+        const char *rsa, *rsab, *rsac;
+        double day;
+    };
+    for (const Case c :
+         {Case{"12\n3", "", "", 12}, Case{"-", "", "", 12}, Case{"12\n3", "0\n", "", 12}, Case{"5\n", "6\n", "-", 5}}) {
+        SCOPED_TRACE(std::string(c.rsa) + " | " + c.rsab + " | " + c.rsac);
+        Folder f;
+        auto s = std::make_unique<ob_sistem>();
+        play_a_little(*s);
+        save_campaign(f.st, *s);
+        ASSERT_EQ(f.st.commit(), engine::Storage::CommitResult::committed);
+        Folder again;
+        again.disk.files = f.disk.files;
+        const std::pair<const char*, const char*> damage[] = {
+            {"rsa.vrk", c.rsa}, {"rsab.vrk", c.rsab}, {"rsac.vrk", c.rsac}};
+        for (const auto& [file, content] : damage) {
+            const std::string path = std::string("save/") + file;
+            if (std::string(content) == "-")
+                again.disk.files.erase(path);
+            else if (*content)
+                again.disk.files[path] = content;
+        }
+        auto back = std::make_unique<ob_sistem>();
+        s_load_rs(again.st, *back);
+        EXPECT_EQ(back->day, c.day);
+        EXPECT_EQ(back->rs_tp0, c.day == 12 ? 33 : 0) << "the stock comes with the day";
+    }
 }
 
 TEST(CampaignFiles, TheLoadTakesTheSquadThatTheCampaignFileNames) {
