@@ -88,10 +88,15 @@ template <class Carrier>
 void s_save_map(engine::Storage& st, std::string_view file, const Carrier& s) {
     save_record<RegionRecord>(st, file, s);
 }
-/// `s_load_map`: reads a region file into ten region slots.
+/// `s_load_map`: reads a region file into ten region slots. The game always writes all fifty
+/// values, so a file with fewer was cut by damage: every slot of it reads as 0 (its points not
+/// opened, nothing left to find), rather than its first points taking what survived, the last
+/// of it perhaps a number cut in two.
 template <class Carrier>
 void s_load_map(const engine::Storage& st, std::string_view file, Carrier& s) {
-    load_record<RegionRecord>(st, file, s);
+    if (load_record<RegionRecord>(st, file, s) >= RegionRecord::length) return;
+    engine::RecordReader nothing{std::nullopt};
+    read_fields<RegionRecord>(s, nothing);
 }
 /// The new game's region files: all eleven with ten slots of (0, 0, 0, 0, 100).
 void write_fresh_regions(engine::Storage& st);

@@ -216,6 +216,39 @@ TEST(CampaignFiles, ANewGameWritesElevenFreshRegionFiles) {
     EXPECT_EQ(slots.slot[10].resyr, 100);
 }
 
+TEST(CampaignFiles, ARegionFileCutShortReadsAsZerosInEverySlot) {
+    Folder f;
+    RegionSlots kept;
+    for (int s = 1; s <= 10; ++s) kept.slot[s] = {double(10 * s), 1, 0, 0, double(90 + s)};
+    s_save_map(f.st, "mps3.vrk", kept);
+    const std::string whole = f.st.read("mps3.vrk").value_or("");
+    struct Case {
+        const char* name;
+        std::string text;
+        bool read;  // the slots take the file's values
+    };
+    const Case cases[] = {
+        {"whole", whole, true},
+        {"one value more", whole + "7\n", true},
+        {"last value lost", whole.substr(0, whole.rfind('\n', whole.size() - 2) + 1), false},
+        {"half its bytes", whole.substr(0, whole.size() / 2), false},
+        {"empty", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.st.write("mps3.vrk", c.text);
+        RegionSlots back;
+        for (int s = 1; s <= 10; ++s) back.slot[s] = {5, 5, 5, 5, 5};  // what a walk left there
+        s_load_map(f.st, "mps3.vrk", back);
+        for (int s = 1; s <= 10; ++s) {
+            EXPECT_EQ(back.slot[s].agres, c.read ? 10 * s : 0) << s;
+            EXPECT_EQ(back.slot[s].aktiv, c.read ? 1 : 0) << s;
+            EXPECT_EQ(back.slot[s].ybegk, 0) << s;
+            EXPECT_EQ(back.slot[s].resyr, c.read ? 90 + s : 0) << s;
+        }
+    }
+}
+
 TEST(CampaignFiles, TheTutorialStageAndTheChapterMapKeepTheirOwnRecords) {
     Folder f;
     auto s = std::make_unique<ob_sistem>();
