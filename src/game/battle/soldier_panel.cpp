@@ -187,7 +187,7 @@ void ob_sis_boi::draw(engine::Draw& d) {
     name.color = edge;
     name.valign = engine::VAlign::bottom;
     name.box_width = (panel_w - 24) / 2;
-    d.text(left + 12, top - 2, std::string(call_sign(s.N_otr, soldier->sold_N, s.Lang.value)), name);
+    d.text(left + 12, top - 2, std::string(call_sign(s.N_otr, soldier->sold_N)), name);
     // His armour level on the same edge, at its other end.
     name.halign = engine::HAlign::right;
     name.font = fonts::small_bold;

@@ -176,7 +176,7 @@ TEST(SoldierPanel, IsNeverAnEmptyBoxAndKeepsItsSoldierWhileSlidingOut) {
     ob_osn_Un_pex* soldier = g.select_first_soldier(15);
     ASSERT_NE(soldier, nullptr);
     const ob_sistem& s = sistem(w);
-    const std::string name(call_sign(s.N_otr, soldier->sold_N, s.Lang.value));
+    const std::string name(call_sign(s.N_otr, soldier->sold_N));
     g.run("wait 10");
     ASSERT_TRUE(panel_names(w, name));
     // Deselected, the panel slides out with his figures still on it, never as an empty plate.
