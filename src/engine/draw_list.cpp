@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace engine {
@@ -169,6 +170,31 @@ void Draw::move_sprites_since(std::size_t mark, double dy) {
         DrawRequest& r = list_.at(i);
         if (r.kind == DrawRequest::Kind::sprite) r.sprite.y += dy;
     }
+}
+
+std::vector<DrawRequest> DrawList::take_from(std::size_t first) {
+    std::vector<DrawRequest> taken;
+    if (first >= requests_.size()) return taken;
+    taken.assign(std::make_move_iterator(requests_.begin() + static_cast<std::ptrdiff_t>(first)),
+                 std::make_move_iterator(requests_.end()));
+    requests_.resize(first);
+    return taken;
+}
+
+void Draw::lift_since(std::size_t mark, double depth) {
+    std::vector<DrawRequest> taken = list_.take_from(mark);
+    if (taken.empty()) return;
+    // Kept deepest first, so landing takes them from the front in drawing order.
+    auto at = std::find_if(lifted_.begin(), lifted_.end(), [depth](const Lifted& l) { return l.depth < depth; });
+    lifted_.insert(at, Lifted{depth, std::move(taken)});
+}
+
+void Draw::land_lifted(double depth) {
+    std::size_t n = 0;
+    while (n < lifted_.size() && lifted_[n].depth >= depth) ++n;
+    for (std::size_t i = 0; i < n; ++i)
+        for (DrawRequest& r : lifted_[i].requests) list_.push(std::move(r));
+    lifted_.erase(lifted_.begin(), lifted_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 void Draw::sprite(SheetId sheet, double frame, double x, double y, double scale_x, double scale_y, double angle,

@@ -72,6 +72,8 @@ public:
     DrawRequest& add() { return requests_.emplace_back(); }
     const std::vector<DrawRequest>& requests() const { return requests_; }
     DrawRequest& at(std::size_t i) { return requests_[i]; }
+    /// Takes the requests from `first` on out of the list, in their order.
+    std::vector<DrawRequest> take_from(std::size_t first);
 
     /// Leaves out what a later opaque rectangle hides, in either space as this camera shows
     /// it: sprites wholly under one are dropped, and a rectangle that one covers across its
@@ -125,11 +127,26 @@ public:
     /// Moves every sprite recorded since `mark` down by `dy` (up when negative).
     void move_sprites_since(std::size_t mark, double dy);
 
+    /// Takes what was recorded since `mark` out of the frame's order and keeps it to be drawn
+    /// when the frame's drawing reaches `depth`: a label or plate that an instance draws in
+    /// front of what stands before the instance itself (a building's timer over the figures
+    /// at the building).
+    void lift_since(std::size_t mark, double depth);
+    /// Puts back, in order of depth and then of lifting, what was lifted to `depth` or deeper
+    /// (everything still kept, given minus infinity). The frame calls it before each drawer.
+    void land_lifted(double depth);
+
 private:
+    struct Lifted {
+        double depth;
+        std::vector<DrawRequest> requests;
+    };
+
     DrawList& list_;
     const SheetTable& sheets_;
     const FontTable& fonts_;
     Space space_ = Space::room;
+    std::vector<Lifted> lifted_;  ///< deepest first; among equals, in the order lifted
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/world.h"
 
@@ -187,6 +188,7 @@ void World::phase_draw() {
         return a.rank < b.rank;
     });
     for (const Item& it : items) {
+        d.land_lifted(it.depth);
         if (it.who == nullptr) {
             particles_->draw_system(it.system, draw_list_);
         } else if (takes_part(it.who) && it.who->visible) {
@@ -196,6 +198,7 @@ void World::phase_draw() {
             if (record_pictures_) note_picture(*it.who, first);
         }
     }
+    d.land_lifted(-std::numeric_limits<double>::infinity());
     if (setup_.front_draw) {
         d.set_space(Space::room);
         setup_.front_draw(*this, d);

@@ -181,6 +181,52 @@ TEST_F(WorldTest, DrawGoesDeepestFirstWithTiesInCreationOrder) {
     EXPECT_EQ(w.draw_list().requests().size(), 4u);
 }
 
+/// Draws its body, then a label lifted to a depth in front of it (rects at x + 1 and x + 2).
+class Labelled : public Object<Labelled, Probe> {
+public:
+    static constexpr std::string_view type_name = "Labelled";
+    double label_depth = 0;
+    void draw(Draw& d) override {
+        d.rect({x + 1, 0, x + 2, 1}, Color::black());
+        const std::size_t mark = d.recorded();
+        d.rect({x + 2, 0, x + 3, 1}, Color::white());
+        d.lift_since(mark, label_depth);
+    }
+};
+
+TEST_F(WorldTest, ALiftedLabelDrawsWhereItsDepthFallsAmongTheOthers) {
+    World w(setup());
+    // Bodies at 10 and 8 (x 10 and 20) lift labels to -5 and -1; plain probes at 0 and -5
+    // (x 0 and 5).
+    auto& far = w.create<Labelled>(10, 0);
+    far.depth = 10;
+    far.label_depth = -5;
+    auto& near = w.create<Labelled>(20, 0);
+    near.depth = 8;
+    near.label_depth = -1;
+    probe(w, "mid").depth = 0;
+    auto& front = probe(w, "front");
+    front.depth = -5;
+    front.x = 5;
+    w.frame({});
+    std::vector<std::string> drawn;
+    for (const DrawRequest& r : w.draw_list().requests())
+        drawn.push_back(std::to_string(static_cast<int>(r.rect.rect.left)) +
+                        (r.rect.color == Color::white() ? "w" : "b"));
+    // Both bodies in depth order, the plain probe at 0 (x 0), the label at -1, then the label
+    // at -5 before the probe of the same depth (x 5), so a label is never lost behind its peer.
+    EXPECT_EQ(drawn, (std::vector<std::string>{"11b", "21b", "0b", "22w", "12w", "5b"}));
+}
+
+TEST_F(WorldTest, ALabelLiftedInFrontOfEverythingStillDraws) {
+    World w(setup());
+    auto& only = w.create<Labelled>(0, 0);
+    only.label_depth = -1e9;
+    w.frame({});
+    ASSERT_EQ(w.draw_list().requests().size(), 2u);
+    EXPECT_EQ(w.draw_list().requests()[1].rect.color, Color::white());
+}
+
 TEST_F(WorldTest, BackdropIsDrawnBehindInstancesEvenWhenAllArePaused) {
     SheetInfo sky;
     sky.name = "sky";

@@ -12,6 +12,7 @@
 #include "game/battle/marker_icons.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
+#include "game/core/top_bar.h"
 #include "game/exploration/debris.h"
 #include "game/shelter/building.h"
 #include "game/shelter/light.h"
@@ -97,9 +98,21 @@ double inside_view_x(const engine::World& w, double x, double half) {
     return std::clamp(x, view.left + half, view.right - half);
 }
 
+/// How far a marker moves down so that the top bar does not hide its icon: the bar covers the
+/// view's top `top_bar_height` layout pixels at any zoom. A marker whose point lies above the
+/// view stays where it is.
+double below_top_bar(const engine::World& w, double y, double icon_y, double half) {
+    const engine::Camera& cam = w.camera();
+    const double bar_bottom = cam.y + top_bar_height * cam.height / engine::Camera::rest_height;
+    if (y < cam.y) return 0;
+    return std::max(0.0, bar_bottom - (icon_y - half));
+}
+
 MarkerPlace marker_place(const engine::World& w, double x, double y, double scale, double rise) {
-    const double icon_y = y - icon_lift - rise * scale;
     const double half = marker_icon_half * scale;
+    const double drop = below_top_bar(w, y, y - icon_lift - rise * scale, half);
+    y += drop;
+    const double icon_y = y - icon_lift - rise * scale;
     const double mx = inside_view_x(w, x, half);
     const ob_sis_boi* battle = w.first<ob_sis_boi>();
     if (!battle) return {mx, y, icon_y};
@@ -181,7 +194,8 @@ void ob_tock_kk::step() {
     const double rise = plate_rise(static_cast<MarkerIcon>(static_cast<int>(tip_kk)));
     const MarkerPlace place = marker_place(world(), x, y, 1, rise);
     const double icon_top = place.icon_y - marker_icon_half - y, shift = place.x - x;
-    box = engine::Rect{shift - 32, std::min(-icon_lift - 70, icon_top - 4), shift + 32, 12};
+    box = engine::Rect{shift - 32, std::min(-icon_lift - 70, icon_top - 4), shift + 32,
+                       std::max(12.0, place.pin_y - y + 12)};
     if (Aktiv_Klik == 1) {
         if (Aktiv_D == shown) send_soldier();
         Aktiv_Klik = 0;  // a tap on a closing or popping marker does nothing

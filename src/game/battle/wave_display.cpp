@@ -11,6 +11,7 @@
 #include "engine/draw_list.h"
 #include "engine/world.h"
 #include "game/battle/wave_generator.h"
+#include "game/core/menu_card.h"
 
 namespace holdout {
 
@@ -21,6 +22,9 @@ using engine::Color;
 constexpr Color budget_colour = Color::hex(0xF43737);
 constexpr Color sign_colour{238, 166, 45};
 constexpr double panel_y = 80, text_y = 64, sign_gap = 107, warning_y = 105;
+/// The panel and its signs stand in front of the room's figures and tap markers (a soldier on
+/// a roof must not walk over the count), behind the top bar and the cards.
+constexpr double panel_depth = -1000;
 
 engine::TextStyle counter_style() {
     engine::TextStyle st;
@@ -42,7 +46,8 @@ void pulse(double& value, double& falling, double step, double low, double high)
 }
 
 void draw_panel(engine::Draw& d, double centre, double alpha) {
-    d.sprite(sheets::r_Gen_tm, 0, centre, panel_y, 1, 1, 0, Color::white(), alpha);
+    // Solid, as every panel is, so nothing behind it shows through the count.
+    d.sprite(sheets::r_Gen_tm, 0, centre, panel_y, 1, 1, 0, Color::white(), card_plate_alpha(alpha));
 }
 
 void draw_side_sign(engine::Draw& d, engine::SheetId sheet, double x, double scale, double alpha) {
@@ -63,6 +68,7 @@ void ob_osn_Gener::draw(engine::Draw& d) {
                          1 + zerk_a / 100, 1 + zerk_a / 100, 0, Color::white(), 0.85 - zerk_a / 100);
     }
     d.set_space(engine::Space::view);
+    const std::size_t panel_mark = d.recorded();
     const engine::Camera& cam = world().camera();
     const double view_width = cam.width() * engine::Camera::rest_height / cam.height;
     const double centre = view_width / 2;
@@ -102,6 +108,7 @@ void ob_osn_Gener::draw(engine::Draw& d) {
         st.color = sign_colour;
         d.text(centre, warning_y, warning, st);
     }
+    d.lift_since(panel_mark, panel_depth);
     d.set_space(before);
 }
 

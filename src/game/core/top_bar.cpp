@@ -24,6 +24,8 @@ constexpr double icon_left = 26;    // a stock's icon centre, left of its count
 /// The day's text starts here and keeps inside the first well, which ends at 140.
 constexpr double day_x = 60, day_w = 78, day_h = 30;
 constexpr double strip_alpha = 0.9;
+constexpr double strip_h = 44;  // the strip's drawn height, its lip included
+constexpr engine::Color strip_backing = engine::Color::hex(0x0e141b);
 constexpr double first_piece_w = 1600, piece_w = 400;
 constexpr double thousands_from = 10000;
 constexpr engine::Color text_colour = engine::Color::hex(0xf2efe6);
@@ -85,7 +87,10 @@ int stock_icon(double ob_sistem::*field) {
 }
 
 // The steel strip: the first piece with its wells, then plain pieces out to the view's edge.
+// The strip's steel is a little see-through, so it lies on a solid backing of its own size:
+// what stands in the room behind the bar (a car, a crate) never shows through it.
 void draw_strip(engine::Draw& d, double view_w) {
+    d.rect({0, icon_y - strip_h / 2, view_w, icon_y + strip_h / 2}, strip_backing, 1);
     d.sprite(sheets::r_verx_ressB, 0, 0, icon_y, 1, 1, 0, engine::Color::white(), strip_alpha);
     for (double x = first_piece_w; x < view_w; x += piece_w)
         d.sprite(sheets::r_verx_ressB2, 0, x, icon_y, 1, 1, 0, engine::Color::white(), strip_alpha);

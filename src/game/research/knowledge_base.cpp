@@ -226,7 +226,8 @@ void obsn_trng_nk2::open_detail() {
 void obsn_trng_nk2::draw_card(engine::Draw& d, double x, double y, double alpha) {
     if (knop_kntr == 1) {
         const engine::Rect view = world().camera().view();
-        d.rect({view.left + 340, view.top + 60, view.right - 20, view.top + 790}, palette::night, 0.7);
+        // The page is a solid plate: the rooms, soldiers and timers never show between its items.
+        draw_card_plate(d, {view.left + 340, view.top + 60, view.right - 20, view.top + 790}, CardLook::normal, alpha);
         if (fully_in() && nnauki != construction_branch) {
             int count = 0;
             const auto lines = branch_lines(static_cast<ResearchBranch>(static_cast<int>(nnauki)), count);

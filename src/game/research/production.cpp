@@ -531,7 +531,9 @@ void ob_pp_plan::draw_card(engine::Draw& d, double x, double y, double alpha) {
         engine::TextStyle st =
             text_style(fonts::small, engine::HAlign::left, engine::VAlign::top, palette::text, alpha);
         const double hx = view.left + 20, hy = view.top + 110;
-        d.rect({hx, hy, hx + 420, hy + 170}, palette::night, alpha * 0.7);
+        // The tip is a panel of its own: a solid plate, so the room's lamps and labels do not
+        // show through its lines.
+        draw_card_plate(d, {hx, hy, hx + 420, hy + 170}, CardLook::normal, alpha);
         st.box_width = 400;
         st.box_height = 160;
         d.text(hx + 10, hy, help, st);

@@ -8,6 +8,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/world.h"
+#include "game/core/menu_card.h"
 #include "game/core/sistem.h"
 #include "game/shelter/production_timer.h"
 #include "game/shelter/structure_registry.h"
@@ -29,9 +30,11 @@ constexpr engine::Color ink = engine::Color::hex(0x0e141b);
 constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
 
 void plate(engine::Draw& d, double cx, double cy, double half_w, engine::Color fill, engine::Color rim, double alpha) {
+    // Solid, as a card's plate is: the label stands in front of the figures, and a selection
+    // arrow must not show through its figures.
     const engine::Rect r{cx - half_w, cy - 14, cx + half_w, cy + 14};
-    d.rect(r, fill, alpha);
-    d.rect(r, rim, alpha, true);
+    d.rect(r, fill, card_plate_alpha(alpha));
+    d.rect(r, rim, card_plate_alpha(alpha), true);
 }
 
 void centred_text(engine::Draw& d, double x, double y, const std::string& text, engine::Color colour) {
@@ -58,6 +61,7 @@ double* item_field(Numbered<OrderItem, 1, 7>& items, std::string_view name) {
 }  // namespace
 
 void draw_progress(engine::Draw& d, double x, double y, double done, double needed) {
+    const BuildingLabel label(d);
     plate(d, x, y - 170, 34, lamp, ink, 0.75);
     const std::string percent = std::to_string(static_cast<long long>(std::ceil(done * 100 / needed))) + "%";
     centred_text(d, x + 1, y - 182, percent, paper);
@@ -117,11 +121,13 @@ void ob_osn_str::draw(engine::Draw& d) {
 }
 
 void ob_osn_str::draw_timer(engine::Draw& d, double text_dx, bool dark) const {
+    const BuildingLabel label(d);
     plate(d, x, y - 170, 44, dark ? ink : lamp, dark ? lamp : ink, 0.75);
     centred_text(d, x + text_dx, y - 182, timer_text(vrem_b, max_lstr), dark ? paper : ink);
 }
 
 void ob_osn_str::draw_count(engine::Draw& d, double dx, double dy, double count, std::string_view suffix) const {
+    const BuildingLabel label(d);
     plate(d, x + dx, y - dy + 12, 30, steel, lamp, 0.75);
     centred_text(d, x + dx, y - dy, std::to_string(static_cast<long long>(std::ceil(count))) + std::string(suffix),
                  paper);

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "engine/draw_list.h"
 #include "engine/instance.h"
 #include "engine/sheet_info.h"
 #include "game/core/code.h"
@@ -40,6 +41,25 @@ private:
 /// The progress label over a site or a pile: its plate 170 px over the floor point and the
 /// percent done, rounded up, 182 px over it.
 void draw_progress(engine::Draw& d, double x, double y, double done, double needed);
+
+/// What a building draws while one of these lives (its timer, count or progress plate and
+/// their icons) stands in front of the figures at the building, so a soldier's selection
+/// arrow or bars never cut through the figures of a label; the interface stays in front.
+class BuildingLabel {
+public:
+    /// In front of the soldiers (whose aiming depth is -91) and level with the debris piles,
+    /// whose progress label this is too; the tap markers, at -300, stay in front.
+    static constexpr double depth = -100;
+
+    explicit BuildingLabel(engine::Draw& d) : d_(d), mark_(d.recorded()) {}
+    ~BuildingLabel() { d_.lift_since(mark_, depth); }
+    BuildingLabel(const BuildingLabel&) = delete;
+    BuildingLabel& operator=(const BuildingLabel&) = delete;
+
+private:
+    engine::Draw& d_;
+    std::size_t mark_;
+};
 
 /// One item of an order: units still to hand over, units ordered, refund per unit left.
 struct OrderItem {

@@ -146,6 +146,7 @@ void step_cycle_building(ob_osn_str& b, const CycleRecipe& r) {
 
 void draw_cycle_building(engine::Draw& d, ob_osn_str& b, const CycleRecipe& r) {
     if (!b.active()) return;
+    const BuildingLabel label(d);  // the icons stand on the plates, in front with them
     if (b.nnauki > 0) {
         b.draw_timer(d, 11);
         // the product being made, on the timer's plate left of its figures

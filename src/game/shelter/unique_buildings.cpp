@@ -59,6 +59,7 @@ engine::SheetId str_sklad::picture() const {
 void str_sklad::draw(engine::Draw& d) {
     ob_osn_str::draw(d);
     if (!active()) return;
+    const BuildingLabel label(d);
     draw_count(d, 25, 174, sistem(world()).res_gor, "%");
     draw_marker_icon(d, MarkerIcon::search, x - 20, y - 162, 0.6, 1);
 }

@@ -105,6 +105,7 @@ void str_medic::draw(engine::Draw& d) {
     ob_osn_str::draw(d);
     if (!active() || nnauki != 0) return;
     // the medication stock, with its icon left of the plate as the other workshops show theirs
+    const BuildingLabel label(d);
     draw_count(d, 25, 182, sistem(world()).rs_mk0);
     d.sprite(sheets::r_zn_res, medication_icon, x - 20, y - 170, stock_icon_scale, stock_icon_scale);
 }

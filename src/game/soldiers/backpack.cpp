@@ -335,8 +335,10 @@ void ob_mn_ryczak::draw_legend(engine::Draw& d) {
     engine::World& w = world();
     const double left = w.camera().x, top = w.camera().y;
     const double view_h = card_view_size(w).y;
+    // The legend's panel turns solid as it slides in, as a card's plate does: the room's
+    // labels and figures must not show between its rows.
     d.sprite(sheets::ui_backdrop, 0, left - 10 * x_gran, top, 5, view_h / 75, 0, engine::Color::white(),
-             0.9 - x_gran / 10);
+             card_plate_alpha(0.9 - x_gran / 10));
     engine::TextStyle st;
     st.font = fonts::small_bold;
     st.color = paper;

@@ -102,8 +102,9 @@ void obosn_sklad::draw(engine::Draw& d) {
     engine::World& w = world();
     const double left = w.camera().x, top = w.camera().y;
     const double view_h = card_view_size(w).y;
+    // Solid once half slid in, as a card's plate is, so the room never shows through the list.
     d.sprite(sheets::ui_backdrop, 0, left - 8 - 15 * x_gran, top, 6, view_h / 75, 0, engine::Color::white(),
-             0.9 - x_gran / 10);
+             card_plate_alpha(0.9 - x_gran / 10));
     if (!fully_in() || Aktiv_D != 0) return;
     const ob_sistem& s = sistem(w);
     engine::TextStyle st;

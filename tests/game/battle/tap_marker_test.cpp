@@ -12,6 +12,7 @@
 #include "game/battle/control_point.h"
 #include "game/battle/marker_icons.h"
 #include "game/core/sistem.h"
+#include "game/core/top_bar.h"
 #include "game/exploration/debris.h"
 #include "game/real_game.h"
 #include "game/shelter/building.h"
@@ -305,6 +306,44 @@ TEST(TapMarkers, AMarkerAtTheViewsEdgeStandsWholeJustInsideItAndATapThereSendsHi
     for (const ob_osn_Unit& u : w.each<ob_osn_Unit>()) sent = sent || (u.d_ftgo_x == point_x && u.d_ftgo_y == point_y);
     const ob_osn_Un_pex* soldier = w.first<ob_sis_boi>()->aktiv_id.get();
     EXPECT_TRUE(sent || (soldier && soldier->ftgo_x == point_x));
+}
+
+TEST(TapMarkers, AMarkerTheTopBarWouldHideStandsWholeBelowItAndItsBoxFollows) {
+    MarkerRoom r;
+    r.point(23, 400, 50);    // a roof post just under the view's top edge: its icon would be under the bar
+    r.point(23, 800, 400);   // one well below it stays over its point
+    r.point(23, 1200, -60);  // one above the view stays where it is
+    r.ask();
+    r.room.frames(1);
+    const engine::Camera& cam = r.room.w().camera();
+    const double bar_bottom = cam.y + top_bar_height * cam.height / engine::Camera::rest_height;
+    std::vector<engine::Rect> plates;
+    for (const engine::DrawRequest& q : r.room.w().draw_list().requests()) {
+        if (q.kind != engine::DrawRequest::Kind::rect || q.space != engine::Space::room || q.rect.outline) continue;
+        const engine::Rect& b = q.rect.rect;
+        if (std::abs(b.width() - 44) < 0.5 && std::abs(b.height() - 44) < 0.5) plates.push_back(b);
+    }
+    const auto plate_at = [&](double x) {
+        for (const engine::Rect& b : plates)
+            if (std::abs((b.left + b.right) / 2 - x) < 0.5) return b;
+        return engine::Rect{0, 0, -1, -1};
+    };
+    const engine::Rect high = plate_at(400), low = plate_at(800), above = plate_at(1200);
+    ASSERT_FALSE(high.empty());
+    EXPECT_GE(high.top, bar_bottom - 1e-9);
+    EXPECT_NEAR(high.top, bar_bottom, 2);  // just under the bar, not farther down
+    ASSERT_FALSE(low.empty());
+    EXPECT_DOUBLE_EQ(low.bottom, 400 - 30 + 22);  // over its point
+    ASSERT_FALSE(above.empty());
+    EXPECT_LT(above.bottom, cam.y);
+    // The moved marker's box holds its icon where it is drawn, and still its point.
+    for (const ob_tock_kk* m : r.markers()) {
+        if (m->x != 400) continue;
+        const engine::Rect b = m->bbox();
+        EXPECT_LE(b.top, high.top);
+        EXPECT_GE(b.bottom, high.bottom);
+        EXPECT_LE(b.top, m->y);
+    }
 }
 
 }  // namespace
