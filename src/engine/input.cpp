@@ -1,6 +1,8 @@
 // The gesture recogniser. Raw events of one frame are taken in the order they came, so a
 // press and a release that arrive together both count (and make a tap). Touches still down
-// at the end of the frame report `held` and age by the frame's time.
+// at the end of the frame report `held` and age by the frame's time; a drag that goes on
+// moving in the frame it lifts reports that last stretch as `held` just before its release,
+// so a quick flick is not lost between two frames.
 
 #include <algorithm>
 #include <cmath>
@@ -52,6 +54,8 @@ std::vector<InputEvent> GestureRecognizer::frame(const std::vector<RawInput>& ra
     pinch(out);
     for (Touch& t : touches_) {
         out.push_back(at(InputEvent::Kind::held, t.pointer, t.x, t.y));
+        t.held_x = t.x;
+        t.held_y = t.y;
         t.held_seconds += frame_seconds;
     }
     return out;
@@ -69,7 +73,7 @@ void GestureRecognizer::pointer_down(const RawInput& r, std::vector<InputEvent>&
         t = &touches_.back();
     }
     // A second down for a pointer already down (a lost release) starts it afresh.
-    *t = Touch{r.pointer, r.x, r.y, r.x, r.y, 0, false};
+    *t = Touch{r.pointer, r.x, r.y, r.x, r.y, 0, false, r.x, r.y};
     if (touches_.size() == 1) {
         last_x_ = r.x;
         last_y_ = r.y;
@@ -105,6 +109,8 @@ void GestureRecognizer::pointer_up(const RawInput& r, std::vector<InputEvent>& o
         return;
     }
     pointer_move(r);
+    if (t->dragged && (t->x != t->held_x || t->y != t->held_y))
+        out.push_back(at(InputEvent::Kind::held, t->pointer, t->x, t->y));
     out.push_back(at(InputEvent::Kind::release, r.pointer, r.x, r.y));
     // A tiny tolerance, so that 18 frames of 1/30 s count as the full 0.6 s.
     if (!t->dragged && t->held_seconds + 1e-9 < tap_hold_limit) {

@@ -50,7 +50,8 @@ private:
         int x = 0, y = 0;
         int start_x = 0, start_y = 0;
         double held_seconds = 0;
-        bool dragged = false;  ///< wandered beyond the slop, or took part in a pinch: no tap
+        bool dragged = false;        ///< wandered beyond the slop, or took part in a pinch: no tap
+        int held_x = 0, held_y = 0;  ///< where it was last reported down (pressed or held)
     };
     void pointer_down(const RawInput& r, std::vector<InputEvent>& out);
     void pointer_move(const RawInput& r);

@@ -86,6 +86,44 @@ TEST(Gestures, DragBeyondTheSlopIsNoTapEvenIfItComesBack) {
     EXPECT_TRUE(of_kind(events, Kind::tap).empty());
 }
 
+// A flick whose last stretch comes in the frame it lifts (or the whole of it, down to up)
+// reports that stretch as held before the release, so the view follows it; a tap that only
+// trembles inside the slop gets no such extra report.
+TEST(Gestures, AFlickLiftedInTheFrameItMovedReportsWhereItGotFirst) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<RawInput>> frames;
+        std::vector<Kind> last_frame;
+        int held_x;
+    };
+    const int far = 100 + 3 * GestureRecognizer::tap_slop;
+    const Case cases[] = {
+        {"pressed, then moved and lifted",
+         {{down(0, 100, 100)}, {move(0, far, 100), up(0, far, 100)}},
+         {Kind::held, Kind::release},
+         far},
+        {"down, across and up at once",
+         {{down(0, 100, 100), move(0, far, 100), up(0, far, 100)}},
+         {Kind::press, Kind::held, Kind::release},
+         far},
+        {"lifted where it was last held",
+         {{down(0, 100, 100)}, {move(0, far, 100)}, {up(0, far, 100)}},
+         {Kind::release},
+         0},
+        {"a trembling tap", {{down(0, 100, 100)}, {move(0, 103, 101), up(0, 103, 101)}}, {Kind::release, Kind::tap}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GestureRecognizer g;
+        std::vector<InputEvent> events;
+        for (const auto& raw : c.frames) events = g.frame(raw, 1.0 / 30);
+        std::vector<Kind> kinds;
+        for (const InputEvent& e : events) kinds.push_back(e.kind);
+        EXPECT_EQ(kinds, c.last_frame);
+        for (const InputEvent& e : of_kind(events, Kind::held)) EXPECT_EQ(e.window_x, c.held_x);
+    }
+}
+
 TEST(Gestures, TwoFingersPinchAndDoNotTap) {
     GestureRecognizer g;
     g.frame({down(1, 400, 300)}, 1.0 / 30);

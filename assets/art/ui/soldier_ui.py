@@ -187,9 +187,22 @@ def icon(i):
         28: syringe(),
         29: shells(),
         30: drone(1), 31: drone(2), 32: drone(3),
-        # 33 battle menu: a shield with a flag
-        33: (f'<path d="M48 16 L74 26 V48 Q74 70 48 82 Q22 70 22 48 V26 Z" fill="{STEEL}" {OUT}/>'
-             f'<path d="M40 64 V30 M42 32 H62 L56 40 L62 48 H42" fill="{DANGER}" stroke="{NIGHT}" stroke-width="3" stroke-linejoin="round"/>'),
+        # 33 battle menu: the field radio that calls the shelter for a restart or an
+        # evacuation, its aerial sending out red distress waves
+        33: (f'<path d="M58 42 L64 30" stroke="{NIGHT}" stroke-width="6" stroke-linecap="round"/>'
+             f'<path d="M58 42 L64 30" stroke="{HAZE}" stroke-width="3" stroke-linecap="round"/>'
+             f'<rect x="18" y="42" width="50" height="40" rx="6" fill="{OLIVE}" {OUT}/>'
+             f'<rect x="24" y="48" width="20" height="28" rx="3" fill="{SLAB}" {THIN}/>'
+             + "".join(f'<path d="M27 {y} H41" stroke="{STEEL}" stroke-width="2.5" stroke-linecap="round"/>'
+                       for y in (54, 60, 66, 72))
+             + f'<circle cx="56" cy="56" r="6" fill="{STEEL}" {THIN}/>'
+             f'<path d="M56 56 L59 52" stroke="{SNOW}" stroke-width="2" stroke-linecap="round"/>'
+             f'<circle cx="56" cy="72" r="3.5" fill="{DANGER}" {THIN}/>'
+             + "".join(f'<path d="M{64 - r * 0.8:.1f} {30 - r * 0.6:.1f} A{r} {r} 0 0 1 {64 + r * 0.8:.1f} {30 - r * 0.6:.1f}" '
+                       f'fill="none" stroke="{NIGHT}" stroke-width="6" stroke-linecap="round"/>'
+                       f'<path d="M{64 - r * 0.8:.1f} {30 - r * 0.6:.1f} A{r} {r} 0 0 1 {64 + r * 0.8:.1f} {30 - r * 0.6:.1f}" '
+                       f'fill="none" stroke="{DANGER}" stroke-width="3" stroke-linecap="round"/>'
+                       for r in (8, 16))),
         # 34 research: a flask over a page
         34: (f'<path d="M40 18 h16 v18 l16 30 q3 8 -6 8 h-36 q-9 0 -6 -8 l16 -30 z" fill="{SNOW}" {OUT}/>'
              f'<path d="M30 58 h36 l4 8 q2 6 -5 6 h-34 q-7 0 -5 -6 z" fill="{TOXIC}"/>'

@@ -60,11 +60,22 @@ HORDE = (f'<circle cx="32" cy="32" r="28" fill="{SLAB}" stroke="{NIGHT}" stroke-
          f'<path d="M14 22 A21 21 0 0 1 50 22" fill="none" stroke="{HAZE}" stroke-width="2" opacity="0.5"/>' + RAKES)
 sheet("ris_znach_miss2", 64, 64, [HORDE], "The horde sign beside the countdown panel.", 0.75)
 
-# The quiet sign: a crescent moon and two stars on a cold-rimmed plate: the night is still.
-QUIET = (f'<circle cx="32" cy="32" r="28" fill="{SLAB}" stroke="{NIGHT}" stroke-width="4"/>'
-         f'<circle cx="32" cy="32" r="24" fill="none" stroke="{HAZE}" stroke-width="3"/>'
-         f'<path d="M36 13 A19 19 0 1 0 50 42 A15 15 0 1 1 36 13 Z" fill="{SNOW}" {OUT}/>'
-         f'<path d="M22 22 A14 14 0 0 0 20 36" fill="none" stroke="#ffffff" stroke-width="2" opacity="0.6"/>'
-         f'<path d="M46 18 L47.5 21.5 L51 23 L47.5 24.5 L46 28 L44.5 24.5 L41 23 L44.5 21.5 Z" fill="{LAMP}" stroke="{NIGHT}" stroke-width="1.2"/>'
-         f'<path d="M52 31 L53 33 L55 34 L53 35 L52 37 L51 35 L49 34 L51 33 Z" fill="{LAMP}" stroke="{NIGHT}" stroke-width="1"/>')
-sheet("ris_tich", 64, 64, [QUIET], "The quiet-start sign beside the countdown panel.", 0.75)
+# The quiet sign: a stopwatch held on pause, with a hammer leaning on it: the first
+# countdown stands still until the squad puts up a building, clears debris or calls the wave.
+QUIET = (f'<rect x="27" y="2" width="10" height="7" rx="2" fill="{STEEL}" stroke="{NIGHT}" stroke-width="2.5"/>'
+         f'<path d="M47 10 L52 5" stroke="{NIGHT}" stroke-width="6" stroke-linecap="round"/>'
+         f'<path d="M47 10 L52 5" stroke="{STEEL}" stroke-width="3" stroke-linecap="round"/>'
+         f'<circle cx="32" cy="33" r="27" fill="{SLAB}" stroke="{NIGHT}" stroke-width="4"/>'
+         f'<circle cx="32" cy="33" r="22" fill="{SNOW}" stroke="{HAZE}" stroke-width="2"/>'
+         + "".join(f'<path d="M32 {y1} V{y2}" stroke="{STEEL}" stroke-width="2.5" stroke-linecap="round" '
+                   f'transform="rotate({a} 32 33)"/>' for a, y1, y2 in
+                   ((0, 13, 17), (90, 13, 17), (180, 13, 17), (270, 13, 17)))
+         + f'<rect x="22" y="22" width="7" height="22" rx="2" fill="{LAMP}" stroke="{NIGHT}" stroke-width="2.5"/>'
+         f'<rect x="35" y="22" width="7" height="22" rx="2" fill="{LAMP}" stroke="{NIGHT}" stroke-width="2.5"/>'
+         # the hammer over the lower right of the watch
+         f'<path d="M40 59 L53 43" stroke="{NIGHT}" stroke-width="7" stroke-linecap="round"/>'
+         f'<path d="M40 59 L53 43" stroke="#b07a45" stroke-width="3.5" stroke-linecap="round"/>'
+         f'<path d="M47 38 L58 47" stroke="{NIGHT}" stroke-width="11" stroke-linecap="round"/>'
+         f'<path d="M47 38 L58 47" stroke="#8d99a3" stroke-width="7" stroke-linecap="round"/>'
+         f'<path d="M49 37 L57 43" stroke="{SNOW}" stroke-width="2" opacity="0.6" stroke-linecap="round"/>')
+sheet("ris_tich", 64, 64, [QUIET], "The quiet-start sign beside the countdown panel: the countdown waits for the squad.", 0.9)

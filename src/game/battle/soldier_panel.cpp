@@ -66,6 +66,15 @@ std::string percent(double v) {
 
 }  // namespace
 
+std::string magazine_reading(double held, double size, double special) {
+    // The special rounds are the last ones in, and fired first; none is shown beyond what
+    // the magazine still holds (a reload empties it and they wait for the new one).
+    const double extra = std::clamp(special, 0.0, std::max(held, 0.0));
+    std::string text = whole(held - extra) + "/" + whole(size);
+    if (extra > 0) text += " +" + whole(extra);
+    return text;
+}
+
 SoldierPanelColumns soldier_panel_columns(const std::array<double, 3>& need, const std::array<double, 3>& kept) {
     SoldierPanelColumns c;
     double room = figures_right - columns_left - 2 * column_gap, total = 0;
@@ -138,7 +147,6 @@ void ob_sis_boi::draw(engine::Draw& d) {
         std::string figure, longest;
     };
     const std::string full = percent(100);
-    auto rounds = [](double held, double most) { return whole(held) + "/" + whole(most); };
     const Cell cells[] = {
         {vitals_column, 1, catalogue_text("Health {}"), percent(soldier->HP), full},
         {vitals_column, 2, catalogue_text("Energy {}"), percent(soldier->EN), full},
@@ -148,10 +156,11 @@ void ob_sis_boi::draw(engine::Draw& d) {
         {ailments_column, 2, catalogue_text("Bleeding {}"), percent(slot.KT), full},
         {ailments_column, 3, catalogue_text("Infection {}"), percent(slot.ZD), full},
         {ailments_column, 4, catalogue_text("Radiation {}"), percent(slot.RD), full},
-        {figures_column, 1, catalogue_text("Main {}"), rounds(soldier->S3_RR, soldier->max_RR3),
-         rounds(soldier->max_RR3, soldier->max_RR3)},
-        {figures_column, 2, catalogue_text("Sidearm {}"), rounds(soldier->S2_RR, soldier->max_RR2),
-         rounds(soldier->max_RR2, soldier->max_RR2)},
+        {figures_column, 1, catalogue_text("Main {}"),
+         magazine_reading(soldier->S3_RR, soldier->max_RR3, soldier->osob_pyl),
+         magazine_reading(soldier->max_RR3, soldier->max_RR3, soldier->osob_pyl)},
+        {figures_column, 2, catalogue_text("Sidearm {}"), magazine_reading(soldier->S2_RR, soldier->max_RR2, 0),
+         magazine_reading(soldier->max_RR2, soldier->max_RR2, 0)},
         {figures_column, 4, catalogue_text("Points {}"), whole(slot.NV_bons), whole(slot.NV_bons)},
     };
     // A vital that is low or critical makes room at the end of its cell for its warning sign.

@@ -2,6 +2,7 @@
 // How the soldier panel shares its width between its three columns of figures.
 
 #include <array>
+#include <string>
 
 namespace holdout {
 
@@ -17,5 +18,9 @@ struct SoldierPanelColumns {
 /// column gives up the same part of its texts' need (never of its kept room), so no one word
 /// is shrunk much harder than its neighbours.
 SoldierPanelColumns soldier_panel_columns(const std::array<double, 3>& need, const std::array<double, 3>& kept = {});
+
+/// A magazine's reading: the rounds in it out of its size. A special round is loaded on top
+/// of a full magazine, so it is counted apart ("3/3 +1") rather than as a fourth of three.
+std::string magazine_reading(double held, double size, double special);
 
 }  // namespace holdout

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/world.h"
+#include "game/battle/battle_controller.h"
 #include "game/core/sistem.h"
 #include "game/exploration/debris_roll.h"
 #include "game/worldmap/squad_marker.h"
@@ -31,6 +32,8 @@ constexpr engine::Color id_text = engine::Color::hex(0xFF0000);
 // The two value plates under an opened point, below its centre: supplies above, the level and
 // aggression beneath. A plate's picture is centred on its origin, and so is its text.
 constexpr double supplies_row = 47, level_row = 89;
+// From the temperature figure's middle to its thermometer's: room for "-39t" between them.
+constexpr double thermometer_gap = 31;
 
 engine::TextStyle centred(engine::Color c) {
     engine::TextStyle st;
@@ -170,6 +173,8 @@ void ob_osnmap_a::draw_values(engine::Draw& d) const {
     }
     const std::string t = temp_map < 0 ? whole(temp_map) + "t" : "+" + whole(temp_map) + "t";
     outlined_text(d, x + 35, y + 5, t, temp_map < 0 ? cold_text : warm_text);
+    // The top bar's thermometer after the figure, so that "-39t" reads as the place's cold.
+    d.sprite(sheets::r_zn_tem, temperature_band(temp_map), x + 35 + thermometer_gap, y + 5, 0.5, 0.5);
     d.text(x + 20, y + supplies_row, whole(resyr) + "%", centred(engine::Color::white()));
 }
 

@@ -116,6 +116,21 @@ int check_panel(const engine::World& w, double least_scale) {
     return signs;
 }
 
+// The special attack loads one round on top of a full magazine: "3/3 +1", never "4/3".
+TEST(SoldierPanel, MagazineReadingCountsSpecialRoundsApart) {
+    struct Case {
+        double held, size, special;
+        std::string reading;
+    };
+    const Case cases[] = {
+        {3, 3, 0, "3/3"},    {0, 12, 0, "0/12"},  {4, 3, 1, "3/3 +1"},
+        {1, 3, 1, "0/3 +1"}, {5, 3, 2, "3/3 +2"}, {0, 3, 1, "0/3"},  // emptied for a reload
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(magazine_reading(c.held, c.size, c.special), c.reading)
+            << c.held << " of " << c.size << " with " << c.special << " special";
+}
+
 TEST(SoldierPanel, LongestReadingsInEveryLanguageKeepApartAtASoundSize) {
     for (int language = 0; language <= 5; ++language) {
         SCOPED_TRACE("language " + std::to_string(language));
