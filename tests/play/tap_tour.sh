@@ -2,7 +2,8 @@
 # A tour of the screens a new player meets first, from the campaign the training leaves: the
 # map with its points, corner buttons and game menu, the night at 102 and its battle bar, a
 # soldier's bar and tap markers, a building spot's build cards, the generator's orders panel,
-# the soldier menu with its class and weapon cards, the backpack and the shelter's market. On
+# the soldier menu with its class and weapon cards, the backpack, the shelter's market and the
+# command centre's research tree with its confirm dialog. On
 # each screen every button, card, marker and map point that drew a picture (the tap layers
 # that the tap dispatch serves, the highest one present; the soldiers on the floor are hit
 # below their picture, by their own rule) is tapped at the middle of that picture, and it must
@@ -30,6 +31,15 @@ night='wait 100|tap-text 100%|tap-text end day|wait 120'
 soldier="$night|tap-object 1 ob_Unit_A 0 -40|wait 20"
 # A soldier sent to the building spot upstairs on the right, selected there, and its button.
 at_spot="$soldier|tap-room 2199 674|wait 300|tap-room 2200 670|wait 10|$(right 1370 835)|wait 20"
+# A generator there and a command centre at the spot on the left, lit by one fuel: its
+# research tree of the shelter.
+tree="$night|tap-object 1 ob_Unit_A 0 -40|wait 5|tap-room 2199 674|wait 5|tap-object 4 ob_Unit_A 0 -40|wait 5"
+tree+="|tap-room 1399 674|wait 300|tap-room 2200 670|wait 5|$(right 1370 835)|wait 20|tap-text GENERATOR|wait 40"
+tree+="|$(right 1500 835)|wait 20|tap-room 1419 670|wait 15|$(right 1370 835)|wait 20|tap-text COMMAND|wait 900"
+tree+="|$(right 1500 835)|wait 20|tap-room 2200 670|wait 15|$(right 1370 835)|wait 20|$(right 1370 655)|wait 10"
+tree+="|$(right 1500 835)|wait 120|$(right 1500 835)|wait 20|tap-room 1419 670|wait 15|$(right 1370 835)|wait 30"
+tree+="|tap-text SHELTER|until-text 60 MEDICINE|wait 60"
+research="nka.vrk 1 0,rsa.vrk 7 5,rsab.vrk 7 5,rsac.vrk 7 5"
 
 # Each screen: its name, the record lines it starts from (FILE LINE VALUE, comma-separated)
 # and the lines that reach it from the campaign on the map, waiting for a text of the screen
@@ -45,6 +55,8 @@ screens=(
     "weapons::$soldier|$(right 1220 835)|wait 30|tap-text ARMOR|wait 30|tap-text light infantry|until-text 60 WEAPONS|wait 30"
     "backpack::$soldier|$(right 1080 835)|until-text 60 - main weapon|wait 30"
     "market:sts.vrk 1 10,mps.vrk 10 2:wait 200|tap-text Market|until-text 60 1000|wait 20"
+    "research:$research:$tree"
+    "research_dialog:$research:$tree|tap 948 148|wait 40"
     "game_menu::wait 100|tap-text game menu|until-text 60 Restart|wait 30"
 )
 # The families tapped (of the figures on the floor only the map points, hit by their picture),
@@ -58,8 +70,19 @@ declare -A watch=(
 )
 # Pictures marked as the choice already made, by the window point of their middle: the
 # current language's card is inert, and the current difficulty's only sets it again.
+mid=$(((width - 1600) / 2))
 declare -A inert=(
     [game_menu]="800 190,900 540"
+    [research_dialog]="$((800 + mid)) 405"
+)
+# Buttons drawn with a backdrop or plate of their own, whose box is that of the whole: the
+# button's place, tapped besides (TYPE X Y, comma-separated). The close button's picture
+# holds the veil; the tree's root node draws the tree and its chosen tab the tab column; the
+# dialog's plate holds its mark.
+declare -A also=(
+    [build_menu]="ob_otmen_k2 $((1500 + width - 1600)) 835"
+    [research]="obosn_nk2_k2 950 150,obosn_nk1_k2 180 120"
+    [research_dialog]="obosn_nk3_k1 $((800 + mid)) 550"
 )
 
 # run NAME LINES...: plays the lines on a fresh copy of the campaign, with the screen's record
@@ -126,6 +149,11 @@ for screen in "${screens[@]}"; do
         [[ ",${inert[$name]:-}," == *",$x $y,"* ]] && continue
         taps+=("$type $serial $left $top $right $bottom $x $y")
     done < <(offered "$work/$name.out")
+    IFS=',' read -r -a extra <<<"${also[$name]:-}"
+    for e in "${extra[@]}"; do
+        read -r type x y <<<"$e"
+        taps+=("$type any $x $y $x $y $x $y")
+    done
     ((${#taps[@]} > 0)) || { echo "$name: no tap target drew a picture"; failures=$((failures + 1)); continue; }
     i=0
     for t in "${taps[@]}"; do
@@ -142,6 +170,7 @@ for screen in "${screens[@]}"; do
         got="$(grep '^taken ' "$work/$name.$i.out" || echo "taken (no answer)")"
         shown="$(answer "$work/$name.$i.out")"
         [[ "$got" == "taken nothing" && "$shown" != "$quiet" ]] && continue
+        [[ "$serial" == any && "$got" == "taken $type "* ]] && continue
         if [[ "$got" != "taken $type $serial" ]]; then
             echo "$name: a tap in the middle of $t went to ${got#taken }"
             failures=$((failures + 1))
