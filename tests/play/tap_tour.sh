@@ -3,9 +3,9 @@
 # map with its points, corner buttons and game menu, the night at 102 and its battle bar, a
 # soldier's bar and tap markers, a building spot's build cards, the generator's orders panel,
 # the soldier menu with its class and weapon cards, the backpack, the shelter's market and the
-# command centre's research tree with its confirm dialog. On
-# each screen every button, card, marker and map point that drew a picture (the tap layers
-# that the tap dispatch serves, the highest one present; the soldiers on the floor are hit
+# command centre's research tree with its confirm dialog. On each screen every button, card,
+# marker and map point that drew a picture (the tap layers that the tap dispatch serves, the
+# highest one present; the soldiers on the floor are hit
 # below their picture, by their own rule) is tapped at the middle of that picture, and it must
 # be the one that takes the tap (the drive tool's `taken`). A button that takes its own
 # touches (the battle bar's pause, the map's signal column, the game menu's buttons) answers
