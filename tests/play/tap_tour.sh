@@ -2,14 +2,14 @@
 # A tour of the screens a new player meets first, from the campaign the training leaves: the
 # map with its points, corner buttons and game menu, the night at 102 and its battle bar, a
 # soldier's bar and tap markers, a building spot's build cards, the generator's orders panel,
-# the soldier menu with its class and weapon cards, the backpack, the shelter's market and the
+# the soldier menu with its class and weapon cards, the backpack, the shelter's market, the
 # command centre's research tree with its confirm dialog, the trap menu at the trap spot, the
-# battle bar's pause with its knowledge base and its warehouse list. On each screen every button, card,
-# marker and map point that drew a picture (the tap layers that the tap dispatch serves, the
-# highest one present; the soldiers on the floor are hit
-# below their picture, by their own rule) is tapped at the middle of that picture, and it must
-# be the one that takes the tap (the drive tool's `taken`). A button that takes its own
-# touches (the battle bar's pause, the map's signal column, the game menu's buttons) answers
+# battle bar's pause with its knowledge base and its warehouse list. On each screen every
+# button, card, marker and map point that drew a picture (the tap layers that the tap dispatch
+# serves, the highest one present; the soldiers on the floor are hit below their picture, by
+# their own rule) is tapped at the middle of that picture, and it must be the one that takes
+# the tap (the drive tool's `taken`). A button that takes its own touches (the battle bar's
+# pause, the map's signal column, the game menu's buttons, the knowledge base's cards) answers
 # when the texts on screen a moment later, or the state fields the screen watches, are not
 # those of the same screen left alone (figures aside, which run on by themselves). So a
 # picture drawn away from the place that takes its tap, one whose tap goes to a neighbour, or
