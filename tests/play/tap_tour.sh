@@ -2,13 +2,14 @@
 # A tour of the screens a new player meets first, from the campaign the training leaves: the
 # map with its points, corner buttons and game menu, the night at 102 and its battle bar, a
 # soldier's bar and tap markers, a building spot's build cards, the generator's orders panel,
-# the soldier menu with its class and weapon cards, the backpack, the shelter's market and the
-# command centre's research tree with its confirm dialog. On each screen every button, card,
-# marker and map point that drew a picture (the tap layers that the tap dispatch serves, the
-# highest one present; the soldiers on the floor are hit
-# below their picture, by their own rule) is tapped at the middle of that picture, and it must
-# be the one that takes the tap (the drive tool's `taken`). A button that takes its own
-# touches (the battle bar's pause, the map's signal column, the game menu's buttons) answers
+# the soldier menu with its class and weapon cards, the backpack, the shelter's market, the
+# command centre's research tree with its confirm dialog, the trap menu at the trap spot, the
+# battle bar's pause with its knowledge base and its warehouse list. On each screen every
+# button, card, marker and map point that drew a picture (the tap layers that the tap dispatch
+# serves, the highest one present; the soldiers on the floor are hit below their picture, by
+# their own rule) is tapped at the middle of that picture, and it must be the one that takes
+# the tap (the drive tool's `taken`). A button that takes its own touches (the battle bar's
+# pause, the map's signal column, the game menu's buttons, the knowledge base's cards) answers
 # when the texts on screen a moment later, or the state fields the screen watches, are not
 # those of the same screen left alone (figures aside, which run on by themselves). So a
 # picture drawn away from the place that takes its tap, one whose tap goes to a neighbour, or
@@ -40,6 +41,11 @@ tree+="|$(right 1500 835)|wait 20|tap-room 2200 670|wait 15|$(right 1370 835)|wa
 tree+="|$(right 1500 835)|wait 120|$(right 1500 835)|wait 20|tap-room 1419 670|wait 15|$(right 1370 835)|wait 30"
 tree+="|tap-text SHELTER|until-text 60 MEDICINE|wait 60"
 research="nka.vrk 1 0,rsa.vrk 7 5,rsab.vrk 7 5,rsac.vrk 7 5"
+# The same soldier past a drag of the view to the trap spot out front, and his button there,
+# with the six traps researched.
+at_trap="$soldier|press 300 450|move 600 450|move 900 450|release|wait 30|tap-room 600 950|wait 400"
+at_trap+="|tap-object 1 ob_Unit_A 0 -40|wait 20|$(right 1370 835)"
+traps="nka.vrk 40 1,nka.vrk 41 1,nka.vrk 42 1,nka.vrk 44 1,nka.vrk 45 1,nka.vrk 46 1"
 
 # Each screen: its name, the record lines it starts from (FILE LINE VALUE, comma-separated)
 # and the lines that reach it from the campaign on the map, waiting for a text of the screen
@@ -58,31 +64,41 @@ screens=(
     "research:$research:$tree"
     "research_dialog:$research:$tree|tap 948 148|wait 40"
     "game_menu::wait 100|tap-text game menu|until-text 60 Restart|wait 30"
+    "pause::$night|tap-object 1 ob_menu_osn knop_kntr=11|until-text 60 Knowledge Base|wait 20"
+    "knowledge_base::$night|tap-object 1 ob_menu_osn knop_kntr=11|wait 30|tap-text SHELTER|until-text 60 1/10|wait 20"
+    "trap_menu:$traps:$at_trap|until-text 60 BARBED WIRE|wait 20"
+    "warehouse::$night|tap-object 1 ob_menu_osn knop_kntr=25|until-text 60 scrap metal|wait 20"
 )
 # The families tapped (of the figures on the floor only the map points, hit by their picture),
 # and the rank of each in the tap order: 0 for those tried before all, -1 for the game menu's
-# buttons, which take their own touches and keep them from whatever lies under them.
-families=(ob_knop_1 ob_knop_2 ob_knop_3 ob_osnmap_a ob_map_koordnt ob_mn_str_mn ob_mn_str_mn2)
-ranks=(1 2 3 3 0 -1 -1)
+# buttons and the knowledge base's cards, which take their own touches and keep them from
+# whatever lies under them.
+families=(ob_knop_1 ob_knop_2 ob_knop_3 ob_osnmap_a ob_map_koordnt ob_mn_str_mn ob_mn_str_mn2
+    obsn_trng_nk obsn_trng_nk2 obsn_trng_nk3 obsn_trng_nk4)
+ranks=(1 2 3 3 0 -1 -1 -1 -1 -1 -1)
 # What else shows a screen's answer besides its texts: listings of a family's state fields.
 declare -A watch=(
     [game_menu]="list ob_sistem svdop_b"
 )
 # Pictures marked as the choice already made, by the window point of their middle: the
-# current language's card is inert, and the current difficulty's only sets it again.
+# current language's card is inert, the current difficulty's only sets it again, and the
+# knowledge base's open branch tab shows its page again.
 mid=$(((width - 1600) / 2))
 declare -A inert=(
     [game_menu]="800 190,900 540"
+    [knowledge_base]="180 230"
     [research_dialog]="$((800 + mid)) 405"
 )
 # Buttons drawn with a backdrop or plate of their own, whose box is that of the whole: the
 # button's place, tapped besides (TYPE X Y, comma-separated). The close button's picture
 # holds the veil; the tree's root node draws the tree and its chosen tab the tab column; the
-# dialog's plate holds its mark.
+# dialog's plate holds its mark; the warehouse list closes at a tap anywhere.
 declare -A also=(
     [build_menu]="ob_otmen_k2 $((1500 + width - 1600)) 835"
     [research]="obosn_nk2_k2 950 150,obosn_nk1_k2 180 120"
     [research_dialog]="obosn_nk3_k1 $((800 + mid)) 550"
+    [trap_menu]="ob_otmen_k2 $((1500 + width - 1600)) 835"
+    [warehouse]="obosn_sklad 300 450"
 )
 
 # run NAME LINES...: plays the lines on a fresh copy of the campaign, with the screen's record
