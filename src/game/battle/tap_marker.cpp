@@ -17,6 +17,7 @@
 #include "game/shelter/building.h"
 #include "game/shelter/light.h"
 #include "game/shelter/unique_buildings.h"
+#include "game/soldiers/soldier_bar.h"
 #include "game/soldiers/unit.h"
 
 namespace holdout {
@@ -33,6 +34,8 @@ constexpr double pop_rate = 5;
 constexpr double search_plate_rise = 70;
 /// The band over the soldier panel's top edge that its call-sign takes.
 constexpr double call_sign_room = 26;
+/// Room between a marker's pin and the soldier bar's button it is lifted over.
+constexpr double button_gap = 4;
 
 /// Icons by control point kind; any kind not listed shows the plain post.
 struct KindIcon {
@@ -78,7 +81,8 @@ bool point_covered(const engine::World& w, const ob_tock_kk& self) {
 
 /// Where a marker's icon and pin stand: over its point, or, where the soldier panel at the
 /// bottom left of the view would hide them or they its figures, lifted over the panel's top
-/// edge and the call-sign on it, above the point the panel covers. A marker that the view's
+/// edge and the call-sign on it, above the point the panel covers; likewise lifted over a
+/// button of the soldier bar that would be drawn over it. A marker that the view's
 /// left or right edge would cut stands just inside that edge instead, whole, over the same
 /// floor; one wholly beyond the edge stays where it is.
 struct MarkerPlace {
@@ -114,15 +118,26 @@ MarkerPlace marker_place(const engine::World& w, double x, double y, double scal
     y += drop;
     const double icon_y = y - icon_lift - rise * scale;
     const double mx = inside_view_x(w, x, half);
-    const ob_sis_boi* battle = w.first<ob_sis_boi>();
-    if (!battle) return {mx, y, icon_y};
-    const engine::Rect panel = battle->soldier_panel_rect();
-    const bool overlaps = !panel.empty() && mx + half > panel.left && mx - half < panel.right &&
-                          y + 2 * scale > panel.top && icon_y - half < panel.bottom;
-    if (!overlaps) return {mx, y, icon_y};
-    // Clear of the soldier's call-sign too, which stands on the panel's edge.
-    const double pin_y = panel.top - call_sign_room;
-    return {mx, pin_y, pin_y - (icon_lift + rise) * scale};
+    MarkerPlace place{mx, y, icon_y};
+    const auto overlaps = [&](const engine::Rect& r) {
+        return !r.empty() && place.x + half > r.left && place.x - half < r.right && place.pin_y + 2 * scale > r.top &&
+               place.icon_y - half < r.bottom;
+    };
+    const auto lift_to = [&](double pin_y) {
+        place.pin_y = pin_y;
+        place.icon_y = pin_y - (icon_lift + rise) * scale;
+    };
+    if (const ob_sis_boi* battle = w.first<ob_sis_boi>()) {
+        const engine::Rect panel = battle->soldier_panel_rect();
+        // Clear of the soldier's call-sign too, which stands on the panel's edge.
+        if (overlaps(panel)) lift_to(panel.top - call_sign_room);
+    }
+    // The soldier bar's buttons are drawn over the room: a marker behind one stands on it.
+    for (const ob_menu_un& button : w.each<ob_menu_un>()) {
+        const engine::Rect plate = button.plate_rect();
+        if (overlaps(plate)) lift_to(plate.top - button_gap);
+    }
+    return place;
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ engine::Point card_anchor_shift(CardAnchor anchor, double view_w, double view_h)
     return {0, 0};
 }
 
-engine::Point card_view_size(engine::World& world) {
+engine::Point card_view_size(const engine::World& world) {
     if (const ob_sistem* s = find_sistem(world)) return {s->rs_W_in, s->rs_H_in};
     return {world.camera().width(), world.camera().height};
 }

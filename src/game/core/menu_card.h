@@ -112,7 +112,7 @@ double card_plate_alpha(double fade);
 /// The anchoring shift of a card on a view of the given size.
 engine::Point card_anchor_shift(CardAnchor anchor, double view_w, double view_h);
 /// The view size cards place themselves by (`rs_W_in` x `rs_H_in`), from the global state.
-engine::Point card_view_size(engine::World& world);
+engine::Point card_view_size(const engine::World& world);
 /// Requests an interface cue on the global state.
 void request_interface_cue(engine::World& world, bool refused);
 

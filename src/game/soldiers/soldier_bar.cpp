@@ -34,6 +34,8 @@ namespace {
 
 constexpr double bar_depth = -9000;
 constexpr double layout_w = 1600, layout_h = 900;
+/// Half the side of a button's square plate (the interface sheet's frames are 90 px).
+constexpr double plate_half = 45;
 constexpr double backpack_cue = 5142;
 // Icons of the interface sheet.
 constexpr double icon_backpack = 2, icon_goal = 6, icon_unavailable = 12, icon_debris = 13, icon_working = 17,
@@ -307,13 +309,32 @@ void ob_menu_un::tap_context(ob_osn_Un_pex& u) {
     }
 }
 
+engine::Point ob_menu_un::drawn_at() const {
+    const engine::World& w = world();
+    const engine::Point view = card_view_size(w);
+    const double dx = knop_kntr > 20 ? 0 : view.x - layout_w;
+    return {w.camera().x + xto + dx, w.camera().y + yto + view.y - layout_h};
+}
+
+bool ob_menu_un::drawn() const {
+    if (start_mn <= num(CardEntry::created)) return false;
+    const engine::World& w = world();
+    if (w.exists<ob_knop_2>() || w.exists<obosn_sklad>()) return false;
+    return !combat_action() || (fully_in() && Aktiv_D == 0 && soldier.get());
+}
+
+engine::Rect ob_menu_un::plate_rect() const {
+    if (!drawn()) return {0, 0, -1, -1};
+    const engine::Point at = drawn_at();
+    return {at.x - plate_half, at.y - plate_half, at.x + plate_half, at.y + plate_half};
+}
+
 void ob_menu_un::draw(engine::Draw& d) {
     if (start_mn <= num(CardEntry::created)) return;
     engine::World& w = world();
     if (w.exists<ob_knop_2>() || w.exists<obosn_sklad>()) return;
-    const engine::Point view = card_view_size(w);
-    const double dx = knop_kntr > 20 ? 0 : view.x - layout_w;
-    const double px = w.camera().x + xto + dx, py = w.camera().y + yto + view.y - layout_h;
+    const engine::Point at = drawn_at();
+    const double px = at.x, py = at.y;
     if (combat_action()) {
         if (fully_in() && Aktiv_D == 0 && soldier.get()) draw_combat(d, px, py);
         return;

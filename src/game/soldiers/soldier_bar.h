@@ -89,12 +89,18 @@ public:
     void hash_state(std::uint64_t& hash) const override;
 
     bool combat_action() const { return knop_kntr >= 26 && knop_kntr <= 55; }
+    /// The room box of the button's plate while it is drawn, empty otherwise: what stands
+    /// behind it (a post's marker) is hidden there.
+    engine::Rect plate_rect() const;
 
 protected:
     CardStyle style() const override;
     bool act() override;
 
 private:
+    /// Where the button's plate is drawn, in room pixels.
+    engine::Point drawn_at() const;
+    bool drawn() const;
     void first_step();
     void watch(ob_osn_Un_pex& u);
     void watch_deselect(ob_osn_Un_pex& u);

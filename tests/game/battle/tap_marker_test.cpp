@@ -19,6 +19,7 @@
 #include "game/shelter/light.h"
 #include "game/shelter/unique_buildings.h"
 #include "game/soldiers/soldier.h"
+#include "game/soldiers/soldier_bar.h"
 #include "game/test_room.h"
 
 namespace holdout {
@@ -241,9 +242,13 @@ TEST(TapMarkers, ASelectionAsksForMarkersUnlessTwoAreStillUpAndHeldPostsAreNotOf
 TEST(TapMarkers, AMarkerUnderTheSoldierPanelStandsOverItsEdgeAndATapThereStillSendsHim) {
     testing::RealGame g("tap-markers-panel");
     g.enter("rm_maps_102", 150);
+    g.run("wait 1");
+    engine::World& w = g.w();
+    // A post whose point lies just inside the top of the backpack button, at the bar's right.
+    const engine::Rect view = w.camera().view();
+    w.first<ob_sis_Svet>()->register_point(23, view.left + 1080, view.top + 800);
     g.run("tap 805 730");  // the squad at the foot of the first storey
     g.run("wait 15");
-    engine::World& w = g.w();
     const engine::Rect panel = w.first<ob_sis_boi>()->soldier_panel_rect();
     ASSERT_FALSE(panel.empty());
     // The marker on the ground floor at 1400 stands at the panel's right edge.
@@ -344,6 +349,51 @@ TEST(TapMarkers, AMarkerTheTopBarWouldHideStandsWholeBelowItAndItsBoxFollows) {
         EXPECT_GE(b.bottom, high.bottom);
         EXPECT_LE(b.top, m->y);
     }
+}
+
+TEST(TapMarkers, AMarkerBehindASoldierBarButtonStandsOverItAndATapThereSendsHim) {
+    testing::RealGame g("tap-markers-bar");
+    g.enter("rm_maps_102", 150);
+    g.run("wait 1");
+    engine::World& w = g.w();
+    // A post whose point lies just inside the top of the backpack button, at the bar's right.
+    const engine::Rect view = w.camera().view();
+    w.first<ob_sis_Svet>()->register_point(23, view.left + 1080, view.top + 800);
+    g.run("tap 805 730");  // the squad at the foot of the first storey
+    g.run("wait 15");
+    std::vector<engine::Rect> buttons;
+    for (const ob_menu_un& b : w.each<ob_menu_un>())
+        if (const engine::Rect p = b.plate_rect(); !p.empty()) buttons.push_back(p);
+    ASSERT_GE(buttons.size(), 5u);
+    const auto under_button = [&](double x, double top, double bottom) {
+        for (const engine::Rect& p : buttons)
+            if (x + 22 > p.left && x - 22 < p.right && bottom > p.top && top < p.bottom) return true;
+        return false;
+    };
+    // Over its point, its pin and plate would run into the button row.
+    const ob_tock_kk* low = nullptr;
+    for (const ob_tock_kk& m : w.each<ob_tock_kk>())
+        if (m.y < w.camera().view().bottom && under_button(m.x, m.y - 52, m.y + 2)) low = &m;
+    ASSERT_NE(low, nullptr);
+    // No marker's plate is drawn where a button's plate covers it.
+    const double point_x = low->x, point_y = low->y;
+    engine::Rect lifted{0, 0, -1, -1};
+    for (const engine::DrawRequest& r : w.draw_list().requests()) {
+        if (r.kind != engine::DrawRequest::Kind::rect || r.space != engine::Space::room || r.rect.outline) continue;
+        const engine::Rect& b = r.rect.rect;
+        if (std::abs(b.width() - 44) > 0.5 || std::abs(b.height() - 44) > 0.5) continue;
+        EXPECT_FALSE(under_button((b.left + b.right) / 2, b.top, b.bottom))
+            << "a marker's plate at " << b.left << ", " << b.top << " lies behind a soldier bar button";
+        if (std::abs((b.left + b.right) / 2 - point_x) < 0.5 && b.bottom < point_y) lifted = b;
+    }
+    // Its box went up with it, so a tap on the lifted icon sends the soldier to its point.
+    ASSERT_FALSE(lifted.empty());
+    g.tap_room(point_x, (lifted.top + lifted.bottom) / 2);
+    g.run("wait 2");
+    bool sent = false;
+    for (const ob_osn_Unit& u : w.each<ob_osn_Unit>()) sent = sent || (u.d_ftgo_x == point_x && u.d_ftgo_y == point_y);
+    const ob_osn_Un_pex* soldier = w.first<ob_sis_boi>()->aktiv_id.get();
+    EXPECT_TRUE(sent || (soldier && soldier->ftgo_x == point_x));
 }
 
 }  // namespace
