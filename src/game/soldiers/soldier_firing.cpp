@@ -323,13 +323,14 @@ void ob_osn_Un_pex::main_search() {
     if (in_band_both(w, x, y, S2_DA)) {
         if ((S2_RR > 0 && (S3_kl_3 == 0 || S3_RR <= 0)) || in_band_both(w, x, y, 1.2 * S1_DA)) Cik_Ak = st::arrived;
     }
-    if (Cik_Ak != main_seek) return;
-    if (S3_RR > 0) {
+    if (Cik_Ak == main_seek && S3_RR > 0) {
         Cik_Ak = main_target;
         return;
     }
+    // Handing over to the weapon choice still sets the next wait, and an empty gun goes on
+    // reloading before the choice is made.
     tmkt_VR = std::ceil(2 + w.random().random(2));
-    wait_pose();
+    if (S3_RR <= 0) wait_pose();
 }
 
 void ob_osn_Un_pex::main_choose_target() {

@@ -117,6 +117,29 @@ TEST(SoldierFiring, InsideThePistolsReachHeChangesToThePistol) {
     }
 }
 
+// A monster stepping inside the pistol's reach while the rifle's search runs hands the choice
+// back; the search still sets its next wait, and an empty rifle goes on with its reload pose.
+TEST(SoldierFiring, HandingBackToThePistolStillSetsTheWaitAndTheReloadPose) {
+    for (const bool rifle_empty : {true, false}) {
+        SCOPED_TRACE(rifle_empty ? "rifle empty" : "rifle loaded");
+        Range r;
+        ob_Vrag_A& m = r.monster(0);
+        r.room.frames(1);  // his weapons are in
+        m.x += 1000 + 300 - m.bbox().left;
+        r.u.S2_DA = 463;
+        r.u.S2_RR = r.u.max_RR2;
+        r.u.S3_RR = rifle_empty ? 0 : r.u.max_RR3;
+        r.u.tmkt_VR = 0;
+        r.u.Cik_Ak = 62;
+        r.u.body.Akt_Anim = 0;  // the last pose has finished
+        r.room.frames(1);
+        EXPECT_EQ(r.u.Cik_Ak, st::arrived);
+        EXPECT_GE(r.u.tmkt_VR, 2);
+        EXPECT_LE(r.u.tmkt_VR, 4);
+        EXPECT_EQ(r.u.body.Akt_Anim, rifle_empty ? 1 : 0);
+    }
+}
+
 // Explosive rounds loaded into the rifle also go into the pistol's shots until the rifle reloads.
 TEST(SoldierFiring, ThePistolFiresTheLoadedExplosiveRounds) {
     Range r;

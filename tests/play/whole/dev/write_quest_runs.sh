@@ -77,7 +77,7 @@ line() {
 # - rework: rounds, and frames between them, of sending the workers back to work; the rounds end before
 #   the quest can, since a tap of theirs would answer the reward.
 declare -A posting=(
-    [rm_Al_Skd_07]="0,9,work 0,11,work 1,5,work 1,8,work 2,5,work 2,9,work 3,4,work 2,12"
+    [rm_Al_Skd_07]="0,9,work 0,11,work 1,5,work 1,8,work 2,5,work 2,9,work 3,4,work 2,4"
     [rm_Yg_Bio_06]="0,4,work 0,7,work 1,8,work 2,4,work 1,2,work 2,6 1,9 1,11"
     [rm_Al_Skd_08]="1,3,work 1,7,work 2,3,work 2,6,work 0,7,work 2,5 1,6 0,4"
     [rm_Al_Skd_10]="1,5,work 1,3 1,6 0,2,work 0,5,work 2,2,work 2,6,work 3,2,work"
