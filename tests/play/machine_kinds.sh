@@ -132,7 +132,7 @@ wait 30
 tap 150 835
 EOF
         # the prize cards of the group's end are taken as they come, so that the night goes on
-        for ((i = 1; i <= 100; ++i)); do
+        for ((i = 1; i <= 250; ++i)); do
             samples 10 10 "list Ob_OsnBot_A TIP_bot Aktiv_Bot parm_AT"
             echo "tap 400 300"
         done
