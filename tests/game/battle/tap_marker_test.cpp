@@ -239,16 +239,22 @@ TEST(TapMarkers, ASelectionAsksForMarkersUnlessTwoAreStillUpAndHeldPostsAreNotOf
     EXPECT_FALSE(mark_post_taken(r.room.w(), 790, 725)) << "no marker yet: the soldier's request waits";
 }
 
-TEST(TapMarkers, AMarkerUnderTheSoldierPanelStandsOverItsEdgeAndATapThereStillSendsHim) {
-    testing::RealGame g("tap-markers-panel");
+/// Night 102 with one more post, whose point lies just inside the top of the backpack button
+/// at the bar's right, and the squad's first soldier chosen, so the markers stand.
+engine::World& chosen_soldier_with_a_post_by_the_backpack(testing::RealGame& g) {
     g.enter("rm_maps_102", 150);
     g.run("wait 1");
     engine::World& w = g.w();
-    // A post whose point lies just inside the top of the backpack button, at the bar's right.
     const engine::Rect view = w.camera().view();
     w.first<ob_sis_Svet>()->register_point(23, view.left + 1080, view.top + 800);
     g.run("tap 805 730");  // the squad at the foot of the first storey
     g.run("wait 15");
+    return w;
+}
+
+TEST(TapMarkers, AMarkerUnderTheSoldierPanelStandsOverItsEdgeAndATapThereStillSendsHim) {
+    testing::RealGame g("tap-markers-panel");
+    engine::World& w = chosen_soldier_with_a_post_by_the_backpack(g);
     const engine::Rect panel = w.first<ob_sis_boi>()->soldier_panel_rect();
     ASSERT_FALSE(panel.empty());
     // The marker on the ground floor at 1400 stands at the panel's right edge.
@@ -353,14 +359,7 @@ TEST(TapMarkers, AMarkerTheTopBarWouldHideStandsWholeBelowItAndItsBoxFollows) {
 
 TEST(TapMarkers, AMarkerBehindASoldierBarButtonStandsOverItAndATapThereSendsHim) {
     testing::RealGame g("tap-markers-bar");
-    g.enter("rm_maps_102", 150);
-    g.run("wait 1");
-    engine::World& w = g.w();
-    // A post whose point lies just inside the top of the backpack button, at the bar's right.
-    const engine::Rect view = w.camera().view();
-    w.first<ob_sis_Svet>()->register_point(23, view.left + 1080, view.top + 800);
-    g.run("tap 805 730");  // the squad at the foot of the first storey
-    g.run("wait 15");
+    engine::World& w = chosen_soldier_with_a_post_by_the_backpack(g);
     std::vector<engine::Rect> buttons;
     for (const ob_menu_un& b : w.each<ob_menu_un>())
         if (const engine::Rect p = b.plate_rect(); !p.empty()) buttons.push_back(p);
