@@ -1,5 +1,7 @@
 #include "game/core/settings_menu.h"
 
+#include <algorithm>
+
 #include "assets/font_ids.h"
 #include "assets/sheet_ids.h"
 #include "engine/input.h"
@@ -18,6 +20,8 @@ constexpr engine::Point off_screen{-500, -500};
 constexpr engine::Color text_colour = engine::Color::hex(0xf2efe6);
 constexpr double dialogue_x = 900, dialogue_y = 450;
 constexpr double restart_dialogue_step = 600;
+
+constexpr double backdrop_margin = 24;  // of the menu's plate around its outermost buttons
 
 constexpr double icon_column = 54;  // the icon's share of a button with one
 constexpr double caption_gap = 3;   // between a caption and the plate's inner line
@@ -246,6 +250,29 @@ void open_settings_menu(engine::World& world) {
 void close_settings_menu(engine::World& world) {
     world.destroy_all<ob_mn_str_mn>();
     world.destroy_all<ob_mn_str_mn2>();
+}
+
+void draw_settings_menu_backdrop(engine::Draw& d, const engine::World& world) {
+    bool any = false;
+    engine::Rect r{};
+    double least_slide = 10;
+    auto take = [&](const auto& card) {
+        if (card.start_mn <= static_cast<double>(CardEntry::created)) return;
+        const engine::Rect b = card.bbox();
+        r = any ? engine::Rect{std::min(r.left, b.left), std::min(r.top, b.top), std::max(r.right, b.right),
+                               std::max(r.bottom, b.bottom)}
+                : b;
+        any = true;
+        least_slide = std::min(least_slide, card.x_gran);
+    };
+    for (const ob_mn_str_mn& c : world.each<ob_mn_str_mn>()) take(c);
+    for (const ob_mn_str_mn2& c : world.each<ob_mn_str_mn2>()) take(c);
+    if (!any) return;
+    const std::size_t mark = d.recorded();
+    const engine::Rect plate{r.left - backdrop_margin, r.top - backdrop_margin, r.right + backdrop_margin,
+                             r.bottom + backdrop_margin};
+    draw_card_plate(d, plate, CardLook::normal, 0.9 - least_slide / 9);
+    d.lift_since(mark, button_depth);
 }
 
 }  // namespace holdout

@@ -66,5 +66,8 @@ SettingsButton sound_button(double sound);
 void open_settings_menu(engine::World& world);
 /// Removes every settings and difficulty button (the map bar, before its next action).
 void close_settings_menu(engine::World& world);
+/// The plate the open menu's buttons stand on, so that the map does not show between them.
+/// Called from a drawer behind the buttons; the plate is kept to be drawn just behind them.
+void draw_settings_menu_backdrop(engine::Draw& d, const engine::World& world);
 
 }  // namespace holdout

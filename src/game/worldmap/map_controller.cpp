@@ -5,6 +5,7 @@
 #include "engine/world.h"
 #include "game/core/camera_target.h"
 #include "game/core/service_loop.h"
+#include "game/core/settings_menu.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
 #include "game/exploration/vehicle_search.h"
@@ -242,6 +243,7 @@ void ob_load_map::draw(engine::Draw& d) {
         d.sprite(sheets::ris_znach_miss, m->icon, sx, sy, scale, scale, 0, engine::Color::white(), alpha);
         d.sprite(sheets::r_poisk_A, 0, sx, sy, scale, scale, 0, engine::Color::white(), alpha);
     }
+    draw_settings_menu_backdrop(d, world());
 }
 
 void ob_load_map::hash_state(std::uint64_t& hash) const {
