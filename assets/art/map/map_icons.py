@@ -48,7 +48,7 @@ def plate(i):
 
 
 # Marks, 64 x 64 each about (32, 32): 0 value plate, 1 danger, 2 richness spent, 3 richness,
-# 4 travel arrow, 5 monster level, 6 signal beacon.
+# 4 travel arrow, 5 monster level, 6 signal beacon, 7 the ring that shows where the squad is.
 MARKS = [
     f'<rect x="2" y="20" width="60" height="24" rx="4" fill="{SLAB}" stroke="{LAMP}" stroke-width="2"/>',
     f'<path d="M32,14 l18,32 h-36 z" fill="{DANGER}" {OUT}/><path d="M32,24 v12 M32,40 v2" stroke="{SNOW}" stroke-width="4"/>',
@@ -59,6 +59,8 @@ MARKS = [
     f'<circle cx="27" cy="30" r="3" fill="{DANGER}"/><circle cx="37" cy="30" r="3" fill="{DANGER}"/>',
     f'<circle cx="32" cy="32" r="26" fill="none" stroke="{LAMP}" stroke-width="5"/>'
     f'<circle cx="32" cy="32" r="14" fill="{LAMP}" fill-opacity="0.6" {OUT}/>',
+    f'<circle cx="32" cy="32" r="28" fill="none" stroke="{NIGHT}" stroke-width="7"/>'
+    f'<circle cx="32" cy="32" r="28" fill="none" stroke="{LAMP}" stroke-width="4"/>',
 ]
 
 

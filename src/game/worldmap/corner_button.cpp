@@ -159,7 +159,12 @@ void ob_map_koordnt::take_tap() {
     const ob_load_map* map = world().first<ob_load_map>();
     switch (kind()) {
         case CornerKind::squad:
-            if (const ob_GPS_Otr* m = world().first<ob_GPS_Otr>()) open_glide(world(), view_centre(*this), m->x, m->y);
+            if (ob_GPS_Otr* m = world().first<ob_GPS_Otr>()) {
+                open_glide(world(), view_centre(*this), m->x, m->y);
+                // Where the view is already on the squad the glide has nowhere to go: the ring
+                // shows the tap was taken.
+                m->show_where();
+            }
             break;
         case CornerKind::story:
             if (map) glide_and_brief(map->story.x, map->story.y, s.bl_koord[1]);

@@ -28,10 +28,17 @@ constexpr engine::Rect stamp_box{-6, -6, 6, 6};
 constexpr engine::Color road_glow = engine::Color::hex(0xE2A76B);
 constexpr engine::Color cold_text = engine::Color::hex(0x83C9D6);
 constexpr engine::Color warm_text = engine::Color::hex(0xE89139);
+// A point the squad cannot take while its roads are on offer.
+constexpr engine::Color back_tint = engine::Color::hex(0x8a939c);
+constexpr double back_alpha = 0.5;
 constexpr engine::Color id_text = engine::Color::hex(0xFF0000);
 // The two value plates under an opened point, below its centre: supplies above, the level and
 // aggression beneath. A plate's picture is centred on its origin, and so is its text.
 constexpr double supplies_row = 47, level_row = 89;
+// The supplies icon beside the richness: the stock pictures of scrap metal and of details.
+constexpr double rich_from = 40;
+constexpr int stock_scrap = 0, stock_details = 1;
+constexpr double supplies_scale = 0.8;
 // From the temperature figure's middle to its thermometer's: room for "-39t" between them.
 constexpr double thermometer_gap = 31;
 
@@ -109,7 +116,13 @@ void ob_osnmap_a::serve_requests() {
 
 void ob_osnmap_a::take_tap() {
     Aktiv_Klik = 0;
-    if (klik_GO != 1) return;
+    if (klik_GO != 1) {
+        // Only a travel target takes the squad anywhere, and another point answers with no
+        // sound; the squad's own point, tapped under its pin, shows where the squad stands.
+        ob_GPS_Otr* marker = world().first<ob_GPS_Otr>();
+        if (marker && bbox().contains(marker->x, marker->y)) marker->show_where();
+        return;
+    }
     ob_sistem& s = sistem(world());
     s.Klass_4 = InterfaceCue::tap;
     if (ob_GPS_Otr* marker = world().first<ob_GPS_Otr>()) marker->load_GPS = 2;
@@ -129,6 +142,10 @@ void ob_osnmap_a::draw(engine::Draw& d) {
         d.line(x, y, s->x_coor_car, s->y_coor_car, 2, road_glow, engine::Color::black());
     }
     const double frame = std::max(0.0, ob_tip_st - 1);
+    // While the squad's roads are on offer, the points it cannot take stand back, so that the
+    // marked ones read as the choice.
+    const ob_GPS_Otr* squad = world().first<ob_GPS_Otr>();
+    const bool stands_back = klik_GO != 1 && squad && squad->roads_offered == 1;
     if (aktiv == 1) {
         if (ob_tip_st == 9) {
             anim = anim == 0 ? 100 : anim;
@@ -142,11 +159,14 @@ void ob_osnmap_a::draw(engine::Draw& d) {
                     blok_a = 0;
                 }
             }
-            d.sprite(sheets::map_node, frame, x, y, anim / 100, anim / 100, 0, engine::Color::white(),
-                     0.9 - (anim - 100) / 25);
+            const double pulse_alpha = 0.9 - (anim - 100) / 25;
+            d.sprite(sheets::map_node, frame, x, y, anim / 100, anim / 100, 0,
+                     stands_back ? back_tint : engine::Color::white(),
+                     stands_back ? pulse_alpha * back_alpha / 0.9 : pulse_alpha);
         } else {
             anim += 1;
-            d.sprite(sheets::map_node, frame, x, y, 1, 1, 0, engine::Color::white(), 0.9);
+            d.sprite(sheets::map_node, frame, x, y, 1, 1, 0, stands_back ? back_tint : engine::Color::white(),
+                     stands_back ? back_alpha : 0.9);
             draw_values(d);
         }
     }
@@ -165,11 +185,13 @@ void ob_osnmap_a::draw_values(engine::Draw& d) const {
     d.text(x + 20, y + level_row, fmt::format("{} ({}%)", whole(yrovg), whole(agresA + agresB)),
            centred(engine::Color::white()));
     d.sprite(sheets::map_marks, 0, x + 15, y + supplies_row, 1.6, 1.1, 0, engine::Color::white(), 0.75);
-    if (resyr >= 40) {
-        d.sprite(sheets::map_marks, 3, x - 45, y + 49, 1, 1, -anim);
-        d.sprite(sheets::map_marks, 3, x - 45, y + 49, 1, 1, anim);
+    // The supplies left, by the stock pictures of the top bar: a rich place turns two of its
+    // details about each other, a picked-over one shows a still heap of scrap.
+    if (resyr >= rich_from) {
+        d.sprite(sheets::r_zn_res, stock_details, x - 45, y + 49, supplies_scale, supplies_scale, -anim);
+        d.sprite(sheets::r_zn_res, stock_details, x - 45, y + 49, supplies_scale, supplies_scale, anim);
     } else {
-        d.sprite(sheets::map_marks, 2, x - 45, y + 49);
+        d.sprite(sheets::r_zn_res, stock_scrap, x - 45, y + 49, supplies_scale, supplies_scale);
     }
     const std::string t = temp_map < 0 ? whole(temp_map) + "t" : "+" + whole(temp_map) + "t";
     outlined_text(d, x + 35, y + 5, t, temp_map < 0 ? cold_text : warm_text);

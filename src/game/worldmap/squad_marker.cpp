@@ -28,6 +28,9 @@ constexpr double far_away = 500, braking_zone = 150;
 constexpr double slow_cap = 15, fast_cap = 30, crawl = 5;
 constexpr double ship_hours = 12, plane_hours = 6;
 constexpr double pin_scale = 0.75, bust_scale = 0.17, pin_head_bottom = 36;
+// The ring that shows where the squad stands: its frames, and how far it widens and fades.
+constexpr double ping_frames = 40, ping_from = 1.2, ping_to = 2.6;
+constexpr int ping_mark = 7;
 // The pin stands in front of the points it travels between, whose plates would hide its tip.
 constexpr double marker_depth = -1;
 
@@ -64,6 +67,7 @@ void ob_GPS_Otr::create() {
 }
 
 void ob_GPS_Otr::step() {
+    if (ping > 0) ping -= 1;
     if (load_cars == 1) load_vehicle();
     if (state() == MarkerState::placing) {
         const ob_sistem& s = sistem(world());
@@ -264,7 +268,15 @@ void ob_GPS_Otr::apply_node(ob_osnmap_a& node) {
     load_GPS = static_cast<double>(MarkerState::idle);
 }
 
+void ob_GPS_Otr::show_where() {
+    ping = ping_frames;
+}
+
 void ob_GPS_Otr::draw(engine::Draw& d) {
+    if (ping > 0) {
+        const double t = 1 - ping / ping_frames, scale = ping_from + (ping_to - ping_from) * t;
+        d.sprite(sheets::map_marks, ping_mark, x, y, scale, scale, 0, engine::Color::white(), 1 - t);
+    }
     const ob_sistem* s = find_sistem(world());
     const double frame = s ? s->N_otr - 1 : 0;
     const double alpha = std::min(1.0, 0.75 + yto / 50);

@@ -43,6 +43,9 @@ public:
     double yto_obr = 0;             ///< 0 bob rising, 1 falling
     double load_cars = 1;           ///< 1 until the vehicle's leg costs are loaded
     double roads_offered = 0;       ///< 1 while a paid road, ship or plane order's targets wait for a tap
+    /// Frames left of the ring that shows where the squad stands, after a tap on the squad's
+    /// portrait or on its own point. Only drawn: no rule reads it, so it is neither kept nor hashed.
+    double ping = 0;
 
     void create() override;
     void step() override;
@@ -51,6 +54,8 @@ public:
     void hash_state(std::uint64_t& hash) const override;
 
     MarkerState state() const { return static_cast<MarkerState>(static_cast<int>(load_GPS)); }
+    /// Shows where the squad stands: a ring widens from the marker and fades.
+    void show_where();
 
     /// The arrival: the point's values become the current location; a shelter site takes the
     /// shelter, another point opens the map bar. Leaves the marker idle.

@@ -205,6 +205,30 @@ TEST(SquadMarker, APaidRoadStaysOrderedUntilTheSquadSetsOff) {
     EXPECT_EQ(r.s.vremia, 12);
 }
 
+TEST(SquadMarker, ATapOnItsOwnPointShowsWhereTheSquadStands) {
+    // A tap on a point that is not offered moves nothing and plays nothing. On the squad's own
+    // point, under its pin, it shows where the squad stands instead of being lost.
+    MarkerRoom r;
+    ob_GPS_Otr& m = r.choosing_at(102);
+    r.room.frames(3);
+    ASSERT_EQ(r.targets(), 3);
+    struct Case {
+        int id;
+        bool shows_squad;
+    };
+    for (const Case c : {Case{102, true}, Case{201, false}}) {
+        r.s.Klass_4 = 0;
+        r.node(c.id).Aktiv_Klik = 1;
+        r.room.frames(1);
+        EXPECT_EQ(m.ping > 0, c.shows_squad) << c.id;
+        EXPECT_EQ(r.s.Klass_4, 0) << c.id;
+        EXPECT_EQ(m.state(), MarkerState::idle) << c.id;
+        EXPECT_EQ(r.targets(), 3) << c.id;
+        r.room.frames(60);
+        EXPECT_EQ(m.ping, 0) << "the ring fades out";
+    }
+}
+
 TEST(SquadMarker, TheStartPointOffersItsRoadInsteadOfABar) {
     MarkerRoom r;
     r.s.vremia = 0;  // a squad out of hours still has its way on
