@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "engine/world.h"
+#include "game/core/menu_card.h"
 #include "game/core/sistem.h"
 #include "game/worldmap/hall_figure.h"
 
@@ -27,6 +28,8 @@ constexpr double armed = 3;
 constexpr double chapter_open_icon = 1, narration_icon = 9;
 constexpr double claire_late_chapter = 7, hank_last_chapter = 10;
 constexpr double label_width = 150, label_line = 32;
+// The board round a squad's two lines, and the leader's face on its top edge.
+constexpr double board_margin = 6, board_face_scale = 0.2;
 
 struct Giver {
     int slot;
@@ -166,6 +169,13 @@ void ob_Kntr_Bar::draw(engine::Draw& d) {
     st.box_height = 2 * label_line;
     const std::string lines =
         fmt::format("{}#{} - {}%", txt_statysB, text_s, static_cast<long long>(shown_strength(sila_rsch)));
+    // The two lines are the squad's board: on a plate, under its leader's face, so that they
+    // read as the squad's state rather than as words about whoever stands beneath them.
+    const engine::Rect board{x - label_width / 2 - board_margin, y - 50 - 2 * label_line - board_margin,
+                             x + label_width / 2 + board_margin, y - 50 + board_margin};
+    draw_card_plate(d, board, CardLook::normal, 1);
+    const double squad = opis_otr - 100;
+    d.sprite(sheets::ris_person, squad - 1, x, board.top, board_face_scale, board_face_scale);
     d.text(x, y - 50, lines, st);
 }
 
