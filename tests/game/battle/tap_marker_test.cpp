@@ -260,15 +260,18 @@ TEST(TapMarkers, AMarkerUnderTheSoldierPanelStandsOverItsEdgeAndATapThereStillSe
     engine::World& w = chosen_soldier_with_a_post_by_the_backpack(g);
     const engine::Rect panel = w.first<ob_sis_boi>()->soldier_panel_rect();
     ASSERT_FALSE(panel.empty());
-    // The marker on the ground floor at 1400 stands at the panel's right edge.
-    ob_tock_kk* hidden = nullptr;
-    for (ob_tock_kk& m : w.each<ob_tock_kk>())
-        if (m.x == 1400 && m.y == 955) hidden = &m;
+    // A marker on the ground floor whose icon, over its point (inside the view's edge), would
+    // stand on the panel.
+    const engine::Rect view = w.camera().view();
+    const auto icon_x = [&](double x) { return std::clamp(x, view.left + 22, view.right - 22); };
+    const ob_tock_kk* hidden = nullptr;
+    for (const ob_tock_kk& m : w.each<ob_tock_kk>())
+        if (icon_x(m.x) - 22 < panel.right && m.y > panel.top && m.y < panel.bottom) hidden = &m;
     ASSERT_NE(hidden, nullptr);
-    // Over its point, its icon would stand on the panel's right column.
-    ASSERT_TRUE(hidden->x - 22 < panel.right && hidden->y > panel.top && hidden->y < panel.bottom);
+    const double point_x = hidden->x, point_y = hidden->y;
     // No marker's plate or pin is drawn over the panel.
     int plates = 0;
+    engine::Rect lifted{0, 0, -1, -1};
     for (const engine::DrawRequest& r : w.draw_list().requests()) {
         if (r.kind != engine::DrawRequest::Kind::rect || r.space != engine::Space::room || r.rect.outline) continue;
         const engine::Rect& b = r.rect.rect;
@@ -277,15 +280,17 @@ TEST(TapMarkers, AMarkerUnderTheSoldierPanelStandsOverItsEdgeAndATapThereStillSe
         ++plates;
         EXPECT_FALSE(b.right > panel.left && b.left < panel.right && b.bottom > panel.top && b.top < panel.bottom)
             << "a marker's plate at " << b.left << ", " << b.top << " covers the soldier panel";
+        if (std::abs((b.left + b.right) / 2 - icon_x(point_x)) < 0.5 && b.bottom < panel.top) lifted = b;
     }
     EXPECT_GE(plates, 10);
     // A tap on the lifted icon, above the panel's top edge, sends the soldier to its point.
-    g.run("tap 400 690");
+    ASSERT_FALSE(lifted.empty());
+    g.tap_room((lifted.left + lifted.right) / 2, (lifted.top + lifted.bottom) / 2);
     g.run("wait 2");
     const ob_osn_Un_pex* soldier = w.first<ob_sis_boi>()->aktiv_id.get();
     bool sent = false;
-    for (const ob_osn_Unit& u : w.each<ob_osn_Unit>()) sent = sent || (u.d_ftgo_x == 1400 && u.d_ftgo_y == 955);
-    EXPECT_TRUE(sent || (soldier && soldier->ftgo_x == 1400));
+    for (const ob_osn_Unit& u : w.each<ob_osn_Unit>()) sent = sent || (u.d_ftgo_x == point_x && u.d_ftgo_y == point_y);
+    EXPECT_TRUE(sent || (soldier && soldier->ftgo_x == point_x));
 }
 
 TEST(TapMarkers, AMarkerAtTheViewsEdgeStandsWholeJustInsideItAndATapThereSendsHim) {
