@@ -32,13 +32,13 @@ namespace {
 constexpr engine::Color plate = engine::Color::hex(0x1c232b);
 constexpr engine::Color edge = engine::Color::hex(0xffc46b);
 constexpr engine::Color text_colour = engine::Color::hex(0xf2efe6);
-constexpr double panel_w = 390, panel_h = 150;
+constexpr double panel_w = soldier_panel_width, panel_h = soldier_panel_height;
 constexpr double panel_top = 745;   ///< on the 900-high layout
 constexpr double slide_fade = 150;  ///< slide offset at which the panel has faded out
 
-/// The columns of figures: vitals, ailments and armour, rounds and points. The first starts
-/// here and the soldier bar's first card covers the panel from `figures_right` on.
-constexpr double columns_left = 12, figures_right = 346;
+/// The columns of figures: vitals, ailments and armour, rounds and points, from here to
+/// `figures_right`.
+constexpr double columns_left = 12, figures_right = soldier_panel_figures_right;
 /// The least room between two columns.
 constexpr double column_gap = 10;
 enum Column : int { vitals_column = 0, ailments_column = 1, figures_column = 2 };

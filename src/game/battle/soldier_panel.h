@@ -6,6 +6,13 @@
 
 namespace holdout {
 
+/// The panel's size, in view pixels. It stands 5 px in from the view's left edge and ends just
+/// short of the soldier bar's first button, whose plate begins 350 px in, so that the button
+/// stands beside the panel rather than over its corner.
+inline constexpr double soldier_panel_width = 343, soldier_panel_height = 150;
+/// Where the panel's columns of figures end, in view pixels from the view's left edge.
+inline constexpr double soldier_panel_figures_right = 346;
+
 /// The panel's columns, in view pixels from the panel's left edge.
 struct SoldierPanelColumns {
     std::array<double, 3> left{};

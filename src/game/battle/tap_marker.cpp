@@ -8,8 +8,9 @@
 
 #include "engine/draw_list.h"
 #include "engine/world.h"
-#include "game/battle/battle_controller.h"
 #include "game/battle/marker_icons.h"
+#include "game/battle/view_clearance.h"
+#include "game/battle/wave_generator.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
 #include "game/core/top_bar.h"
@@ -17,7 +18,6 @@
 #include "game/shelter/building.h"
 #include "game/shelter/light.h"
 #include "game/shelter/unique_buildings.h"
-#include "game/soldiers/soldier_bar.h"
 #include "game/soldiers/unit.h"
 
 namespace holdout {
@@ -32,10 +32,8 @@ constexpr double pop_rate = 5;
 /// high on the wall where the training's hand shows the search point, clear of the crates
 /// and the figures on the floor.
 constexpr double search_plate_rise = 70;
-/// The band over the soldier panel's top edge that its call-sign takes.
-constexpr double call_sign_room = 26;
-/// Room between a marker's pin and the soldier bar's button it is lifted over.
-constexpr double button_gap = 4;
+/// Room between a marker's plate and the wave panel it is moved under.
+constexpr double panel_gap = 4;
 
 /// Icons by control point kind; any kind not listed shows the plain post.
 struct KindIcon {
@@ -96,46 +94,41 @@ double plate_rise(MarkerIcon icon) {
     return icon == MarkerIcon::search ? search_plate_rise : 0;
 }
 
-double inside_view_x(const engine::World& w, double x, double half) {
-    const engine::Rect view = w.camera().view();
-    if (x < view.left - half || x > view.right + half || view.width() < 2 * half) return x;
-    return std::clamp(x, view.left + half, view.right - half);
-}
-
-/// How far a marker moves down so that the top bar does not hide its icon: the bar covers the
-/// view's top `top_bar_height` layout pixels at any zoom. A marker whose point lies above the
-/// view stays where it is.
-double below_top_bar(const engine::World& w, double y, double icon_y, double half) {
+/// How far a marker at x moves down so that the top bar and the wave panel under it do not
+/// hide its icon: the bar covers the view's top `top_bar_height` layout pixels at any zoom, and
+/// a marker the panel would cover stands just under the panel. A marker whose point lies above
+/// the view stays where it is.
+double below_top_bar(const engine::World& w, double x, double y, double icon_y, double half) {
     const engine::Camera& cam = w.camera();
-    const double bar_bottom = cam.y + top_bar_height * cam.height / engine::Camera::rest_height;
     if (y < cam.y) return 0;
-    return std::max(0.0, bar_bottom - (icon_y - half));
+    const double bar_bottom = cam.y + top_bar_height * cam.height / engine::Camera::rest_height;
+    double drop = std::max(0.0, bar_bottom - (icon_y - half));
+    if (const ob_osn_Gener* waves = w.first<ob_osn_Gener>()) {
+        const engine::Rect panel = waves->panel_cover();
+        if (!panel.empty() && x + half > panel.left && x - half < panel.right && icon_y + drop - half < panel.bottom &&
+            y + drop > panel.top)
+            drop = panel.bottom + panel_gap - (icon_y - half);
+    }
+    return drop;
 }
 
 MarkerPlace marker_place(const engine::World& w, double x, double y, double scale, double rise) {
     const double half = marker_icon_half * scale;
-    const double drop = below_top_bar(w, y, y - icon_lift - rise * scale, half);
+    const double mx = inside_view_x(w, x, half);
+    const double drop = below_top_bar(w, mx, y, y - icon_lift - rise * scale, half);
     y += drop;
     const double icon_y = y - icon_lift - rise * scale;
-    const double mx = inside_view_x(w, x, half);
     MarkerPlace place{mx, y, icon_y};
     const auto overlaps = [&](const engine::Rect& r) {
-        return !r.empty() && place.x + half > r.left && place.x - half < r.right && place.pin_y + 2 * scale > r.top &&
+        return place.x + half > r.left && place.x - half < r.right && place.pin_y + 2 * scale > r.top &&
                place.icon_y - half < r.bottom;
     };
-    const auto lift_to = [&](double pin_y) {
-        place.pin_y = pin_y;
-        place.icon_y = pin_y - (icon_lift + rise) * scale;
-    };
-    if (const ob_sis_boi* battle = w.first<ob_sis_boi>()) {
-        const engine::Rect panel = battle->soldier_panel_rect();
-        // Clear of the soldier's call-sign too, which stands on the panel's edge.
-        if (overlaps(panel)) lift_to(panel.top - call_sign_room);
-    }
-    // The soldier bar's buttons are drawn over the room: a marker behind one stands on it.
-    for (const ob_menu_un& button : w.each<ob_menu_un>()) {
-        const engine::Rect plate = button.plate_rect();
-        if (overlaps(plate)) lift_to(plate.top - button_gap);
+    // The soldier panel (clear of the soldier's call-sign too, which stands on its edge) and
+    // the soldier bar's buttons are drawn over the room: a marker behind one stands on it.
+    for (const BottomCover& cover : bottom_covers(w)) {
+        if (!overlaps(cover.rect)) continue;
+        place.pin_y = cover.rect.top - cover.gap;
+        place.icon_y = place.pin_y - (icon_lift + rise) * scale;
     }
     return place;
 }

@@ -2,6 +2,7 @@
 // of the group, the budget bar during a wave, the pulsing signs over the spawners during a
 // countdown, and the quiet and horde signs.
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -10,6 +11,7 @@
 #include "assets/sheet_ids.h"
 #include "engine/draw_list.h"
 #include "engine/world.h"
+#include "game/battle/view_clearance.h"
 #include "game/battle/wave_generator.h"
 #include "game/core/menu_card.h"
 
@@ -22,6 +24,8 @@ using engine::Color;
 constexpr Color budget_colour = Color::hex(0xF43737);
 constexpr Color sign_colour{238, 166, 45};
 constexpr double panel_y = 80, text_y = 64, sign_gap = 107, warning_y = 105;
+/// Half the largest side sign at the top of its pulse.
+constexpr double side_sign_half = 29 * 1.2;
 /// The panel and its signs stand in front of the room's figures and tap markers (a soldier on
 /// a roof must not walk over the count), behind the top bar and the cards.
 constexpr double panel_depth = -1000;
@@ -50,11 +54,48 @@ void draw_panel(engine::Draw& d, double centre, double alpha) {
     d.sprite(sheets::r_Gen_tm, 0, centre, panel_y, 1, 1, 0, Color::white(), card_plate_alpha(alpha));
 }
 
+/// The largest a spawner's sign grows in its pulse.
+constexpr double sign_scale_most = 1.45;
+
+/// Where a spawner's sign stands: on the floor at its point, 100 below its marker, but whole
+/// inside the view's side edge and over the soldier panel and the bar's buttons, as the tap
+/// markers are kept, so that a sign by the edge is seen at once and none hides behind a panel.
+/// It is placed by its largest pulse, so that it does not shake along the edge as it beats.
+engine::Point sign_place(const engine::World& w, double x, double y) {
+    const engine::SheetInfo* sheet = w.sheets().get(sheets::r_Gen_opas);
+    if (!sheet) return {x, y};
+    const double left = sheet->origin_x * sign_scale_most, right = (sheet->width - sheet->origin_x) * sign_scale_most;
+    const double above = sheet->origin_y * sign_scale_most, below = (sheet->height - sheet->origin_y) * sign_scale_most;
+    const double half = std::max(left, right);
+    engine::Point at{inside_view_x(w, x, half), y};
+    for (const BottomCover& cover : bottom_covers(w)) {
+        const engine::Rect& r = cover.rect;
+        if (at.x + half > r.left && at.x - half < r.right && at.y + below > r.top && at.y - above < r.bottom)
+            at.y = r.top - cover.gap - below;
+    }
+    return at;
+}
+
 void draw_side_sign(engine::Draw& d, engine::SheetId sheet, double x, double scale, double alpha) {
     d.sprite(sheet, 0, x, panel_y, scale, scale, 0, Color::white(), alpha);
 }
 
 }  // namespace
+
+engine::Rect ob_osn_Gener::panel_cover() const {
+    const engine::World& w = world();
+    const engine::SheetInfo* panel = w.sheets().get(sheets::r_Gen_tm);
+    if (!panel) return {0, 0, -1, -1};
+    const engine::Camera& cam = w.camera();
+    const double to_room = cam.height / engine::Camera::rest_height;
+    const double centre = cam.width() / to_room / 2;
+    double half = std::max(panel->origin_x, panel->width - panel->origin_x);
+    // The horde and quiet-start signs beside it, at their largest pulse.
+    if (load_orda == 1 || w.exists<ob_tichina>()) half = sign_gap + side_sign_half;
+    const double top = panel_y - panel->origin_y, bottom = top + panel->height;
+    return {cam.x + (centre - half) * to_room, cam.y + top * to_room, cam.x + (centre + half) * to_room,
+            cam.y + bottom * to_room};
+}
 
 void ob_osn_Gener::draw(engine::Draw& d) {
     const engine::Space before = d.space();
@@ -62,10 +103,12 @@ void ob_osn_Gener::draw(engine::Draw& d) {
     if (counting) {
         pulse(zerk_a, zerk_b, 1, 10, 45);
         d.set_space(engine::Space::room);
-        for (int k = 1; k <= 4; ++k)
-            if (Akt_V[k] == 1)
-                d.sprite(sheets::r_Gen_opas, static_cast<int>(Sila_V[k]) - 1, akt_x[k] + x_pgr[k], akt_y[k],
-                         1 + zerk_a / 100, 1 + zerk_a / 100, 0, Color::white(), 0.85 - zerk_a / 100);
+        for (int k = 1; k <= 4; ++k) {
+            if (Akt_V[k] != 1) continue;
+            const engine::Point at = sign_place(world(), akt_x[k] + x_pgr[k], akt_y[k]);
+            d.sprite(sheets::r_Gen_opas, static_cast<int>(Sila_V[k]) - 1, at.x, at.y, 1 + zerk_a / 100,
+                     1 + zerk_a / 100, 0, Color::white(), 0.85 - zerk_a / 100);
+        }
     }
     d.set_space(engine::Space::view);
     const std::size_t panel_mark = d.recorded();

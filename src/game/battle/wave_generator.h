@@ -32,6 +32,10 @@ public:
     static double exit_wave(double yrovg);
     static double pause_in_group(double yrovg);
 
+    /// Where the countdown panel and the signs beside it cover the view's top, in room pixels;
+    /// empty when they are not drawn.
+    engine::Rect panel_cover() const;
+
     /// A spawner marker takes the next free slot: spawn point, sign offset and strength.
     void claim_slot(double spawn_x, double spawn_y, double sign_offset, double strength);
 

@@ -29,6 +29,8 @@ constexpr double refusal_frames = 30;
 constexpr double mark_refused = 0, mark_active = 1;  // frames of the marks' sheet
 constexpr engine::Color ink = engine::Color::hex(0x0e141b);
 constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
+/// The rapid reload's multiplier tab, from the button's centre: round its one-digit figure.
+constexpr engine::Rect multiplier_tab{20, -55, 48, -33};
 
 struct RapidRow {
     double weapon_class, cost, multiplier;
@@ -175,6 +177,10 @@ void ob_menu_un::draw_combat(engine::Draw& d, double x, double y) {
         engine::TextStyle mult = badge_text;
         mult.color = paper;
         mult.halign = engine::HAlign::left;
+        // On the button's top edge the white figure stands over the room, snow as often as
+        // not: a dark tab of its own keeps it legible.
+        d.rect({x + multiplier_tab.left, y + multiplier_tab.top, x + multiplier_tab.right, y + multiplier_tab.bottom},
+               ink, 0.85);
         d.text(x + 24, y - 44, "x" + whole(krat_RR), mult);
         const double cost = koff_rr_rr > 0 ? koff_rr_rr : 1;
         badge(5, whole(u->dop_bkrr) + " /" + panel_number(std::floor(u->gotov_rr / cost * 100) / 100));

@@ -48,7 +48,7 @@ TEST(SoldierPanelColumns, ShareTheSpareRoomAndSqueezeEveryColumnAlikeWhenShort) 
             EXPECT_NEAR(got.width[i], c.width[i], 1e-3);
         }
         // Never past the soldier bar's first card, and never two columns closer than the gap.
-        EXPECT_NEAR(got.left[2] + got.width[2], 346, 1e-6);
+        EXPECT_NEAR(got.left[2] + got.width[2], soldier_panel_figures_right, 1e-6);
         EXPECT_GE(got.left[1] - got.left[0] - got.width[0], 10 - 1e-6);
         EXPECT_GE(got.left[2] - got.left[1] - got.width[1], 10 - 1e-6);
     }
@@ -62,7 +62,7 @@ std::map<int, std::vector<engine::TextRequest>> panel_rows(const engine::World& 
         if (r.kind != engine::DrawRequest::Kind::text || r.text.text.empty()) continue;
         const engine::Rect& b = r.text.layout.bounds;
         if (b.top < panel.top || b.left < panel.left || b.top > panel.bottom) continue;
-        if (b.left >= panel.left - 5 + 346) continue;  // the soldier bar's own labels
+        if (b.left >= panel.left - 5 + soldier_panel_figures_right) continue;  // the soldier bar's own labels
         rows[static_cast<int>(std::lround((b.top - panel.top) / 35))].push_back(r.text);
     }
     for (auto& [top, row] : rows)
@@ -87,7 +87,8 @@ int check_panel(const engine::World& w, double least_scale) {
         for (std::size_t i = 0; i < row.size(); ++i) {
             const engine::Rect& b = row[i].layout.bounds;
             EXPECT_GE(row[i].layout.scale_x, least_scale) << "\"" << row[i].text << "\" is shrunk hard";
-            EXPECT_LE(b.right, panel.left - 5 + 346 + 1e-6) << "\"" << row[i].text << "\" runs under the bar";
+            EXPECT_LE(b.right, panel.left - 5 + soldier_panel_figures_right + 1e-6)
+                << "\"" << row[i].text << "\" runs under the bar";
             if (i > 0) {
                 EXPECT_GE(b.left - row[i - 1].layout.bounds.right, 8)
                     << "\"" << row[i - 1].text << "\" runs into \"" << row[i].text << "\"";
@@ -167,11 +168,11 @@ bool panel_names(const engine::World& w, const std::string& name) {
     return false;
 }
 
-/// Whether the last frame drew the panel's plate: a filled rectangle of its size, 390 x 150.
+/// Whether the last frame drew the panel's plate: a filled rectangle of its size.
 bool panel_plate_drawn(const engine::World& w) {
     for (const engine::DrawRequest& r : w.draw_list().requests())
-        if (r.kind == engine::DrawRequest::Kind::rect && !r.rect.outline && r.rect.rect.height() == 150 &&
-            r.rect.rect.width() == 390)
+        if (r.kind == engine::DrawRequest::Kind::rect && !r.rect.outline &&
+            r.rect.rect.height() == soldier_panel_height && r.rect.rect.width() == soldier_panel_width)
             return true;
     return false;
 }

@@ -6,11 +6,14 @@
 #include <cmath>
 #include <vector>
 
+#include <assets/sheet_ids.h>
+
 #include "engine/draw_list.h"
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
 #include "game/battle/control_point.h"
 #include "game/battle/marker_icons.h"
+#include "game/battle/wave_generator.h"
 #include "game/core/sistem.h"
 #include "game/core/top_bar.h"
 #include "game/exploration/debris.h"
@@ -257,15 +260,18 @@ TEST(TapMarkers, AMarkerUnderTheSoldierPanelStandsOverItsEdgeAndATapThereStillSe
     engine::World& w = chosen_soldier_with_a_post_by_the_backpack(g);
     const engine::Rect panel = w.first<ob_sis_boi>()->soldier_panel_rect();
     ASSERT_FALSE(panel.empty());
-    // The marker on the ground floor at 1400 stands at the panel's right edge.
-    ob_tock_kk* hidden = nullptr;
-    for (ob_tock_kk& m : w.each<ob_tock_kk>())
-        if (m.x == 1400 && m.y == 955) hidden = &m;
+    // A marker on the ground floor whose icon, over its point (inside the view's edge), would
+    // stand on the panel.
+    const engine::Rect view = w.camera().view();
+    const auto icon_x = [&](double x) { return std::clamp(x, view.left + 22, view.right - 22); };
+    const ob_tock_kk* hidden = nullptr;
+    for (const ob_tock_kk& m : w.each<ob_tock_kk>())
+        if (icon_x(m.x) - 22 < panel.right && m.y > panel.top && m.y < panel.bottom) hidden = &m;
     ASSERT_NE(hidden, nullptr);
-    // Over its point, its icon would stand on the panel's right column.
-    ASSERT_TRUE(hidden->x - 22 < panel.right && hidden->y > panel.top && hidden->y < panel.bottom);
+    const double point_x = hidden->x, point_y = hidden->y;
     // No marker's plate or pin is drawn over the panel.
     int plates = 0;
+    engine::Rect lifted{0, 0, -1, -1};
     for (const engine::DrawRequest& r : w.draw_list().requests()) {
         if (r.kind != engine::DrawRequest::Kind::rect || r.space != engine::Space::room || r.rect.outline) continue;
         const engine::Rect& b = r.rect.rect;
@@ -274,15 +280,17 @@ TEST(TapMarkers, AMarkerUnderTheSoldierPanelStandsOverItsEdgeAndATapThereStillSe
         ++plates;
         EXPECT_FALSE(b.right > panel.left && b.left < panel.right && b.bottom > panel.top && b.top < panel.bottom)
             << "a marker's plate at " << b.left << ", " << b.top << " covers the soldier panel";
+        if (std::abs((b.left + b.right) / 2 - icon_x(point_x)) < 0.5 && b.bottom < panel.top) lifted = b;
     }
     EXPECT_GE(plates, 10);
     // A tap on the lifted icon, above the panel's top edge, sends the soldier to its point.
-    g.run("tap 400 690");
+    ASSERT_FALSE(lifted.empty());
+    g.tap_room((lifted.left + lifted.right) / 2, (lifted.top + lifted.bottom) / 2);
     g.run("wait 2");
     const ob_osn_Un_pex* soldier = w.first<ob_sis_boi>()->aktiv_id.get();
     bool sent = false;
-    for (const ob_osn_Unit& u : w.each<ob_osn_Unit>()) sent = sent || (u.d_ftgo_x == 1400 && u.d_ftgo_y == 955);
-    EXPECT_TRUE(sent || (soldier && soldier->ftgo_x == 1400));
+    for (const ob_osn_Unit& u : w.each<ob_osn_Unit>()) sent = sent || (u.d_ftgo_x == point_x && u.d_ftgo_y == point_y);
+    EXPECT_TRUE(sent || (soldier && soldier->ftgo_x == point_x));
 }
 
 TEST(TapMarkers, AMarkerAtTheViewsEdgeStandsWholeJustInsideItAndATapThereSendsHim) {
@@ -393,6 +401,66 @@ TEST(TapMarkers, AMarkerBehindASoldierBarButtonStandsOverItAndATapThereSendsHim)
     for (const ob_osn_Unit& u : w.each<ob_osn_Unit>()) sent = sent || (u.d_ftgo_x == point_x && u.d_ftgo_y == point_y);
     const ob_osn_Un_pex* soldier = w.first<ob_sis_boi>()->aktiv_id.get();
     EXPECT_TRUE(sent || (soldier && soldier->ftgo_x == point_x));
+}
+
+TEST(TapMarkers, AMarkerTheWavePanelWouldHideStandsWholeUnderItAndATapThereSendsHim) {
+    testing::RealGame g("tap-markers-wave-panel");
+    g.enter("rm_maps_102", 150);
+    g.run("wait 1");
+    engine::World& w = g.w();
+    const ob_osn_Gener* waves = w.first<ob_osn_Gener>();
+    ASSERT_NE(waves, nullptr);
+    const engine::Rect panel = waves->panel_cover();
+    ASSERT_FALSE(panel.empty());
+    // A roof post at the middle of the view, its icon just under the top bar: behind the panel.
+    const double point_x = (panel.left + panel.right) / 2, point_y = panel.top + 50;
+    w.first<ob_sis_Svet>()->register_point(23, point_x, point_y);
+    g.run("tap 805 730");
+    g.run("wait 15");
+    engine::Rect plate{0, 0, -1, -1};
+    for (const engine::DrawRequest& r : w.draw_list().requests()) {
+        if (r.kind != engine::DrawRequest::Kind::rect || r.space != engine::Space::room || r.rect.outline) continue;
+        const engine::Rect& b = r.rect.rect;
+        if (std::abs(b.width() - 44) < 0.5 && std::abs(b.height() - 44) < 0.5 && std::abs(b.left + 22 - point_x) < 0.5)
+            plate = b;
+    }
+    ASSERT_FALSE(plate.empty());
+    EXPECT_GE(plate.top, panel.bottom);
+    EXPECT_LT(plate.top, panel.bottom + 10);  // just under it, not farther down
+    g.tap_room(point_x, (plate.top + plate.bottom) / 2);
+    g.run("wait 2");
+    bool sent = false;
+    for (const ob_osn_Unit& u : w.each<ob_osn_Unit>()) sent = sent || (u.d_ftgo_x == point_x && u.d_ftgo_y == point_y);
+    const ob_osn_Un_pex* soldier = w.first<ob_sis_boi>()->aktiv_id.get();
+    EXPECT_TRUE(sent || (soldier && soldier->ftgo_x == point_x));
+}
+
+TEST(TapMarkers, ASpawnersSignByTheViewsEdgeStandsWholeInsideItAndOverTheSoldierPanel) {
+    testing::RealGame g("spawner-sign-edge");
+    g.enter("rm_maps_102", 150);
+    g.run("tap 805 730");  // a soldier chosen: his panel at the bottom left
+    g.run("wait 15");
+    // The view dragged until the left spawner's sign stands on the view's left edge.
+    for (const char* line :
+         {"press 300 450", "move 450 450", "move 600 450", "move 750 450", "move 840 450", "release"})
+        g.run(line);
+    g.run("wait 40");
+    engine::World& w = g.w();
+    const engine::Rect view = w.camera().view();
+    const engine::Rect panel = w.first<ob_sis_boi>()->soldier_panel_rect();
+    ASSERT_FALSE(panel.empty());
+    int signs = 0;
+    for (const engine::DrawRequest& r : w.draw_list().requests()) {
+        if (r.kind != engine::DrawRequest::Kind::sprite || r.sprite.sheet != sheets::r_Gen_opas) continue;
+        const engine::Rect b = engine::request_cover(r, w.sheets());
+        if (b.right <= view.left || b.left >= view.right) continue;  // wholly beyond the edge
+        ++signs;
+        EXPECT_GE(b.left, view.left - 1e-9) << "the sign is cut by the view's edge";
+        EXPECT_LE(b.right, view.right + 1e-9);
+        EXPECT_FALSE(b.right > panel.left && b.left < panel.right && b.bottom > panel.top && b.top < panel.bottom)
+            << "the sign at " << b.left << ", " << b.top << " stands behind the soldier panel";
+    }
+    EXPECT_EQ(signs, 1);
 }
 
 }  // namespace
