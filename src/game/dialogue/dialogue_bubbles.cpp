@@ -20,6 +20,9 @@ namespace L = bubble_layout;
 
 constexpr double bubble_depth = -100001;  ///< in front of the runner's veil and panel
 constexpr double fade_steps = 10;
+/// An old bubble fades out over the last pixels before its top reaches the top of the view, so
+/// that it leaves the history instead of standing there cut in half.
+constexpr double top_fade_band = 40;
 
 constexpr engine::Color slab = engine::Color::hex(0x1c232b);
 constexpr engine::Color concrete = engine::Color::hex(0x4b5660);
@@ -141,10 +144,10 @@ void ob_chat_txt::draw(engine::Draw& d) {
     const engine::Space before = d.space();
     d.set_space(engine::Space::view);
     const engine::Rect r = plate(layout_width(world()));
-    const double a = fade.opacity();
+    const double a = fade.opacity() * std::clamp(r.top / top_fade_band, 0.0, 1.0);
     if (a > 0) {
         const bool answer = storona > 0;
-        d.rect(r, answer ? concrete : slab, a * 0.96);
+        d.rect(r, answer ? concrete : slab, a);
         d.rect({r.left, r.top, r.right, r.top + 3}, answer ? haze : lamp, a);
         d.rect(r, answer ? haze : lamp, a * 0.6, true);
         if (fade.start_mn == 3 && Aktiv_D != 2)

@@ -30,6 +30,7 @@ constexpr double name_inset = 200;
 constexpr double portrait_lift = 40;  ///< the busts' lower edge, above the bottom of the view
 constexpr double name_height = 330;   ///< names, above the bottom of the view
 constexpr double runner_depth = -100000;
+constexpr double speaker_bar = 4;  ///< the lamp bar along the top of a lit speaker's frame
 
 constexpr engine::Color night = engine::Color::hex(0x0e141b);
 constexpr engine::Color slab = engine::Color::hex(0x1c232b);
@@ -266,7 +267,7 @@ void ob_osn_chat::draw_panel(engine::Draw& d, double w, double f) const {
 }
 
 void ob_osn_chat::draw_portraits(engine::Draw& d, double w, double f) const {
-    auto portrait = [&](double code, double shade, double cx) {
+    auto portrait = [&](double code, double shade, double lit, double cx) {
         if (!(code >= 1 && code <= last_speaker)) return;
         const double bottom = 900 - portrait_lift + 10 * f;
         const engine::Rect frame{cx - 118, bottom - 238, cx + 118, bottom + 4};
@@ -281,10 +282,19 @@ void ob_osn_chat::draw_portraits(engine::Draw& d, double w, double f) const {
             d.sprite(sheets::ris_person, frame_no, cx, bottom, 1.01, 1.01, 0, rim, a);
             d.sprite(sheets::ris_person, frame_no, cx, bottom, 1, 1, 0, engine::Color::black(), a);
         }
-        d.rect(frame, lamp, clamp_opacity(1 - f / 10), true);
+        // The frame tells who has the word from the page's first frame on, while a portrait
+        // that has just been lit still comes out of its silhouette: a lit speaker's frame is
+        // lamp-lit with a bar along its top, a dark one's is grey concrete.
+        const double frame_alpha = clamp_opacity(1 - f / 10);
+        if (lit == 1) {
+            d.rect(frame, lamp, frame_alpha, true);
+            d.rect({frame.left, frame.top, frame.right, frame.top + speaker_bar}, lamp, frame_alpha);
+        } else {
+            d.rect(frame, concrete, frame_alpha, true);
+        }
     };
-    portrait(rs_pers_1, ton_1, portrait_inset);
-    portrait(rs_pers_2, ton_2, w - portrait_inset);
+    portrait(rs_pers_1, ton_1, ten_pers_1, portrait_inset);
+    portrait(rs_pers_2, ton_2, ten_pers_2, w - portrait_inset);
 }
 
 void ob_osn_chat::draw_names(engine::Draw& d, double w) const {

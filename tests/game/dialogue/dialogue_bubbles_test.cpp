@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/draw_list.h"
 #include "game/dialogue/dialogue_room.h"
 #include "game/dialogue/dialogue_runner.h"
+#include "game/real_game.h"
 
 namespace holdout {
 namespace {
@@ -88,6 +90,38 @@ TEST(DialogueBubbles, AClickWaitsForTheScrollAndOnlyTheFirstAnswerIsTaken) {
     EXPECT_EQ(f.a->Aktiv_D, 2);
     EXPECT_EQ(f.b->Aktiv_D, 2);
     EXPECT_EQ(f.r.w().count<ob_chat_txt>(), 2);  // the page and the one chosen answer
+}
+
+TEST(DialogueBubbles, HistoryBubblesAreSolidAndFadeOutAtTheTopInsteadOfShowingCut) {
+    // The opacity of the bubble's plate, as drawn once it is shown; -1 when nothing is drawn.
+    const auto plate_alpha = [](double storona, double top) {
+        DialogueRoom r;
+        ob_chat_txt& b = r.w().create<ob_chat_txt>(0, 0);
+        b.text_osn = "said";
+        b.text_tabl = 2;
+        b.storona = storona;
+        b.fade.start_mn = 3;
+        b.fade.start_A = 0;
+        b.y_txt = top + bubble_layout::cap;
+        engine::DrawList list;
+        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+        b.draw(d);
+        for (const auto& q : list.requests())
+            if (q.kind == engine::DrawRequest::Kind::rect) return q.rect.alpha;
+        return -1.0;
+    };
+    struct Case {
+        const char* what;
+        double storona, top, want;
+    };
+    const Case cases[] = {
+        {"a page at rest", bubble_layout::page_side, 300, 1},
+        {"a chosen answer at rest", bubble_layout::answer_side, 300, 1},
+        {"an old answer nearing the top", bubble_layout::answer_side, 20, 0.5},
+        {"an old page reaching the top", bubble_layout::page_side, 0, -1},
+        {"an old page partly above the top", bubble_layout::page_side, -30, -1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(plate_alpha(c.storona, c.top), c.want) << c.what;
 }
 
 TEST(DialogueBubbles, TextLosesTheBlankLinesAndIndentsAroundIt) {
