@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
 #include "game/core/sistem.h"
+#include "game/core/stock.h"
 #include "game/core/top_bar.h"
 #include "game/research/card_drawing.h"
 #include "game/shelter/building.h"
@@ -506,11 +507,12 @@ void ob_pp_plan::draw_card(engine::Draw& d, double x, double y, double alpha) {
     if (card.rasxod_en == 1) {
         const ob_osn_Un_pex* soldier = aktiv_id.get();
         if (soldier && shelter_lit(world())) {
-            draw_stock_icon(d, 25, r.left + 44, row, 0.7, alpha);
+            draw_stock_icon(d, static_cast<int>(StockIcon::energy_cost), r.left + 44, row, 0.7, alpha);
             draw_figure(d, r.left + 72, row, " -" + whole_text(card.vrem_a) + " (" + whole_text(soldier->EN) + ")",
                         fonts::body_bold, engine::HAlign::left, alpha);
         } else if (soldier) {
-            draw_stock_icon(d, 24, r.left + 44, row, 0.7, alpha);
+            // the bulb alone: this needs the electricity the dark shelter lacks
+            draw_stock_icon(d, static_cast<int>(StockIcon::electricity), r.left + 44, row, 0.7, alpha);
         }
     } else {
         draw_stock_icon(d, 14, r.left + 44, row, 0.7, alpha);
