@@ -36,7 +36,7 @@ inline const StockEntry* stock_by_icon(int icon) {
 
 /// Frames of the stock icon sheet that stand for other things than a stock.
 enum class StockIcon : int {
-    no_light = 24,
+    electricity = 24,  // the generator's output; alone on a card, the shelter has none
     energy_cost = 25,
     experience = 33,
     day = 37,

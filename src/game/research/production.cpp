@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
 #include "game/core/sistem.h"
+#include "game/core/stock.h"
 #include "game/core/top_bar.h"
 #include "game/research/card_drawing.h"
 #include "game/shelter/building.h"
@@ -31,6 +32,10 @@ constexpr double hold_start = 15, hold_gain = 2, hold_done = 100, hold_label_lim
 constexpr double pulse_peak = 120, pulse_fall = 2;
 /// The product's icon stands a little below the card's middle, its amount this far to its right.
 constexpr double product_drop = 4, product_gap = 36;
+/// Half the gaps between neighbouring recipe cards of the grid (columns 420 px apart, rows 160,
+/// cards 400 x 150): each card backs its share of the gaps around it, so that the grid is one
+/// solid panel and no timer or label of the room shows between its cards.
+constexpr double gap_share_x = 10, gap_share_y = 5;
 // The backdrop band: its dimming at full strength, and its left edge, which fades in over this
 // many px in this many steps, so that no hard edge cuts across the room.
 constexpr double band_dim = 0.6, band_feather = 160;
@@ -475,6 +480,8 @@ void ob_pp_plan::draw_card(engine::Draw& d, double x, double y, double alpha) {
     const double k = eff_k / 100;
     const engine::Rect r{x - half_w * k, y - half_h * k, x + half_w * k, y + half_h * k};
     const bool locked = blok_przv > 0;
+    d.rect({x - half_w - gap_share_x, y - half_h - gap_share_y, x + half_w + gap_share_x, y + half_h + gap_share_y},
+           palette::night, card_plate_alpha(alpha));
     draw_card_plate(d, r, locked ? CardLook::locked : CardLook::normal, alpha);
     if (!fully_in() || world().exists<ob_knop_1>()) return;
     // Texts keep to the card's inner width: a long name shrinks rather than leave the plate.
@@ -506,11 +513,12 @@ void ob_pp_plan::draw_card(engine::Draw& d, double x, double y, double alpha) {
     if (card.rasxod_en == 1) {
         const ob_osn_Un_pex* soldier = aktiv_id.get();
         if (soldier && shelter_lit(world())) {
-            draw_stock_icon(d, 25, r.left + 44, row, 0.7, alpha);
+            draw_stock_icon(d, static_cast<int>(StockIcon::energy_cost), r.left + 44, row, 0.7, alpha);
             draw_figure(d, r.left + 72, row, " -" + whole_text(card.vrem_a) + " (" + whole_text(soldier->EN) + ")",
                         fonts::body_bold, engine::HAlign::left, alpha);
         } else if (soldier) {
-            draw_stock_icon(d, 24, r.left + 44, row, 0.7, alpha);
+            // the bulb alone: this needs the electricity the dark shelter lacks
+            draw_stock_icon(d, static_cast<int>(StockIcon::electricity), r.left + 44, row, 0.7, alpha);
         }
     } else {
         draw_stock_icon(d, 14, r.left + 44, row, 0.7, alpha);

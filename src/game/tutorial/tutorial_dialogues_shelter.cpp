@@ -113,7 +113,8 @@ void mn_trng_8115(ob_osn_chat& c) {
 void mn_trng_8117(ob_osn_chat& c) {
     if (c.N_Syget != 8117) return;
     lesson(c, 3,
-           c.tr("Power is on. Next comes a workbench, where weapons are upgraded; here are 5 materials toward it. "
+           c.tr("Power is on. Next comes a workbench, where weapons are upgraded; it costs nothing to build, and here "
+                "are 5 materials for the stock. "
                 "Send a soldier to the last free spot, then tap him, the action button and the workbench."),
            &add_materials);
 }
@@ -121,7 +122,7 @@ void mn_trng_8117(ob_osn_chat& c) {
 void mn_trng_8118(ob_osn_chat& c) {
     if (c.N_Syget != 8118) return;
     lesson(c, 4,
-           c.tr("The workbench's site is placed; take 5 more materials for the job. Now your first research: "
+           c.tr("The workbench's site is placed; here are 5 more materials for the stock. Now your first research: "
                 "shelter design, level 1. Tap the soldier at the command center, tap the action button, open the "
                 "first branch, choose the research and confirm it."),
            &add_materials);
