@@ -319,8 +319,7 @@ def vital(i):
 
 
 PAUSE = (f'<rect width="160" height="90" fill="{NIGHT}" opacity="0.55"/>'
-         + "".join(f'<path d="M{x} 0 L{x - 40} 90" stroke="{HAZE}" stroke-width="3" opacity="0.08"/>' for x in range(0, 220, 14))
-         + f'<rect width="160" height="90" fill="none" stroke="{SNOW}" stroke-width="10" opacity="0.12"/>')
+         + "".join(f'<path d="M{x} 0 L{x - 40} 90" stroke="{HAZE}" stroke-width="3" opacity="0.08"/>' for x in range(0, 220, 14)))
 
 BACKDROP = (f'<rect width="100" height="75" fill="{SLAB}"/>'
             f'<rect width="100" height="75" fill="{NIGHT}" opacity="0.35"/>'

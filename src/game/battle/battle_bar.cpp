@@ -33,6 +33,9 @@ constexpr double battle_menu_step = 601;
 constexpr double icon_leave = 9, icon_pause = 10, icon_unavailable = 12, icon_speed_x1 = 18, icon_warehouse = 24,
                  icon_battle_menu = 33, icon_research = 34, icon_next_wave = 35;
 constexpr double pause_alpha = 0.6, wobble_cap = 40, wobble_pull = 4;
+/// The pause overlay reaches this far past each side of the view, so that neither wobbling
+/// copy ever uncovers a strip at an edge: the wobble stays within the cap and one random step.
+constexpr double pause_overhang = wobble_cap + 8;
 
 bool is_code(double code, GeneralCard c) {
     return code == static_cast<int>(c);
@@ -184,8 +187,8 @@ void ob_menu_osn::draw(engine::Draw& d) {
     if (Pauza == 1) {
         // The pause overlay shows whatever else is open.
         const engine::Point view = card_view_size(w);
-        const double sx = view.x / 160, sy = view.y / 90;
-        const double left = w.camera().x, top = w.camera().y;
+        const double sx = (view.x + 2 * pause_overhang) / 160, sy = view.y / 90;
+        const double left = w.camera().x - pause_overhang, top = w.camera().y;
         d.sprite(sheets::ui_pause, 0, left - gm, top, sx, sy, 0, engine::Color::white(), pause_alpha);
         d.sprite(sheets::ui_pause, 0, left + gm, top, sx, sy, 0, engine::Color::white(), pause_alpha);
     }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <assets/sheet_ids.h>
+
+#include "engine/draw_list.h"
 #include "engine/world.h"
 #include "game/battle/battle_bar.h"
 #include "game/core/codes.h"
@@ -84,6 +87,34 @@ TEST(KnowledgeBase, PausesTheWorldBrowsesAndResumes) {
     EXPECT_FALSE(w.exists<obsn_trng_nk2>());
     EXPECT_TRUE(soldier->active());
     EXPECT_EQ(loc.pause()->Pauza, 0);
+}
+
+TEST(KnowledgeBase, ThePauseOverlayCoversTheWholeViewEvenAtTheWobblesWidest) {
+    Location loc;
+    engine::World& w = loc.w();
+    loc.tap(loc.pause());
+    ob_menu_osn* pause = loc.pause();
+    ASSERT_NE(pause, nullptr);
+    ASSERT_EQ(pause->Pauza, 1);
+    const engine::Rect view = w.camera().view();
+    // The wobble stays within 40 px, give or take one step of 2 before it is pulled back.
+    for (double gm : {-42.0, 0.0, 42.0}) {
+        pause->gm = gm;
+        engine::DrawList list;
+        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+        pause->draw(d);
+        int copies = 0;
+        for (const engine::DrawRequest& q : list.requests()) {
+            if (q.kind != engine::DrawRequest::Kind::sprite || q.sprite.sheet != sheets::ui_pause) continue;
+            ++copies;
+            const engine::Rect r = engine::request_cover(q, testing::baked_data().sheets);
+            EXPECT_LE(r.left, view.left) << "wobble " << gm;
+            EXPECT_GE(r.right, view.right) << "wobble " << gm;
+            EXPECT_LE(r.top, view.top) << "wobble " << gm;
+            EXPECT_GE(r.bottom, view.bottom) << "wobble " << gm;
+        }
+        EXPECT_EQ(copies, 2) << "wobble " << gm;
+    }
 }
 
 TEST(KnowledgeBase, CancelStaysOnScreenInAViewZoomedTo800) {
