@@ -245,7 +245,11 @@ void mn_poisk_a::leave(bool by_special_transport) {
 void mn_poisk_a::draw_card(engine::Draw& d, double x, double y, double alpha) {
     const double k = eff_k / 100;
     const engine::Rect plate{x - half_w * k, y - half_h * k, x + half_w * k, y + half_h * k};
-    draw_card_plate(d, plate, CardLook::normal, alpha);
+    // A way out this place does not have (no ship, no plane) is refused at every tap: its
+    // card is the locked grey, not one more choice.
+    const ob_sistem& s = sistem(world());
+    const bool offered = offer(static_cast<ExitOption>(static_cast<int>(knop_kntr)), s, fuel_per_move(s)).offered;
+    draw_card_plate(d, plate, offered ? CardLook::normal : CardLook::locked, alpha);
     // The icon unfolds while the card slides in.
     const double unfold = 1 - x_gran / slide_frames;
     d.sprite(sheets::r_poisk_B, n_ris, x + icon_dx, y, unfold * k, k, 0, engine::Color::white(), alpha);

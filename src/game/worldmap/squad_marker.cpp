@@ -11,6 +11,7 @@
 #include "game/core/sistem.h"
 #include "game/exploration/pile_keeper.h"
 #include "game/machines/vehicle_tables.h"
+#include "game/worldmap/corner_button.h"
 #include "game/worldmap/map_bar.h"
 #include "game/worldmap/map_camera.h"
 #include "game/worldmap/map_controller.h"
@@ -67,7 +68,8 @@ void ob_GPS_Otr::create() {
 }
 
 void ob_GPS_Otr::step() {
-    if (ping > 0) ping -= 1;
+    // The ring waits at its start while the view glides to the squad, and widens once there.
+    if (ping > 0 && !world().exists<ob_map_gpkrd>()) ping -= 1;
     if (load_cars == 1) load_vehicle();
     if (state() == MarkerState::placing) {
         const ob_sistem& s = sistem(world());

@@ -9,6 +9,7 @@
 #include "game/test_room.h"
 #include "game/worldmap/corner_button.h"
 #include "game/worldmap/map_camera.h"
+#include "game/worldmap/squad_marker.h"
 
 namespace holdout {
 namespace {
@@ -62,6 +63,38 @@ TEST(CornerButtons, TheGlideSpeedsUpAndStopsAtItsTarget) {
     }
     EXPECT_FALSE(room.w().exists<ob_map_gpkrd>());
     EXPECT_NEAR(target.x, 3000, 45);
+}
+
+TEST(CornerButtons, TheSquadButtonShowsTheSquadWhereverTheViewIs) {
+    // With the view already on the squad the glide has nowhere to go: the ring round the pin
+    // is what shows the tap was taken. From afar it waits for the view to arrive.
+    for (double view_x : {3950.0, 1200.0}) {
+        SCOPED_TRACE(view_x);
+        testing::TestRoom room{16.0 / 9.0, 6400, 3400};
+        ob_sistem& s = room.w().create<ob_sistem>(0, 0);
+        s.x_coor_car = 3950;
+        s.y_coor_car = 550;
+        room.w().create<ob_sis_map>(view_x, 550);
+        auto& squad = room.w().create<ob_GPS_Otr>(0, 0);
+        auto& b = room.w().create<ob_map_koordnt>(-500, -500);
+        b.knop_kntr = static_cast<double>(CornerKind::squad);
+        b.xto = 1500;
+        b.yto = 140;
+        room.frames(2);
+        room.w().camera().x = view_x - 800;
+        room.w().camera().y = 100;
+        b.Aktiv_Klik = 1;
+        room.frames(1);
+        ASSERT_GT(squad.ping, 0);
+        const double started = squad.ping;
+        room.frames(3);
+        if (view_x == 3950) {
+            EXPECT_LT(squad.ping, started);
+        } else {
+            EXPECT_TRUE(room.w().exists<ob_map_gpkrd>());
+            EXPECT_EQ(squad.ping, started) << "the ring waits at the start of its widening";
+        }
+    }
 }
 
 TEST(CornerButtons, TheRewardButtonOpensAPendingOfferOnly) {
