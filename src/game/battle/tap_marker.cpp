@@ -230,6 +230,10 @@ void ob_tock_kk::draw(engine::Draw& d) {
     if (st_rash == 1) return;
     double scale = 1, opacity = 1;
     bool pop_over = false;
+    // While a panel or a modal card is open the markers take no tap, so they show none, as the
+    // soldier bar's buttons do.
+    const engine::World& w = world();
+    if (Blok_Dop_klik == 0 && (w.exists<ob_knop_1>() || w.exists<ob_knop_2>())) return;
     if (Blok_Dop_klik > 0) {
         Aktiv_D = Blok_Dop_klik;
         Blok_Dop_klik += pop_rate;
