@@ -12,6 +12,7 @@ constexpr engine::Color edge = engine::Color::hex(0xffc46b);
 constexpr engine::Color sign = engine::Color::hex(0xf2efe6);
 constexpr engine::Color danger = engine::Color::hex(0xd8433a);
 constexpr engine::Color rust = engine::Color::hex(0xa4552f);
+constexpr engine::Color stone = engine::Color::hex(0x8d949c);
 constexpr double half = marker_icon_half;
 
 /// Shapes in the icon's own units (-22..22), placed and scaled around its centre.
@@ -74,11 +75,17 @@ void car(const Pen& p) {
     p.rect(5, 7, 12, 14, edge);
 }
 
+/// A heap of broken stones with a shovel stuck in its side: a pile to clear, told apart from
+/// the wall's laid courses of bricks at a glance.
 void rubble(const Pen& p) {
-    p.rect(-16, 4, -2, 14, rust);
-    p.rect(0, 2, 16, 14, sign);
-    p.rect(-8, -8, 6, 4, rust);
-    p.line(-14, -12, 12, 0, 3, edge);
+    p.rect(-18, 7, -8, 14, stone);
+    p.rect(-7, 5, 4, 14, rust);
+    p.rect(5, 8, 13, 14, stone);
+    p.rect(-13, -1, -3, 6, rust);
+    p.rect(-2, -3, 7, 4, stone);
+    p.rect(-7, -9, 1, -2, stone);
+    p.line(9, -17, 14, 2, 3, edge);
+    p.rect(11, 1, 18, 10, edge);
 }
 
 void flag(const Pen& p) {

@@ -230,6 +230,10 @@ void ob_tock_kk::draw(engine::Draw& d) {
     if (st_rash == 1) return;
     double scale = 1, opacity = 1;
     bool pop_over = false;
+    // While a panel or a modal card is open the markers take no tap, so they show none, as the
+    // soldier bar's buttons do.
+    const engine::World& w = world();
+    if (Blok_Dop_klik == 0 && (w.exists<ob_knop_1>() || w.exists<ob_knop_2>())) return;
     if (Blok_Dop_klik > 0) {
         Aktiv_D = Blok_Dop_klik;
         Blok_Dop_klik += pop_rate;
@@ -259,13 +263,30 @@ void ob_tock_kk::draw(engine::Draw& d) {
     if (pop_over) destroy();
 }
 
-void request_tap_markers(engine::World& world) {
-    if (world.count<ob_tock_kk>() >= 2) return;
+namespace {
+
+void raise_tap_markers(engine::World& world) {
     world.destroy_all<ob_tock_kk>();
     ob_sis_Svet* light = world.first<ob_sis_Svet>();
     if (!light) return;
     light->aktv_tkk = 1;
     for (ob_osn_Unit& unit : world.each<ob_osn_Unit>()) unit.aktD = 2;
+}
+
+}  // namespace
+
+void request_tap_markers(engine::World& world) {
+    if (world.count<ob_tock_kk>() >= 2) return;
+    raise_tap_markers(world);
+}
+
+void renew_tap_markers(engine::World& world) {
+    bool standing = false;
+    for (const ob_tock_kk& m : world.each<ob_tock_kk>()) standing = standing || m.Aktiv_D == ob_tock_kk::shown;
+    if (standing)
+        raise_tap_markers(world);
+    else
+        world.destroy_all<ob_tock_kk>();
 }
 
 bool mark_post_taken(engine::World& world, double target_x, double target_y) {

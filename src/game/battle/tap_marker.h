@@ -72,6 +72,10 @@ private:
 /// selection), the remaining one goes, the light controller is asked for a new set, and
 /// every unit is asked to take his own post off it (`aktD` 2) once it stands.
 void request_tap_markers(engine::World& world);
+/// The room changed under a standing set (a warehouse placed brings the search post): the set
+/// goes at once and a new one is asked for as a selection asks, so that the soldier still
+/// selected keeps his markers. Nothing is raised where no marker stood.
+void renew_tap_markers(engine::World& world);
 /// A soldier's post is taken: the marker nearest his target point is no longer offered.
 /// False while no marker stands, so the request waits for the set.
 bool mark_post_taken(engine::World& world, double target_x, double target_y);

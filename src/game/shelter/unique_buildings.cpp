@@ -47,9 +47,9 @@ bool shelter_lit(const engine::World& w) {
 void str_sklad::create() {
     ob_osn_str::create();
     set_up(*this, StructureType::warehouse);
-    // Tap markers put up before the warehouse was placed have no search post among them: they
-    // go, so that the next soldier picked is offered the search.
-    close_tap_markers(world());
+    // Tap markers put up before the warehouse was placed have no search post among them: a new
+    // set stands in their place, with the search, for the soldier still selected.
+    renew_tap_markers(world());
 }
 
 engine::SheetId str_sklad::picture() const {

@@ -2,6 +2,7 @@
 
 #include <assets/font_ids.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -35,6 +36,12 @@ constexpr double weapons_panel_y[4] = {0, top_bar_height + 6 + ob_opis_or2::half
 constexpr double cock_seconds = 2;  ///< a weapon that must be cocked loses this per shot
 constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
 constexpr engine::Color amber = engine::Color::hex(0xffc46b);
+/// The weapons tab's backdrop: one plate under its panels and weapon buttons, this far round
+/// them, so that no room label shows in the gaps between them as if it were one of their
+/// figures. The first panel draws it before its own plate; the other panels and the buttons,
+/// at the same depth, are drawn after it.
+constexpr double weapons_backdrop_margin = 14, weapons_backdrop_alpha = 0.95;
+constexpr engine::Color weapons_backdrop = engine::Color::hex(0x0e141b);
 
 bool is_code(double code, MenuTab t) {
     return code == static_cast<int>(t);
@@ -329,6 +336,7 @@ void ob_opis_or2::draw(engine::Draw& d) {
     const double x = this->x + 5 * x_gran, y = this->y, alpha = 0.9 - x_gran / 9;
     // A modal card (a promotion card, the attribute screen) hides the whole panel.
     if (w.exists<ob_knop_1>()) return;
+    if (w.first<ob_opis_or2>() == this) draw_weapons_backdrop(d, alpha);
     draw_card_plate(d, {x - half_w, y - half_h, x + half_w, y + half_h}, CardLook::normal, alpha);
     const int code = static_cast<int>(knop_kntr);
     const bool melee = code == 1 || code == 4;
@@ -385,6 +393,28 @@ void ob_opis_or2::draw(engine::Draw& d) {
         value(tr("ammo"), panel_number(f.RR));
         value(tr("reload"), panel_number(f.RA) + tr("sec"));
     }
+}
+
+void ob_opis_or2::draw_weapons_backdrop(engine::Draw& d, double alpha) {
+    engine::World& w = world();
+    // Only the weapons tab, not a panel shown alone or in a pair over the bottom row.
+    if (w.count<ob_opis_or2>() < 3 || !w.exists<ob_osnor_upg>()) return;
+    engine::Rect around{0, 0, -1, -1};
+    const auto take = [&](double cx, double cy, double hw, double hh) {
+        const engine::Rect r{cx - hw, cy - hh, cx + hw, cy + hh};
+        around = around.empty() ? r
+                                : engine::Rect{std::min(around.left, r.left), std::min(around.top, r.top),
+                                               std::max(around.right, r.right), std::max(around.bottom, r.bottom)};
+    };
+    for (const ob_opis_or2& p : w.each<ob_opis_or2>()) take(p.x + 5 * p.x_gran, p.y, half_w, half_h);
+    for (const ob_osnor_upg& b : w.each<ob_osnor_upg>()) take(b.x, b.y, ob_osnor_upg::half_w, ob_osnor_upg::half_h);
+    const engine::Rect view = w.camera().view();
+    const double bar_bottom = view.top + top_bar_height * view.height() / engine::Camera::rest_height;
+    const double m = weapons_backdrop_margin;
+    const engine::Rect plate{around.left - m, std::max(around.top - m, bar_bottom), around.right + m,
+                             around.bottom + m};
+    d.rect(plate, weapons_backdrop, std::max(0.0, alpha) / 0.9 * weapons_backdrop_alpha);
+    d.rect(plate, amber, std::max(0.0, alpha) / 0.9 * 0.5, true);
 }
 
 bool ob_opis_or2::set_field(std::string_view name, double value) {

@@ -95,6 +95,8 @@ protected:
 private:
     void refresh();
     int slot() const;
+    /// Under the weapons tab's three panels and its weapon buttons, one plate for them all.
+    void draw_weapons_backdrop(engine::Draw& d, double alpha);
 };
 
 /// The soldier menu's bottom row of weapon buttons for a soldier with a class (codes 11, 1, 12,

@@ -403,6 +403,32 @@ TEST(TapMarkers, AMarkerBehindASoldierBarButtonStandsOverItAndATapThereSendsHim)
     EXPECT_TRUE(sent || (soldier && soldier->ftgo_x == point_x));
 }
 
+TEST(TapMarkers, WhileAPanelIsOpenTheMarkersThatTakeNoTapShowNone) {
+    MarkerRoom r;
+    r.point(1, 400, 225);
+    r.point(23, 800, 400);
+    r.ask();
+    const auto plates = [&] {
+        r.room.frames(1);
+        int n = 0;
+        for (const engine::DrawRequest& q : r.room.w().draw_list().requests())
+            if (q.kind == engine::DrawRequest::Kind::rect && !q.rect.outline &&
+                std::abs(q.rect.rect.width() - 44) < 0.5 && std::abs(q.rect.rect.height() - 44) < 0.5)
+                ++n;
+        return n;
+    };
+    EXPECT_EQ(plates(), 2);
+    for (const bool modal : {false, true}) {
+        SCOPED_TRACE(modal ? "a modal card" : "a panel");
+        engine::Instance& open = modal ? static_cast<engine::Instance&>(r.room.w().create<ob_knop_1>(0, 0))
+                                       : static_cast<engine::Instance&>(r.room.w().create<ob_knop_2>(0, 0));
+        EXPECT_EQ(plates(), 0);
+        EXPECT_EQ(r.markers().size(), 2u);  // still standing, for when it closes
+        open.destroy();
+        EXPECT_EQ(plates(), 2);
+    }
+}
+
 TEST(TapMarkers, AMarkerTheWavePanelWouldHideStandsWholeUnderItAndATapThereSendsHim) {
     testing::RealGame g("tap-markers-wave-panel");
     g.enter("rm_maps_102", 150);

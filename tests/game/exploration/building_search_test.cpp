@@ -195,5 +195,36 @@ TEST(BuildingSearch, AWarehouseTheSquadBuildsOffersTheSearchToTheNextSoldierPick
     EXPECT_EQ(search, 1);
 }
 
+TEST(BuildingSearch, TheSoldierWhoPlacesTheWarehouseKeepsHisMarkersWithTheSearchAmongThem) {
+    testing::RealGame g("search-builder");
+    g.enter("rm_maps_102", 100);
+    for (const char* l : {"wait 60", "tap 860 740", "wait 5", "tap 1199 494", "wait 300", "tap 1200 490", "wait 5"})
+        g.run(l);
+    engine::World& w = g.w();
+    const auto markers = [&](int& search) {
+        int all = 0;
+        search = 0;
+        for (const ob_tock_kk& m : w.each<ob_tock_kk>()) {
+            if (m.Aktiv_D != ob_tock_kk::shown) continue;
+            ++all;
+            if (m.n_kntr == num(ControlPointKind::search_post)) ++search;
+        }
+        return all;
+    };
+    int search = 0;
+    const int before = markers(search);
+    ASSERT_GT(before, 0);
+    EXPECT_EQ(search, 0);
+    g.run("tap 1370 835");
+    g.run("wait 20");
+    g.run("tap-text WAREHOUSE");
+    g.run("wait 5");
+    // Still selected, at work on the site, he is offered every post as before, and the search.
+    const ob_sis_boi* battle = w.first<ob_sis_boi>();
+    ASSERT_TRUE(battle && battle->aktiv_id.get());
+    EXPECT_EQ(markers(search), before + 1);
+    EXPECT_EQ(search, 1);
+}
+
 }  // namespace
 }  // namespace holdout
