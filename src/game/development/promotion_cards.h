@@ -19,7 +19,9 @@ class ob_osn_Un_pex;
 class ob_osapg_un : public MenuCard<ob_osapg_un, ob_knop_1> {
 public:
     static constexpr std::string_view type_name = "ob_osapg_un";
-    static constexpr double half_w = 170, half_h = 230;  ///< the card's plate; its cancel button sits on its right edge
+    /// The card's plate, wide enough that its cancel button, 130 right of its middle, stands
+    /// inside its right edge rather than over it.
+    static constexpr double half_w = 190, half_h = 230;
 
     double str_bron = 0;                        ///< the soldier's class as the card opened
     engine::Handle<ob_osn_Un_pex> soldier;      ///< the soldier being promoted

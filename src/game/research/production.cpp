@@ -36,6 +36,8 @@ constexpr double product_drop = 4, product_gap = 36;
 /// cards 400 x 150): each card backs its share of the gaps around it, so that the grid is one
 /// solid panel and no timer or label of the room shows between its cards.
 constexpr double gap_share_x = 10, gap_share_y = 5;
+/// The electricity icon's tint where the shelter has none: a bulb gone dull.
+constexpr engine::Color power_off = engine::Color::hex(0x6a6a6a);
 // The backdrop band: its dimming at full strength, and its left edge, which fades in over this
 // many px in this many steps, so that no hard edge cuts across the room.
 constexpr double band_dim = 0.6, band_feather = 160;
@@ -517,8 +519,8 @@ void ob_pp_plan::draw_card(engine::Draw& d, double x, double y, double alpha) {
             draw_figure(d, r.left + 72, row, " -" + whole_text(card.vrem_a) + " (" + whole_text(soldier->EN) + ")",
                         fonts::body_bold, engine::HAlign::left, alpha);
         } else if (soldier) {
-            // the bulb alone: this needs the electricity the dark shelter lacks
-            draw_stock_icon(d, static_cast<int>(StockIcon::electricity), r.left + 44, row, 0.7, alpha);
+            // The bulb alone, dulled: this needs the electricity the dark shelter lacks.
+            draw_stock_icon(d, static_cast<int>(StockIcon::electricity), r.left + 44, row, 0.7, alpha, power_off);
         }
     } else {
         draw_stock_icon(d, 14, r.left + 44, row, 0.7, alpha);

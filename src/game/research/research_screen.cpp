@@ -135,8 +135,10 @@ bool obosn_nk1_k2::act() {
 
 void obosn_nk1_k2::draw_card(engine::Draw& d, double x, double y, double alpha) {
     const engine::Rect view = world().camera().view();
+    // The strip behind the tabs is as solid as their plates, so no room, ladder or timer shows
+    // between them; it meets the tree's page without covering its rim.
     if (knop_kntr == 1)
-        d.rect({view.left, view.top, view.left + tab_x + half_w + 20, view.bottom}, palette::night, alpha * 0.6);
+        d.rect({view.left, view.top, page_rect(view).left, view.bottom}, palette::night, card_plate_alpha(alpha));
     draw_branch_tab(d, x, y, half_w, half_h, static_cast<int>(knop_kntr), akkt_nauk == 1, text_a, alpha);
 }
 

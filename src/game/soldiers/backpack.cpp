@@ -24,6 +24,7 @@ namespace {
 
 constexpr double legend_depth = -5000, card_depth = -5100;
 constexpr double refusal_frames = 30, check_period = 10, pulse = 120;
+constexpr double solid_disc = 14;  ///< the frame of the disc under every item
 constexpr engine::Color ink = engine::Color::hex(0x0e141b);
 constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
 
@@ -359,6 +360,9 @@ void ob_mn_ryczak::draw(engine::Draw& d) {
     const CardRow& r = row_of(knop_kntr);
     double picture = r.picture;
     if (is_code(knop_kntr, BackpackCard::drone)) picture = 4 + n_bot;
+    // The item's ring fades in as the rules have it, over a disc as solid as a card's plate, so
+    // the room behind does not show through it.
+    d.sprite(sheets::r_ryczak, solid_disc, x, y, scale, scale, 0, white, card_plate_alpha(0.8 - x_gran / 9));
     d.sprite(sheets::r_ryczak, picture, x, y, scale, scale, 0, white, 0.8 - x_gran / 9);
     const double themes_x[4] = {-36, -12, 12, 36};
     for (int k = 0; k < 4; ++k)
@@ -387,7 +391,8 @@ void ob_mn_ryczak::draw(engine::Draw& d) {
     } else {
         label = whole(koll_osn) + " (" + whole(koll_osn2) + "%)";
     }
-    d.sprite(sheets::r_mnRZ_apg2, shortage ? 1 : 0, x, y - 40, 1, 1, 0, white, 0.9 - x_gran / 9);
+    // the count plate as solid as the ring's disc, so its figure reads over any room
+    d.sprite(sheets::r_mnRZ_apg2, shortage ? 1 : 0, x, y - 40, 1, 1, 0, white, card_plate_alpha(0.9 - x_gran / 9));
     engine::TextStyle st;
     st.font = fonts::small_bold;
     st.halign = engine::HAlign::center;

@@ -108,8 +108,9 @@ void mn_trng_8134(ob_osn_chat& c) {
            c.tr("Now send the rest of the squad to the posts in the ruin, upstairs and by the car, and hold out "
                 "for ten waves: then the road beyond the gate is yours. Claws wear a wall down: a soldier standing "
                 "at the wall repairs it with the action button. The base has sent you supplies: fuel, scrap metal, "
-                "materials, machinery, medicine, seeds, products, dirty water, 10 bandages, 10 tablets, 5 first "
-                "aid kits, 10 explosive rounds and 5 grenades."),
+                "materials, machinery, medicine, 10 bandages, 10 tablets, 5 first aid kits, 10 explosive rounds "
+                "and 5 grenades; and seeds, products and dirty water, which the warehouse keeps for the "
+                "greenhouse, kitchen and filters."),
            c.tr("Take the supplies"), &final_8134);
 }
 
