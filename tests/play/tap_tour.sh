@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # A tour of the screens a new player meets first, from the campaign the training leaves: the
 # map with its points, corner buttons and game menu, the night at 102 and its battle bar, a
-# soldier's bar and tap markers, a building spot's build cards, the generator's orders panel,
-# the soldier menu with its class and weapon cards, the backpack, the shelter's market, the
-# command centre's research tree with its confirm dialog, the trap menu at the trap spot, the
-# battle bar's pause with its knowledge base and its warehouse list. On each screen every
+# soldier's bar and tap markers, both bars again with the view zoomed in and out, a building
+# spot's build cards, the generator's orders panel, the soldier menu with its class and weapon
+# cards, the backpack, the shelter's market, the command centre's research tree with its
+# confirm dialog, the trap menu at the trap spot, the battle bar's pause with its knowledge
+# base and its warehouse list. On each screen every
 # button, card, marker and map point that drew a picture (the tap layers that the tap dispatch
 # serves, the highest one present; the soldiers on the floor are hit below their picture, by
 # their own rule) is tapped at the middle of that picture, and it must be the one that takes
@@ -30,6 +31,9 @@ make_campaign "$drive" "$work/save"
 right() { echo "tap $(($1 + width - 1600)) $2"; }
 night='wait 100|tap-text 100%|tap-text end day|wait 120'
 soldier="$night|tap-object 1 ob_Unit_A 0 -40|wait 20"
+# The wheel zooms the view all the way in, or out; the bars keep their place on screen.
+zoom_in="$(for _ in $(seq 10); do printf 'wheel 1|wait 1|'; done)wait 20"
+zoom_out="$(for _ in $(seq 18); do printf 'wheel -1|wait 1|'; done)wait 20"
 # A soldier sent to the building spot upstairs on the right, selected there, and its button.
 at_spot="$soldier|tap-room 2199 674|wait 300|tap-room 2200 670|wait 10|$(right 1370 835)|wait 20"
 # A generator there and a command centre at the spot on the left, lit by one fuel: its
@@ -54,6 +58,8 @@ screens=(
     "map::wait 100"
     "night::$night"
     "soldier::$soldier"
+    "night_zoomed_in::$night|$zoom_in"
+    "soldier_zoomed_out::$soldier|$zoom_out"
     "build_menu::$at_spot|until-text 60 GENERATOR"
     "orders::$at_spot|tap-text GENERATOR|wait 900|$(right 1500 835)|wait 20|tap-room 2200 670|wait 15|$(right 1370 835)|until-text 60 X10|wait 20"
     "soldier_menu::$soldier|$(right 1220 835)|until-text 60 ARMOR|wait 20"
