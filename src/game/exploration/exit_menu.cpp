@@ -245,7 +245,8 @@ void mn_poisk_a::leave(bool by_special_transport) {
 void mn_poisk_a::draw_card(engine::Draw& d, double x, double y, double alpha) {
     const double k = eff_k / 100;
     const engine::Rect plate{x - half_w * k, y - half_h * k, x + half_w * k, y + half_h * k};
-    draw_card_plate(d, plate, CardLook::normal, alpha);
+    // A way out this location does not have is offered only to be refused: a locked plate.
+    draw_card_plate(d, plate, n_ris == icon_none ? CardLook::locked : CardLook::normal, alpha);
     // The icon unfolds while the card slides in.
     const double unfold = 1 - x_gran / slide_frames;
     d.sprite(sheets::r_poisk_B, n_ris, x + icon_dx, y, unfold * k, k, 0, engine::Color::white(), alpha);
