@@ -16,6 +16,15 @@ void Camera::follow(double room_width, double room_height) {
     clamp(room_width, room_height);
 }
 
+Point Camera::view_to_room(Point v) const {
+    return {x + v.x * zoom(), y + v.y * zoom()};
+}
+
+Rect Camera::view_to_room(const Rect& v) const {
+    const Point a = view_to_room(Point{v.left, v.top}), b = view_to_room(Point{v.right, v.bottom});
+    return {a.x, a.y, b.x, b.y};
+}
+
 namespace {
 
 // Keeps [pos, pos + size) inside [0, room); a room smaller than the view is centred in it.

@@ -22,6 +22,12 @@ struct Camera {
 
     double width() const { return height * aspect; }
     Rect view() const { return {x, y, x + width(), y + height}; }
+    /// Room units per unit of the view's own layout, which is 900 high at any zoom: 1 at rest.
+    double zoom() const { return height / rest_height; }
+    /// Where a point of the view's own layout ((0, 0) at the view's top-left) stands in the
+    /// room: what is drawn there in view space is tapped there.
+    Point view_to_room(Point v) const;
+    Rect view_to_room(const Rect& v) const;
     /// Centres on the target and clamps to a room of the given size.
     void follow(double room_width, double room_height);
     void clamp(double room_width, double room_height);

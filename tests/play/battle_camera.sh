@@ -3,7 +3,8 @@
 # a finger moved 40 px scrolls nothing; a drag of 300 px scrolls, and the view goes on
 # gliding after the finger has lifted, farther than the finger went; the wheel zooms out a
 # step a frame down to a view 1080 high and in up to 800 high; a pinch outwards zooms in.
-# The zoom is read off the distance on screen between two piles 2000 px apart in the room.
+# The zoom is read off the distance on screen between two piles 2000 px apart in the room;
+# the battle bar's buttons keep their place and size on screen at every zoom.
 # In the shelter the zoom is locked: the same wheel and pinch leave its view unchanged.
 # Usage: battle_camera.sh HOLDOUT_DRIVE. Exits 0 when it passed, 1 on a failure.
 set -euo pipefail
@@ -13,7 +14,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 play_start "battle camera"
 make_campaign "$drive" "$work/save" || fail "the training did not reach the map"
 
-mark() { printf 'texts\nlist ob_sis_boi\nlist ob_osn_intr\n'; }
+mark() { printf 'texts\nlist ob_sis_boi\nlist ob_osn_intr\npictures ob_menu_osn\n'; }
 {
     printf 'wait 400\ntap-text end day\nwait 120\n'
     echo "# start" && mark
@@ -55,6 +56,12 @@ base=$(spread 1) out=$(spread 5) in=$(spread 6) pinched=$(spread 7)
 ((out >= 1665 && out <= 1668)) || fail "zoomed out the piles stand $out px apart, not 1667"
 ((in == 2250)) || fail "zoomed in the piles stand $in px apart, not 2250"
 ((pinched > out)) || fail "a pinch outwards did not zoom in ($out then $pinched)"
+# bar N: the battle bar's buttons' boxes on screen at the Nth mark.
+bar() { awk -v n="$1" '$1 == "ob_sis_boi" { ++k } $1 == "ob_menu_osn" && k == n { print $3, $4, $5, $6 }' camera.out; }
+[[ -n "$(bar 4)" ]] || fail "the battle bar drew no button"
+for n in 5 6 7; do
+    [[ "$(bar "$n")" == "$(bar 4)" ]] || fail "the zoom moved the battle bar's buttons: $(bar 4 | tr '\n' ,) then $(bar "$n" | tr '\n' ,)"
+done
 
 # The shelter locks the zoom: the same wheel and pinch leave its scale as it was (a pinch's
 # first finger may drag the view along). The settings of a copy name the shelter as the place
@@ -82,5 +89,5 @@ room_gap="$(awk '$1 == "ob_knbar_ot1" { a = $2 } $1 == "ob_knbar_ot5" { print $2
 for gap in $gaps; do
     ((gap == room_gap)) || fail "the wheel or a pinch zoomed the shelter: the buttons stand $gaps px apart on screen"
 done
-echo "battle camera: passed (drag $((glided - short)) px, piles at $base, $out, $in and $pinched px;" \
-    "the shelter's buttons stay $room_gap px apart)"
+echo "battle camera: passed (drag $((glided - short)) px, piles at $base, $out, $in and $pinched px," \
+    "the bar kept its place; the shelter's buttons stay $room_gap px apart)"

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # A tour of the screens a new player meets first, from the campaign the training leaves: the
 # map with its points, corner buttons and game menu, the night at 102 and its battle bar, a
-# soldier's bar and tap markers, a building spot's build cards, the generator's orders panel,
-# the soldier menu with its class and weapon cards, the backpack, the shelter's market, the
-# command centre's research tree with its confirm dialog, the trap menu at the trap spot, the
-# battle bar's pause with its knowledge base and its warehouse list. On each screen every
+# soldier's bar and tap markers, both bars again with the view zoomed in and out, a building
+# spot's build cards, the generator's orders panel, the soldier menu with its class and weapon
+# cards, the backpack, the shelter's market, the command centre's research tree with its
+# confirm dialog, the trap menu at the trap spot, the battle bar's pause with its knowledge
+# base and its warehouse list, the workbench's recipe cards, the night's prize cards, the exit
+# menu, and the figures of the friendly shelter's hall. On each screen every
 # button, card, marker and map point that drew a picture (the tap layers that the tap dispatch
 # serves, the highest one present; the soldiers on the floor are hit below their picture, by
 # their own rule) is tapped at the middle of that picture, and it must be the one that takes
@@ -28,8 +30,12 @@ make_campaign "$drive" "$work/save"
 # layout moved by the extra width. Places in the shelter are room points, the same at both
 # sizes; a soldier is tapped over his feet, wherever the wider view shows him.
 right() { echo "tap $(($1 + width - 1600)) $2"; }
+centre() { echo "tap $(($1 + (width - 1600) / 2)) $2"; }
 night='wait 100|tap-text 100%|tap-text end day|wait 120'
 soldier="$night|tap-object 1 ob_Unit_A 0 -40|wait 20"
+# The wheel zooms the view all the way in, or out; the bars keep their place on screen.
+zoom_in="$(for _ in $(seq 10); do printf 'wheel 1|wait 1|'; done)wait 20"
+zoom_out="$(for _ in $(seq 18); do printf 'wheel -1|wait 1|'; done)wait 20"
 # A soldier sent to the building spot upstairs on the right, selected there, and its button.
 at_spot="$soldier|tap-room 2199 674|wait 300|tap-room 2200 670|wait 10|$(right 1370 835)|wait 20"
 # A generator there and a command centre at the spot on the left, lit by one fuel: its
@@ -46,6 +52,28 @@ research="nka.vrk 1 0,rsa.vrk 7 5,rsab.vrk 7 5,rsac.vrk 7 5"
 at_trap="$soldier|press 300 450|move 600 450|move 900 450|release|wait 30|tap-room 600 950|wait 400"
 at_trap+="|tap-object 1 ob_Unit_A 0 -40|wait 20|$(right 1370 835)"
 traps="nka.vrk 40 1,nka.vrk 41 1,nka.vrk 42 1,nka.vrk 44 1,nka.vrk 45 1,nka.vrk 46 1"
+# A generator put up by soldier 1 upstairs on the right, then a workbench by soldier 4 at the
+# spot on the left, and soldier 4's button there: the workbench's recipe cards.
+recipes="$night|tap-object 1 ob_Unit_A 0 -40|wait 5|tap-room 2199 674|wait 5|tap-object 4 ob_Unit_A 0 -40|wait 5"
+recipes+="|tap-room 1399 674|wait 300|tap-room 2200 670|wait 5|$(right 1370 835)|wait 20|tap-text GENERATOR|wait 900"
+recipes+="|$(right 1500 835)|wait 20|tap-room 1419 670|wait 15|$(right 1370 835)|wait 20|tap-text WORKBENCH|wait 1200"
+recipes+="|$(right 1500 835)|wait 20|tap-room 1419 670|wait 15|$(right 1370 835)"
+# Point 303's numbers at the easiest difficulty and a tier-5 rifle for every soldier; at 102
+# five of the squad go to posts, the bar calls the first group of waves at triple speed, and
+# after it the night's four prize cards come. A prize taken, the second group ends with the
+# exit open and the prizes again; one taken, the battle bar's leave button opens the exit menu.
+battle="mps.vrk 3 4900,mps.vrk 4 1100,sts.vrk 11 1"
+for n in 1 2 3 4 5 6 7 8; do battle+=",otr1.vrk $((42 + (n - 1) * 37)) 5052"; done
+prizes="wait 100|scene rm_maps_102|wait 60"
+n=1
+for post in "1400 920" "1400 675" "1800 675" "2200 675" "1100 920"; do
+    prizes+="|tap-object 1 ob_Unit_A sold_N=$n 0 -40|wait 30|tap-room $post|wait 30"
+    n=$((n + 1))
+done
+prizes+="|wait 300|$(right 1500 835)|until-object 300 ob_menu_osn knop_kntr=20|wait 20"
+prizes+="|$(centre 1100 835)|$(centre 1100 835)|wait 3|tap 147 835|until-object 9000 ob_kontr_priz"
+leave="$prizes|wait 40|tap-object 1 ob_kontr_priz|wait 20|tap 147 835|until-object 12000 ob_sistem aktv_exit_map=1"
+leave+="|wait 40|tap-object 1 ob_kontr_priz|wait 20|$(centre 500 835)"
 
 # Each screen: its name, the record lines it starts from (FILE LINE VALUE, comma-separated)
 # and the lines that reach it from the campaign on the map, waiting for a text of the screen
@@ -54,6 +82,8 @@ screens=(
     "map::wait 100"
     "night::$night"
     "soldier::$soldier"
+    "night_zoomed_in::$night|$zoom_in"
+    "soldier_zoomed_out::$soldier|$zoom_out"
     "build_menu::$at_spot|until-text 60 GENERATOR"
     "orders::$at_spot|tap-text GENERATOR|wait 900|$(right 1500 835)|wait 20|tap-room 2200 670|wait 15|$(right 1370 835)|until-text 60 X10|wait 20"
     "soldier_menu::$soldier|$(right 1220 835)|until-text 60 ARMOR|wait 20"
@@ -68,26 +98,33 @@ screens=(
     "knowledge_base::$night|tap-object 1 ob_menu_osn knop_kntr=11|wait 30|tap-text SHELTER|until-text 60 1/10|wait 20"
     "trap_menu:$traps:$at_trap|until-text 60 BARBED WIRE|wait 20"
     "warehouse::$night|tap-object 1 ob_menu_osn knop_kntr=25|until-text 60 scrap metal|wait 20"
+    "recipes::$recipes|until-text 60 rubbish|wait 20"
+    "prizes:$battle:$prizes|wait 40"
+    "exit_menu:$battle:$leave|until-text 60 stay in the shelter|wait 20"
+    "hall:sts.vrk 1 10:wait 200|tap-object 1 ob_Miss_Un_Otr 0 -50|until-text 60 awaiting|wait 30"
 )
-# The families tapped (of the figures on the floor only the map points, hit by their picture),
+# The families tapped (of the figures on the floor only the map points, hit by their picture,
+# and the hall's people, whom the soldiers' rule finds under the middle of their picture),
 # and the rank of each in the tap order: 0 for those tried before all, -1 for the game menu's
-# buttons and the knowledge base's cards, which take their own touches and keep them from
-# whatever lies under them.
+# buttons, the knowledge base's cards, the prize cards and the exit menu's cards, which take
+# their own touches and keep them from whatever lies under them.
 families=(ob_knop_1 ob_knop_2 ob_knop_3 ob_osnmap_a ob_map_koordnt ob_mn_str_mn ob_mn_str_mn2
-    obsn_trng_nk obsn_trng_nk2 obsn_trng_nk3 obsn_trng_nk4)
-ranks=(1 2 3 3 0 -1 -1 -1 -1 -1 -1)
+    obsn_trng_nk obsn_trng_nk2 obsn_trng_nk3 obsn_trng_nk4 ob_Miss_Un ob_kontr_priz mn_poisk_a)
+ranks=(1 2 3 3 0 -1 -1 -1 -1 -1 -1 3 -1 -1)
 # What else shows a screen's answer besides its texts: listings of a family's state fields.
 declare -A watch=(
     [game_menu]="list ob_sistem svdop_b"
 )
-# Pictures marked as the choice already made, by the window point of their middle: the
-# current language's card is inert, the current difficulty's only sets it again, and the
-# knowledge base's open branch tab shows its page again.
+# Pictures marked as the choice already made, or as not to be had, by the window point of
+# their middle: the current language's card is inert, the current difficulty's only sets it
+# again, the knowledge base's open branch tab shows its page again, and the exit menu's locked
+# card (no ship or plane here) answers with the refusal cue alone.
 mid=$(((width - 1600) / 2))
 declare -A inert=(
     [game_menu]="800 190,900 540"
     [knowledge_base]="180 230"
     [research_dialog]="$((800 + mid)) 405"
+    [exit_menu]="$((800 + mid)) 450"
 )
 # Buttons drawn with a backdrop or plate of their own, whose box is that of the whole: the
 # button's place, tapped besides (TYPE X Y, comma-separated). The close button's picture

@@ -122,6 +122,11 @@ void Driver::pointer(Kind kind, int x, int y) {
 }
 
 void Driver::tap(int x, int y) {
+    // `taken` names where this tap went: one that the tap dispatch never sees (a battle paused
+    // for its prize cards, a screen that reads its own touches) leaves none, not the last one.
+    if (const engine::TypeInfo* targets = world().types().find(holdout::osn_sis_mb::type_name))
+        for (engine::Instance* i : world().all())
+            if (i->type().is_a(targets->id)) static_cast<holdout::osn_sis_mb*>(i)->tap_taker = 0;
     for (const auto& input : tap_frames(x, y)) frame(input);
     pointer_x_ = x;
     pointer_y_ = y;

@@ -27,7 +27,6 @@ namespace holdout {
 namespace {
 
 constexpr double bar_depth = -9000;
-constexpr double layout_w = 1600, layout_h = 900;
 constexpr double battle_menu_step = 601;
 // Icons of the interface sheet.
 constexpr double icon_leave = 9, icon_pause = 10, icon_unavailable = 12, icon_speed_x1 = 18, icon_warehouse = 24,
@@ -64,18 +63,14 @@ CardStyle ob_menu_osn::style() const {
     CardStyle s;
     s.step = 5;
     s.tap_cue = false;  // the tap cue plays before the action; this bar never refuses
+    // Next wave keeps to the left edge, the rest to the middle; all to the bottom.
+    s.anchor = is_code(knop_kntr, GeneralCard::next_wave) ? CardAnchor::bottom_left : CardAnchor::bottom_centre;
+    s.pinned = true;
     return s;
 }
 
 bool ob_menu_osn::research_open() const {
     return research_screen_available(world());
-}
-
-engine::Point ob_menu_osn::bar_place() const {
-    const engine::World& w = world();
-    const engine::Point view = card_view_size(const_cast<engine::World&>(w));
-    const double dx = is_code(knop_kntr, GeneralCard::next_wave) ? 0 : (view.x - layout_w) / 2;
-    return {w.camera().x + xto + dx, w.camera().y + yto + view.y - layout_h};
 }
 
 void ob_menu_osn::step() {
@@ -99,7 +94,7 @@ void ob_menu_osn::step() {
     MenuCard::step();
     if (!alive()) return;
     prozr_isl = is_code(knop_kntr, GeneralCard::research) && !research_open() ? 1 : 0;
-    const engine::Point p = prozr_isl == 1 ? engine::Point{-500, -500} : bar_place();
+    const engine::Point p = prozr_isl == 1 ? engine::Point{-500, -500} : screen_place();
     x = p.x;
     y = p.y;
 }
@@ -195,8 +190,10 @@ void ob_menu_osn::draw(engine::Draw& d) {
     if (start_mn <= num(CardEntry::created) || prozr_isl == 1) return;
     // Panels and the warehouse list cover the bar.
     if (w.exists<ob_knop_2>() || w.exists<obosn_sklad>()) return;
-    const engine::Point p = bar_place();
+    d.set_space(engine::Space::view);
+    const engine::Point p = view_place();
     draw_card(d, p.x + 5 * x_gran, p.y, 0.9 - x_gran / 9);
+    d.set_space(engine::Space::room);
 }
 
 void ob_menu_osn::draw_card(engine::Draw& d, double x, double y, double alpha) {

@@ -48,7 +48,6 @@ private:
     void leave();
     void next_wave_or_menu();
     bool research_open() const;
-    engine::Point bar_place() const;
 };
 
 }  // namespace holdout

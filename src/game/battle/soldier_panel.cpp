@@ -16,6 +16,7 @@
 #include "engine/text_layout.h"
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
+#include "game/core/menu_card.h"
 #include "game/core/named_types.h"
 #include "game/core/sistem.h"
 #include "game/core/tap_layers.h"
@@ -101,13 +102,19 @@ bool panel_covered(const engine::World& w) {
     return w.exists<ob_knop_2>() && !any_named(w, "ob_mn_ryczak");
 }
 
+/// The panel's top in the view's own units: it keeps to the bottom of the base view, as
+/// the soldier bar's buttons beside it do, so that a zoom leaves both where they are.
+double pinned_panel_top(const engine::World& w) {
+    return panel_top + (pinned_view_size(w).y - 900);
+}
+
 }  // namespace
 
 engine::Rect ob_sis_boi::soldier_panel_rect() const {
     const engine::World& w = world();
     if (!(aktiv_A > 0) || x_cntr >= slide_fade || panel_covered(w)) return {0, 0, -1, -1};
-    const double left = w.camera().x + 5 - x_cntr, top = w.camera().y + vverx_cn;
-    return {left, top, left + panel_w, top + panel_h};
+    const double left = 5 - x_cntr, top = pinned_panel_top(w);
+    return w.camera().view_to_room(engine::Rect{left, top, left + panel_w, top + panel_h});
 }
 
 void ob_sis_boi::draw(engine::Draw& d) {
@@ -127,7 +134,10 @@ void ob_sis_boi::draw(engine::Draw& d) {
     if (aktiv_id.get()) panel_shows_ = aktiv_id;
     const ob_osn_Un_pex* soldier = panel_shows_.get();
     if (!soldier) return;
-    const double left = xvtm + 5 - x_cntr, top = yvtm + vverx_cn;
+    // Drawn in the view's own units; the view's corner there is (0, 0).
+    d.set_space(engine::Space::view);
+    const double panel_y = pinned_panel_top(w);
+    const double left = 5 - x_cntr, top = panel_y;
     const double opacity = x_cntr > 0 ? 0.9 - x_cntr / slide_fade : 0.9;
     d.rect({left, top, left + panel_w, top + panel_h}, plate, opacity);
     d.rect({left, top, left + panel_w, top + panel_h}, edge, opacity, true);
@@ -188,7 +198,7 @@ void ob_sis_boi::draw(engine::Draw& d) {
         }
     }
     const SoldierPanelColumns columns = soldier_panel_columns(need, kept);
-    const double x0 = xvtm - x_cntr, y0 = yvtm + 4 + vverx_cn;
+    const double x0 = -x_cntr, y0 = 4 + panel_y;
 
     // His call-sign on the panel's top edge.
     engine::TextStyle name = style;

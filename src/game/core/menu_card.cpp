@@ -53,6 +53,8 @@ engine::Point card_anchor_shift(CardAnchor anchor, double view_w, double view_h)
             return {view_w / 2 - layout_w / 2, 0};
         case CardAnchor::bottom_left:
             return {0, view_h - layout_h};
+        case CardAnchor::bottom_centre:
+            return {(view_w - layout_w) / 2, view_h - layout_h};
         case CardAnchor::top_left:
             break;
     }
@@ -62,6 +64,18 @@ engine::Point card_anchor_shift(CardAnchor anchor, double view_w, double view_h)
 engine::Point card_view_size(const engine::World& world) {
     if (const ob_sistem* s = find_sistem(world)) return {s->rs_W_in, s->rs_H_in};
     return {world.camera().width(), world.camera().height};
+}
+
+engine::Point pinned_view_size(const engine::World& world) {
+    if (const ob_sistem* s = find_sistem(world)) return {s->rs_W, s->rs_H};
+    const engine::Camera& cam = world.camera();
+    return {cam.aspect * engine::Camera::rest_height, engine::Camera::rest_height};
+}
+
+engine::Point pinned_room_place(const engine::World& world, engine::Point layout, engine::Point shift) {
+    const engine::Camera& cam = world.camera();
+    const double zoom = cam.zoom();
+    return {cam.x + layout.x * zoom + shift.x * zoom, cam.y + layout.y * zoom + shift.y * zoom};
 }
 
 void request_interface_cue(engine::World& world, bool refused) {

@@ -16,7 +16,7 @@ namespace holdout {
 class ob_sistem;
 
 /// Where a card's layout position is measured from on the 1600 x 900 reference.
-enum class CardAnchor : int { top_left, bottom_right, centre, bottom_left };
+enum class CardAnchor : int { top_left, bottom_right, centre, bottom_left, bottom_centre };
 
 /// What one card type varies.
 struct CardStyle {
@@ -26,6 +26,10 @@ struct CardStyle {
     CardAnchor anchor = CardAnchor::top_left;
     bool tap_cue = true;             ///< a tap plays the tap or refusal cue
     bool early_tap_refused = false;  ///< a tap while sliding in plays the refusal cue (else it is lost)
+    /// Pinned to the screen: laid out on the base view in the view's own units and drawn in
+    /// them, so that a zoom leaves the card's size and place on screen as they are (the
+    /// bottom bars). Its room place, where taps find it, follows the zoom.
+    bool pinned = false;
 };
 
 /// `start_mn`: how far a card has come in.
@@ -69,6 +73,8 @@ public:
 
     /// The card's top-left in the room this frame: the view's corner plus its layout place.
     engine::Point screen_place() const;
+    /// The same place in the view's own units (900 high at any zoom), for a pinned card.
+    engine::Point view_place() const;
     bool fully_in() const { return start_mn == static_cast<double>(CardEntry::in); }
 
 protected:
@@ -113,6 +119,12 @@ double card_plate_alpha(double fade);
 engine::Point card_anchor_shift(CardAnchor anchor, double view_w, double view_h);
 /// The view size cards place themselves by (`rs_W_in` x `rs_H_in`), from the global state.
 engine::Point card_view_size(const engine::World& world);
+/// The view size pinned cards place themselves by: the base view (`rs_W` x `rs_H`), which is
+/// the view's size in its own units at any zoom.
+engine::Point pinned_view_size(const engine::World& world);
+/// Where a point laid out on the view's own units, moved by an anchoring shift in the same
+/// units, stands in the room this frame. At the base zoom it is the view's corner plus both.
+engine::Point pinned_room_place(const engine::World& world, engine::Point layout, engine::Point shift);
 /// Requests an interface cue on the global state.
 void request_interface_cue(engine::World& world, bool refused);
 

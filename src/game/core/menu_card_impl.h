@@ -54,15 +54,32 @@ void MenuCard<Self, Layer>::take_tap() {
 template <class Self, class Layer>
 engine::Point MenuCard<Self, Layer>::screen_place() const {
     auto& w = this->world();
-    const engine::Point view = card_view_size(w);
-    const engine::Point shift = card_anchor_shift(style().anchor, view.x, view.y);
+    const CardStyle s = style();
+    const engine::Point view = s.pinned ? pinned_view_size(w) : card_view_size(w);
+    const engine::Point shift = card_anchor_shift(s.anchor, view.x, view.y);
+    if (s.pinned) return pinned_room_place(w, {xto, yto}, shift);
     return {w.camera().x + xto + shift.x, w.camera().y + yto + shift.y};
+}
+
+template <class Self, class Layer>
+engine::Point MenuCard<Self, Layer>::view_place() const {
+    const engine::Point view = pinned_view_size(this->world());
+    const engine::Point shift = card_anchor_shift(style().anchor, view.x, view.y);
+    return {xto + shift.x, yto + shift.y};
 }
 
 template <class Self, class Layer>
 void MenuCard<Self, Layer>::draw(engine::Draw& d) {
     if (start_mn <= static_cast<double>(CardEntry::created)) return;
     const CardStyle s = style();
+    if (s.pinned) {
+        const engine::Space before = d.space();
+        d.set_space(engine::Space::view);
+        const engine::Point p = view_place();
+        draw_card(d, p.x + x_gran * s.offset, p.y, s.alpha_base - x_gran / 9);
+        d.set_space(before);
+        return;
+    }
     const engine::Point p = screen_place();
     draw_card(d, p.x + x_gran * s.offset, p.y, s.alpha_base - x_gran / 9);
 }

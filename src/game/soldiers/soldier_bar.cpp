@@ -33,7 +33,6 @@ namespace holdout {
 namespace {
 
 constexpr double bar_depth = -9000;
-constexpr double layout_w = 1600, layout_h = 900;
 /// Half the side of a button's square plate (the interface sheet's frames are 90 px).
 constexpr double plate_half = 45;
 constexpr double backpack_cue = 5142;
@@ -128,6 +127,9 @@ CardStyle ob_menu_un::style() const {
     CardStyle s;
     s.step = 2;
     s.tap_cue = false;  // the tap cue is requested before the action, which may change it
+    // Command buttons keep to the right edge, the combat actions to the left; all to the bottom.
+    s.anchor = knop_kntr > 20 ? CardAnchor::bottom_left : CardAnchor::bottom_right;
+    s.pinned = true;
     return s;
 }
 
@@ -170,12 +172,6 @@ void ob_menu_un::step() {
         }
     }
     MenuCard::step();
-    if (!alive()) return;
-    // Command buttons keep to the right edge, the combat actions to the left; all to the bottom.
-    const engine::Point view = card_view_size(world());
-    const double dx = knop_kntr > 20 ? 0 : view.x - layout_w;
-    x = world().camera().x + xto + dx;
-    y = world().camera().y + yto + view.y - layout_h;
 }
 
 void ob_menu_un::watch(ob_osn_Un_pex& u) {
@@ -309,13 +305,6 @@ void ob_menu_un::tap_context(ob_osn_Un_pex& u) {
     }
 }
 
-engine::Point ob_menu_un::drawn_at() const {
-    const engine::World& w = world();
-    const engine::Point view = card_view_size(w);
-    const double dx = knop_kntr > 20 ? 0 : view.x - layout_w;
-    return {w.camera().x + xto + dx, w.camera().y + yto + view.y - layout_h};
-}
-
 bool ob_menu_un::drawn() const {
     if (start_mn <= num(CardEntry::created)) return false;
     const engine::World& w = world();
@@ -325,15 +314,17 @@ bool ob_menu_un::drawn() const {
 
 engine::Rect ob_menu_un::plate_rect() const {
     if (!drawn()) return {0, 0, -1, -1};
-    const engine::Point at = drawn_at();
-    return {at.x - plate_half, at.y - plate_half, at.x + plate_half, at.y + plate_half};
+    const engine::Point at = view_place();
+    return world().camera().view_to_room(
+        engine::Rect{at.x - plate_half, at.y - plate_half, at.x + plate_half, at.y + plate_half});
 }
 
 void ob_menu_un::draw(engine::Draw& d) {
     if (start_mn <= num(CardEntry::created)) return;
     engine::World& w = world();
     if (w.exists<ob_knop_2>() || w.exists<obosn_sklad>()) return;
-    const engine::Point at = drawn_at();
+    d.set_space(engine::Space::view);
+    const engine::Point at = view_place();
     const double px = at.x, py = at.y;
     if (combat_action()) {
         if (fully_in() && Aktiv_D == 0 && soldier.get()) draw_combat(d, px, py);

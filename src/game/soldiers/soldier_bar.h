@@ -98,8 +98,6 @@ protected:
     bool act() override;
 
 private:
-    /// Where the button's plate is drawn, in room pixels.
-    engine::Point drawn_at() const;
     bool drawn() const;
     void first_step();
     void watch(ob_osn_Un_pex& u);

@@ -7,6 +7,7 @@
 #include "engine/world.h"
 #include "game/core/camera_target.h"
 #include "game/core/codes.h"
+#include "game/core/menu_card.h"
 #include "game/core/sistem.h"
 #include "game/dialogue/dialogue_runner.h"
 #include "game/save/save.h"
@@ -133,6 +134,13 @@ void ob_trng::point_at(engine::Point p) {
 
 void ob_trng::point_at(Anchor anchor, double a, double b) {
     point_at(layout_point(anchor, a, b, view()));
+}
+
+void ob_trng::point_at_bar(Anchor anchor, double a, double b) {
+    const engine::Point base = pinned_view_size(world());
+    const engine::Point shift = layout_point(anchor, 0, 0, ViewBox{0, 0, base.x, base.y});
+    const double zoom = world().camera().zoom();
+    point_at({x_ekran + a * zoom + shift.x * zoom, y_ekran + b * zoom + shift.y * zoom});
 }
 
 void ob_trng::camera_to(engine::Point p) {

@@ -86,6 +86,9 @@ private:
     void stage_handshake();
     void point_at(engine::Point p);
     void point_at(Anchor anchor, double a, double b);
+    /// Points at a button of the bottom bars, which are pinned to the screen: the layout
+    /// place is measured on the base view in the view's own units, as the button's is.
+    void point_at_bar(Anchor anchor, double a, double b);
     void park() { point_at(pointer_parked); }
     void camera_to(engine::Point p);
     void save_stage(TutorialStage next);

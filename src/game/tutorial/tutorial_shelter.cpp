@@ -78,7 +78,7 @@ void ob_trng::walk_to_spot(double next, double spot_x) {
         park();
         akt_trng = next;
     } else if (unit_menu_open(w)) {
-        point_at(Anchor::bottom_right, context_x, bar_y);
+        point_at_bar(Anchor::bottom_right, context_x, bar_y);
     } else {
         point_at(spot(spot_x));
     }
@@ -219,7 +219,7 @@ void ob_trng::shelter() {
     }
     if (akt_trng == 82) {
         if (!w.exists<obosn_or1_k2>()) {
-            point_at(Anchor::bottom_right, soldier_menu_x, bar_y);
+            point_at_bar(Anchor::bottom_right, soldier_menu_x, bar_y);
         } else if (w.exists<ob_osapg_un>()) {
             park();
             akt_trng = 83;
@@ -234,7 +234,7 @@ void ob_trng::shelter() {
     }
     if (akt_trng == 84) {
         if (!w.exists<obosn_or1_k2>()) {
-            point_at(Anchor::bottom_right, soldier_menu_x, bar_y);
+            point_at_bar(Anchor::bottom_right, soldier_menu_x, bar_y);
         } else if (w.exists<ob_osnor_upg>()) {
             park();
             akt_trng = apgr_kompl == 1 ? 85 : 82;
@@ -278,9 +278,9 @@ void ob_trng::shelter() {
         if (w.frame_rate() >= triple_frame_rate)
             park();
         else if (unit_menu_open(w))
-            point_at(Anchor::bottom_right, deselect_x, bar_y);
+            point_at_bar(Anchor::bottom_right, deselect_x, bar_y);
         else
-            point_at(Anchor::bottom_centre, speed_x, bar_y);
+            point_at_bar(Anchor::bottom_centre, speed_x, bar_y);
         if (w.count<ob_osn_Un_pex>() < 7) {
             akt_trng = 0;
             open_tutorial_dialogue(w, 8122);
@@ -305,7 +305,7 @@ void ob_trng::fuel_generator() {
         park();
         akt_trng = 33;
     } else {
-        point_at(Anchor::bottom_right, context_x, bar_y);
+        point_at_bar(Anchor::bottom_right, context_x, bar_y);
     }
 }
 
@@ -313,7 +313,7 @@ void ob_trng::start_research_tabs() {
     engine::World& w = world();
     if (!someone_at(w, command_x, floor_y)) return;
     if (!w.exists<obosn_nk1_k2>()) {
-        point_at(Anchor::bottom_right, context_x, bar_y);
+        point_at_bar(Anchor::bottom_right, context_x, bar_y);
     } else if (w.exists<obosn_nk2_k2>()) {
         park();
         akt_trng = 53;
@@ -351,7 +351,7 @@ void ob_trng::order_workbench_job() {
         park();
         akt_trng = 74;
     } else {
-        point_at(Anchor::bottom_right, context_x, bar_y);
+        point_at_bar(Anchor::bottom_right, context_x, bar_y);
     }
 }
 

@@ -91,7 +91,7 @@ void ob_trng::first_steps() {
     }
     if (akt_trng == 5) {
         if (unit_menu_open(w))
-            point_at(Anchor::bottom_right, backpack_x, bar_y);
+            point_at_bar(Anchor::bottom_right, backpack_x, bar_y);
         else
             park();
         if (w.exists<ob_mn_ryczak>()) {
@@ -228,7 +228,7 @@ void ob_trng::wall_task() {
         park();
     } else if (chosen) {
         blok_kntr = 0;
-        if (unit_menu_open(w) && !cards) point_at(Anchor::bottom_right, context_x, bar_y);
+        if (unit_menu_open(w) && !cards) point_at_bar(Anchor::bottom_right, context_x, bar_y);
     } else if (!cards) {
         blok_kntr = 1;
         point_at(figure_point(*u));
@@ -244,7 +244,7 @@ bool ob_trng::soldier_button_task(ob_osn_Un_pex* u, double button_x) {
     // or is let go, takes his buttons with him, and the player is shown him again.
     if (is_selected(u) && unit_menu_open(world())) {
         blok_kntr = 1;
-        point_at(Anchor::bottom_left, button_x, bar_y);
+        point_at_bar(Anchor::bottom_left, button_x, bar_y);
         return true;
     }
     blok_kntr = 0;
@@ -264,10 +264,10 @@ void ob_trng::lead_to_exit() {
     }
     if (unit_menu_open(w)) {
         blok_kntr = 0;
-        point_at(Anchor::bottom_right, deselect_x, bar_y);
+        point_at_bar(Anchor::bottom_right, deselect_x, bar_y);
     } else {
         blok_kntr = 1;
-        point_at(Anchor::bottom_centre, leave_x, bar_y);
+        point_at_bar(Anchor::bottom_centre, leave_x, bar_y);
     }
 }
 
@@ -332,7 +332,7 @@ void ob_trng::first_location() {
     }
     if (akt_trng == 5) {
         blok_kntr = 1;
-        point_at(Anchor::bottom_centre, pause_x, bar_y);
+        point_at_bar(Anchor::bottom_centre, pause_x, bar_y);
     }
 }
 

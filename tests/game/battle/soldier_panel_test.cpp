@@ -54,12 +54,22 @@ TEST(SoldierPanelColumns, ShareTheSpareRoomAndSqueezeEveryColumnAlikeWhenShort) 
     }
 }
 
+/// The soldier panel's box in the view's own units, where it is drawn (it keeps its size and
+/// place on screen at any zoom).
+engine::Rect panel_in_view(const engine::World& w) {
+    const engine::Rect r = w.first<ob_sis_boi>()->soldier_panel_rect();
+    const engine::Camera& cam = w.camera();
+    return {(r.left - cam.x) / cam.zoom(), (r.top - cam.y) / cam.zoom(), (r.right - cam.x) / cam.zoom(),
+            (r.bottom - cam.y) / cam.zoom()};
+}
+
 /// The panel's texts of the last frame, row by row (its rows stand 35 apart), left to right; the
 /// soldier bar covers it from 346 px on.
 std::map<int, std::vector<engine::TextRequest>> panel_rows(const engine::World& w, const engine::Rect& panel) {
     std::map<int, std::vector<engine::TextRequest>> rows;
     for (const engine::DrawRequest& r : w.draw_list().requests()) {
-        if (r.kind != engine::DrawRequest::Kind::text || r.text.text.empty()) continue;
+        if (r.kind != engine::DrawRequest::Kind::text || r.text.text.empty() || r.space != engine::Space::view)
+            continue;
         const engine::Rect& b = r.text.layout.bounds;
         if (b.top < panel.top || b.left < panel.left || b.top > panel.bottom) continue;
         if (b.left >= panel.left - 5 + soldier_panel_figures_right) continue;  // the soldier bar's own labels
@@ -79,7 +89,7 @@ int check_panel(const engine::World& w, double least_scale) {
         ADD_FAILURE() << "no battle controller";
         return 0;
     }
-    const engine::Rect panel = battle->soldier_panel_rect();
+    const engine::Rect panel = panel_in_view(w);
     EXPECT_GT(panel.right, panel.left);
     const auto rows = panel_rows(w, panel);
     EXPECT_EQ(rows.size(), 4u);
@@ -98,7 +108,9 @@ int check_panel(const engine::World& w, double least_scale) {
     // A sign stands at the end of its cell, 12 px in; the reading before it keeps clear of it.
     int signs = 0;
     for (const engine::DrawRequest& r : w.draw_list().requests()) {
-        if (r.kind != engine::DrawRequest::Kind::sprite || r.sprite.sheet != sheets::rs_eff_slbst) continue;
+        if (r.kind != engine::DrawRequest::Kind::sprite || r.sprite.sheet != sheets::rs_eff_slbst ||
+            r.space != engine::Space::view)
+            continue;
         if (!panel.contains(r.sprite.x, r.sprite.y)) continue;  // the one over the soldier's head
         ++signs;
         const engine::TextRequest* before = nullptr;
@@ -217,11 +229,11 @@ TEST(SoldierPanel, AnEmptyMagazineShowsItsReloadUnderItsRounds) {
     ASSERT_NE(soldier, nullptr);
     // Only the panel's own bars count: the bars over the soldiers reload in the same colour.
     auto reload_width = [&] {
-        const engine::Rect panel = w.first<ob_sis_boi>()->soldier_panel_rect();
+        const engine::Rect panel = panel_in_view(w);
         double widest = 0;
         for (const engine::DrawRequest& r : w.draw_list().requests())
-            if (r.kind == engine::DrawRequest::Kind::rect && r.rect.rect.top > panel.top &&
-                r.rect.rect.bottom < panel.bottom && r.rect.color.r == reload_yellow.r &&
+            if (r.kind == engine::DrawRequest::Kind::rect && r.space == engine::Space::view &&
+                r.rect.rect.top > panel.top && r.rect.rect.bottom < panel.bottom && r.rect.color.r == reload_yellow.r &&
                 r.rect.color.g == reload_yellow.g && r.rect.color.b == reload_yellow.b)
                 widest = std::max(widest, r.rect.rect.right - r.rect.rect.left);
         return widest;
