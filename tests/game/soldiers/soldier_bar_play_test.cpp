@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <assets/sheet_ids.h>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -188,6 +190,32 @@ TEST(SoldierBarPlay, ASoldierWithAClassSeesHisSkillsAndWeaponsFromChapterTwo) {
     n.run("wait 20");
     EXPECT_EQ(n.w().count<ob_opis_or2>(), 3) << "a panel for each weapon slot";
     for (const ob_opis_or2& p : n.w().each<ob_opis_or2>()) EXPECT_GT(p.sred_yron[2], 0) << "the main weapon's figure";
+    // One plate lies under the three panels and the weapon buttons, drawn before any of their
+    // own plates, so no room label shows in the gaps between them and none of them is hidden.
+    std::vector<engine::Rect> cards;
+    for (const ob_opis_or2& p : n.w().each<ob_opis_or2>())
+        cards.push_back({p.x - ob_opis_or2::half_w, p.y - ob_opis_or2::half_h, p.x + ob_opis_or2::half_w,
+                         p.y + ob_opis_or2::half_h});
+    for (const ob_osnor_upg& b : n.w().each<ob_osnor_upg>())
+        cards.push_back({b.x - ob_osnor_upg::half_w, b.y - ob_osnor_upg::half_h, b.x + ob_osnor_upg::half_w,
+                         b.y + ob_osnor_upg::half_h});
+    ASSERT_GT(cards.size(), 3u);
+    const auto& requests = n.w().draw_list().requests();
+    std::size_t backdrop = requests.size(), first_plate = requests.size();
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const engine::DrawRequest& r = requests[i];
+        if (r.kind == engine::DrawRequest::Kind::rect && !r.rect.outline && backdrop == requests.size() &&
+            std::all_of(cards.begin(), cards.end(), [&](const engine::Rect& c) {
+                return r.rect.rect.left <= c.left && r.rect.rect.right >= c.right && r.rect.rect.bottom >= c.bottom;
+            }))
+            backdrop = i;
+        if (r.kind == engine::DrawRequest::Kind::sprite && r.sprite.sheet == sheets::ui_card &&
+            first_plate == requests.size())
+            first_plate = i;
+    }
+    ASSERT_LT(backdrop, requests.size()) << "no plate under the weapons tab";
+    ASSERT_LT(first_plate, requests.size());
+    EXPECT_LT(backdrop, first_plate) << "the backdrop is drawn over a panel or a button";
 }
 
 TEST(SoldierBarPlay, AnUpgradeTabShowsTheSlotsModificationCardsBesideItsWeaponPanel) {
