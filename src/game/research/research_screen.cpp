@@ -30,10 +30,10 @@ constexpr double panel_half_w = 340, panel_rise = 360, panel_drop = 70;
 constexpr double icon_scale = 1.05;  ///< the 96 px item icons on a card
 constexpr std::string_view soldier_buttons = "ob_menu_un";
 
-/// The page the branch's tree stands on: right of the tabs, under the top bar, over the tree's
-/// layout width at any view width.
+/// The page the branch's tree stands on: right of the tabs, under the top bar, out to the view's
+/// right edge, so that on a wide view no room shows beside the tree.
 engine::Rect page_rect(const engine::Rect& view) {
-    return {view.left + 330, view.top + 52, view.left + 1590, view.top + 800};
+    return {view.left + 330, view.top + 52, view.right - 10, view.top + 800};
 }
 
 bool soldier_buttons_shown(const engine::World& w) {

@@ -6,6 +6,7 @@
 #include "game/development/development_room.h"
 #include "game/development/promotion_cards.h"
 #include "game/development/weapon_research.h"
+#include "game/soldiers/cancel_buttons.h"
 #include "game/tutorial/tutorial.h"
 
 namespace holdout {
@@ -61,6 +62,22 @@ TEST(PromotionCards, EachClassShowsTheCardsOfItsOptionsWithTheirCancelButtons) {
         EXPECT_EQ(room.open_cancel<testing::FakeCancel>(), c.details[0] >= 0);
         EXPECT_EQ(room.open_cancel<testing::FakeCancelA>(), c.details[1] >= 0);
         EXPECT_EQ(room.open_cancel<testing::FakeCancelB>(), c.details[2] >= 0);
+    }
+}
+
+TEST(PromotionCards, EachCancelButtonStandsInsideTheRimOfItsCard) {
+    PromotionScreen room;
+    room.open();
+    const std::array<double, 3> cancel_x{room.w().first<testing::FakeCancel>()->get("xto"),
+                                         room.w().first<testing::FakeCancelA>()->get("xto"),
+                                         room.w().first<testing::FakeCancelB>()->get("xto")};
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        const ob_osapg_un* card = room.card(n);
+        ASSERT_NE(card, nullptr);
+        const double x = cancel_x[static_cast<std::size_t>(n - 1)];
+        EXPECT_LE(x + ob_otmen_k1::radius, card->xto + ob_osapg_un::half_w - card_plate_inset);
+        EXPECT_GE(x - ob_otmen_k1::radius, card->xto - ob_osapg_un::half_w + card_plate_inset);
     }
 }
 
