@@ -5,8 +5,8 @@
 # spot's build cards, the generator's orders panel, the soldier menu with its class and weapon
 # cards, the backpack, the shelter's market, the command centre's research tree with its
 # confirm dialog, the trap menu at the trap spot, the battle bar's pause with its knowledge
-# base and its warehouse list, the workbench's recipe cards, the night's prize cards, the exit
-# menu, and the figures of the friendly shelter's hall. On each screen every
+# base and its warehouse list, the workbench's and the kitchen's recipe cards, the night's prize
+# cards, the exit menu, and the figures of the friendly shelter's hall. On each screen every
 # button, card, marker and map point that drew a picture (the tap layers that the tap dispatch
 # serves, the highest one present; the soldiers on the floor are hit below their picture, by
 # their own rule) is tapped at the middle of that picture, and it must be the one that takes
@@ -52,12 +52,15 @@ research="nka.vrk 1 0,rsa.vrk 7 5,rsab.vrk 7 5,rsac.vrk 7 5"
 at_trap="$soldier|press 300 450|move 600 450|move 900 450|release|wait 30|tap-room 600 950|wait 400"
 at_trap+="|tap-object 1 ob_Unit_A 0 -40|wait 20|$(right 1370 835)"
 traps="nka.vrk 40 1,nka.vrk 41 1,nka.vrk 42 1,nka.vrk 44 1,nka.vrk 45 1,nka.vrk 46 1"
-# A generator put up by soldier 1 upstairs on the right, then a workbench by soldier 4 at the
-# spot on the left, and soldier 4's button there: the workbench's recipe cards.
-recipes="$night|tap-object 1 ob_Unit_A 0 -40|wait 5|tap-room 2199 674|wait 5|tap-object 4 ob_Unit_A 0 -40|wait 5"
-recipes+="|tap-room 1399 674|wait 300|tap-room 2200 670|wait 5|$(right 1370 835)|wait 20|tap-text GENERATOR|wait 900"
-recipes+="|$(right 1500 835)|wait 20|tap-room 1419 670|wait 15|$(right 1370 835)|wait 20|tap-text WORKBENCH|wait 1200"
-recipes+="|$(right 1500 835)|wait 20|tap-room 1419 670|wait 15|$(right 1370 835)"
+# workshop FIRST SECOND: soldier 1 puts up the first building upstairs on the right, soldier 4
+# the second one, which needs the first, at the spot on the left; then soldier 4's button there
+# opens the second one's recipe cards.
+workshop() {
+    local r="$night|tap-object 1 ob_Unit_A 0 -40|wait 5|tap-room 2199 674|wait 5|tap-object 4 ob_Unit_A 0 -40"
+    r+="|wait 5|tap-room 1399 674|wait 300|tap-room 2200 670|wait 5|$(right 1370 835)|wait 20|tap-text $1"
+    r+="|wait 1200|$(right 1500 835)|wait 20|tap-room 1419 670|wait 15|$(right 1370 835)|wait 20|tap-text $2"
+    echo "$r|wait 1200|$(right 1500 835)|wait 20|tap-room 1419 670|wait 15|$(right 1370 835)"
+}
 # Point 303's numbers at the easiest difficulty and a tier-5 rifle for every soldier; at 102
 # five of the squad go to posts, the bar calls the first group of waves at triple speed, and
 # after it the night's four prize cards come. A prize taken, the second group ends with the
@@ -98,7 +101,8 @@ screens=(
     "knowledge_base::$night|tap-object 1 ob_menu_osn knop_kntr=11|wait 30|tap-text SHELTER|until-text 60 1/10|wait 20"
     "trap_menu:$traps:$at_trap|until-text 60 BARBED WIRE|wait 20"
     "warehouse::$night|tap-object 1 ob_menu_osn knop_kntr=25|until-text 60 scrap metal|wait 20"
-    "recipes::$recipes|until-text 60 rubbish|wait 20"
+    "workbench::$(workshop GENERATOR WORKBENCH)|until-text 60 rubbish|wait 20"
+    "kitchen:nka.vrk 3 1:$(workshop WAREHOUSE KITCHEN)|until-text 60 Combat rations|wait 20"
     "prizes:$battle:$prizes|wait 40"
     "exit_menu:$battle:$leave|until-text 60 stay in the shelter|wait 20"
     "hall:sts.vrk 1 10:wait 200|tap-object 1 ob_Miss_Un_Otr 0 -50|until-text 60 awaiting|wait 30"
@@ -129,13 +133,15 @@ declare -A inert=(
 # Buttons drawn with a backdrop or plate of their own, whose box is that of the whole: the
 # button's place, tapped besides (TYPE X Y, comma-separated). The close button's picture
 # holds the veil; the tree's root node draws the tree and its chosen tab the tab column; the
-# dialog's plate holds its mark; the warehouse list closes at a tap anywhere.
+# dialog's plate holds its mark; the warehouse list closes at a tap anywhere; the kitchen's
+# food card draws the hint on food at the window's left.
 declare -A also=(
     [build_menu]="ob_otmen_k2 $((1500 + width - 1600)) 835"
     [research]="obosn_nk2_k2 950 150,obosn_nk1_k2 180 120"
     [research_dialog]="obosn_nk3_k1 $((800 + mid)) 550"
     [trap_menu]="ob_otmen_k2 $((1500 + width - 1600)) 835"
     [warehouse]="obosn_sklad 300 450"
+    [kitchen]="ob_pp_plan $((1370 + width - 1600)) 655"
 )
 
 # run NAME LINES...: plays the lines on a fresh copy of the campaign, with the screen's record
