@@ -40,7 +40,7 @@ constexpr engine::Color amber = engine::Color::hex(0xffc46b);
 /// them, so that no room label shows in the gaps between them as if it were one of their
 /// figures. The first panel draws it before its own plate; the other panels and the buttons,
 /// at the same depth, are drawn after it.
-constexpr double weapons_backdrop_margin = 14, weapons_backdrop_alpha = 0.95;
+constexpr double weapons_backdrop_margin = 14;
 constexpr engine::Color weapons_backdrop = engine::Color::hex(0x0e141b);
 
 bool is_code(double code, MenuTab t) {
@@ -413,7 +413,8 @@ void ob_opis_or2::draw_weapons_backdrop(engine::Draw& d, double alpha) {
     const double m = weapons_backdrop_margin;
     const engine::Rect plate{around.left - m, std::max(around.top - m, bar_bottom), around.right + m,
                              around.bottom + m};
-    d.rect(plate, weapons_backdrop, std::max(0.0, alpha) / 0.9 * weapons_backdrop_alpha);
+    // Solid once the panels are in: nothing of the room shows between them.
+    d.rect(plate, weapons_backdrop, std::clamp(alpha / 0.9, 0.0, 1.0));
     d.rect(plate, amber, std::max(0.0, alpha) / 0.9 * 0.5, true);
 }
 
