@@ -7,6 +7,7 @@
 #include "engine/world.h"
 #include "game/battle/battle_bar.h"
 #include "game/battle/battle_controller.h"
+#include "game/battle/wave_generator.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
 #include "game/machines/drone.h"
@@ -282,6 +283,25 @@ TEST(SoldierScreens, TheRapidReloadMultiplierStandsJustRightOfTheIconsCentre) {
     EXPECT_LT(box.left, rapid.x + 20);
     EXPECT_LT(box.top, rapid.y);
     EXPECT_GT(box.bottom, rapid.y) << "level with the icon's centre, not at its top edge";
+}
+
+TEST(SoldierScreens, TheWaveCounterStandsCentredOnTheLeaveButton) {
+    Screens t;
+    t.w().create<ob_osn_Gener>(0, 0);
+    t.s.aktv_exit_map = 0;
+    ob_menu_osn& leave = open_card<ob_menu_osn>(t.w(), 500, 835, num(GeneralCard::leave));
+    t.room.frames(3);
+    ASSERT_TRUE(leave.fully_in());
+    engine::DrawList list;
+    engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+    leave.draw(d);
+    const engine::DrawRequest* counter = nullptr;
+    for (const engine::DrawRequest& q : list.requests())
+        if (q.kind == engine::DrawRequest::Kind::text && q.text.color == engine::Color::white()) counter = &q;
+    ASSERT_NE(counter, nullptr) << "the wave counter is shown";
+    const engine::Rect box = engine::request_cover(*counter, testing::baked_data().sheets);
+    EXPECT_NEAR((box.left + box.right) / 2, leave.x, 1);
+    EXPECT_NEAR((box.top + box.bottom) / 2, leave.y, 2) << "on the button's centre, not under it";
 }
 
 TEST(SoldierScreens, TheSpeedButtonCyclesTheChosenSpeedAndItsFrameRate) {
