@@ -4,6 +4,7 @@
 
 #include "engine/camera.h"
 #include "engine/world.h"
+#include "game/core/sistem.h"
 #include "game/save/save_notice.h"
 
 namespace holdout {
@@ -18,6 +19,13 @@ std::uint64_t clock_seed() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const auto ticks = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
     return ticks == 0 ? 1 : ticks;
+}
+
+/// What stands in front of every screen, dialogues and paused battles included: the sign of a
+/// refused tap, and the notice of a failed save.
+void draw_in_front(engine::World& w, engine::Draw& d) {
+    if (const ob_sistem* s = find_sistem(w)) s->refusal_mark.draw(d);
+    draw_save_failure_in_front(w, d);
 }
 
 }  // namespace
@@ -40,8 +48,7 @@ Game::Game(const GameData& data, const LaunchOptions& options, engine::FileSyste
     setup.first_scene = first_room;
     setup.aspect = engine::held_aspect(options.aspect);
     setup.open_page = options.open_page;
-    // A failed save is told in front of every screen, dialogues and paused battles included.
-    setup.front_draw = draw_save_failure_in_front;
+    setup.front_draw = draw_in_front;
     world_ = std::make_unique<engine::World>(std::move(setup));
 }
 

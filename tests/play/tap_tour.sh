@@ -125,7 +125,7 @@ declare -A watch=(
 # card (no ship or plane here) answers with the refusal cue alone.
 mid=$(((width - 1600) / 2))
 declare -A inert=(
-    [game_menu]="800 190,900 540"
+    [game_menu]="800 190,900 568"
     [knowledge_base]="180 230"
     [research_dialog]="$((800 + mid)) 405"
     [exit_menu]="$((800 + mid)) 450"

@@ -162,6 +162,8 @@ void skr_st_kl3(ob_sistem& s) {
 
 void skr_st_kl4(ob_sistem& s) {
     const double code = s.Klass_4;
+    // A refusal is shown at the tap as well as heard, with the sound off or the slot cooling.
+    if (code == num(InterfaceCue::refused)) s.refusal_mark.show();
     if (may_play(s, code, s.tm_Kl_4)) {
         s.tm_Kl_4 = frames(s, t::interface_cooldown);
         std::string name;

@@ -55,7 +55,9 @@ std::string ob_mn_str_mn2::label(double level) const {
 void ob_mn_str_mn2::create() {
     osn_knop::create();
     sv_dp = 0;
-    box = engine::Rect{-width / 2, -height / 2, width / 2, height / 2};
+    // A button hangs from its place, as the settings buttons do: centred on it, the top
+    // level's plate would run into the second row of settings buttons above the column.
+    box = engine::Rect{-width / 2, 0, width / 2, height};
 }
 
 void ob_mn_str_mn2::step() {
@@ -85,7 +87,7 @@ void ob_mn_str_mn2::draw(engine::Draw& d) {
     const engine::Point p = screen_place();
     const double alpha = 0.9 - x_gran / 9;
     const double top = p.y + 5 * x_gran;  // rises into place while it fades in
-    const engine::Rect r{p.x - width / 2, top - height / 2, p.x + width / 2, top + height / 2};
+    const engine::Rect r{p.x - width / 2, top, p.x + width / 2, top + height};
     draw_card_plate(d, r, sv_dp == 1 ? CardLook::ready : CardLook::normal, alpha);
     engine::TextStyle st;
     st.font = fonts::body;
@@ -94,7 +96,7 @@ void ob_mn_str_mn2::draw(engine::Draw& d) {
     st.color = text_colour;
     st.box_width = width - 24;  // a long level name shrinks rather than leave its plate
     st.box_height = height - 10;
-    d.text(p.x, p.y, label(knop_kntr), st);  // the label does not slide
+    d.text(p.x, p.y + height / 2, label(knop_kntr), st);  // the label does not slide
 }
 
 bool ob_mn_str_mn2::set_field(std::string_view name, double value) {

@@ -89,6 +89,7 @@ void ob_sistem::step() {
     // The camera rebuild is the first thing every frame; the services of the request flags
     // and the sound players follow it.
     skr_load_kamera(*this);
+    refusal_mark.age(1.0 / world().frame_rate());
     play_sound_cues(*this);
     serve_requests(*this);
     follow_language();
@@ -112,6 +113,7 @@ void ob_sistem::on_input(const engine::InputEvent& e) {
             if (e.key == restart_key) world().restart_game();
             break;
         case Kind::tap:
+            refusal_mark.note_tap(e.view_x, e.view_y);
             dispatch_tap(world(), e.room_x, e.room_y);
             break;
         case Kind::wheel:

@@ -11,6 +11,7 @@
 #include "engine/instance.h"
 #include "game/core/code.h"
 #include "game/core/codes.h"
+#include "game/core/refusal_mark.h"
 
 namespace holdout {
 
@@ -269,6 +270,9 @@ public:
     // --- game speed ----------------------------------------------------------------------
     double kont_vrem = 1;      ///< chosen speed 1-3 (frame rate 30, 60, 90)
     double x_klass_speed = 1;  ///< time factor of the countdowns
+
+    /// The red mark of a refused tap; display only, not a field (neither saved nor hashed).
+    RefusalMark refusal_mark;
 
     void create() override;
     void step() override;

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/geometry.h"
+#include "engine/text_layout.h"
 #include "engine/world.h"
 #include "game/core/settings_menu.h"
 #include "game/core/sistem.h"
@@ -30,6 +31,8 @@ constexpr double hide_beyond = 1000;
 constexpr double squad_offset = 600;  // the bar stands this far left of the squad
 constexpr double min_health = 5, min_energy = 15;
 constexpr double end_day_recovery = 5;
+// The day card's backdrop ends this far above the view's bottom, its edge in sight.
+constexpr double plate_bottom_gap = 6;
 constexpr std::array<double, 3> panel_slot_y{0, 300, 600};
 
 // The bar's icons, one frame per action card (frame = function code - 2), then the marks.
@@ -250,8 +253,9 @@ void ob_bar_Map::draw_day_card(engine::Draw& d, double vx, double vy) {
     const ob_sistem& s = sistem(world());
     const double alpha = std::clamp(0.9 - x_gran / 10, 0.0, 1.0);
     const double left = vx - 8 - 15 * x_gran;
-    const double bottom = vy + std::max(900.0, s.rs_H_in) + 8;
-    // The backdrop starts under the top bar, whose day and first stocks it would otherwise hide.
+    // The backdrop starts under the top bar, whose day and first stocks it would otherwise hide,
+    // and ends a little above the view's bottom, so that its lower edge shows at every size.
+    const double bottom = vy + world().camera().height - plate_bottom_gap;
     draw_card_plate(d, {left, vy + top_bar_height, left + 368, bottom}, CardLook::normal, alpha);
     engine::TextStyle st = caption_style();
     st.font = fonts::title_bold;
@@ -259,7 +263,13 @@ void ob_bar_Map::draw_day_card(engine::Draw& d, double vx, double vy) {
     engine::TextStyle tilted = st;
     tilted.angle = 1;  // the day's lines lean a little, like a note pinned to the board
     d.text(vx + 185, vy + 92, lines, tilted);
-    d.text(vx + 185, vy + 920, fmt::format("{}#{}", text_asd, whole(s.dl_mon_stat)), st);
+    // The campaign's kills stand below the base view's height: shown only in a taller view, and
+    // only once they fit on the plate whole, never cut by its edge or the view's.
+    const std::string kills = fmt::format("{}#{}", text_asd, whole(s.dl_mon_stat));
+    if (const engine::FontInfo* font = d.fonts().get(st.font)) {
+        const engine::Rect r = engine::layout_text(*font, st.font, vx + 185, vy + 920, kills, st).bounds;
+        if (r.bottom <= bottom - card_plate_inset) d.text(vx + 185, vy + 920, kills, st);
+    }
 }
 
 void ob_bar_Map::draw_action_card(engine::Draw& d, double vx, double vy) {

@@ -39,8 +39,13 @@ constexpr double supplies_row = 47, level_row = 89;
 constexpr double rich_from = 40;
 constexpr int stock_scrap = 0, stock_details = 1;
 constexpr double supplies_scale = 0.8;
-// From the temperature figure's middle to its thermometer's: room for "-39t" between them.
+// The temperature stands on a value plate of its own right of the point's ring (radius 38):
+// the figure's middle, and from it to its thermometer's room for "-39t" between them.
+constexpr double temperature_x = 60, temperature_y = 5;
 constexpr double thermometer_gap = 31;
+// The plate from the ring's edge to past the thermometer: its middle and its stretch of the
+// value plate picture (60 wide).
+constexpr double temperature_plate_x = 72, temperature_plate_scale_x = 68.0 / 60;
 
 engine::TextStyle centred(engine::Color c) {
     engine::TextStyle st;
@@ -194,9 +199,12 @@ void ob_osnmap_a::draw_values(engine::Draw& d) const {
         d.sprite(sheets::r_zn_res, stock_scrap, x - 45, y + 49, supplies_scale, supplies_scale);
     }
     const std::string t = temp_map < 0 ? whole(temp_map) + "t" : "+" + whole(temp_map) + "t";
-    outlined_text(d, x + 35, y + 5, t, temp_map < 0 ? cold_text : warm_text);
+    d.sprite(sheets::map_marks, 0, x + temperature_plate_x, y + temperature_y, temperature_plate_scale_x, 1.1, 0,
+             engine::Color::white(), 0.75);
+    outlined_text(d, x + temperature_x, y + temperature_y, t, temp_map < 0 ? cold_text : warm_text);
     // The top bar's thermometer after the figure, so that "-39t" reads as the place's cold.
-    d.sprite(sheets::r_zn_tem, temperature_band(temp_map), x + 35 + thermometer_gap, y + 5, 0.5, 0.5);
+    d.sprite(sheets::r_zn_tem, temperature_band(temp_map), x + temperature_x + thermometer_gap, y + temperature_y, 0.5,
+             0.5);
     d.text(x + 20, y + supplies_row, whole(resyr) + "%", centred(engine::Color::white()));
 }
 

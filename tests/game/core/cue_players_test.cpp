@@ -98,6 +98,39 @@ TEST_F(CuePlayers, EachSlotDropsRequestsWhileItsCooldownRuns) {
     }
 }
 
+TEST_F(CuePlayers, ARefusedTapIsSeenWhereItLandedWithOrWithoutSound) {
+    const auto tap = [&](int wx, int wy) {
+        world->frame({{engine::RawInput::Kind::down, 0, wx, wy}});
+        world->frame({{engine::RawInput::Kind::up, 0, wx, wy}});
+    };
+    for (const double sound : {1.0, 0.0}) {
+        skr_sn_akt_a(s);
+        s.sound = sound;
+        tap(300, 200);
+        s.Klass_4 = InterfaceCue::tap;
+        world->frame({});
+        EXPECT_FALSE(s.refusal_mark.showing()) << "an answered tap shows nothing";
+
+        tap(700, 400);
+        s.Klass_4 = InterfaceCue::refused;
+        s.tm_Kl_4 = 5;  // a cooling slot drops the sound, not the mark
+        world->frame({});
+        ASSERT_TRUE(s.refusal_mark.showing()) << "sound " << sound;
+        const engine::Point at = world->window_to_view(700, 400);
+        EXPECT_EQ(s.refusal_mark.x(), at.x);
+        EXPECT_EQ(s.refusal_mark.y(), at.y);
+        const std::uint64_t shown = world->state_hash();
+        s.refusal_mark = RefusalMark{};
+        EXPECT_EQ(world->state_hash(), shown) << "the mark is no part of the game's state";
+        s.refusal_mark.show();
+
+        // It fades within a fraction of a second, at any frame rate.
+        const int frames = static_cast<int>(RefusalMark::lasts * world->frame_rate()) + 1;
+        for (int f = 0; f < frames; ++f) world->frame({});
+        EXPECT_FALSE(s.refusal_mark.showing());
+    }
+}
+
 TEST_F(CuePlayers, AnExplosionHoldsShotsWorkAndVoices) {
     s.Klass_5A = ExplosionCue::ordinary;
     s.Klass_5 = 201;

@@ -105,6 +105,12 @@ TEST_F(SettingsMenu, TheMapBarsMenuAndItsClosingTakeTheDifficultyColumnToo) {
     open_settings_menu(room.w());
     EXPECT_EQ(codes(), (std::vector<double>{0, 3, 4, 5, 6, 7, 8, 9, 10, 12}));
     EXPECT_EQ(room.w().count<ob_mn_str_mn2>(), 6);
+    // Every plate takes its own taps: no difficulty plate may reach into a settings button.
+    room.frames(12);
+    for (const ob_mn_str_mn2& level : room.w().each<ob_mn_str_mn2>())
+        for (const ob_mn_str_mn& button : room.w().each<ob_mn_str_mn>())
+            EXPECT_FALSE(level.bbox().overlaps(button.bbox()))
+                << "level " << level.knop_kntr << ", button " << button.knop_kntr;
     close_settings_menu(room.w());
     EXPECT_EQ(room.w().count<ob_mn_str_mn>(), 0);
     EXPECT_EQ(room.w().count<ob_mn_str_mn2>(), 0);
@@ -147,7 +153,8 @@ TEST_F(SettingsMenu, ADifficultyButtonChoosesOnTheReleaseOfAPressHeldAnyTime) {
     for (ob_mn_str_mn2& b : room.w().each<ob_mn_str_mn2>())
         if (b.knop_kntr == 4) hard = &b;
     ASSERT_NE(hard, nullptr);
-    const engine::Point at = room.w().room_to_window(hard->x, hard->y);
+    const engine::Rect box = hard->bbox();
+    const engine::Point at = room.w().room_to_window((box.left + box.right) / 2, (box.top + box.bottom) / 2);
     const int wx = static_cast<int>(at.x), wy = static_cast<int>(at.y);
     room.w().frame({{engine::RawInput::Kind::down, 0, wx, wy}});
     room.frames(90);  // held well past a tap
