@@ -16,8 +16,6 @@ namespace holdout {
 
 namespace {
 
-// While the tutorial locks input, only taps this close to its pointer count.
-constexpr double tutorial_reach = 50;
 // Figures stand on the floor: they are hit around a point this far below the tap.
 constexpr double floor_hit_drop = 35;
 
@@ -81,7 +79,7 @@ void figure_layer(engine::World& w, double radius, Tap& tap) {
 bool locked_out(engine::World& w, const Tap& tap) {
     const ob_trng* tutorial = w.first<ob_trng>();
     if (!tutorial || tutorial->blok_kntr != 1) return false;
-    return engine::point_distance(tap.x, tap.y, tutorial->xtopl, tutorial->ytopl) > tutorial_reach;
+    return engine::point_distance(tap.x, tap.y, tutorial->xtopl, tutorial->ytopl) > lock_reach;
 }
 
 /// Whether the tap lies on an open settings or difficulty button. Those take taps on their own

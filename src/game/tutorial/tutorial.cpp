@@ -3,6 +3,7 @@
 #include <assets/sheet_ids.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "engine/world.h"
 #include "game/core/camera_target.h"
@@ -29,6 +30,25 @@ constexpr double pointer_alpha = 0.9;
 // view's right edge at twice that size, it is drawn mirrored, coming in from the left.
 constexpr double pointer_reach = 86;
 constexpr engine::Point dialogue_place{900, 450};
+// The ring that shows, while the lock is on, where a tap gets through: the lock's own reach
+// around the pointer point, drawn as a dark band with a lamp-coloured line on it, so that it
+// reads on bright plates and dark rock alike.
+constexpr int ring_segments = 48;
+constexpr double ring_band = 6, ring_line = 2.5;
+constexpr engine::Color ring_shadow = engine::Color::hex(0x10151a);
+constexpr engine::Color ring_lamp = engine::Color::hex(0xffc46b);
+
+void draw_reach_ring(engine::Draw& d, double cx, double cy) {
+    constexpr double pi = 3.14159265358979323846;
+    for (const auto& [width, colour, alpha] :
+         {std::tuple{ring_band, ring_shadow, 0.55}, std::tuple{ring_line, ring_lamp, 0.9}}) {
+        for (int i = 0; i < ring_segments; ++i) {
+            const double a0 = 2 * pi * i / ring_segments, a1 = 2 * pi * (i + 1) / ring_segments;
+            d.line(cx + lock_reach * std::cos(a0), cy + lock_reach * std::sin(a0), cx + lock_reach * std::cos(a1),
+                   cy + lock_reach * std::sin(a1), width, colour, colour, alpha);
+        }
+    }
+}
 
 }  // namespace
 
@@ -155,6 +175,7 @@ void ob_trng::draw(engine::Draw& d) {
     if (anmpl > pointer_frames) anmpl = 0;
     const double scale = 2 - anmpl / pointer_frames;
     const bool from_left = xtopl + 2 * pointer_reach > world().camera().view().right;
+    if (blok_kntr == 1 && !(xtopl == pointer_parked.x && ytopl == pointer_parked.y)) draw_reach_ring(d, xtopl, ytopl);
     d.sprite(sheets::ui_pointer, std::floor(anmpl), xtopl, ytopl, from_left ? -scale : scale, scale, 0,
              engine::Color::white(), pointer_alpha);
 }

@@ -48,6 +48,9 @@ engine::Point layout_point(Anchor anchor, double a, double b, const ViewBox& vie
 /// Where the pointer stands while it points at nothing: drawn there, out of sight.
 inline constexpr engine::Point pointer_parked{-500, -500};
 
+/// While the input lock is on, only taps this close to the pointer (room px) get through.
+inline constexpr double lock_reach = 50;
+
 /// The tutorial controller.
 class ob_trng : public WithFields<ob_trng, engine::Instance> {
 public:
