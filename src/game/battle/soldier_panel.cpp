@@ -43,8 +43,12 @@ constexpr double columns_left = 12, figures_right = soldier_panel_figures_right;
 /// The least room between two columns.
 constexpr double column_gap = 10;
 enum Column : int { vitals_column = 0, ailments_column = 1, figures_column = 2 };
-/// Room kept at the end of a vital's cell for its warning sign.
-constexpr double warning_room = 24;
+/// Room kept at the end of a vital's cell for its warning sign: the sign at its largest and a
+/// gap before it, so the pulse never reaches the reading.
+constexpr double warning_room = soldier_panel_sign_width + 6;
+/// The call-sign's tab on the panel's top edge: the most the name may take of its height, and
+/// its padding beside the name.
+constexpr double tab_height = 32, tab_pad = 8;
 
 /// Where each vital's warning sign stands: its column and row on the panel.
 struct WarningCell {
@@ -171,6 +175,8 @@ void ob_sis_boi::draw(engine::Draw& d) {
          magazine_reading(soldier->max_RR3, soldier->max_RR3, soldier->osob_pyl)},
         {figures_column, 2, catalogue_text("Sidearm {}"), magazine_reading(soldier->S2_RR, soldier->max_RR2, 0),
          magazine_reading(soldier->max_RR2, soldier->max_RR2, 0)},
+        {figures_column, 3, catalogue_text("Armour level {}"), whole(soldier->stats.lvl_bron),
+         whole(soldier->stats.lvl_bron)},
         {figures_column, 4, catalogue_text("Points {}"), whole(slot.NV_bons), whole(slot.NV_bons)},
     };
     // A vital that is low or critical makes room at the end of its cell for its warning sign.
@@ -200,18 +206,31 @@ void ob_sis_boi::draw(engine::Draw& d) {
     const SoldierPanelColumns columns = soldier_panel_columns(need, kept);
     const double x0 = -x_cntr, y0 = 4 + panel_y;
 
-    // His call-sign on the panel's top edge.
+    // His call-sign on a tab of the panel's plate that stands on its top edge, so the name
+    // is read on the panel and not over the scene.
     engine::TextStyle name = style;
     name.font = fonts::body_bold;
     name.color = edge;
     name.valign = engine::VAlign::bottom;
     name.box_width = (panel_w - 24) / 2;
-    d.text(left + 12, top - 2, std::string(call_sign(s.N_otr, soldier->sold_N)), name);
-    // His armour level on the same edge, at its other end.
-    name.halign = engine::HAlign::right;
-    name.font = fonts::small_bold;
-    d.text(left + figures_right - 5, top - 2,
-           fmt::format(fmt::runtime(tr("Armour level {}")), whole(soldier->stats.lvl_bron)), name);
+    name.box_height = tab_height;
+    const std::string call = std::string(call_sign(s.N_otr, soldier->sold_N));
+    double name_w = name.box_width, name_h = tab_height - 4;
+    if (const engine::FontInfo* font = d.fonts().get(name.font)) {
+        engine::TextStyle natural = name;
+        natural.box_width = natural.box_height = 0;
+        const engine::Rect r = engine::layout_text(*font, name.font, 0, 0, call, natural).bounds;
+        name_w = std::min(r.right - r.left, name.box_width);
+        name_h = std::min(r.bottom - r.top, name.box_height);
+    }
+    // The tab is as tall as the name, whatever its language's letters, and a little more.
+    const double tab_left = left + 12 - tab_pad, tab_right = left + 12 + name_w + tab_pad;
+    const double tab_top = top - 2 - name_h - 2;
+    d.rect({tab_left, tab_top, tab_right, top + 1}, plate, opacity);
+    d.line(tab_left, top, tab_left, tab_top, 1, edge, edge, opacity);
+    d.line(tab_left, tab_top, tab_right, tab_top, 1, edge, edge, opacity);
+    d.line(tab_right, tab_top, tab_right, top, 1, edge, edge, opacity);
+    d.text(left + 12, top - 2, call, name);
     // A long reading shrinks rather than run into the next column.
     for (const Cell& c : cells) {
         engine::TextStyle st = style;
@@ -241,7 +260,8 @@ void ob_sis_boi::draw(engine::Draw& d) {
         const double level = soldier->needs.rs_slb[static_cast<int>(vital)];
         if (!(level > 0)) continue;
         const int frame = std::min(static_cast<int>(level), 2) - 1;
-        d.sprite(sheets::rs_eff_slbst, frame, x0 + columns.left[column] + columns.width[column] - warning_room / 2,
+        d.sprite(sheets::rs_eff_slbst, frame,
+                 x0 + columns.left[column] + columns.width[column] - soldier_panel_sign_width / 2,
                  y0 + dop_mnv[row] + 11, sign_scale, sign_scale, 0, engine::Color::white(), sign_opacity);
     }
 }

@@ -10,8 +10,11 @@ namespace holdout {
 /// short of the soldier bar's first button, whose plate begins 350 px in, so that the button
 /// stands beside the panel rather than over its corner.
 inline constexpr double soldier_panel_width = 343, soldier_panel_height = 150;
-/// Where the panel's columns of figures end, in view pixels from the view's left edge.
-inline constexpr double soldier_panel_figures_right = 346;
+/// Where the panel's columns of figures end, in view pixels from the view's left edge: as far
+/// in from the panel's right border as the first column stands from its left one.
+inline constexpr double soldier_panel_figures_right = 341;
+/// The widest a warning sign on the panel is drawn, at the top of its pulse.
+inline constexpr double soldier_panel_sign_width = 28 * 1.125;
 
 /// The panel's columns, in view pixels from the panel's left edge.
 struct SoldierPanelColumns {

@@ -29,15 +29,15 @@ TEST(SoldierPanelColumns, ShareTheSpareRoomAndSqueezeEveryColumnAlikeWhenShort) 
     };
     const Case cases[] = {
         // Short texts: each column gets an even share of what is left.
-        {{80, 80, 80}, {}, {12, 126.6667, 241.3333}, {104.6667, 104.6667, 104.6667}},
+        {{80, 80, 80}, {}, {12, 125, 238}, {103, 103, 103}},
         // One long column takes what it needs, and all share the rest.
-        {{80, 130, 80}, {}, {12, 110, 258}, {88, 138, 88}},
-        // Together too long: each gives up the same part of its need (314 of 392 here).
-        {{110, 157, 125}, {}, {12, 110.1122, 245.8724}, {88.1122, 125.7602, 100.1276}},
-        // A warning sign's room is kept whole: 290 left for 392 of texts.
-        {{110, 157, 125}, {24, 0, 0}, {12, 127.3776, 253.5255}, {105.3776, 116.1480, 92.4745}},
+        {{80, 130, 80}, {}, {12, 108.3333, 254.6667}, {86.3333, 136.3333, 86.3333}},
+        // Together too long: each gives up the same part of its need (309 of 392 here).
+        {{110, 157, 125}, {}, {12, 108.7092, 242.4668}, {86.7092, 123.7577, 98.5332}},
+        // A warning sign's room is kept whole: 285 left for 392 of texts.
+        {{110, 157, 125}, {24, 0, 0}, {12, 125.9745, 250.1199}, {103.9745, 114.1454, 90.8801}},
         // A column with nothing to show still keeps its gaps.
-        {{0, 0, 0}, {}, {12, 126.6667, 241.3333}, {104.6667, 104.6667, 104.6667}},
+        {{0, 0, 0}, {}, {12, 125, 238}, {103, 103, 103}},
     };
     for (const Case& c : cases) {
         const SoldierPanelColumns got = soldier_panel_columns(c.need, c.kept);
@@ -47,7 +47,9 @@ TEST(SoldierPanelColumns, ShareTheSpareRoomAndSqueezeEveryColumnAlikeWhenShort) 
             EXPECT_NEAR(got.left[i], c.left[i], 1e-3);
             EXPECT_NEAR(got.width[i], c.width[i], 1e-3);
         }
-        // Never past the soldier bar's first card, and never two columns closer than the gap.
+        // Never closer to the panel's right border than the first column stands to its left one,
+        // and never two columns closer than the gap.
+        EXPECT_GE(5 + soldier_panel_width - (got.left[2] + got.width[2]), got.left[0] - 5);
         EXPECT_NEAR(got.left[2] + got.width[2], soldier_panel_figures_right, 1e-6);
         EXPECT_GE(got.left[1] - got.left[0] - got.width[0], 10 - 1e-6);
         EXPECT_GE(got.left[2] - got.left[1] - got.width[1], 10 - 1e-6);
@@ -105,7 +107,8 @@ int check_panel(const engine::World& w, double least_scale) {
             }
         }
     }
-    // A sign stands at the end of its cell, 12 px in; the reading before it keeps clear of it.
+    // A sign stands at the end of its cell; the reading before it keeps clear of it at the
+    // largest its pulse draws it.
     int signs = 0;
     for (const engine::DrawRequest& r : w.draw_list().requests()) {
         if (r.kind != engine::DrawRequest::Kind::sprite || r.sprite.sheet != sheets::rs_eff_slbst ||
@@ -123,7 +126,7 @@ int check_panel(const engine::World& w, double least_scale) {
             ADD_FAILURE() << "a warning sign with no reading before it";
             continue;
         }
-        EXPECT_LE(before->layout.bounds.right, r.sprite.x - 12 + 1e-6)
+        EXPECT_LE(before->layout.bounds.right, r.sprite.x - soldier_panel_sign_width / 2 + 1e-6)
             << "\"" << before->text << "\" runs under its sign";
     }
     return signs;
@@ -154,22 +157,22 @@ TEST(SoldierPanel, LongestReadingsInEveryLanguageKeepApartAtASoundSize) {
         ob_sistem& s = sistem(w);
         ob_osn_Un_pex* soldier = g.select_first_soldier(15);
         ASSERT_NE(soldier, nullptr);
-        // Every percentage at its longest.
+        // Every percentage at its longest, beside the armour level in the figures' column.
         s.S[1].KT = s.S[1].ZD = s.S[1].RD = 100;
         s.S[1].ED = s.S[1].VD = 100;
         soldier->HP = soldier->EN = 100;
         soldier->stats.BR = 100;
         for (double& level : soldier->needs.rs_slb) level = 0;
         g.run("wait 1");
-        EXPECT_EQ(check_panel(w, 0.8), 0);
+        EXPECT_EQ(check_panel(w, 0.75), 0);
         // Then a wounded soldier: his health and his bleeding warned, each with its sign, beside
-        // the longest bleeding. Two signs take 48 px of the panel's 314, so here every column
-        // gives up more, but alike.
+        // the longest bleeding. Two signs at their full size take 75 px of the panel's 309, so
+        // here every column gives up more (Russian's and German's long words most), but alike.
         soldier->HP = 25;
         soldier->needs.rs_slb[static_cast<int>(Vital::HP)] = 1;
         soldier->needs.rs_slb[static_cast<int>(Vital::KT)] = 2;
         g.run("wait 1");
-        EXPECT_EQ(check_panel(w, 0.68), 2);
+        EXPECT_EQ(check_panel(w, 0.6), 2);
     }
 }
 
@@ -177,6 +180,23 @@ TEST(SoldierPanel, LongestReadingsInEveryLanguageKeepApartAtASoundSize) {
 bool panel_names(const engine::World& w, const std::string& name) {
     for (const engine::DrawRequest& r : w.draw_list().requests())
         if (r.kind == engine::DrawRequest::Kind::text && r.text.text == name) return true;
+    return false;
+}
+
+/// Whether the last frame drew `name` over a filled plate of the view that holds it whole.
+bool name_on_a_plate(const engine::World& w, const std::string& name) {
+    const auto& requests = w.draw_list().requests();
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        if (requests[i].kind != engine::DrawRequest::Kind::text || requests[i].text.text != name) continue;
+        const engine::Rect& b = requests[i].text.layout.bounds;
+        for (std::size_t j = 0; j < i; ++j) {
+            const engine::DrawRequest& r = requests[j];
+            if (r.kind == engine::DrawRequest::Kind::rect && !r.rect.outline && r.space == engine::Space::view &&
+                r.rect.rect.left <= b.left && r.rect.rect.right >= b.right && r.rect.rect.top <= b.top &&
+                r.rect.rect.bottom >= b.bottom)
+                return true;
+        }
+    }
     return false;
 }
 
@@ -207,6 +227,7 @@ TEST(SoldierPanel, IsNeverAnEmptyBoxAndKeepsItsSoldierWhileSlidingOut) {
     const std::string name(call_sign(s.N_otr, soldier->sold_N));
     g.run("wait 10");
     ASSERT_TRUE(panel_names(w, name));
+    EXPECT_TRUE(name_on_a_plate(w, name)) << "his call-sign is read over the scene, not on the panel";
     // Deselected, the panel slides out with his figures still on it, never as an empty plate.
     battle->aktiv_id = {};  // as a tap beside him does
     battle->aktiv_A = BarState::build_general_bar;
