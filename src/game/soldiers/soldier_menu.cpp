@@ -33,7 +33,6 @@ constexpr double tab_y[8] = {0, 120, 230, 340, 450, 560, 670, 780};
 // stands a little lower, so that its top clears the top bar.
 constexpr double weapons_panel_x = 570;
 constexpr double weapons_panel_y[4] = {0, top_bar_height + 6 + ob_opis_or2::half_h, 375, 625};
-constexpr double value_pitch = 21;  ///< the weapon panel's rows of figures, one under the next
 constexpr double cock_seconds = 2;  ///< a weapon that must be cocked loses this per shot
 constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
 constexpr engine::Color amber = engine::Color::hex(0xffc46b);
@@ -374,9 +373,10 @@ void ob_opis_or2::draw(engine::Draw& d) {
     d.text(x + half_w - 20, y - half_h + 68, "Dmg " + panel_number(sred_yron[ws - 1]) + "^", line);
     line.halign = engine::HAlign::left;
     line.color = paper;
+    // The five figures keep clear of the plate's rim at the bottom, as the title does at the top.
+    constexpr double value_pitch = 21;
     const double lx = x - half_w + 24;
     double ly = y - half_h + 90;
-    // The five figures keep clear of the plate's rim at the bottom, as the title does at the top.
     const auto value = [&](const std::string& label, const std::string& v) {
         d.text(lx, ly, label + " - " + v, line);
         ly += value_pitch;
