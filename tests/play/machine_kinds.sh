@@ -191,7 +191,7 @@ robot() {
     {
         printf 'tap %s %s\nwait 20\ntap 1080 835\nwait 150\n' "$swx" $((swy - 80))
         printf 'tap 1500 835\nwait 30\ntap 150 835\n'
-        samples 400 20 "list Ob_OsnRobt TIP_robt Aktiv_Bot Aktivation HP max_HP"
+        samples 2000 4 "list Ob_OsnRobt TIP_robt Aktiv_Bot Aktivation HP max_HP"
     } >>"robot$type.drive"
     play trained "robot$type.drive"
     grep -q "^Ob_OsnRobt .* TIP_robt=$type Aktiv_Bot=2 Aktivation=1 " "robot$type.out" ||
@@ -205,7 +205,8 @@ robot 111 1 "tap-text Tell him to be careful"
 robot 206 2
 robot 309 3
 robot 315 4
-# Between blows a driven robot mends itself: its strength rises from one listing to the next.
+# Between blows a driven robot mends itself: its strength rises from one listing to the next
+# (listed every 4 frames, since its mending starts slow after each blow and the blows come often).
 awk 'FNR == 1 { seen = 0 } /^Ob_OsnRobt .* Aktiv_Bot=2 / { split($9, h, "="); if (seen && h[2] + 0 > last) up = 1
         last = h[2] + 0; seen = 1 } END { exit !up }' robot[1-4].out || fail "no driven robot ever mended itself"
 # --- a garage job ---

@@ -41,7 +41,10 @@ new_save "$work/save1" 1
     echo "wait 300"
     echo "tap 675 835"  # the special attack
     samples 30 10 "list ob_ospyl_Osn"
-    echo "tap 395 835"  # the rapid reload
+    # the rapid reload, while his magazine holds a few rounds: an empty one would take a banked
+    # reload at once
+    echo "until-object 900 ob_Unit_A sold_N=1 S3_RR>1"
+    echo "tap 395 835"
     echo "wait 3"
     echo "texts"
 } >first.drive

@@ -35,6 +35,7 @@ constexpr double pause_alpha = 0.6, wobble_cap = 40, wobble_pull = 4;
 /// The pause overlay reaches this far past each side of the view, so that neither wobbling
 /// copy ever uncovers a strip at an edge: the wobble stays within the cap and one random step.
 constexpr double pause_overhang = wobble_cap + 8;
+constexpr engine::Color counter_shadow = engine::Color::hex(0x0e141b);
 
 bool is_code(double code, GeneralCard c) {
     return code == static_cast<int>(c);
@@ -225,10 +226,13 @@ void ob_menu_osn::draw_card(engine::Draw& d, double x, double y, double alpha) {
             st.font = fonts::body_bold;
             st.halign = engine::HAlign::center;
             st.valign = engine::VAlign::middle;
+            // Centred on the button, over a shadow that keeps it readable on the icon.
+            const std::string counter =
+                std::to_string(static_cast<long long>(done)) + "/" + std::to_string(static_cast<long long>(needed));
+            st.color = counter_shadow;
+            d.text(x + 1, y + 1, counter, st);
             st.color = white;
-            d.text(x, y + 30,
-                   std::to_string(static_cast<long long>(done)) + "/" + std::to_string(static_cast<long long>(needed)),
-                   st);
+            d.text(x, y, counter, st);
             return;
         }
         case GeneralCard::warehouse:

@@ -26,11 +26,10 @@ namespace {
 constexpr double cue_rapid_reload = 5122, cue_grenade = 5114, cue_stimulant = 5110, cue_explosive = 5112;
 constexpr double line_rapid_reload = 151, line_explosive = 152;
 constexpr double refusal_frames = 30;
+constexpr double multiplier_dx = 8;                  ///< the rapid-reload multiplier, right of the icon's centre
 constexpr double mark_refused = 0, mark_active = 1;  // frames of the marks' sheet
 constexpr engine::Color ink = engine::Color::hex(0x0e141b);
 constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
-/// The rapid reload's multiplier tab, from the button's centre: round its one-digit figure.
-constexpr engine::Rect multiplier_tab{20, -55, 48, -33};
 
 struct RapidRow {
     double weapon_class, cost, multiplier;
@@ -174,14 +173,14 @@ void ob_menu_un::draw_combat(engine::Draw& d, double x, double y) {
         blok_drz -= 1;  // it shows for 30 drawn frames
     }
     if (is_code(knop_kntr, SoldierCard::rapid_reload)) {
+        // The multiplier stands just right of the icon's centre, over a shadow that keeps it
+        // readable on the icon.
         engine::TextStyle mult = badge_text;
-        mult.color = paper;
         mult.halign = engine::HAlign::left;
-        // On the button's top edge the white figure stands over the room, snow as often as
-        // not: a dark tab of its own keeps it legible.
-        d.rect({x + multiplier_tab.left, y + multiplier_tab.top, x + multiplier_tab.right, y + multiplier_tab.bottom},
-               ink, 0.85);
-        d.text(x + 24, y - 44, "x" + whole(krat_RR), mult);
+        const std::string times = "x" + whole(krat_RR);
+        d.text(x + multiplier_dx + 1, y + 1, times, mult);
+        mult.color = paper;
+        d.text(x + multiplier_dx, y, times, mult);
         const double cost = koff_rr_rr > 0 ? koff_rr_rr : 1;
         badge(5, whole(u->dop_bkrr) + " /" + panel_number(std::floor(u->gotov_rr / cost * 100) / 100));
     } else if (is_code(knop_kntr, SoldierCard::quick_grenade)) {

@@ -33,14 +33,15 @@ constexpr double tab_y[8] = {0, 120, 230, 340, 450, 560, 670, 780};
 // stands a little lower, so that its top clears the top bar.
 constexpr double weapons_panel_x = 570;
 constexpr double weapons_panel_y[4] = {0, top_bar_height + 6 + ob_opis_or2::half_h, 375, 625};
-constexpr double cock_seconds = 2;  ///< a weapon that must be cocked loses this per shot
+constexpr double picture_room = 64;  ///< the weapon picture's square in the panel
+constexpr double cock_seconds = 2;   ///< a weapon that must be cocked loses this per shot
 constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
 constexpr engine::Color amber = engine::Color::hex(0xffc46b);
 /// The weapons tab's backdrop: one plate under its panels and weapon buttons, this far round
 /// them, so that no room label shows in the gaps between them as if it were one of their
 /// figures. The first panel draws it before its own plate; the other panels and the buttons,
 /// at the same depth, are drawn after it.
-constexpr double weapons_backdrop_margin = 14, weapons_backdrop_alpha = 0.95;
+constexpr double weapons_backdrop_margin = 14;
 constexpr engine::Color weapons_backdrop = engine::Color::hex(0x0e141b);
 
 bool is_code(double code, MenuTab t) {
@@ -368,9 +369,18 @@ void ob_opis_or2::draw(engine::Draw& d) {
         if (!cls.empty()) name = tr(cls) + " " + name;
     }
     d.text(x, y - half_h + 42, name, line);
+    // The weapon's picture in the panel's right-hand corner under the name, its figure beside it.
+    const double picture_x = x + half_w - picture_room / 2 - 14, picture_y = y - half_h + 64;
+    // (a slot whose record was never looked up has no picture yet)
+    const auto picture =
+        st.v.Seria > 0 ? static_cast<engine::SheetId>(static_cast<int>(st.v.rr_osn)) : engine::SheetId::none;
+    if (const engine::SheetInfo* info = w.sheets().get(picture); info && info->width > 0 && info->height > 0) {
+        const double fit = std::min({1.0, picture_room / info->width, picture_room / info->height});
+        d.sprite(picture, 0, picture_x, picture_y, fit, fit, 0, engine::Color::white(), alpha);
+    }
     line.halign = engine::HAlign::right;
     line.color = amber;
-    d.text(x + half_w - 20, y - half_h + 68, "Dmg " + panel_number(sred_yron[ws - 1]) + "^", line);
+    d.text(picture_x - picture_room / 2 - 6, y - half_h + 68, "Dmg " + panel_number(sred_yron[ws - 1]) + "^", line);
     line.halign = engine::HAlign::left;
     line.color = paper;
     // The five figures keep clear of the plate's rim at the bottom, as the title does at the top.
@@ -415,7 +425,8 @@ void ob_opis_or2::draw_weapons_backdrop(engine::Draw& d, double alpha) {
     const double m = weapons_backdrop_margin;
     const engine::Rect plate{around.left - m, std::max(around.top - m, bar_bottom), around.right + m,
                              around.bottom + m};
-    d.rect(plate, weapons_backdrop, std::max(0.0, alpha) / 0.9 * weapons_backdrop_alpha);
+    // Solid once the panels are in: nothing of the room shows between them.
+    d.rect(plate, weapons_backdrop, std::clamp(alpha / 0.9, 0.0, 1.0));
     d.rect(plate, amber, std::max(0.0, alpha) / 0.9 * 0.5, true);
 }
 

@@ -233,6 +233,33 @@ TEST(SoldierBarPlay, ASoldierWithAClassSeesHisSkillsAndWeaponsFromChapterTwo) {
     EXPECT_LT(backdrop, first_plate) << "the backdrop is drawn over a panel or a button";
 }
 
+TEST(SoldierBarPlay, EachWeaponPanelShowsItsSlotsWeaponPictureBesideItsFigure) {
+    Night n;
+    n.select();
+    ob_opis_or2& panel = open_weapon_panel(n.w(), 3, 570, 625);
+    n.run("wait 12");
+    ASSERT_TRUE(panel.fully_in());
+    const auto picture = static_cast<engine::SheetId>(static_cast<int>(n.soldier().stats.S[3].v.rr_osn));
+    ASSERT_NE(picture, engine::SheetId::none) << "his main weapon has a picture";
+    engine::DrawList list;
+    engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+    panel.draw(d);
+    const engine::DrawRequest* shown = nullptr;
+    const engine::DrawRequest* figure = nullptr;
+    for (const engine::DrawRequest& q : list.requests()) {
+        if (q.kind == engine::DrawRequest::Kind::sprite && q.sprite.sheet == picture) shown = &q;
+        if (q.kind == engine::DrawRequest::Kind::text && q.text.text.starts_with("Dmg ")) figure = &q;
+    }
+    ASSERT_NE(shown, nullptr) << "the main weapon's picture";
+    ASSERT_NE(figure, nullptr);
+    const engine::Rect pic = engine::request_cover(*shown, testing::baked_data().sheets);
+    const engine::Rect fig = engine::request_cover(*figure, testing::baked_data().sheets);
+    EXPECT_LE(fig.right, pic.left) << "the figure stands beside the picture";
+    EXPECT_LT(pic.top, fig.bottom);
+    EXPECT_GT(pic.bottom, fig.top);
+    EXPECT_LE(pic.right, panel.x + ob_opis_or2::half_w) << "inside the panel";
+}
+
 TEST(SoldierBarPlay, AnUpgradeTabShowsTheSlotsModificationCardsBesideItsWeaponPanel) {
     Night n;
     ob_sistem& s = sistem(n.w());

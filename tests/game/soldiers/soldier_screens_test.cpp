@@ -7,11 +7,13 @@
 #include "engine/world.h"
 #include "game/battle/battle_bar.h"
 #include "game/battle/battle_controller.h"
+#include "game/battle/wave_generator.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
 #include "game/machines/drone.h"
 #include "game/machines/wall_site.h"
 #include "game/missions/goal_element.h"
+#include "game/real_game.h"
 #include "game/research/production.h"
 #include "game/shelter/construction_card.h"
 #include "game/shelter/cycle_building.h"
@@ -261,6 +263,45 @@ TEST(SoldierScreens, CombatActionsPayAndRefuse) {
     EXPECT_EQ(t.u.S3_RR, 6);
     t.tap(special);
     EXPECT_EQ(t.s.Klass_4, 5099);
+}
+
+TEST(SoldierScreens, TheRapidReloadMultiplierStandsJustRightOfTheIconsCentre) {
+    Screens t;
+    ob_menu_un& rapid = open_card<ob_menu_un>(t.w(), 395, 835, num(SoldierCard::rapid_reload));
+    t.u.S3_os_KL = 4;  // a sniper rifle: two banked reloads a charge
+    t.room.frames(7);
+    ASSERT_TRUE(rapid.fully_in());
+    engine::DrawList list;
+    engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+    rapid.draw(d);
+    const engine::DrawRequest* times = nullptr;
+    for (const engine::DrawRequest& q : list.requests())
+        if (q.kind == engine::DrawRequest::Kind::text && q.text.text == "x2") times = &q;
+    ASSERT_NE(times, nullptr) << "the multiplier is shown";
+    const engine::Rect box = engine::request_cover(*times, testing::baked_data().sheets);
+    EXPECT_GT(box.left, rapid.x);
+    EXPECT_LT(box.left, rapid.x + 20);
+    EXPECT_LT(box.top, rapid.y);
+    EXPECT_GT(box.bottom, rapid.y) << "level with the icon's centre, not at its top edge";
+}
+
+TEST(SoldierScreens, TheWaveCounterStandsCentredOnTheLeaveButton) {
+    Screens t;
+    t.w().create<ob_osn_Gener>(0, 0);
+    t.s.aktv_exit_map = 0;
+    ob_menu_osn& leave = open_card<ob_menu_osn>(t.w(), 500, 835, num(GeneralCard::leave));
+    t.room.frames(3);
+    ASSERT_TRUE(leave.fully_in());
+    engine::DrawList list;
+    engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+    leave.draw(d);
+    const engine::DrawRequest* counter = nullptr;
+    for (const engine::DrawRequest& q : list.requests())
+        if (q.kind == engine::DrawRequest::Kind::text && q.text.color == engine::Color::white()) counter = &q;
+    ASSERT_NE(counter, nullptr) << "the wave counter is shown";
+    const engine::Rect box = engine::request_cover(*counter, testing::baked_data().sheets);
+    EXPECT_NEAR((box.left + box.right) / 2, leave.x, 1);
+    EXPECT_NEAR((box.top + box.bottom) / 2, leave.y, 2) << "on the button's centre, not under it";
 }
 
 TEST(SoldierScreens, TheSpeedButtonCyclesTheChosenSpeedAndItsFrameRate) {
