@@ -48,7 +48,7 @@ enum Column : int { vitals_column = 0, ailments_column = 1, figures_column = 2 }
 constexpr double level_sign_scale = 0.6, level_sign_room = 36 * level_sign_scale + 4;
 /// Room kept at the end of a vital's cell for its warning sign: the sign at its largest and a
 /// gap before it, so the pulse never reaches the reading.
-constexpr double warning_room = soldier_panel_sign_width + 6;
+constexpr double warning_room = soldier_panel_sign_width + 4;
 /// The call-sign's tab on the panel's top edge: the most the name may take of its height, and
 /// its padding beside the name.
 constexpr double tab_height = 32, tab_pad = 8;
@@ -267,7 +267,7 @@ void ob_sis_boi::draw(engine::Draw& d) {
     }
 
     // A pulsing warning sign at the end of each vital that is low or critical.
-    const double sign_scale = 0.5 + razm / 200, sign_opacity = 1.9 - razm / 100;
+    const double sign_scale = (0.5 + razm / 200) * soldier_panel_sign_size, sign_opacity = 1.9 - razm / 100;
     for (const auto& [vital, column, row] : warning_cells) {
         const double level = soldier->needs.rs_slb[static_cast<int>(vital)];
         if (!(level > 0)) continue;

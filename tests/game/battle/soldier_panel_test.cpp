@@ -167,13 +167,13 @@ TEST(SoldierPanel, LongestReadingsInEveryLanguageKeepApartAtASoundSize) {
         g.run("wait 1");
         EXPECT_EQ(check_panel(w, 0.78), 0);
         // Then a wounded soldier: his health and his bleeding warned, each with its sign, beside
-        // the longest bleeding. Two signs keep room for their whole pulse, 75 px of the panel's
+        // the longest bleeding. Two signs keep room for their whole pulse, 52 px of the panel's
         // 309, so here every column gives up more (Russian's long words most), but alike.
         soldier->HP = 25;
         soldier->needs.rs_slb[static_cast<int>(Vital::HP)] = 1;
         soldier->needs.rs_slb[static_cast<int>(Vital::KT)] = 2;
         g.run("wait 1");
-        EXPECT_EQ(check_panel(w, 0.6), 2);
+        EXPECT_EQ(check_panel(w, 0.66), 2);
     }
 }
 
