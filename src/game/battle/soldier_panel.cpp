@@ -21,6 +21,7 @@
 #include "game/core/sistem.h"
 #include "game/core/tap_layers.h"
 #include "game/core/text_marks.h"
+#include "game/core/vital_icons.h"
 #include "game/soldiers/call_signs.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_bars.h"
@@ -43,9 +44,11 @@ constexpr double columns_left = 12, figures_right = soldier_panel_figures_right;
 /// The least room between two columns.
 constexpr double column_gap = 10;
 enum Column : int { vitals_column = 0, ailments_column = 1, figures_column = 2 };
+/// The armour level's sign before its figure (the backpack's legend names it), and its size.
+constexpr double level_sign_scale = 0.6, level_sign_room = 36 * level_sign_scale + 4;
 /// Room kept at the end of a vital's cell for its warning sign: the sign at its largest and a
 /// gap before it, so the pulse never reaches the reading.
-constexpr double warning_room = soldier_panel_sign_width + 6;
+constexpr double warning_room = soldier_panel_sign_width + 4;
 /// The call-sign's tab on the panel's top edge: the most the name may take of its height, and
 /// its padding beside the name.
 constexpr double tab_height = 32, tab_pad = 8;
@@ -153,6 +156,9 @@ void ob_sis_boi::draw(engine::Draw& d) {
     style.color = text_colour;
     style.box_height = 22;
 
+    // The armour level stands in the figures' column as the level's sign and its number, as short
+    // in every language, so the long names of the vitals keep their size beside it.
+    const std::string armour_level = whole(soldier->stats.lvl_bron);
     // Each cell's label, and its longest reading: a percentage at 100 %, rounds at a full load.
     struct Cell {
         Column column;
@@ -175,8 +181,6 @@ void ob_sis_boi::draw(engine::Draw& d) {
          magazine_reading(soldier->max_RR3, soldier->max_RR3, soldier->osob_pyl)},
         {figures_column, 2, catalogue_text("Sidearm {}"), magazine_reading(soldier->S2_RR, soldier->max_RR2, 0),
          magazine_reading(soldier->max_RR2, soldier->max_RR2, 0)},
-        {figures_column, 3, catalogue_text("Armour level {}"), whole(soldier->stats.lvl_bron),
-         whole(soldier->stats.lvl_bron)},
         {figures_column, 4, catalogue_text("Points {}"), whole(slot.NV_bons), whole(slot.NV_bons)},
     };
     // A vital that is low or critical makes room at the end of its cell for its warning sign.
@@ -202,6 +206,8 @@ void ob_sis_boi::draw(engine::Draw& d) {
             need[c.column] = std::max(need[c.column], width(c, c.longest) - kept[c.column]);
             if (warned(c.column, c.row)) need[c.column] = std::max(need[c.column], width(c, c.figure));
         }
+        const engine::Rect level = engine::layout_text(*font, style.font, 0, 0, armour_level, natural).bounds;
+        need[figures_column] = std::max(need[figures_column], level_sign_room + level.right - level.left);
     }
     const SoldierPanelColumns columns = soldier_panel_columns(need, kept);
     const double x0 = -x_cntr, y0 = 4 + panel_y;
@@ -237,6 +243,12 @@ void ob_sis_boi::draw(engine::Draw& d) {
         st.box_width = columns.width[c.column] - (warned(c.column, c.row) ? warning_room : 0);
         d.text(x0 + columns.left[c.column], y0 + dop_mnv[c.row], fmt::format(fmt::runtime(tr(c.label)), c.figure), st);
     }
+    const double level_x = x0 + columns.left[figures_column], level_y = y0 + dop_mnv[3];
+    d.sprite(sheets::r_zn_vital, vital_icon::armour_level, level_x + level_sign_room / 2 - 2, level_y + 11,
+             level_sign_scale, level_sign_scale, 0, engine::Color::white(), opacity);
+    engine::TextStyle level_style = style;
+    level_style.box_width = columns.width[figures_column] - level_sign_room;
+    d.text(level_x + level_sign_room, level_y, armour_level, level_style);
 
     // An empty magazine is one being reloaded: under its rounds, "0/3", the reload counts up
     // as it does over his head, so the figure does not read as a weapon out of ammunition.
@@ -255,7 +267,7 @@ void ob_sis_boi::draw(engine::Draw& d) {
     }
 
     // A pulsing warning sign at the end of each vital that is low or critical.
-    const double sign_scale = 0.5 + razm / 200, sign_opacity = 1.9 - razm / 100;
+    const double sign_scale = (0.5 + razm / 200) * soldier_panel_sign_size, sign_opacity = 1.9 - razm / 100;
     for (const auto& [vital, column, row] : warning_cells) {
         const double level = soldier->needs.rs_slb[static_cast<int>(vital)];
         if (!(level > 0)) continue;

@@ -13,8 +13,11 @@ inline constexpr double soldier_panel_width = 343, soldier_panel_height = 150;
 /// Where the panel's columns of figures end, in view pixels from the view's left edge: as far
 /// in from the panel's right border as the first column stands from its left one.
 inline constexpr double soldier_panel_figures_right = 341;
+/// The warning sign's size on the panel against its size over a soldier's head: as small as
+/// the panel's figures, so a warned vital keeps nearly the room of the others.
+inline constexpr double soldier_panel_sign_size = 0.7;
 /// The widest a warning sign on the panel is drawn, at the top of its pulse.
-inline constexpr double soldier_panel_sign_width = 28 * 1.125;
+inline constexpr double soldier_panel_sign_width = 28 * soldier_panel_sign_size * 1.125;
 
 /// The panel's columns, in view pixels from the panel's left edge.
 struct SoldierPanelColumns {

@@ -3,6 +3,19 @@
 
 namespace holdout::vital_icon {
 
-enum Frame : int { health, armour, energy, hunger, thirst, bleeding, infection, radiation };
+enum Frame : int {
+    health,
+    armour,
+    energy,
+    hunger,
+    thirst,
+    bleeding,
+    infection,
+    radiation,
+    main_weapon,
+    additional_weapons,
+    armour_level,
+    experience
+};
 
 }  // namespace holdout::vital_icon

@@ -28,6 +28,7 @@ constexpr double row_y = 760;
 constexpr engine::Point upgrade_panel{570, 425};  ///< the UPGRADE tabs' `xapgrm`, `yapgrm`
 constexpr double tilt = 25;                       ///< the picture's tilt once the button is in
 constexpr double silhouette = 0.6;                ///< an unresearched weapon's size
+constexpr double mark_inset = 27;                 ///< the equipped or ready mark's centre from the corner
 constexpr engine::Color black = engine::Color::hex(0x0e141b);
 constexpr engine::Color plate = engine::Color::hex(0x1c232b);
 constexpr engine::Color amber = engine::Color::hex(0xffc46b);
@@ -355,10 +356,13 @@ void ob_osnor_upg::draw_card(engine::Draw& d, double x, double y, double /*alpha
         }
         draw_weapon_picture(d, rr_osn, 0, x, y - 10, 1, angle, engine::Color::white(), 1);
         if (settled) {
+            // The mark keeps inside the plate's rim at its lower left, the turning gear's teeth
+            // included.
+            const double mx = x - half_w + mark_inset, my = y + half_h - mark_inset;
             if (Aktiv == 1)
-                draw_dev_icon(d, DevIcon::equipped, x - half_w + 20, y + half_h - 20, 0.7, 0, 1);
+                draw_dev_icon(d, DevIcon::equipped, mx, my, 0.7, 0, 1);
             else
-                draw_dev_icon(d, DevIcon::ready, x - half_w + 20, y + half_h - 20, 0.7, tm_anm, 1);
+                draw_dev_icon(d, DevIcon::ready, mx, my, 0.7, tm_anm, 1);
         }
         return;
     }

@@ -383,11 +383,13 @@ void ob_opis_or2::draw(engine::Draw& d) {
     d.text(picture_x - picture_room / 2 - 6, y - half_h + 68, "Dmg " + panel_number(sred_yron[ws - 1]) + "^", line);
     line.halign = engine::HAlign::left;
     line.color = paper;
+    // The five figures keep clear of the plate's rim at the bottom, as the title does at the top.
+    constexpr double value_pitch = 21;
     const double lx = x - half_w + 24;
-    double ly = y - half_h + 92;
+    double ly = y - half_h + 90;
     const auto value = [&](const std::string& label, const std::string& v) {
         d.text(lx, ly, label + " - " + v, line);
-        ly += 22;
+        ly += value_pitch;
     };
     const std::string crit = " " + tr("crit.damage") + "(+" + panel_number(f.krit) + "%)";
     value(tr("damage"), damage_range(f, melee) + crit);

@@ -11,6 +11,7 @@
 #include "game/battle/battle_room.h"
 #include "game/battle/scene_markers.h"
 #include "game/core/tap_layers.h"
+#include "game/core/vital_icons.h"
 #include "game/dialogue/dialogue_runner.h"
 #include "game/missions/goal_controller.h"
 #include "game/real_game.h"
@@ -294,7 +295,13 @@ TEST(BattleController, TheSoldierPanelShowsArmourMagazinesAndWarningSigns) {
     const auto shown = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
     const auto whole = [](double v) { return std::to_string(static_cast<long long>(std::llround(v))); };
     EXPECT_TRUE(shown("Armour " + whole(soldier->stats.BR) + "%"));
-    EXPECT_TRUE(shown("Armour level " + whole(soldier->stats.lvl_bron)));
+    // The armour level is its sign and its number, in the figures' column.
+    EXPECT_TRUE(shown(whole(soldier->stats.lvl_bron)));
+    EXPECT_TRUE(
+        std::any_of(r.w().draw_list().requests().begin(), r.w().draw_list().requests().end(), [](const auto& q) {
+            return q.kind == engine::DrawRequest::Kind::sprite && q.sprite.sheet == sheets::r_zn_vital &&
+                   q.sprite.frame == vital_icon::armour_level && q.space == engine::Space::view;
+        }));
     EXPECT_TRUE(shown("Main " + whole(soldier->S3_RR) + "/" + whole(soldier->max_RR3)));
     EXPECT_TRUE(shown("Sidearm " + whole(soldier->S2_RR) + "/" + whole(soldier->max_RR2)));
     std::vector<int> warned;

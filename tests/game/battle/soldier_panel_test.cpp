@@ -157,22 +157,23 @@ TEST(SoldierPanel, LongestReadingsInEveryLanguageKeepApartAtASoundSize) {
         ob_sistem& s = sistem(w);
         ob_osn_Un_pex* soldier = g.select_first_soldier(15);
         ASSERT_NE(soldier, nullptr);
-        // Every percentage at its longest, beside the armour level in the figures' column.
+        // Every percentage at its longest. The figures keep a margin to the panel's right border
+        // as wide as the one on its left, so Russian's longest vitals give up a little more.
         s.S[1].KT = s.S[1].ZD = s.S[1].RD = 100;
         s.S[1].ED = s.S[1].VD = 100;
         soldier->HP = soldier->EN = 100;
         soldier->stats.BR = 100;
         for (double& level : soldier->needs.rs_slb) level = 0;
         g.run("wait 1");
-        EXPECT_EQ(check_panel(w, 0.75), 0);
+        EXPECT_EQ(check_panel(w, 0.78), 0);
         // Then a wounded soldier: his health and his bleeding warned, each with its sign, beside
-        // the longest bleeding. Two signs at their full size take 75 px of the panel's 309, so
-        // here every column gives up more (Russian's and German's long words most), but alike.
+        // the longest bleeding. Two signs keep room for their whole pulse, 52 px of the panel's
+        // 309, so here every column gives up more (Russian's long words most), but alike.
         soldier->HP = 25;
         soldier->needs.rs_slb[static_cast<int>(Vital::HP)] = 1;
         soldier->needs.rs_slb[static_cast<int>(Vital::KT)] = 2;
         g.run("wait 1");
-        EXPECT_EQ(check_panel(w, 0.6), 2);
+        EXPECT_EQ(check_panel(w, 0.66), 2);
     }
 }
 

@@ -190,6 +190,21 @@ TEST(SoldierBarPlay, ASoldierWithAClassSeesHisSkillsAndWeaponsFromChapterTwo) {
     n.run("wait 20");
     EXPECT_EQ(n.w().count<ob_opis_or2>(), 3) << "a panel for each weapon slot";
     for (const ob_opis_or2& p : n.w().each<ob_opis_or2>()) EXPECT_GT(p.sred_yron[2], 0) << "the main weapon's figure";
+    // Every figure of a panel stands clear of its plate's rim, the last one too.
+    n.run("wait 1");
+    for (const ob_opis_or2& p : n.w().each<ob_opis_or2>()) {
+        int inside = 0;
+        for (const engine::DrawRequest& r : n.w().draw_list().requests()) {
+            if (r.kind != engine::DrawRequest::Kind::text || r.text.text.empty()) continue;
+            const engine::Rect& b = r.text.layout.bounds;
+            if (b.left < p.x - ob_opis_or2::half_w || b.right > p.x + ob_opis_or2::half_w ||
+                b.top < p.y - ob_opis_or2::half_h || b.top > p.y + ob_opis_or2::half_h)
+                continue;
+            ++inside;
+            EXPECT_LE(b.bottom, p.y + ob_opis_or2::half_h - 10) << "\"" << r.text.text << "\" sits on the rim";
+        }
+        EXPECT_GE(inside, 7) << "the title, the name, the damage and the five figures";
+    }
     // One plate lies under the three panels and the weapon buttons, drawn before any of their
     // own plates, so no room label shows in the gaps between them and none of them is hidden.
     std::vector<engine::Rect> cards;
