@@ -112,6 +112,10 @@ void ob_sistem::on_input(const engine::InputEvent& e) {
         case Kind::key:
             if (e.key == restart_key) world().restart_game();
             break;
+        case Kind::release:
+            // Some screens answer the release of a long press rather than a tap.
+            refusal_mark.note_tap(e.view_x, e.view_y);
+            break;
         case Kind::tap:
             refusal_mark.note_tap(e.view_x, e.view_y);
             dispatch_tap(world(), e.room_x, e.room_y);

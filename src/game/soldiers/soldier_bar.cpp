@@ -262,6 +262,8 @@ void ob_menu_un::tap(ob_osn_Un_pex& u, ob_sistem& s) {
         } else if (blok_k == num(BagAction::leave_robot)) {
             Ob_OsnRobt* robot = driven_robot(w, u);
             if (robot && robot->get_out()) s.Klass_4 = 0;
+        } else if (n_ris == icon_unavailable) {
+            s.refusal_mark.show();  // in a walking robot: nothing to open, as on the context button
         }
     } else if (is_code(knop_kntr, SoldierCard::soldier_menu)) {
         if (research_screen_open(w)) return;
@@ -269,40 +271,48 @@ void ob_menu_un::tap(ob_osn_Un_pex& u, ob_sistem& s) {
         clear_published_prices(w);
         obosn_or1_k2::open(w);
     } else if (is_code(knop_kntr, SoldierCard::context)) {
-        tap_context(u);
+        // The unavailable picture answers its tap with the tap cue alone; the refusal mark
+        // shows the player that the tap was seen and that there is nothing to do here.
+        if (!tap_context(u) && n_ris == icon_unavailable) s.refusal_mark.show();
     } else if (combat_action()) {
         tap_combat(u, s);
     }
 }
 
-void ob_menu_un::tap_context(ob_osn_Un_pex& u) {
+bool ob_menu_un::tap_context(ob_osn_Un_pex& u) {
     engine::World& w = world();
     if (blok_k == num(ContextAction::robot_turn)) {
         Ob_OsnRobt* robot = driven_robot(w, u);
         if (robot && robot->turn_about()) sistem(w).Klass_4 = 0;
-        return;
+        return true;
     }
-    if (u.Cik_Ak >= soldier_state::in_car) return;
+    if (u.Cik_Ak >= soldier_state::in_car) return false;
     if (work_place_here(w, u.x, u.y)) {
         // A soldier on a ladder stays on it: the toggle would strand him between floors.
-        if (u.Cik_Ak >= soldier_state::mount && u.Cik_Ak <= soldier_state::settle) return;
+        if (u.Cik_Ak >= soldier_state::mount && u.Cik_Ak <= soldier_state::settle) return false;
         u.Cik_Ak = soldier_state::arrived;
         u.rabota = u.rabota == 1 ? 0 : 1;
-        return;
+        return true;
     }
     // During a fight on the way his post is still ahead of him: nothing is built here.
-    if (u.aktiv_dopgo == 1) return;
+    if (u.aktiv_dopgo == 1) return false;
     const auto action = static_cast<ContextAction>(static_cast<int>(blok_k));
     if (const std::string_view site = site_for(action); !site.empty()) {
         if (create_named_type(w, site, u.x, u.y)) {
             u.Cik_Ak = soldier_state::arrived;
             u.rabota = 1;
         }
-    } else if (action == ContextAction::trap_panel) {
-        open_trap_panel(w);
-    } else if (action == ContextAction::build_panel) {
-        open_build_panel(w);
+        return true;
     }
+    if (action == ContextAction::trap_panel) {
+        open_trap_panel(w);
+        return true;
+    }
+    if (action == ContextAction::build_panel) {
+        open_build_panel(w);
+        return true;
+    }
+    return false;
 }
 
 bool ob_menu_un::drawn() const {

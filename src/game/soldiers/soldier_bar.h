@@ -106,7 +106,8 @@ private:
     void watch_context(ob_osn_Un_pex& u);
     void watch_combat(ob_osn_Un_pex& u);
     void tap(ob_osn_Un_pex& u, ob_sistem& s);
-    void tap_context(ob_osn_Un_pex& u);
+    /// The context button's tap; false when it did nothing.
+    bool tap_context(ob_osn_Un_pex& u);
     void tap_combat(ob_osn_Un_pex& u, ob_sistem& s);
     void draw_combat(engine::Draw& d, double x, double y);
     void refuse(ob_sistem& s, bool mark);

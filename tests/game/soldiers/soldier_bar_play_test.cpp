@@ -65,6 +65,11 @@ TEST(SoldierBarPlay, TheContextButtonOpensTheBuildPanelAtABuildingSpotAndTheSold
     n.select();
     ASSERT_EQ(u.Aktiv_Klik, 2);
     ASSERT_NE(n.button(SoldierCard::context), nullptr) << "no soldier bar";
+    // Before any order there is nothing to do: the unavailable picture's tap shows the mark.
+    n.tap_room(n.button(SoldierCard::context)->x, n.button(SoldierCard::context)->y);
+    n.run("wait 3");
+    EXPECT_TRUE(sistem(n.w()).refusal_mark.showing()) << "a tap that does nothing went unseen";
+    EXPECT_EQ(n.w().count<ob_k_str>(), 0);
     // His first order: the building spot on the floor above.
     n.tap_room(spot_x, spot_y - 25);
     for (int i = 0; i < 2000 && !(u.x == spot_x && u.y == spot_y && u.Cik_Ak >= 20); ++i) n.frames(1);
