@@ -172,31 +172,6 @@ void Draw::move_sprites_since(std::size_t mark, double dy) {
     }
 }
 
-void Draw::move_room_since(std::size_t mark, double dy) {
-    for (std::size_t i = mark; i < list_.requests().size(); ++i) {
-        DrawRequest& r = list_.at(i);
-        if (r.space != Space::room) continue;
-        switch (r.kind) {
-            case DrawRequest::Kind::sprite:
-                r.sprite.y += dy;
-                break;
-            case DrawRequest::Kind::rect:
-                r.rect.rect.top += dy;
-                r.rect.rect.bottom += dy;
-                break;
-            case DrawRequest::Kind::line:
-                r.line.y1 += dy;
-                r.line.y2 += dy;
-                break;
-            case DrawRequest::Kind::text:
-                r.text.layout.anchor_y += dy;
-                r.text.layout.bounds.top += dy;
-                r.text.layout.bounds.bottom += dy;
-                break;
-        }
-    }
-}
-
 std::vector<DrawRequest> DrawList::take_from(std::size_t first) {
     std::vector<DrawRequest> taken;
     if (first >= requests_.size()) return taken;

@@ -126,9 +126,6 @@ public:
     double lowest_sprite_y(std::size_t mark) const;
     /// Moves every sprite recorded since `mark` down by `dy` (up when negative).
     void move_sprites_since(std::size_t mark, double dy);
-    /// Moves everything drawn in room space since `mark` down by `dy` (up when negative):
-    /// pictures, rectangles, lines and texts alike; what is drawn in view space stays.
-    void move_room_since(std::size_t mark, double dy);
 
     /// Takes what was recorded since `mark` out of the frame's order and keeps it to be drawn
     /// when the frame's drawing reaches `depth`: a label or plate that an instance draws in

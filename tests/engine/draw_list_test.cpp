@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
-
 #include "engine/camera.h"
 #include "engine/world_fixture.h"
 
@@ -38,42 +36,6 @@ TEST(Draw, SpriteFramesFloorAndWrapAndAlphaIsClamped) {
     EXPECT_EQ(list.requests().back().space, Space::view);
     EXPECT_EQ(list.requests().back().line.alpha, 1);
     EXPECT_EQ(list.requests().back().line.to, Color::white());
-}
-
-// A dialogue draws the paused room higher: every kind of request drawn in room space since the
-// mark moves, a text with its block; what came before the mark and what the view holds stay.
-TEST(Draw, MoveRoomSinceMovesEveryRoomRequestAndLeavesTheView) {
-    SheetTable sheets;
-    SheetInfo crate;
-    crate.name = "crate";
-    sheets.add(crate);
-    FontTable fonts;
-    DrawList list;
-    Draw d(list, sheets, fonts);
-    d.sprite(SheetId{0}, 0, 10, 100);  // before the mark
-    const std::size_t mark = d.recorded();
-    d.sprite(SheetId{0}, 0, 10, 100);
-    d.rect({0, 100, 50, 150}, Color::black());
-    d.line(0, 100, 10, 120, 2, Color::black(), Color::white());
-    DrawRequest text;
-    text.kind = DrawRequest::Kind::text;
-    text.text.layout.anchor_y = 100;
-    text.text.layout.bounds = {0, 90, 40, 110};
-    list.push(text);
-    d.set_space(Space::view);
-    d.rect({0, 100, 50, 150}, Color::black());
-    d.move_room_since(mark, -30);
-
-    const auto& r = list.requests();
-    auto tops = [](const Rect& b) { return std::pair{b.top, b.bottom}; };
-    EXPECT_EQ(r[0].sprite.y, 100);
-    EXPECT_EQ(r[1].sprite.y, 70);
-    EXPECT_EQ(tops(r[2].rect.rect), std::pair(70.0, 120.0));
-    EXPECT_EQ(r[3].line.y1, 70);
-    EXPECT_EQ(r[3].line.y2, 90);
-    EXPECT_EQ(r[4].text.layout.anchor_y, 70);
-    EXPECT_EQ(tops(r[4].text.layout.bounds), std::pair(60.0, 80.0));
-    EXPECT_EQ(tops(r[5].rect.rect), std::pair(100.0, 150.0));
 }
 
 // A back wall under a dark room's shade, a figure in front of the shade, and a card's dim over

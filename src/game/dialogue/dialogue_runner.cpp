@@ -25,12 +25,6 @@ constexpr int dialogue_frame_rate = 30;
 constexpr double fade_steps = 10;
 constexpr double veil_opacity = 0.35;
 constexpr double panel_height = 375;
-// The panel hides the lower part of the view. Where the view rests on the bottom of a scene, the
-// lowest floor and its people stand there, and the player would see only rock above the panel.
-// There, while the dialogue is up, the paused room is drawn this much higher (layout px), so
-// that it reads above the panel; it rises as the panel fades in and settles back as it fades
-// out. Only the picture moves: the view stays where it was.
-constexpr double room_lift = 250;
 constexpr double portrait_inset = 225;  ///< portrait anchors, in from the view's sides
 constexpr double name_inset = 200;
 constexpr double portrait_lift = 40;  ///< the busts' lower edge, above the bottom of the view
@@ -248,12 +242,7 @@ void ob_osn_chat::draw(engine::Draw& d) {
     d.set_space(engine::Space::view);
     const double w = world().camera().aspect * engine::Camera::rest_height;
     const double f = x_gran;
-    if (start_mn > num(Opening::created)) {
-        const engine::Camera& camera = world().camera();
-        if (camera.view().bottom >= world().scene().height)
-            d.move_room_since(0, -room_lift * clamp_opacity(1 - f / 10) * camera.zoom());
-        draw_panel(d, w, f);
-    }
+    if (start_mn > num(Opening::created)) draw_panel(d, w, f);
     draw_portraits(d, w, f);
     if (opened()) draw_names(d, w);
     d.set_space(before);
