@@ -109,7 +109,7 @@ void mn_trng_8134(ob_osn_chat& c) {
                 "for ten waves: then the road beyond the gate is yours. Claws wear a wall down: a soldier standing "
                 "at the wall repairs it with the action button. The base has sent you supplies: fuel, scrap metal, "
                 "materials, machinery, medicine, 10 bandages, 10 tablets, 5 first aid kits, 10 explosive rounds "
-                "and 5 grenades; and seeds, products and dirty water for the warehouse."),
+                "and 5 grenades."),
            c.tr("Take the supplies"), &final_8134);
 }
 
