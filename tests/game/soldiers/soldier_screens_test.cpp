@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/world.h"
 #include "game/battle/battle_bar.h"
 #include "game/battle/battle_controller.h"
@@ -265,20 +267,29 @@ TEST(SoldierScreens, CombatActionsPayAndRefuse) {
     EXPECT_EQ(t.s.Klass_4, 5099);
 }
 
+/// Where the last text a card draws that `wanted` picks lands on screen, if it draws one.
+template <class Card, class Wanted>
+std::optional<engine::Rect> drawn_text_cover(Card& card, Wanted wanted) {
+    engine::DrawList list;
+    engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+    card.draw(d);
+    const engine::DrawRequest* found = nullptr;
+    for (const engine::DrawRequest& q : list.requests())
+        if (q.kind == engine::DrawRequest::Kind::text && wanted(q)) found = &q;
+    if (found == nullptr) return std::nullopt;
+    return engine::request_cover(*found, testing::baked_data().sheets);
+}
+
 TEST(SoldierScreens, TheRapidReloadMultiplierStandsJustRightOfTheIconsCentre) {
     Screens t;
     ob_menu_un& rapid = open_card<ob_menu_un>(t.w(), 395, 835, num(SoldierCard::rapid_reload));
     t.u.S3_os_KL = 4;  // a sniper rifle: two banked reloads a charge
     t.room.frames(7);
     ASSERT_TRUE(rapid.fully_in());
-    engine::DrawList list;
-    engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
-    rapid.draw(d);
-    const engine::DrawRequest* times = nullptr;
-    for (const engine::DrawRequest& q : list.requests())
-        if (q.kind == engine::DrawRequest::Kind::text && q.text.text == "x2") times = &q;
-    ASSERT_NE(times, nullptr) << "the multiplier is shown";
-    const engine::Rect box = engine::request_cover(*times, testing::baked_data().sheets);
+    const std::optional<engine::Rect> times =
+        drawn_text_cover(rapid, [](const engine::DrawRequest& q) { return q.text.text == "x2"; });
+    ASSERT_TRUE(times) << "the multiplier is shown";
+    const engine::Rect box = *times;
     EXPECT_GT(box.left, rapid.x);
     EXPECT_LT(box.left, rapid.x + 20);
     EXPECT_LT(box.top, rapid.y);
@@ -292,14 +303,10 @@ TEST(SoldierScreens, TheWaveCounterStandsCentredOnTheLeaveButton) {
     ob_menu_osn& leave = open_card<ob_menu_osn>(t.w(), 500, 835, num(GeneralCard::leave));
     t.room.frames(3);
     ASSERT_TRUE(leave.fully_in());
-    engine::DrawList list;
-    engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
-    leave.draw(d);
-    const engine::DrawRequest* counter = nullptr;
-    for (const engine::DrawRequest& q : list.requests())
-        if (q.kind == engine::DrawRequest::Kind::text && q.text.color == engine::Color::white()) counter = &q;
-    ASSERT_NE(counter, nullptr) << "the wave counter is shown";
-    const engine::Rect box = engine::request_cover(*counter, testing::baked_data().sheets);
+    const std::optional<engine::Rect> counter =
+        drawn_text_cover(leave, [](const engine::DrawRequest& q) { return q.text.color == engine::Color::white(); });
+    ASSERT_TRUE(counter) << "the wave counter is shown";
+    const engine::Rect box = *counter;
     EXPECT_NEAR((box.left + box.right) / 2, leave.x, 1);
     EXPECT_NEAR((box.top + box.bottom) / 2, leave.y, 2) << "on the button's centre, not under it";
 }
