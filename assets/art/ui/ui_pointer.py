@@ -1,8 +1,9 @@
 """Draws the tutorial's pointing hand (ui_pointer.svg): a gloved hand that comes in from the
-upper right at a slant onto the point it shows, low enough to leave a card's title above the
-point in sight, presses it and sends a ring out from under the
-fingertip. Sixteen frames make one beat; the fingertip is each cell's origin. Run it after
-changing the drawing here."""
+upper right at a slant towards the point it shows, presses down on it and sends a ring out
+round it. The fingertip stops a little short of the point, so that the word or the small
+figure right at the point stays in sight under the hand. Sixteen frames make one beat; the
+point shown is each cell's origin, and the game turns the cell about it. Run it after changing
+the drawing here."""
 import math
 import pathlib
 
@@ -10,9 +11,12 @@ HERE = pathlib.Path(__file__).parent
 NIGHT, SLAB, STEEL, HAZE, LAMP = "#0e141b", "#1c232b", "#4b5660", "#7f95a8", "#ffc46b"
 SKIN, SKIN_SHADE, SKIN_DEEP, SKIN_LIGHT = "#ffc46b", "#e9a957", "#d99a45", "#ffe6b3"
 
-W, H = 108, 94         # one cell
-TIP = (22, 72)           # the fingertip in every cell: the sheet's origin
+W, H = 130, 106        # one cell
+POINT = (22, 84)         # the point shown, in every cell: the sheet's origin
 TILT = 45                # degrees the hand leans to the right of straight down
+# How far short of the point the fingertip stops when pressed, along the finger.
+STANDOFF = 16
+TIP = (POINT[0] + STANDOFF * math.sin(math.radians(TILT)), POINT[1] - STANDOFF * math.cos(math.radians(TILT)))
 # How far the hand is lifted off the point along its own axis, frame by frame: it settles
 # onto the point, presses, and rises again as the ring goes out.
 LIFT = [14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 2, 0, 0, 3, 7]
@@ -43,12 +47,10 @@ def cell(frame):
     parts = []
     if frame in RINGS:
         r, a = RINGS[frame]
-        parts.append(f'<circle cx="{TIP[0]}" cy="{TIP[1]}" r="{r + 1.5}" fill="none" stroke="{NIGHT}" '
+        parts.append(f'<circle cx="{POINT[0]}" cy="{POINT[1]}" r="{r + 1.5}" fill="none" stroke="{NIGHT}" '
                      f'stroke-width="2" opacity="{a:.2f}"/>')
-        parts.append(f'<circle cx="{TIP[0]}" cy="{TIP[1]}" r="{r}" fill="none" stroke="{LAMP}" '
+        parts.append(f'<circle cx="{POINT[0]}" cy="{POINT[1]}" r="{r}" fill="none" stroke="{LAMP}" '
                      f'stroke-width="3" opacity="{a:.2f}"/>')
-    if LIFT[frame] == 0:
-        parts.append(f'<circle cx="{TIP[0]}" cy="{TIP[1]}" r="5" fill="{LAMP}" opacity="0.6"/>')
     # Lifted along the finger's own axis, towards the upper right.
     lean = math.radians(TILT)
     dx, dy = LIFT[frame] * math.sin(lean), -LIFT[frame] * math.cos(lean)
@@ -61,8 +63,8 @@ def main():
     cells = [f'  <g transform="translate({i * W} 0)">{cell(i)}</g>' for i in range(len(LIFT))]
     svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W * len(cells)}" height="{H}" '
            f'viewBox="0 0 {W * len(cells)} {H}">\n'
-           f'  <!-- The tutorial\'s pointing hand, fingertip at ({TIP[0]}, {TIP[1]}) in every cell; '
-           f'written by ui_pointer.py. -->\n'
+           f'  <!-- The tutorial\'s pointing hand, the point it shows at ({POINT[0]}, {POINT[1]}) in every '
+           f'cell; written by ui_pointer.py. -->\n'
            f'  <defs>{HAND}\n  </defs>\n' + "\n".join(cells) + "\n</svg>\n")
     (HERE / "ui_pointer.svg").write_text(svg)
 

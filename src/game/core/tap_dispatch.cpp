@@ -116,7 +116,15 @@ void dispatch_tap(engine::World& w, double x, double y) {
     const double view_h = s ? s->rs_H_in : w.camera().height;
 
     Tap tap{x, y};
-    if (locked_out(w, tap) || on_menu_button(w, tap)) return;
+    if (locked_out(w, tap)) {
+        // The lock drops the tap without a sound; the refusal mark lets a newcomer see that
+        // it was not taken, while the ring round the pointer shows where one would be. Under
+        // a dialogue or a menu the lesson is held and the tap is theirs: no mark then.
+        const ob_trng* tutorial = w.first<ob_trng>();
+        if (ob_sistem* shown = find_sistem(w); shown && tutorial->active()) shown->refusal_mark.show();
+        return;
+    }
+    if (on_menu_button(w, tap)) return;
     const double near = view_h / 10;
     const double floor_near = view_h / 8;
 

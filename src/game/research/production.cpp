@@ -42,6 +42,10 @@ constexpr engine::Color power_off = engine::Color::hex(0x6a6a6a);
 // many px in this many steps, so that no hard edge cuts across the room.
 constexpr double band_dim = 0.6, band_feather = 160;
 constexpr int feather_steps = 16;
+// A recipe's tip at the view's upper left: its size, the inset of its margin line, the gap
+// round its text, and the line's pale colour.
+constexpr double note_w = 420, note_h = 170, note_margin = 14, note_pad = 10;
+constexpr engine::Color note_rule = engine::Color::hex(0x7f95a8);
 
 StructureType job_of(double code) {
     return static_cast<StructureType>(static_cast<int>(code));
@@ -541,12 +545,16 @@ void ob_pp_plan::draw_card(engine::Draw& d, double x, double y, double alpha) {
         engine::TextStyle st =
             text_style(fonts::small, engine::HAlign::left, engine::VAlign::top, palette::text, alpha);
         const double hx = view.left + 20, hy = view.top + 110;
-        // The tip is a panel of its own: a solid plate, so the room's lamps and labels do not
-        // show through its lines.
-        draw_card_plate(d, {hx, hy, hx + 420, hy + 170}, CardLook::normal, alpha);
-        st.box_width = 400;
-        st.box_height = 160;
-        d.text(hx + 10, hy, help, st);
+        // The tip is a note, not a card: a solid flat slab, so the room's lamps and labels do
+        // not show through its lines, without the raised rim that marks what takes a tap, and
+        // with a pale margin line down its left side as on a written note.
+        const double solid = card_plate_alpha(alpha);
+        d.rect({hx, hy, hx + note_w, hy + note_h}, palette::slab, solid);
+        d.rect({hx, hy, hx + note_w, hy + note_h}, palette::night, solid, true);
+        d.rect({hx + note_margin, hy + note_pad, hx + note_margin + 2, hy + note_h - note_pad}, note_rule, solid);
+        st.box_width = note_w - note_margin - 2 * note_pad;
+        st.box_height = note_h - 2 * note_pad;
+        d.text(hx + note_margin + note_pad, hy + note_pad, help, st);
     }
 }
 

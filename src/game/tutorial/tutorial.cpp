@@ -22,17 +22,33 @@ namespace {
 // the exit menu and the dialogues.
 constexpr double pointer_depth = -9800;
 // The pointer's beat: its phase rises by this a frame and starts over past the last frame,
-// so it cycles in 40 frames, shrinking from twice its size towards its own size.
+// so it cycles in 40 frames, shrinking from half again its size towards its own size. Larger,
+// it would lie over the labels beside what it shows.
 constexpr double pointer_phase_step = 0.4;
 constexpr double pointer_frames = 16;
+constexpr double pointer_beat_growth = 0.5;
 constexpr double pointer_alpha = 0.9;
-// How far right of the fingertip the hand reaches at its own size. Where it would pass the
-// view's right edge at twice that size, it is drawn mirrored, coming in from the left.
-constexpr double pointer_reach = 86;
+// How far from the point the hand reaches along its own slant at its own size. Where it would
+// pass an edge of the view, it is drawn mirrored across that edge.
+constexpr double pointer_reach = 137;
+// The art lies towards the upper right, at this slant (degrees anticlockwise from the right).
+constexpr double art_slant = 45;
+
+// How the art is drawn to come in from each side: mirrored either way, then turned about the
+// point. The lower sides are mirrored rather than turned, so the folded fingers stay on the
+// side away from the point's row of labels. One pose for each PointerSide, in its order.
+struct PointerPose {
+    bool mirror_x = false, mirror_y = false;
+    double turn = 0;
+};
+constexpr PointerPose pointer_poses[] = {
+    {false, false, 0}, {false, true, 0}, {true, false, 0}, {true, true, 0}, {false, false, -45}, {false, false, 45},
+};
 constexpr engine::Point dialogue_place{900, 450};
 // The ring that shows, while the lock is on, where a tap gets through: the lock's own reach
 // around the pointer point, drawn as a dark band with a lamp-coloured line on it, so that it
-// reads on bright plates and dark rock alike.
+// reads on bright plates and dark rock alike. It is dashed, so that a label it crosses (a
+// tab's caption wider than the reach) still reads through the gaps.
 constexpr int ring_segments = 48;
 constexpr double ring_band = 6, ring_line = 2.5;
 constexpr engine::Color ring_shadow = engine::Color::hex(0x10151a);
@@ -42,7 +58,7 @@ void draw_reach_ring(engine::Draw& d, double cx, double cy) {
     constexpr double pi = 3.14159265358979323846;
     for (const auto& [width, colour, alpha] :
          {std::tuple{ring_band, ring_shadow, 0.55}, std::tuple{ring_line, ring_lamp, 0.9}}) {
-        for (int i = 0; i < ring_segments; ++i) {
+        for (int i = 0; i < ring_segments; i += 2) {
             const double a0 = 2 * pi * i / ring_segments, a1 = 2 * pi * (i + 1) / ring_segments;
             d.line(cx + lock_reach * std::cos(a0), cy + lock_reach * std::sin(a0), cx + lock_reach * std::cos(a1),
                    cy + lock_reach * std::sin(a1), width, colour, colour, alpha);
@@ -147,20 +163,21 @@ void ob_trng::save_stage(TutorialStage next) {
     s.str_save = StageSaveRequest::asked;
 }
 
-void ob_trng::point_at(engine::Point p) {
+void ob_trng::point_at(engine::Point p, PointerSide side) {
     xtopl = p.x;
     ytopl = p.y;
+    pointer_side = side;
 }
 
-void ob_trng::point_at(Anchor anchor, double a, double b) {
-    point_at(layout_point(anchor, a, b, view()));
+void ob_trng::point_at(Anchor anchor, double a, double b, PointerSide side) {
+    point_at(layout_point(anchor, a, b, view()), side);
 }
 
-void ob_trng::point_at_bar(Anchor anchor, double a, double b) {
+void ob_trng::point_at_bar(Anchor anchor, double a, double b, PointerSide side) {
     const engine::Point base = pinned_view_size(world());
     const engine::Point shift = layout_point(anchor, 0, 0, ViewBox{0, 0, base.x, base.y});
     const double zoom = world().camera().zoom();
-    point_at({x_ekran + a * zoom + shift.x * zoom, y_ekran + b * zoom + shift.y * zoom});
+    point_at({x_ekran + a * zoom + shift.x * zoom, y_ekran + b * zoom + shift.y * zoom}, side);
 }
 
 void ob_trng::camera_to(engine::Point p) {
@@ -173,11 +190,20 @@ void ob_trng::camera_to(engine::Point p) {
 void ob_trng::draw(engine::Draw& d) {
     anmpl += pointer_phase_step;
     if (anmpl > pointer_frames) anmpl = 0;
-    const double scale = 2 - anmpl / pointer_frames;
-    const bool from_left = xtopl + 2 * pointer_reach > world().camera().view().right;
+    const double scale = 1 + pointer_beat_growth * (1 - anmpl / pointer_frames);
+    PointerPose pose = pointer_poses[static_cast<int>(pointer_side)];
+    const double slant = (art_slant + pose.turn) * 3.14159265358979323846 / 180;
+    const double reach = pointer_reach * (1 + pointer_beat_growth);
+    const double far_x = xtopl + reach * std::cos(slant) * (pose.mirror_x ? -1 : 1);
+    const double far_y = ytopl - reach * std::sin(slant) * (pose.mirror_y ? -1 : 1);
+    const engine::Rect view = world().camera().view();
+    if (far_x > view.right || far_x < view.left) pose.mirror_x = !pose.mirror_x;
+    if (far_y > view.bottom || far_y < view.top) pose.mirror_y = !pose.mirror_y;
+    // Each mirroring turns the art the other way round.
+    const double turn = pose.mirror_x == pose.mirror_y ? pose.turn : -pose.turn;
     if (blok_kntr == 1 && !(xtopl == pointer_parked.x && ytopl == pointer_parked.y)) draw_reach_ring(d, xtopl, ytopl);
-    d.sprite(sheets::ui_pointer, std::floor(anmpl), xtopl, ytopl, from_left ? -scale : scale, scale, 0,
-             engine::Color::white(), pointer_alpha);
+    d.sprite(sheets::ui_pointer, std::floor(anmpl), xtopl, ytopl, pose.mirror_x ? -scale : scale,
+             pose.mirror_y ? -scale : scale, turn, engine::Color::white(), pointer_alpha);
 }
 
 }  // namespace holdout

@@ -48,6 +48,11 @@ engine::Point layout_point(Anchor anchor, double a, double b, const ViewBox& vie
 /// Where the pointer stands while it points at nothing: drawn there, out of sight.
 inline constexpr engine::Point pointer_parked{-500, -500};
 
+/// The side the pointer's hand comes in from onto the point it shows: the one that leaves the
+/// label or figure beside the point in sight (a figure's health bar above him, a button's count
+/// beside its picture). Near an edge of the view it comes from the other side.
+enum class PointerSide : int { upper_right, lower_right, upper_left, lower_left, right, above };
+
 /// While the input lock is on, only taps this close to the pointer (room px) get through.
 inline constexpr double lock_reach = 50;
 
@@ -68,6 +73,9 @@ public:
     double rs_W = 1600, rs_H = 900;   ///< view size, refreshed every step
     double x_ekran = 0, y_ekran = 0;  ///< view origin in the room, refreshed every step
     double anmpl = 0;                 ///< pointer animation phase, 0 up to 16
+    /// Where the hand comes in from: set with every place pointed at and read only by the
+    /// drawing, so it is not among the fields.
+    PointerSide pointer_side = PointerSide::upper_right;
 
     void create() override;
     void step() override;
@@ -87,11 +95,11 @@ public:
 private:
     void refresh_view();
     void stage_handshake();
-    void point_at(engine::Point p);
-    void point_at(Anchor anchor, double a, double b);
+    void point_at(engine::Point p, PointerSide side = PointerSide::upper_right);
+    void point_at(Anchor anchor, double a, double b, PointerSide side = PointerSide::upper_right);
     /// Points at a button of the bottom bars, which are pinned to the screen: the layout
     /// place is measured on the base view in the view's own units, as the button's is.
-    void point_at_bar(Anchor anchor, double a, double b);
+    void point_at_bar(Anchor anchor, double a, double b, PointerSide side = PointerSide::upper_right);
     void park() { point_at(pointer_parked); }
     void camera_to(engine::Point p);
     void save_stage(TutorialStage next);

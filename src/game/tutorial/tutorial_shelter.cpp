@@ -64,7 +64,7 @@ void finish(engine::World& w) {
 
 void ob_trng::pick_soldier(double next, engine::Point from, engine::Point then_point) {
     engine::World& w = world();
-    if (ob_osn_Unit* u = w.nearest<ob_osn_Unit>(from.x, from.y)) point_at(figure_point(*u));
+    if (ob_osn_Unit* u = w.nearest<ob_osn_Unit>(from.x, from.y)) point_at(figure_point(*u), PointerSide::lower_right);
     const bool picked = akt_trng == 1 ? unit_menu_open(w) : menu_replaced(w);
     if (!picked) return;
     point_at(then_point);
@@ -246,7 +246,7 @@ void ob_trng::shelter() {
         if (w.count<ob_opis_or2>() < 2)
             point_at(Anchor::top_left, weapons_tab.x, weapons_tab.y);
         else
-            point_at(Anchor::top_left, second_main_weapon.x, second_main_weapon.y);
+            point_at(Anchor::top_left, second_main_weapon.x, second_main_weapon.y, PointerSide::lower_right);
         const ob_osn_Un_pex* u = w.nearest<ob_osn_Un_pex>(generator_x, floor_y);
         if (u && u->S3_RR == 0) akt_trng = 86;
     }

@@ -71,7 +71,7 @@ void ob_trng::first_steps() {
         akt_trng = 1;
     }
     if (akt_trng == 1) {
-        point_at(figure_point(*u));
+        point_at(figure_point(*u), PointerSide::lower_right);
         if (is_selected(u)) {
             point_at(terminal_spot);
             akt_trng = 2;
@@ -86,7 +86,7 @@ void ob_trng::first_steps() {
         akt_trng = 4;
     }
     if (akt_trng == 4) {
-        point_at(figure_point(*u));
+        point_at(figure_point(*u), PointerSide::lower_right);
         if (is_selected(u)) akt_trng = 5;
     }
     if (akt_trng == 5) {
@@ -101,7 +101,7 @@ void ob_trng::first_steps() {
     }
     if (akt_trng == 6) {
         if (w.exists<ob_mn_ryczak>())
-            point_at(Anchor::bottom_right, tablets_item.x, tablets_item.y);
+            point_at(Anchor::bottom_right, tablets_item.x, tablets_item.y, PointerSide::lower_right);
         else
             park();
         if (sistem(w).rz_tab == 0) {
@@ -132,7 +132,8 @@ void ob_trng::battle() {
     }
     if (akt_trng == 1) {
         blok_kntr = 1;
-        if (ob_osn_Un_pex* u = w.nearest<ob_osn_Un_pex>(battle_start.x, battle_start.y)) point_at(figure_point(*u));
+        if (ob_osn_Un_pex* u = w.nearest<ob_osn_Un_pex>(battle_start.x, battle_start.y))
+            point_at(figure_point(*u), PointerSide::lower_right);
         if (unit_menu_open(w)) {
             camera_to(wall_view);
             park();
@@ -231,7 +232,7 @@ void ob_trng::wall_task() {
         if (unit_menu_open(w) && !cards) point_at_bar(Anchor::bottom_right, context_x, bar_y);
     } else if (!cards) {
         blok_kntr = 1;
-        point_at(figure_point(*u));
+        point_at(figure_point(*u), PointerSide::lower_right);
     }
     if (chosen && w.exists<str_stena_L>()) {
         park();
@@ -244,12 +245,13 @@ bool ob_trng::soldier_button_task(ob_osn_Un_pex* u, double button_x) {
     // or is let go, takes his buttons with him, and the player is shown him again.
     if (is_selected(u) && unit_menu_open(world())) {
         blok_kntr = 1;
-        point_at_bar(Anchor::bottom_left, button_x, bar_y);
+        // Straight down onto the button, clear of its count beside the picture.
+        point_at_bar(Anchor::bottom_left, button_x, bar_y, PointerSide::above);
         return true;
     }
     blok_kntr = 0;
     if (u)
-        point_at(figure_point(*u));
+        point_at(figure_point(*u), PointerSide::lower_right);
     else
         park();
     return false;
@@ -295,7 +297,7 @@ void ob_trng::hall() {
     }
     for (double sub : {2.0, 3.0}) {
         if (akt_trng != sub) continue;
-        point_at(figure_point(*leader));
+        point_at(figure_point(*leader), PointerSide::lower_right);
         if (leader->Aktiv_otr == 1) {
             park();
             akt_trng = sub + 1;
@@ -303,7 +305,7 @@ void ob_trng::hall() {
     }
     if (akt_trng == 4) {
         if (ob_osn_Unit* alice = w.nearest<ob_osn_Unit>(alice_place.x, alice_place.y)) {
-            point_at(figure_point(*alice));
+            point_at(figure_point(*alice), PointerSide::lower_right);
             if (kamer_akt == 1) {
                 camera_to(place_of(*alice));
                 kamer_akt = 2;
@@ -312,7 +314,7 @@ void ob_trng::hall() {
     }
     if (akt_trng == 5 || akt_trng == 7) {
         if (ob_osn_Unit* guard = w.nearest<ob_osn_Unit>(guard_place.x, guard_place.y)) {
-            point_at(figure_point(*guard));
+            point_at(figure_point(*guard), PointerSide::lower_right);
             if (kamer_akt == 2) {
                 camera_to(place_of(*guard));
                 kamer_akt = 5;

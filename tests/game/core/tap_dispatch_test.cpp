@@ -195,6 +195,22 @@ TEST_F(TapDispatch, TheTutorialLockKeepsOnlyTapsNearItsPointer) {
     EXPECT_EQ(far.Aktiv_Klik, 1);
 }
 
+TEST_F(TapDispatch, ATapTheLockDropsShowsTheRefusalMarkUnlessTheLessonIsHeld) {
+    auto& tutorial = room.w().create<ob_trng>(0, 0);
+    tutorial.blok_kntr = 1;
+    tutorial.xtopl = 1000;
+    tutorial.ytopl = 500;
+    tap(1000, 540);  // let through
+    EXPECT_FALSE(s.refusal_mark.showing());
+    tap(1200, 500);  // dropped
+    EXPECT_TRUE(s.refusal_mark.showing());
+
+    s.refusal_mark.age(RefusalMark::lasts);
+    room.w().set_active(tutorial, false);  // a dialogue holds the lesson and takes its own taps
+    tap(1200, 500);
+    EXPECT_FALSE(s.refusal_mark.showing());
+}
+
 TEST_F(TapDispatch, NothingCountsWithoutACameraTargetOrWhileScrolling) {
     auto& b = boxed(room.w().create<Button>(1000, 500), 10);
     target.skrol_x = 4;
