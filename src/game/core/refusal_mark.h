@@ -1,7 +1,8 @@
 #pragma once
 // The sign of a refused tap: a short red "no" mark where the player last tapped, shown
 // whenever a tap is answered with the refusal cue, so that a refusal is seen as well as heard
-// (and seen with the sound off). It is display only: no rule reads it, and it is neither
+// (and seen with the sound off), and on a world-map point out of the squad's reach, which
+// answers with no sound at all. It is display only: no rule reads it, and it is neither
 // saved nor part of the state.
 
 namespace engine {

@@ -207,7 +207,7 @@ private:
     void orders();
     void marker_hiding();
     void movement();
-    void marks(engine::Draw& d);
+    void marks(engine::Draw& d, double lift);
     /// The muzzle flash of his last shot, at the muzzle of the weapon in hand.
     void draw_flash(engine::Draw& d);
 

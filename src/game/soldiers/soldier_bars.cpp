@@ -1,14 +1,22 @@
 #include "game/soldiers/soldier_bars.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
 #include <assets/sheet_ids.h>
 
+#include "engine/world.h"
 #include "game/soldiers/soldier.h"
+#include "game/soldiers/soldier_states.h"
 
 namespace holdout {
 
 namespace {
 
 constexpr double bar_width = 48;
+constexpr double bar_gap = 8;             // the least space between two bars side by side in a row
+constexpr int crowd_rows = 4;             // a pile deeper than this reuses the lowest rows
 constexpr double frames_per_second = 30;  // reload counters count 30 a second at speed x1
 constexpr engine::Color main_orange{234, 152, 62}, loaded_red{252, 41, 12}, secondary_khaki{170, 149, 113},
     energy_blue{113, 163, 217};
@@ -30,17 +38,58 @@ void magazine(engine::Draw& d, const ob_osn_Un_pex& u, double top, double rounds
     }
 }
 
-}  // namespace
-
-void draw_magazine_bars(engine::Draw& d, const ob_osn_Un_pex& u) {
-    d.sprite(sheets::ui_soldier_bars, 0, u.x, u.y - 150);
-    magazine(d, u, 150, u.S3_RR, u.max_RR3, u.tm_ra3, u.S3_RA, u.razrvn == 1 ? loaded_red : main_orange);
-    magazine(d, u, 142, u.S2_RR, u.max_RR2, u.tm_ra2, u.S2_RA, u.Aktiv_RGA == 1 ? loaded_red : secondary_khaki);
+/// Two soldiers' bars in one row would overlap: side by side closer than a bar and a gap, on
+/// one floor.
+bool bars_touch(const BarSpot& a, const BarSpot& b) {
+    return std::abs(a.x - b.x) < bar_width + bar_gap && std::abs(a.y - b.y) < bar_row_height;
 }
 
-void draw_energy_bar(engine::Draw& d, const ob_osn_Un_pex& u) {
-    d.sprite(sheets::ui_soldier_bars, 0, u.x, u.y - 150);
-    bar(d, u, 142, 136, u.EN * bar_width / 100, energy_blue);
+}  // namespace
+
+std::vector<int> bar_rows(const std::vector<BarSpot>& spots) {
+    std::vector<std::size_t> order(spots.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (spots[a].selected != spots[b].selected) return spots[a].selected;
+        return spots[a].x < spots[b].x;
+    });
+    std::vector<int> rows(spots.size(), -1);
+    for (std::size_t i : order) {
+        int row = 0;
+        for (bool taken = true; taken && row < crowd_rows;) {
+            taken = false;
+            for (std::size_t j = 0; j < spots.size(); ++j)
+                if (rows[j] == row && bars_touch(spots[i], spots[j])) taken = true;
+            if (taken) ++row;
+        }
+        rows[i] = row < crowd_rows ? row : 0;
+    }
+    return rows;
+}
+
+double bar_lift(const ob_osn_Un_pex& u) {
+    // The crew of a vehicle all stand at its place: their bars keep it, one over another.
+    if (soldier_state::in_vehicle(u.Cik_Ak)) return 0;
+    std::vector<BarSpot> spots;
+    std::size_t mine = 0;
+    for (const ob_osn_Un_pex& other : u.world().each<ob_osn_Un_pex>()) {
+        if (soldier_state::in_vehicle(other.Cik_Ak)) continue;
+        if (&other == &u) mine = spots.size();
+        spots.push_back({other.x, other.y, other.Aktiv_Klik == 2});
+    }
+    if (spots.size() < 2) return 0;
+    return bar_rows(spots)[mine] * bar_row_height;
+}
+
+void draw_magazine_bars(engine::Draw& d, const ob_osn_Un_pex& u, double lift) {
+    d.sprite(sheets::ui_soldier_bars, 0, u.x, u.y - 150 - lift);
+    magazine(d, u, 150 + lift, u.S3_RR, u.max_RR3, u.tm_ra3, u.S3_RA, u.razrvn == 1 ? loaded_red : main_orange);
+    magazine(d, u, 142 + lift, u.S2_RR, u.max_RR2, u.tm_ra2, u.S2_RA, u.Aktiv_RGA == 1 ? loaded_red : secondary_khaki);
+}
+
+void draw_energy_bar(engine::Draw& d, const ob_osn_Un_pex& u, double lift) {
+    d.sprite(sheets::ui_soldier_bars, 0, u.x, u.y - 150 - lift);
+    bar(d, u, 142 + lift, 136 + lift, u.EN * bar_width / 100, energy_blue);
 }
 
 }  // namespace holdout

@@ -1,6 +1,9 @@
 #pragma once
 // The bars over a soldier: his magazines and reloads, or his energy while he sleeps, works
-// or searches. Each bar is a filled rectangle 48 px wide over his x.
+// or searches. Each bar is a filled rectangle 48 px wide over his x. Soldiers standing closer
+// than a bar's width would pile their bars into one band, so a crowd's bars stand in rows.
+
+#include <vector>
 
 #include "engine/draw_list.h"
 
@@ -11,9 +14,29 @@ inline constexpr engine::Color reload_yellow{244, 236, 157};
 
 class ob_osn_Un_pex;
 
-/// The main weapon's bar (150 to 144 px over his feet), then the secondary's (142 to 136).
-void draw_magazine_bars(engine::Draw& d, const ob_osn_Un_pex& u);
+/// How far one row of a crowd's bars and marks stands over the next: the bars, marks and
+/// stimulant bar over a soldier take 28 px.
+inline constexpr double bar_row_height = 30;
+
+/// A soldier whose bars are laid out among his neighbours'.
+struct BarSpot {
+    double x = 0, y = 0;    ///< his feet, room pixels
+    bool selected = false;  ///< the selected soldier keeps the lowest row
+};
+
+/// The row of each spot's bars, 0 the lowest: the selected soldier first, then from left to
+/// right, each takes the lowest row where his bars touch no bars already laid out on his floor.
+/// A pile of more than four soldiers starts again from row 0.
+std::vector<int> bar_rows(const std::vector<BarSpot>& spots);
+
+/// How far the soldier's bars and marks are lifted over their place, for the soldiers that
+/// stand around him now.
+double bar_lift(const ob_osn_Un_pex& u);
+
+/// The main weapon's bar (150 to 144 px over his feet), then the secondary's (142 to 136),
+/// both raised by `lift`.
+void draw_magazine_bars(engine::Draw& d, const ob_osn_Un_pex& u, double lift);
 /// The energy bar, where the secondary's would be.
-void draw_energy_bar(engine::Draw& d, const ob_osn_Un_pex& u);
+void draw_energy_bar(engine::Draw& d, const ob_osn_Un_pex& u, double lift);
 
 }  // namespace holdout

@@ -27,7 +27,7 @@ int status_mark(const ob_osn_Un_pex& u) {
 
 }  // namespace
 
-void ob_osn_Un_pex::marks(engine::Draw& d) {
+void ob_osn_Un_pex::marks(engine::Draw& d, double lift) {
     if (Aktiv_Klik == 2) {
         if (rabota == 0) d.sprite(sheets::r_strel_go2, N_ykklas, x, y - 152, 1, 1, 0, engine::Color::white(), 0.8);
         if (aktv_lin2 == 1 && Cik_Ak >= 61 && Cik_Ak <= 69) {
@@ -37,16 +37,16 @@ void ob_osn_Un_pex::marks(engine::Draw& d) {
             d.line(x - lines.x_lin11, y + lines.y_lin1, x - lines.x_lin12, y + lines.y_lin1, 3, from, to);
             d.line(x + lines.x_lin21, y + lines.y_lin2, x + lines.x_lin22, y + lines.y_lin2, 3, from, to);
         }
-        draw_magazine_bars(d, *this);
+        draw_magazine_bars(d, *this, lift);
         return;
     }
     const bool asleep = Cik_Ak >= 241 && Cik_Ak <= 244;
     if (asleep || rabota == 1 || poisk_sh > 0) {
-        draw_energy_bar(d, *this);
+        draw_energy_bar(d, *this, lift);
         return;
     }
     if (const int frame = status_mark(*this); frame >= 0)
-        d.sprite(sheets::ris_shtraf, frame, x - 37, y - 145, 1, 1, 0, engine::Color::white(), 1);
+        d.sprite(sheets::ris_shtraf, frame, x - 37, y - 145 - lift, 1, 1, 0, engine::Color::white(), 1);
     if (rs_slabt > 0) {
         // Only the critical sign pulses, between opacity 0.9 and 0.65.
         if (rs_slabt == 2) {
@@ -55,10 +55,10 @@ void ob_osn_Un_pex::marks(engine::Draw& d) {
         } else {
             tm_slab_sign = 100;
         }
-        d.sprite(sheets::rs_eff_slbst, static_cast<int>(rs_slabt) - 1, x + 37, y - 145, 1, 1, 0, engine::Color::white(),
-                 1 - (tm_slab_sign - 90) / 100);
+        d.sprite(sheets::rs_eff_slbst, static_cast<int>(rs_slabt) - 1, x + 37, y - 145 - lift, 1, 1, 0,
+                 engine::Color::white(), 1 - (tm_slab_sign - 90) / 100);
     }
-    draw_magazine_bars(d, *this);
+    draw_magazine_bars(d, *this, lift);
 }
 
 void ob_osn_Un_pex::draw(engine::Draw& d) {
@@ -75,12 +75,14 @@ void ob_osn_Un_pex::draw(engine::Draw& d) {
         draw_person(d, body, body_sheets, look);
         draw_flash(d);
     }
-    marks(d);
+    // In a crowd his bars and marks stand in a row of their own, over him still.
+    const double lift = bar_lift(*this);
+    marks(d, lift);
     if (tm_VTM > 0) {
         x_VTM = 2;
         tm_VTM -= 1;
         const double width = m_tm_VTM > 0 ? tm_VTM * 2 * bar_half / m_tm_VTM : 0;
-        d.rect({x - bar_half, y - 164, x - bar_half + width, y - 158}, stimulant_lavender);
+        d.rect({x - bar_half, y - 164 - lift, x - bar_half + width, y - 158 - lift}, stimulant_lavender);
     } else {
         x_VTM = 1;
     }

@@ -124,8 +124,13 @@ void ob_osnmap_a::take_tap() {
     if (klik_GO != 1) {
         // Only a travel target takes the squad anywhere, and another point answers with no
         // sound; the squad's own point, tapped under its pin, shows where the squad stands.
+        // Any other point shows the red mark where it was tapped, silent as the point is, so
+        // that a tap on a point out of reach is seen to be refused rather than lost.
         ob_GPS_Otr* marker = world().first<ob_GPS_Otr>();
-        if (marker && bbox().contains(marker->x, marker->y)) marker->show_where();
+        if (marker && bbox().contains(marker->x, marker->y))
+            marker->show_where();
+        else if (ob_sistem* s = find_sistem(world()))
+            s->refusal_mark.show();
         return;
     }
     ob_sistem& s = sistem(world());

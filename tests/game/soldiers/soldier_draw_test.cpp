@@ -11,6 +11,7 @@
 
 #include "engine/world.h"
 #include "game/soldiers/soldier.h"
+#include "game/soldiers/soldier_bars.h"
 #include "game/test_room.h"
 
 namespace holdout {
@@ -99,6 +100,53 @@ TEST(SoldierDrawing, BarsShowMagazinesReloadsEnergyAndTheStimulant) {
     EXPECT_NEAR(b[1].width, 99 * 48.0 / 100, 1e-9);
     EXPECT_EQ(b[1].colour, lavender);
     EXPECT_EQ(u.x_VTM, 2);
+}
+
+TEST(SoldierDrawing, SoldiersStandingTogetherShowTheirBarsInRowsOverThemselves) {
+    testing::TestRoom room;
+    auto& w = room.w();
+    // Three side by side, closer than a bar's width, and one on the floor above.
+    auto& left = w.create<ob_Unit_A>(1000, 955);
+    auto& middle = w.create<ob_Unit_A>(1030, 955);
+    auto& right = w.create<ob_Unit_A>(1060, 955);
+    auto& upstairs = w.create<ob_Unit_A>(1045, 705);
+    for (ob_Unit_A* u : {&left, &middle, &right, &upstairs}) {
+        u->max_RR3 = 30;
+        u->S3_RA = 2;
+        u->S3_RR = 30;
+    }
+    const auto top = [&](const ob_Unit_A& u) {
+        const auto b = bars(w, u);
+        return b.empty() ? -1.0 : b[0].top;
+    };
+    room.frames(1);
+    EXPECT_EQ(top(left), 150);
+    EXPECT_EQ(top(middle), 180);
+    EXPECT_EQ(top(right), 150);
+    EXPECT_EQ(top(upstairs), 150);
+
+    // The selected soldier's bars keep their place; his neighbours' rise.
+    middle.Aktiv_Klik = 2;
+    room.frames(1);
+    EXPECT_EQ(top(left), 180);
+    EXPECT_EQ(top(middle), 150);
+    EXPECT_EQ(top(right), 180);
+
+    // Apart, all keep their place.
+    middle.Aktiv_Klik = 0;
+    right.x = 1200;
+    left.x = 800;
+    room.frames(1);
+    EXPECT_EQ(top(left), 150);
+    EXPECT_EQ(top(middle), 150);
+    EXPECT_EQ(top(right), 150);
+}
+
+TEST(SoldierDrawing, APileOfSoldiersUsesFourRowsOfBars) {
+    const std::vector<BarSpot> pile(6, BarSpot{500, 955, false});
+    EXPECT_EQ(bar_rows(pile), (std::vector<int>{0, 1, 2, 3, 0, 0}));
+    // Side by side a bar and a gap apart they share one row.
+    EXPECT_EQ(bar_rows({{500, 955, false}, {556, 955, false}, {612, 955, false}}), (std::vector<int>{0, 0, 0}));
 }
 
 struct Mark {

@@ -205,14 +205,20 @@ TEST(MapController, OpeningAndTravelTargetRequests) {
     EXPECT_EQ(r.node(102).aktiv, 1);
     EXPECT_EQ(r.node(102).klik_GO, 1);
     EXPECT_EQ(r.node(103).aktiv, 0);
-    // A tap on a point that is no travel target changes nothing; on a target it sends the squad.
+    // A tap on a point that is no travel target changes nothing and asks for no sound, but
+    // shows the refusal mark; on a target it sends the squad, with the tap cue and no mark.
     r.node(103).Aktiv_Klik = 1;
     r.room.frames(1);
     EXPECT_EQ(r.s.x_coor_car, 3900);
+    EXPECT_EQ(r.s.Klass_4, 0);
+    EXPECT_TRUE(r.s.refusal_mark.showing());
+    for (int f = 0; f < 30 && r.s.refusal_mark.showing(); ++f) r.room.frames(1);
+    ASSERT_FALSE(r.s.refusal_mark.showing());
     r.node(102).Aktiv_Klik = 1;
     r.room.frames(1);
     EXPECT_EQ(r.s.x_coor_car, 3950);
     EXPECT_EQ(r.node(102).klik_GO, 0);
+    EXPECT_FALSE(r.s.refusal_mark.showing());
 }
 
 TEST(MapScene, EveryPointStandsAtItsPlaceWithItsTypeAndStamps) {
