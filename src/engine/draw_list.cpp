@@ -166,7 +166,12 @@ double Draw::lowest_sprite_y(std::size_t mark) const {
 }
 
 void Draw::move_sprites_since(std::size_t mark, double dy) {
-    for (std::size_t i = mark; i < list_.requests().size(); ++i) {
+    move_sprites_between(mark, list_.requests().size(), dy);
+}
+
+void Draw::move_sprites_between(std::size_t first, std::size_t last, double dy) {
+    last = std::min(last, list_.requests().size());
+    for (std::size_t i = first; i < last; ++i) {
         DrawRequest& r = list_.at(i);
         if (r.kind == DrawRequest::Kind::sprite) r.sprite.y += dy;
     }

@@ -126,6 +126,8 @@ public:
     double lowest_sprite_y(std::size_t mark) const;
     /// Moves every sprite recorded since `mark` down by `dy` (up when negative).
     void move_sprites_since(std::size_t mark, double dy);
+    /// Moves the sprites recorded from `first` up to, not including, `last` down by `dy`.
+    void move_sprites_between(std::size_t first, std::size_t last, double dy);
 
     /// Takes what was recorded since `mark` out of the frame's order and keeps it to be drawn
     /// when the frame's drawing reaches `depth`: a label or plate that an instance draws in

@@ -222,6 +222,8 @@ public:
 
     DrawList& draw_list() { return draw_list_; }
     const DrawList& draw_list() const { return draw_list_; }
+    /// How many requests the scene's backdrop took in this frame's list: always the first ones.
+    std::size_t backdrop_drawn() const { return backdrop_drawn_; }
     Storage& storage() { return *storage_; }
     SoundVoices& sound() { return *sound_; }
     Texts& texts() { return texts_; }
@@ -303,6 +305,7 @@ private:
     Camera camera_;
     Viewport viewport_;
     DrawList draw_list_;
+    std::size_t backdrop_drawn_ = 0;
     GestureRecognizer gestures_;
 
     std::vector<Instance*> order_;  ///< every instance, creation order; dead ones until swept

@@ -164,6 +164,7 @@ void World::phase_draw() {
         d.set_space(Space::room);
         d.sprite(l->sheet, l->frame, bx, by, l->scale_x, l->scale_y, 0, l->tint, l->alpha);
     }
+    backdrop_drawn_ = draw_list_.requests().size();
 
     // Instances and particle systems share one order by depth; instances keep creation order
     // among equals and a particle system draws in front of instances at its own depth.

@@ -25,6 +25,14 @@ constexpr int dialogue_frame_rate = 30;
 constexpr double fade_steps = 10;
 constexpr double veil_opacity = 0.35;
 constexpr double panel_height = 375;
+// The panel hides the lower part of the view. Where the dialogue holds the view on the bottom
+// of a scene, the lowest floor stands there, and the player would see only rock and ceilings
+// above the panel. There, while the world is paused, the scene's own picture is drawn this much
+// higher (layout px), so that the room the speakers talk about reads above the panel: it rises
+// as the panel fades in, and is back in place when the world resumes and its people draw again.
+// Only the backdrop moves: the view stays, and whatever still draws and takes taps under the
+// dialogue (the settings buttons) keeps its place. The strip it uncovers lies under the panel.
+constexpr double room_lift = 250;
 constexpr double portrait_inset = 225;  ///< portrait anchors, in from the view's sides
 constexpr double name_inset = 200;
 constexpr double portrait_lift = 40;  ///< the busts' lower edge, above the bottom of the view
@@ -242,10 +250,19 @@ void ob_osn_chat::draw(engine::Draw& d) {
     d.set_space(engine::Space::view);
     const double w = world().camera().aspect * engine::Camera::rest_height;
     const double f = x_gran;
-    if (start_mn > num(Opening::created)) draw_panel(d, w, f);
+    if (start_mn > num(Opening::created)) {
+        lift_room(d, f);
+        draw_panel(d, w, f);
+    }
     draw_portraits(d, w, f);
     if (opened()) draw_names(d, w);
     d.set_space(before);
+}
+
+void ob_osn_chat::lift_room(engine::Draw& d, double f) const {
+    const engine::Camera& camera = world().camera();
+    if (!world().exists<ob_sis_dop_chat>() || camera.view().bottom < world().scene().height) return;
+    d.move_sprites_between(0, world().backdrop_drawn(), -room_lift * clamp_opacity(1 - f / 10) * camera.zoom());
 }
 
 void ob_osn_chat::draw_panel(engine::Draw& d, double w, double f) const {

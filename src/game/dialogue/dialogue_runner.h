@@ -100,6 +100,8 @@ private:
     void load_request_step();
     void load_step();
     void squad_action_step();
+    /// Under a dialogue that holds the view on a scene's bottom, draws the scene's picture higher.
+    void lift_room(engine::Draw& d, double f) const;
     void draw_panel(engine::Draw& d, double w, double f) const;
     void draw_portraits(engine::Draw& d, double w, double f) const;
     void draw_names(engine::Draw& d, double w) const;

@@ -28,8 +28,9 @@ constexpr double armed = 3;
 constexpr double chapter_open_icon = 1, narration_icon = 9;
 constexpr double claire_late_chapter = 7, hank_last_chapter = 10;
 constexpr double label_width = 150, label_line = 32;
-// The board round a squad's two lines, and the leader's face on its top edge.
-constexpr double board_margin = 6, board_face_scale = 0.2;
+// The board round a squad's two lines, and the leader's face standing on its top rim, small
+// enough that the hall's first view (the board just under the top bar) shows it whole.
+constexpr double board_margin = 6, board_face_scale = 0.16;
 
 struct Giver {
     int slot;
@@ -175,7 +176,7 @@ void ob_Kntr_Bar::draw(engine::Draw& d) {
                              x + label_width / 2 + board_margin, y - 50 + board_margin};
     draw_card_plate(d, board, CardLook::normal, 1);
     const double squad = opis_otr - 100;
-    d.sprite(sheets::ris_person, squad - 1, x, board.top, board_face_scale, board_face_scale);
+    d.sprite(sheets::ris_person, squad - 1, x, board.top + board_margin, board_face_scale, board_face_scale);
     d.text(x, y - 50, lines, st);
 }
 

@@ -20,8 +20,9 @@ struct DialogueRoom {
     std::unique_ptr<engine::World> world;
     ob_sistem* s = nullptr;
 
-    /// `fonts`, when given, lets the bubbles measure their texts as the game does.
-    explicit DialogueRoom(const engine::FontTable* fonts = nullptr) {
+    /// `fonts`, when given, lets the bubbles measure their texts as the game does; `sheets` lets
+    /// the frame keep the pictures it draws.
+    explicit DialogueRoom(const engine::FontTable* fonts = nullptr, const engine::SheetTable* sheets = nullptr) {
         register_game_types(types);
         for (const char* name : {"rm_test", "rm_syget_102", "rm_syget_103", "rm_syget_104", "rm_train_A105",
                                  "rm_train_A106", "rm_train_A107", "rm_osn_syget_01A", "rm_osn_syget_02A",
@@ -33,6 +34,7 @@ struct DialogueRoom {
         setup.scenes = &scenes;
         setup.files = &files;
         setup.fonts = fonts;
+        setup.sheets = sheets;
         setup.save_folder = "save";
         setup.first_scene = "rm_test";
         world = std::make_unique<engine::World>(std::move(setup));

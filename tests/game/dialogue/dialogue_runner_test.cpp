@@ -156,6 +156,52 @@ TEST(DialogueRunner, ThePanelSettlesDownAsItFadesInAndAnEndingPictureLiesUnderTh
     EXPECT_GT(veil, picture);
 }
 
+// A picture that still draws in room space under a dialogue, as the settings buttons do.
+struct Sign : engine::Object<Sign, engine::Instance> {
+    static constexpr std::string_view type_name = "test_sign";
+    void draw(engine::Draw& d) override { d.sprite(sheets::ris_person, 0, x, y); }
+};
+
+// A dialogue that holds the view on the bottom of a scene draws the scene's own picture higher,
+// so that the lowest room reads above the panel; what still draws and takes taps under the
+// dialogue keeps its place.
+TEST(DialogueRunner, OverASceneBottomOnlyTheScenePictureRisesAboveThePanel) {
+    DialogueRoom r(&testing::baked_data().fonts, &testing::baked_data().sheets);
+    engine::SceneDef room;
+    room.name = "rm_lift";
+    room.width = 2400;
+    room.height = 900;
+    engine::BackdropLayer wall;
+    wall.sheet = sheets::ris_final;
+    wall.y = 700;
+    room.backdrop.push_back(wall);
+    r.scenes.add(room);
+    r.w().goto_scene("rm_lift");
+    r.frames(1);
+    Sign& sign = r.w().create<Sign>(300, 700);
+    ob_osn_chat& chat = r.open(600);
+    r.frames(1);
+    // The view's holder, as the runner makes it over a battle scene or the map, and the sign
+    // kept awake, as a first launch keeps its settings buttons.
+    r.w().create<ob_sis_dop_chat>(1200, 450);
+    r.w().set_active(sign, true);
+    const auto drawn_y = [&](engine::SheetId sheet) {
+        for (const auto& q : r.w().draw_list().requests())
+            if (q.kind == engine::DrawRequest::Kind::sprite && q.sprite.sheet == sheet) return q.sprite.y;
+        return -1.0;
+    };
+    r.frames(10);
+    ASSERT_EQ(chat.x_gran, 0);
+    EXPECT_EQ(drawn_y(sheets::ris_final), 450);
+    EXPECT_EQ(drawn_y(sheets::ris_person), 700);
+
+    // The world resumes as the panel begins to fade out, and the room stands where its people do.
+    close_dialogue(r.w());
+    r.frames(1);
+    ASSERT_TRUE(r.w().exists<ob_osn_chat>());
+    EXPECT_EQ(drawn_y(sheets::ris_final), 700);
+}
+
 // --- the content table ------------------------------------------------------------------------
 
 void answer_a(ob_osn_chat& c) {
