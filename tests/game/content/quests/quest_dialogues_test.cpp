@@ -224,6 +224,30 @@ TEST(QuestDialogues, UgosLongerPagesGrowARowOnlyInTheirLanguages) {
     }
 }
 
+TEST(QuestDialogues, EveryTranslationFitsTheRowsItsPageDeclares) {
+    // A translation too long for its page gets an extra row when the page is built; the
+    // companions' pages are written to their rows in every language, so none may need one
+    // (Ugo's finds keep their three groups on three lines in Russian too).
+    for (int language : {1, 2, 3, 4, 5}) {
+        engine::Texts texts = testing::baked_data().texts;
+        texts.set_language(language);
+        for (double step : quest_steps()) {
+            SCOPED_TRACE(step * 10 + language);
+            testing::DialogueRoom r(&testing::baked_data().fonts);
+            r.w().texts() = texts;
+            r.s->Lang = language;
+            ob_osn_chat& c = r.open(step, 11, 2);
+            c.text_NT = 0;
+            ASSERT_TRUE(load_page(c, dialogue_table()));
+            const double declared = c.text_tabl;
+            skr_red_syget(c);
+            const ob_chat_txt* bubble = r.w().first<ob_chat_txt>();
+            ASSERT_NE(bubble, nullptr);
+            EXPECT_EQ(bubble->text_tabl, declared + 2) << c.text_osn;
+        }
+    }
+}
+
 TEST(QuestRewards, NakisFirstRewardReadsInEnglishForAnItalianPlayerAndHerLaterOnesInItalian) {
     // step, language, whether the page, its goods and its answer read as written in English
     const struct {
