@@ -237,10 +237,29 @@ void ob_sis_boi::draw(engine::Draw& d) {
     d.line(tab_left, tab_top, tab_right, tab_top, 1, edge, edge, opacity);
     d.line(tab_right, tab_top, tab_right, top, 1, edge, edge, opacity);
     d.text(left + 12, top - 2, call, name);
-    // A long reading shrinks rather than run into the next column.
+    // A long reading shrinks rather than run into the next column, and the others shrink with
+    // it, so that the panel reads in one size of letters in every language rather than a few
+    // squeezed words among whole ones.
+    auto box_width = [&](const Cell& c) {
+        return columns.width[c.column] - (warned(c.column, c.row) ? warning_room : 0);
+    };
+    if (const engine::FontInfo* font = d.fonts().get(style.font)) {
+        engine::TextStyle natural = style;
+        natural.box_height = 0;
+        double fit = 1;
+        // Each reading at its longest too, so that the size holds while the figures change; a
+        // warned one, which the columns make room for as it stands, as it stands.
+        for (const Cell& c : cells)
+            for (const std::string* figure : {&c.figure, warned(c.column, c.row) ? &c.figure : &c.longest}) {
+                const std::string text = fmt::format(fmt::runtime(tr(c.label)), *figure);
+                const engine::Rect r = engine::layout_text(*font, style.font, 0, 0, text, natural).bounds;
+                if (r.right - r.left > 0) fit = std::min(fit, box_width(c) / (r.right - r.left));
+            }
+        style.scale_x = style.scale_y = std::max(fit, 0.0);
+    }
     for (const Cell& c : cells) {
         engine::TextStyle st = style;
-        st.box_width = columns.width[c.column] - (warned(c.column, c.row) ? warning_room : 0);
+        st.box_width = box_width(c);
         d.text(x0 + columns.left[c.column], y0 + dop_mnv[c.row], fmt::format(fmt::runtime(tr(c.label)), c.figure), st);
     }
     const double level_x = x0 + columns.left[figures_column], level_y = y0 + dop_mnv[3];

@@ -128,7 +128,9 @@ void ob_osn_str::draw_timer(engine::Draw& d, double text_dx, bool dark) const {
 
 void ob_osn_str::draw_count(engine::Draw& d, double dx, double dy, double count, std::string_view suffix) const {
     const BuildingLabel label(d);
-    plate(d, x + dx, y - dy + 12, 30, steel, lamp, 0.75);
+    // The plate stands around its figures and ends just over the bar of a soldier at the
+    // building, 150 px over his feet, rather than lying on it.
+    plate(d, x + dx, y - dy + 9, 30, steel, lamp, 0.75);
     centred_text(d, x + dx, y - dy, std::to_string(static_cast<long long>(std::ceil(count))) + std::string(suffix),
                  paper);
 }

@@ -95,10 +95,13 @@ int check_panel(const engine::World& w, double least_scale) {
     EXPECT_GT(panel.right, panel.left);
     const auto rows = panel_rows(w, panel);
     EXPECT_EQ(rows.size(), 4u);
+    // One size of letters for the whole panel: a long word shrinks its neighbours with it.
+    const double size = rows.empty() || rows.begin()->second.empty() ? 0 : rows.begin()->second[0].layout.scale_x;
     for (const auto& [top, row] : rows) {
         for (std::size_t i = 0; i < row.size(); ++i) {
             const engine::Rect& b = row[i].layout.bounds;
             EXPECT_GE(row[i].layout.scale_x, least_scale) << "\"" << row[i].text << "\" is shrunk hard";
+            EXPECT_EQ(row[i].layout.scale_x, size) << "\"" << row[i].text << "\" is of another size";
             EXPECT_LE(b.right, panel.left - 5 + soldier_panel_figures_right + 1e-6)
                 << "\"" << row[i].text << "\" runs under the bar";
             if (i > 0) {
