@@ -9,6 +9,7 @@
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
 #include "game/core/text_marks.h"
+#include "game/core/top_bar.h"
 #include "game/soldiers/storage_slowdown.h"
 
 namespace holdout {
@@ -113,8 +114,8 @@ void obosn_sklad::draw(engine::Draw& d) {
     for (const WarehouseRow& r : rows) {
         d.sprite(sheets::r_zn_res, r.icon, left + icon_x, top + r.y, icon_scale, icon_scale, 0, engine::Color::white(),
                  1);
-        const double count = s.*r.stock;
-        d.text(left + count_x, top + r.y - text_lift, "- " + std::to_string(static_cast<long long>(count)), st);
+        // Counted as the top bar counts, so a stock too large for a whole number still reads.
+        d.text(left + count_x, top + r.y - text_lift, "- " + stock_text(s.*r.stock, false), st);
         engine::TextStyle caption = st;
         caption.box_width = caption_width;  // a long name shrinks short of the panel's rim
         caption.box_height = 24;

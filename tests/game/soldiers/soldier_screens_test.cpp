@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/world.h"
 #include "game/battle/battle_bar.h"
@@ -189,6 +191,26 @@ TEST(SoldierScreens, TheWarehouseListClosesOnTheFirstReleaseOnceIn) {
     EXPECT_EQ(list.Aktiv_D, 2);
     t.room.frames(4);
     EXPECT_EQ(t.w().count<obosn_sklad>(), 0);
+}
+
+TEST(SoldierScreens, TheWarehouseListCountsWholeUnitsEvenOfAHugeStock) {
+    Screens t;
+    t.s.rs_mt0 = 1e300;  // as a damaged save may hold it
+    t.s.rs_mt1 = 12.75;
+    t.s.rs_mt2 = 0;
+    obosn_sklad& list = obosn_sklad::open(t.w());
+    t.room.frames(12);
+    ASSERT_TRUE(list.fully_in());
+    engine::DrawList drawn;
+    engine::Draw d(drawn, testing::baked_data().sheets, testing::baked_data().fonts);
+    list.draw(d);
+    std::vector<std::string> counts;
+    for (const engine::DrawRequest& q : drawn.requests())
+        if (q.kind == engine::DrawRequest::Kind::text && q.text.text.rfind("- ", 0) == 0) counts.push_back(q.text.text);
+    ASSERT_EQ(counts.size(), 25u) << "every stock has its row";
+    EXPECT_EQ(counts[0], "- 9000000000000000000") << "the largest whole count the top bar shows too";
+    EXPECT_EQ(counts[1], "- 12");
+    EXPECT_EQ(counts[2], "- 0");
 }
 
 TEST(SoldierScreens, ASecondTapOnAClosingCancelButtonDoesNothing) {
