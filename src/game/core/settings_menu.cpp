@@ -204,6 +204,14 @@ bool ob_mn_str_mn::set_field(std::string_view name, double value) {
     return MenuCard::set_field(name, value);
 }
 
+bool ob_mn_str_mn::get_field(std::string_view name, double& value) const {
+    if (name == "svet_dop") {
+        value = svet_dop;
+        return true;
+    }
+    return MenuCard::get_field(name, value);
+}
+
 void ob_mn_str_mn::hash_state(std::uint64_t& hash) const {
     MenuCard::hash_state(hash);
     engine::hash_mix(hash, svet_dop);

@@ -33,6 +33,7 @@ public:
     void step() override;
     void on_input(const engine::InputEvent& e) override;
     bool set_field(std::string_view name, double value) override;
+    bool get_field(std::string_view name, double& value) const override;
     void hash_state(std::uint64_t& hash) const override;
 
 protected:

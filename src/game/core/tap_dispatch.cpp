@@ -70,8 +70,8 @@ void figure_layer(engine::World& w, double radius, Tap& tap) {
     } else {
         target->Aktiv_Klik = 1;
         tap.taken = true;
-        tap.taker = target->serial();
     }
+    if (tap.taken) tap.taker = target->serial();  // also a soldier selected or woken
 }
 
 /// Whether the tutorial's input lock discards the tap. (A discarded tap reaches nothing, not

@@ -75,6 +75,9 @@ TEST_F(SettingsMenu, TheLanguageInUseIsLitAndIgnoredAnotherRestartsTheScene) {
     room.frames(11);
     EXPECT_EQ(german.svet_dop, 1);
     EXPECT_EQ(french.svet_dop, 0);
+    double lit = 0;
+    EXPECT_TRUE(german.get_field("svet_dop", lit)) << "the lit mark can be read by name";
+    EXPECT_EQ(lit, 1);
     tap(german);
     EXPECT_EQ(s.sis_save, 0);
     EXPECT_EQ(room.w().count<ob_mn_str_mn>(), 2);

@@ -162,6 +162,12 @@ TEST_F(TapDispatch, SoldierRulesByActionState) {
         EXPECT_EQ(u.Aktiv_Klik, c.selected) << "state " << c.state;
         EXPECT_EQ(u.utro, c.woken) << "state " << c.state;
         EXPECT_EQ(prop.Aktiv_Klik == 1, c.prop_takes_it) << "state " << c.state;
+        // The camera target names who took the tap: the soldier when he was selected or woken.
+        const bool soldier_took_it = c.selected != c.selected_before || c.woken == 1;
+        EXPECT_EQ(target.tap_taker, soldier_took_it   ? u.serial()
+                                    : c.prop_takes_it ? prop.serial()
+                                                      : 0)
+            << "state " << c.state;
         u.destroy();
         prop.destroy();
         room.frames(1);
