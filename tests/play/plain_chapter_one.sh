@@ -12,11 +12,11 @@
 # next map bar, and on the chapter map wins ALICE's extra task before the gate, which makes the
 # gate easier; in that battle he spends the details at each soldier's menu on a class and, as
 # far as they go, a better rifle; the gate is a fragment of its own, where he first tends the
-# wounded that battle left, then puts three soldiers at the radio set and two at the power
-# board, since soldiers at one task add up their work, builds the wall across the street the
-# horde comes along, mans the post on the low roof that fires down over it and the ground
-# floor's post behind it, and once the horde is inside sends the roof's soldier to the radio
-# set's floor beyond the ladder's head; there each soldier is picked by his number and each
+# wounded that battle left, then puts one soldier at the radio set and one at the power board,
+# builds the wall across the street the horde comes along, mans the post on the low roof that
+# fires down over it and the ground floor's post behind it, posts the other three beyond the
+# ladder up to the radio set's floor, at its foot and its head, and sets the radio set's worker
+# to work again whenever a blow stops him; there each soldier is picked by his number and each
 # worker set to work as soon as he stands at his task (the soldier menu offers no skills in the
 # first chapter, so the level points the soldiers earn there wait for the second). Each seed
 # prints the runner's figures (waves held and soldiers standing in each battle) and, after each
