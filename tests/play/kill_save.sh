@@ -16,7 +16,8 @@
 # launch has finished any commit that was cut short, the folder must be one of the listed states
 # (the one before a save or the one after it, never a mixture nor an older one), and the game
 # must open the map, the night or the new game's first scene and play on.
-# Usage: kill_save.sh HOLDOUT_DRIVE KILLS SEED. Exits 0 when it passed, 1 on a failure.
+# Usage: kill_save.sh HOLDOUT_DRIVE KILLS SEED. Exits 0 when it passed, 1 on a failure (KEEP=1
+# keeps its work folder: the reference runs and the folder the failing kill left).
 set -euo pipefail
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
 drive="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
@@ -26,11 +27,12 @@ work="$(mktemp -d)"
 victim_pid=""
 finish() {
     [[ -n "$victim_pid" ]] && kill -9 "$victim_pid" 2>/dev/null || true
-    rm -rf "$work"
+    [[ -n "${KEEP:-}" ]] || rm -rf "$work"
 }
 trap finish EXIT
 fail() {
     echo "kill save: FAILED: $*"
+    [[ -z "${KEEP:-}" ]] || echo "kill save: its work folder is kept in $work"
     exit 1
 }
 cd "$work"
@@ -91,7 +93,8 @@ prepare() {
     rm -rf "$part.reference"
     cp -r "$part.start" "$part.reference"
     reference_states "$drive" "$work/$part.reference" "$part.drive" "$part" || fail "the uninterrupted $part run stopped"
-    # A restart saves three times within one frame: its states are listed at its commits too.
+    # The restart's saves come close together (the blanking, then the new game's region slots
+    # and its campaign one frame apart): its states are listed at its commits too.
     if [[ "$part" == restart ]]; then
         cp -r "$part.start" "$part.stopped"
         commit_states "$drive" "$work/$part.stopped" "$part.drive" "$part" || fail "the $part run stopped at its commits stopped"
@@ -115,7 +118,8 @@ grep -q 'scene=rm_map_Osn' <(printf 'wait 200\nstatus\n' | "$drive" --save-dir "
 (($(wc -l <night.sequence) >= 4)) || fail "the night run did not change the folder at its resume, the snapshot and its end"
 cp -r campaign restart.start
 prepare restart
-(($(wc -l <restart.sequence) >= 2)) || fail "the restart left the folder as it was"
+(($(wc -l <restart.sequence) >= 4)) ||
+    fail "the restart run did not change the folder at the blanking, the new game's region slots and its campaign"
 
 # A busy machine may finish many commits before a kill aimed at one lands, so when too few of
 # the planned kills fell inside a commit, more aimed kills follow, up to as many again.
