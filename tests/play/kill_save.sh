@@ -121,23 +121,32 @@ prepare restart
 (($(wc -l <restart.sequence) >= 4)) ||
     fail "the restart run did not change the folder at the blanking, the new game's region slots and its campaign"
 
-# A busy machine may finish many commits before a kill aimed at one lands, so when too few of
-# the planned kills fell inside a commit, more aimed kills follow, up to as many again.
+# A busy machine may finish many commits before a kill aimed at one lands, and its polling may
+# miss a quick commit, so the aimed kills may never reach the map part's snapshot. So when too
+# few of the planned kills fell inside a commit, or none of the map part's on either side of its
+# snapshot, more aimed kills follow, up to as many again.
 mid_commit=0
 map_aimed=0
 night_aimed=0
 restart_aimed=0
 parts=(map night restart)
-for ((k = 1; k <= kills || (mid_commit * 10 < kills && k <= 2 * kills); ++k)); do
+: >landed
+covered() {
+    ((mid_commit * 10 >= kills)) && grep -q '^map .*files=35$' landed && grep -q '^map .*files=20$' landed
+}
+for ((k = 1; ; ++k)); do
+    ((k <= kills)) || { ((k <= 2 * kills)) && ! covered; } || break
     part=${parts[$(((k - 1) / 2 % 3))]}
     rm -rf victim
     cp -r "$part.start" victim
     "$drive" --save-dir "$work/victim" "$part.drive" >/dev/null 2>&1 &
     victim_pid=$!
-    if ((k % 2 && k <= kills)); then
-        # Anywhere in the run (a pause of up to the whole run's length).
+    if ((k % 2 && (k <= kills || mid_commit * 10 >= kills))); then
+        # Anywhere in the run (a pause of up to the whole run's length; the further kills, which
+        # look for a side of the snapshot, up to half as long again, as the victim may run slower
+        # than the timing run did).
         ns_var="${part}_ns"
-        random_pause $((${!ns_var} / 1000))
+        if ((k <= kills)); then random_pause $((${!ns_var} / 1000)); else random_pause $((${!ns_var} * 3 / 2000)); fi
     else
         # Once one of the part's commits is seen under way: after a pause of up to 20 ms, or once
         # its journal is on disk, after a pause of up to 5 ms (among its renames). The aimed kills
