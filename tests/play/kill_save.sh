@@ -16,7 +16,8 @@
 # launch has finished any commit that was cut short, the folder must be one of the listed states
 # (the one before a save or the one after it, never a mixture nor an older one), and the game
 # must open the map, the night or the new game's first scene and play on.
-# Usage: kill_save.sh HOLDOUT_DRIVE KILLS SEED. Exits 0 when it passed, 1 on a failure.
+# Usage: kill_save.sh HOLDOUT_DRIVE KILLS SEED. Exits 0 when it passed, 1 on a failure (KEEP=1
+# keeps its work folder: the reference runs and the folder the failing kill left).
 set -euo pipefail
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
 drive="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
@@ -26,11 +27,12 @@ work="$(mktemp -d)"
 victim_pid=""
 finish() {
     [[ -n "$victim_pid" ]] && kill -9 "$victim_pid" 2>/dev/null || true
-    rm -rf "$work"
+    [[ -n "${KEEP:-}" ]] || rm -rf "$work"
 }
 trap finish EXIT
 fail() {
     echo "kill save: FAILED: $*"
+    [[ -z "${KEEP:-}" ]] || echo "kill save: its work folder is kept in $work"
     exit 1
 }
 cd "$work"
@@ -91,7 +93,8 @@ prepare() {
     rm -rf "$part.reference"
     cp -r "$part.start" "$part.reference"
     reference_states "$drive" "$work/$part.reference" "$part.drive" "$part" || fail "the uninterrupted $part run stopped"
-    # A restart saves three times within one frame: its states are listed at its commits too.
+    # The restart's saves come close together (the blanking, then the new game's region slots
+    # and its campaign one frame apart): its states are listed at its commits too.
     if [[ "$part" == restart ]]; then
         cp -r "$part.start" "$part.stopped"
         commit_states "$drive" "$work/$part.stopped" "$part.drive" "$part" || fail "the $part run stopped at its commits stopped"
@@ -115,25 +118,35 @@ grep -q 'scene=rm_map_Osn' <(printf 'wait 200\nstatus\n' | "$drive" --save-dir "
 (($(wc -l <night.sequence) >= 4)) || fail "the night run did not change the folder at its resume, the snapshot and its end"
 cp -r campaign restart.start
 prepare restart
-(($(wc -l <restart.sequence) >= 2)) || fail "the restart left the folder as it was"
+(($(wc -l <restart.sequence) >= 4)) ||
+    fail "the restart run did not change the folder at the blanking, the new game's region slots and its campaign"
 
-# A busy machine may finish many commits before a kill aimed at one lands, so when too few of
-# the planned kills fell inside a commit, more aimed kills follow, up to as many again.
+# A busy machine may finish many commits before a kill aimed at one lands, and its polling may
+# miss a quick commit, so the aimed kills may never reach the map part's snapshot. So when too
+# few of the planned kills fell inside a commit, or none of the map part's on either side of its
+# snapshot, more aimed kills follow, up to as many again.
 mid_commit=0
 map_aimed=0
 night_aimed=0
 restart_aimed=0
 parts=(map night restart)
-for ((k = 1; k <= kills || (mid_commit * 10 < kills && k <= 2 * kills); ++k)); do
+: >landed
+covered() {
+    ((mid_commit * 10 >= kills)) && grep -q '^map .*files=35$' landed && grep -q '^map .*files=20$' landed
+}
+for ((k = 1; ; ++k)); do
+    ((k <= kills)) || { ((k <= 2 * kills)) && ! covered; } || break
     part=${parts[$(((k - 1) / 2 % 3))]}
     rm -rf victim
     cp -r "$part.start" victim
     "$drive" --save-dir "$work/victim" "$part.drive" >/dev/null 2>&1 &
     victim_pid=$!
-    if ((k % 2 && k <= kills)); then
-        # Anywhere in the run (a pause of up to the whole run's length).
+    if ((k % 2 && (k <= kills || mid_commit * 10 >= kills))); then
+        # Anywhere in the run (a pause of up to the whole run's length; the further kills, which
+        # look for a side of the snapshot, up to half as long again, as the victim may run slower
+        # than the timing run did).
         ns_var="${part}_ns"
-        random_pause $((${!ns_var} / 1000))
+        if ((k <= kills)); then random_pause $((${!ns_var} / 1000)); else random_pause $((${!ns_var} * 3 / 2000)); fi
     else
         # Once one of the part's commits is seen under way: after a pause of up to 20 ms, or once
         # its journal is on disk, after a pause of up to 5 ms (among its renames). The aimed kills

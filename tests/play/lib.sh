@@ -242,9 +242,34 @@ wait_for_commit() {
 # played is NAME.frames.drive, its output NAME.out), and writes
 # NAME.states (every state the folder passed through, sorted) and NAME.sequence (the same states
 # in the order the run passed through them). Fails if the run stops.
+# An until runs its frames without a digest between them, and the saves that fall inside it
+# would go unlisted (a restart's new game saves during the wait for its first scene). So a first
+# run of SCRIPT, in a copy of FOLDER, counts the frames each until ran (NAME.counting.out), and
+# the digest run waits as many frames one by one, then asks for the same thing without a frame
+# more (an until of 0 frames), which stops the run if it did not get there.
 reference_states() {
-    awk 'BEGIN { print "folder" }
+    local lengths=""
+    if grep -q '^until-' "$3"; then
+        rm -rf "$2.counting"
+        cp -r "$2" "$2.counting"
+        # the script's own status lines left out, so that every frame line is one of these
+        awk '$1 == "status" { next }
+             $1 ~ /^until-/ { print "status"; print; print "status"; next }
+             { print }' "$3" >"$4.counting.drive"
+        "$1" --save-dir "$2.counting" "$4.counting.drive" >"$4.counting.out" || return 1
+        rm -rf "$2.counting"
+        lengths="$(sed -n 's/^frame=\([0-9]*\) .*/\1/p' "$4.counting.out" |
+            awk 'NR % 2 { start = $1; next } { printf "%d ", $1 - start }')"
+    fi
+    awk -v lengths="$lengths" 'BEGIN { split(lengths, frames, " "); print "folder" }
          $1 == "wait" { for (i = 0; i < $2; ++i) print "wait 1\nfolder"; next }
+         $1 ~ /^until-/ {
+             ++n
+             for (i = 0; i < frames[n]; ++i) print "wait 1\nfolder"
+             match($0, /^until-[a-z]+[ \t]+[0-9]+/)
+             print $1 " 0" substr($0, RLENGTH + 1)
+             next
+         }
          { print; print "folder" }' "$3" >"$4.frames.drive"
     "$1" --save-dir "$2" "$4.frames.drive" >"$4.out" || return 1
     grep '^folder=' "$4.out" | sort -u >"$4.states"
@@ -253,8 +278,9 @@ reference_states() {
 
 # commit_states DRIVE FOLDER SCRIPT NAME: plays SCRIPT in FOLDER again, stopping the game (SIGSTOP)
 # each time a commit is seen under way: the folder without that commit's files is then the state
-# the commits before it left, also where several commits fall within one frame (a restart blanks
-# the campaign and the new game saves at once), which the digests after each frame cannot see.
+# the commits before it left, also where commits fall closer together than the digests after
+# each step can tell apart. It lists a state only when it sees the commit under way, which on a
+# busy machine it may not: reference_states is the full listing, this one a second net.
 # Adds those states to NAME.states and writes them in order, the last state too, to
 # NAME.commits. A commit first seen among its renames adds nothing. Fails if the run stops.
 commit_states() {
