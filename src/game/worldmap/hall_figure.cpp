@@ -20,7 +20,6 @@ constexpr engine::Rect figure_box{-22, -120, 22, 0};
 constexpr double figure_depth = -90;
 constexpr double stroll = 90;  // walks stay within this of the home point
 constexpr double walk_speed_scale = 75;
-constexpr double icon_height = 165;
 constexpr double hank_exit_x = 10000;
 
 // Tutorial steps the givers move on.
@@ -175,7 +174,7 @@ void ob_Miss_Un::draw(engine::Draw& d) {
         if (tm_sign < 80) tm_signA = 0;
     }
     if (Aktiv_otr == 1)
-        d.sprite(sheets::hall_task_icons, icon_frame(), x, y - icon_height, tm_sign / 100, tm_sign / 100, 0,
+        d.sprite(sheets::hall_task_icons, icon_frame(), x, y - task_icon_rise, tm_sign / 100, tm_sign / 100, 0,
                  engine::Color::white(), 1 - tm_sign / 200);
 }
 

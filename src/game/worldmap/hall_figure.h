@@ -25,6 +25,9 @@ enum class FigureState : int {
     fidget = 44,
 };
 
+/// How far above a hall figure's feet its task icon hangs (the picked leader's mark too).
+inline constexpr double task_icon_rise = 165;
+
 /// Skin frames that name the givers.
 enum class GiverSkin : int { guard = 27, naki = 37, alice = 40, claire = 42, alex = 43, hank = 45, ugo = 47 };
 

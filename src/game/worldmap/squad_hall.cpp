@@ -31,6 +31,10 @@ constexpr double label_width = 150, label_line = 32;
 // The board round a squad's two lines, and the leader's face standing on its top rim, small
 // enough that the hall's first view (the board just under the top bar) shows it whole.
 constexpr double board_margin = 6, board_face_scale = 0.16;
+// The givers who stand among the slots (ALEX, NAKI, CLAIR) hang their task icons over their
+// heads, pulsing to some 40 px each way: the board's lines stand clear above the largest.
+constexpr double task_icon_reach = 40;
+constexpr double board_lines_bottom = floor_drop - task_icon_rise - task_icon_reach - board_margin;
 
 struct Giver {
     int slot;
@@ -172,12 +176,13 @@ void ob_Kntr_Bar::draw(engine::Draw& d) {
         fmt::format("{}#{} - {}%", txt_statysB, text_s, static_cast<long long>(shown_strength(sila_rsch)));
     // The two lines are the squad's board: on a plate, under its leader's face, so that they
     // read as the squad's state rather than as words about whoever stands beneath them.
-    const engine::Rect board{x - label_width / 2 - board_margin, y - 50 - 2 * label_line - board_margin,
-                             x + label_width / 2 + board_margin, y - 50 + board_margin};
+    const double bottom = y + board_lines_bottom;
+    const engine::Rect board{x - label_width / 2 - board_margin, bottom - 2 * label_line - board_margin,
+                             x + label_width / 2 + board_margin, bottom + board_margin};
     draw_card_plate(d, board, CardLook::normal, 1);
     const double squad = opis_otr - 100;
     d.sprite(sheets::ris_person, squad - 1, x, board.top + board_margin, board_face_scale, board_face_scale);
-    d.text(x, y - 50, lines, st);
+    d.text(x, bottom, lines, st);
 }
 
 void ob_Kntr_Bar::hash_state(std::uint64_t& hash) const {

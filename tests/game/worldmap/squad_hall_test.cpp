@@ -272,5 +272,36 @@ TEST(SquadHall, TheLabelsOfFiveSquadsSideBySideStayApartInEveryLanguage) {
     }
 }
 
+TEST(SquadHall, TheGiversTaskIconsStayOffTheSquadsLines) {
+    // Five squads and every companion: ALEX, NAKI and CLAIR stand among the slots, and once a
+    // squad is picked their icons pulse over their heads, under the squads' lines.
+    testing::RealGame g("squad-hall-icons", 7);
+    g.enter("rm_Sheld_Osn", 150);
+    ob_sistem& s = sistem(g.w());
+    for (int k = 1; k <= 5; ++k) s.otr[k].AkOtr = SquadAvailability::ready;
+    for (int p = 102; p <= 106; ++p) s.pers[p] = CompanionState::in_shelter;
+    s.Aktv_Osn_Miss = ChapterState::chapter_map;
+    g.run("wait 5");
+    g.run("tap-object 1 ob_Miss_Un_Otr 0 -50");
+    for (int frame = 0; frame < 90; ++frame) {  // a whole pulse, at its largest too
+        g.run("wait 1");
+        std::vector<engine::Rect> lines, icons;
+        for (const engine::DrawRequest& r : g.w().draw_list().requests()) {
+            if (r.kind == engine::DrawRequest::Kind::text && r.space == engine::Space::room &&
+                r.text.text.find('#') != std::string::npos && r.text.text.ends_with("%"))
+                lines.push_back(r.text.layout.bounds);
+            if (r.kind == engine::DrawRequest::Kind::sprite && r.sprite.sheet == sheets::hall_task_icons)
+                icons.push_back(engine::request_cover(r, testing::baked_data().sheets));
+        }
+        ASSERT_EQ(lines.size(), 5u);
+        ASSERT_GE(icons.size(), 7u) << "the picked leader's mark and the six givers' icons";
+        for (const engine::Rect& a : lines)
+            for (const engine::Rect& b : icons)
+                ASSERT_FALSE(a.right > b.left && a.left < b.right && a.bottom > b.top && a.top < b.bottom)
+                    << "frame " << frame << ": an icon at " << b.left << "," << b.top << " lies over the lines at "
+                    << a.left << "," << a.top;
+    }
+}
+
 }  // namespace
 }  // namespace holdout
