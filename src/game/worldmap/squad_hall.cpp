@@ -31,8 +31,8 @@ constexpr double label_width = 150, label_line = 32;
 // The board round a squad's two lines, and the leader's face standing on its top rim, small
 // enough that the hall's first view (the board just under the top bar) shows it whole.
 constexpr double board_margin = 6, board_face_scale = 0.16;
-// The givers who stand among the slots (ALEX, NAKI, CLAIR) hang their task icons over their
-// heads, pulsing to some 40 px each way: the board's lines stand clear above the largest.
+// The hall's people hang their icons over their heads (the picked leader his mark, under his
+// board), pulsing to some 40 px each way: the board's lines stand clear above the largest.
 constexpr double task_icon_reach = 40;
 constexpr double board_lines_bottom = floor_drop - task_icon_rise - task_icon_reach - board_margin;
 
@@ -49,6 +49,11 @@ constexpr std::array<Giver, 7> givers{{{101, 7, 40, 0},
                                        {105, 10, 45, 9},
                                        {106, 8, 42, 9},
                                        {107, 12, 27, 4}}};
+
+/// Which way from its slot a squad's leader and vehicle stand.
+double side_of(int squad) {
+    return squad == 5 ? -1 : 1;
+}
 
 }  // namespace
 
@@ -98,7 +103,7 @@ void ob_Kntr_Bar::serve_squad(int k) {
     opred_stats_otr(static_cast<double>(e.StatO));
     if (e.StatO != SquadStatus::awaiting) return;
     sila_rsch = e.sil_otr;
-    const double side = k == 5 ? -1 : 1;
+    const double side = side_of(k);
     auto& leader = world().create<ob_Miss_Un_Otr>(x + side * leader_offset, y + floor_drop);
     leader.strt_x = leader.x;
     leader.strt_y = leader.y;
@@ -174,15 +179,17 @@ void ob_Kntr_Bar::draw(engine::Draw& d) {
     st.box_height = 2 * label_line;
     const std::string lines =
         fmt::format("{}#{} - {}%", txt_statysB, text_s, static_cast<long long>(shown_strength(sila_rsch)));
-    // The two lines are the squad's board: on a plate, under its leader's face, so that they
-    // read as the squad's state rather than as words about whoever stands beneath them.
-    const double bottom = y + board_lines_bottom;
-    const engine::Rect board{x - label_width / 2 - board_margin, bottom - 2 * label_line - board_margin,
-                             x + label_width / 2 + board_margin, bottom + board_margin};
-    draw_card_plate(d, board, CardLook::normal, 1);
+    // The two lines are the squad's board: on a plate, under its leader's face, hung over the
+    // leader's place (as the slots, 160 apart), so that they read as that squad's state rather
+    // than as words about whoever stands beneath them.
     const double squad = opis_otr - 100;
-    d.sprite(sheets::ris_person, squad - 1, x, board.top + board_margin, board_face_scale, board_face_scale);
-    d.text(x, bottom, lines, st);
+    const double bx = x + side_of(static_cast<int>(squad)) * leader_offset;
+    const double bottom = y + board_lines_bottom;
+    const engine::Rect board{bx - label_width / 2 - board_margin, bottom - 2 * label_line - board_margin,
+                             bx + label_width / 2 + board_margin, bottom + board_margin};
+    draw_card_plate(d, board, CardLook::normal, 1);
+    d.sprite(sheets::ris_person, squad - 1, bx, board.top + board_margin, board_face_scale, board_face_scale);
+    d.text(bx, bottom, lines, st);
 }
 
 void ob_Kntr_Bar::hash_state(std::uint64_t& hash) const {

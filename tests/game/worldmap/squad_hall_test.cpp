@@ -272,9 +272,9 @@ TEST(SquadHall, TheLabelsOfFiveSquadsSideBySideStayApartInEveryLanguage) {
     }
 }
 
-TEST(SquadHall, TheGiversTaskIconsStayOffTheSquadsLines) {
-    // Five squads and every companion: ALEX, NAKI and CLAIR stand among the slots, and once a
-    // squad is picked their icons pulse over their heads, under the squads' lines.
+TEST(SquadHall, TheTaskIconsStayOffTheSquadsBoards) {
+    // Five squads and every companion. Once a squad is picked, the givers' icons and the picked
+    // leader's mark pulse over their heads; each board hangs over its leader, above them all.
     testing::RealGame g("squad-hall-icons", 7);
     g.enter("rm_Sheld_Osn", 150);
     ob_sistem& s = sistem(g.w());
@@ -300,6 +300,13 @@ TEST(SquadHall, TheGiversTaskIconsStayOffTheSquadsLines) {
                 ASSERT_FALSE(a.right > b.left && a.left < b.right && a.bottom > b.top && a.top < b.bottom)
                     << "frame " << frame << ": an icon at " << b.left << "," << b.top << " lies over the lines at "
                     << a.left << "," << a.top;
+        if (frame > 0) continue;
+        // The board of a squad stands over its leader's home point, squad 5's to the left too.
+        for (const ob_Miss_Un_Otr& leader : g.w().each<ob_Miss_Un_Otr>()) {
+            int over = 0;
+            for (const engine::Rect& a : lines) over += std::abs((a.left + a.right) / 2 - leader.strt_x) < 1;
+            EXPECT_EQ(over, 1) << "squad " << leader.otrdoas;
+        }
     }
 }
 
