@@ -4,6 +4,8 @@
 
 #include <assets/sheet_ids.h>
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/draw_list.h"
@@ -307,6 +309,36 @@ TEST(SquadHall, TheTaskIconsStayOffTheSquadsBoards) {
             for (const engine::Rect& a : lines) over += std::abs((a.left + a.right) / 2 - leader.strt_x) < 1;
             EXPECT_EQ(over, 1) << "squad " << leader.otrdoas;
         }
+    }
+}
+
+TEST(SquadHall, ATapOnASquadsBoardPicksThatSquad) {
+    // A board is a plate with the leader's face: a newcomer taps it. It hangs over its leader,
+    // so the figures' tap, which reaches up from under the tap, finds that leader.
+    testing::RealGame g("squad-hall-boards", 7);
+    g.enter("rm_Sheld_Osn", 150);
+    ob_sistem& s = sistem(g.w());
+    for (int k = 1; k <= 5; ++k) s.otr[k].AkOtr = SquadAvailability::ready;
+    for (int p = 102; p <= 106; ++p) s.pers[p] = CompanionState::in_shelter;
+    g.run("wait 5");
+    std::vector<engine::Rect> boards;
+    for (const engine::DrawRequest& r : g.w().draw_list().requests())
+        if (r.kind == engine::DrawRequest::Kind::text && r.space == engine::Space::room &&
+            r.text.text.find('#') != std::string::npos && r.text.text.ends_with("%"))
+            boards.push_back(r.text.layout.bounds);
+    ASSERT_EQ(boards.size(), 5u);
+    for (const engine::Rect& box : boards) {
+        const double mid = (box.left + box.right) / 2;
+        double squad = 0;
+        for (const ob_Miss_Un_Otr& leader : g.w().each<ob_Miss_Un_Otr>())
+            if (std::abs(leader.strt_x - mid) < 1) squad = leader.otrdoas;
+        ASSERT_NE(squad, 0) << "no leader under the board at " << mid;
+        g.run(fmt::format("tap-room {} {}", mid, (box.top + box.bottom) / 2));
+        g.run("wait 2");
+        double picked = 0;
+        for (const ob_Miss_Un_Otr& leader : g.w().each<ob_Miss_Un_Otr>())
+            if (leader.Aktiv_otr == 1) picked = leader.otrdoas;
+        EXPECT_EQ(picked, squad) << "a tap on squad " << squad << "'s board";
     }
 }
 
