@@ -28,13 +28,14 @@ constexpr double armed = 3;
 constexpr double chapter_open_icon = 1, narration_icon = 9;
 constexpr double claire_late_chapter = 7, hank_last_chapter = 10;
 constexpr double label_width = 150, label_line = 32;
-// The board round a squad's two lines, and the leader's face standing on its top rim, small
-// enough that the hall's first view (the board just under the top bar) shows it whole.
+// The board round a squad's two lines, and the leader's face standing on its top rim.
 constexpr double board_margin = 6, board_face_scale = 0.16;
-// The hall's people hang their icons over their heads (the picked leader his mark, under his
-// board), pulsing to some 40 px each way: the board's lines stand clear above the largest.
-constexpr double task_icon_reach = 40;
-constexpr double board_lines_bottom = floor_drop - task_icon_rise - task_icon_reach - board_margin;
+// The board hangs under its leader's floor: over the heads the hall's people hang their icons
+// (the picked leader his mark), and in the training's view of the hall the top bar leaves no
+// room above those. Near enough under the feet that a tap on the board reaches the leader
+// (figures are hit from under the tap); the face on its rim just clear of his boots.
+constexpr double board_below_feet = 30;
+constexpr double board_lines_bottom = floor_drop + board_below_feet + board_margin + 2 * label_line;
 
 struct Giver {
     int slot;
