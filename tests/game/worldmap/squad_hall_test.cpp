@@ -276,7 +276,7 @@ TEST(SquadHall, TheLabelsOfFiveSquadsSideBySideStayApartInEveryLanguage) {
 
 TEST(SquadHall, TheTaskIconsStayOffTheSquadsBoards) {
     // Five squads and every companion. Once a squad is picked, the givers' icons and the picked
-    // leader's mark pulse over their heads; each board hangs over its leader, above them all.
+    // leader's mark pulse over their heads, clear of the boards that hang under the leaders.
     testing::RealGame g("squad-hall-icons", 7);
     g.enter("rm_Sheld_Osn", 150);
     ob_sistem& s = sistem(g.w());
@@ -303,7 +303,7 @@ TEST(SquadHall, TheTaskIconsStayOffTheSquadsBoards) {
                     << "frame " << frame << ": an icon at " << b.left << "," << b.top << " lies over the lines at "
                     << a.left << "," << a.top;
         if (frame > 0) continue;
-        // The board of a squad stands over its leader's home point, squad 5's to the left too.
+        // The board of a squad stands at its leader's home point, squad 5's to the left too.
         for (const ob_Miss_Un_Otr& leader : g.w().each<ob_Miss_Un_Otr>()) {
             int over = 0;
             for (const engine::Rect& a : lines) over += std::abs((a.left + a.right) / 2 - leader.strt_x) < 1;
@@ -313,8 +313,8 @@ TEST(SquadHall, TheTaskIconsStayOffTheSquadsBoards) {
 }
 
 TEST(SquadHall, ATapOnASquadsBoardPicksThatSquad) {
-    // A board is a plate with the leader's face: a newcomer taps it. It hangs over its leader,
-    // so the figures' tap, which reaches up from under the tap, finds that leader.
+    // A board is a plate with the leader's face: a newcomer taps it. It hangs under its leader,
+    // near enough that the figures' tap, which looks a little below the tap, finds that leader.
     testing::RealGame g("squad-hall-boards", 7);
     g.enter("rm_Sheld_Osn", 150);
     ob_sistem& s = sistem(g.w());
