@@ -43,6 +43,7 @@ TEST(DriveCommand, ReadsEachFormOfArguments) {
         {"tap-object 1 ob_Unit_A sold_N=3 0 -35", Verb::tap_object, 1, 0, "ob_Unit_A sold_N=3 0 -35"},
         {"until-object 900 ob_Unit_A sold_N=3 stop_prib=1", Verb::until_object, 900, 0,
          "ob_Unit_A sold_N=3 stop_prib=1"},
+        {"if-object 9 ob_Unit_A HP<90 y<800", Verb::if_object, 9, 0, "ob_Unit_A HP<90 y<800"},
         {"tap-room 3400 875", Verb::tap_room, 3400, 875, ""},
         {"note-list ob_Unit_A sold_N HP", Verb::note_list, 0, 0, "ob_Unit_A sold_N HP"},
         {"expect-noted ob_Unit_A HP=1", Verb::expect_noted, 0, 0, "ob_Unit_A HP=1"},

@@ -324,6 +324,40 @@ TEST_F(DriverTest, TapsAndWaitsForTheMemberThatHoldsSuchValues) {
     }
 }
 
+TEST_F(DriverTest, AnIfObjectPassesOverItsLinesWhenNobodyHoldsSuchValues) {
+    // A look every so often heals whoever is hurt: when nobody is, the taps that would heal him
+    // are passed over rather than tapped into the battle, and the script goes on after them.
+    Driver driver(testing::baked_data(), options("a"));
+    driver.frames(30);
+    engine::Instance* m = driver.world().create_named("obV_MA1", 100, 200);
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(m->set_field("HP_V", 40));
+    struct Case {
+        const char* test;
+        bool runs;  ///< whether the two lines after it ran
+    };
+    for (const Case& c : {Case{"ob_Vrag_A HP_V<50", true}, Case{"ob_Vrag_A HP_V>50", false},
+                          Case{"ob_Vrag_A x=100 HP_V=40", true}, Case{"ob_Vrag_A no_such_field=1", false}}) {
+        SCOPED_TRACE(c.test);
+        const auto frame = driver.world().frame_number();
+        // The comment and the blank line are not counted; the status after the two lines always runs.
+        std::istringstream in(std::string("if-object 2 ") + c.test +
+                              "\n# heal him\nwait 3\n\nstatus\nwait 1\nstatus\n");
+        std::ostringstream printed, err;
+        ASSERT_EQ(driver.run_script(in, "script", printed, err), 0) << err.str();
+        const std::string out = printed.str();
+        EXPECT_EQ(driver.world().frame_number() - frame, c.runs ? 4 : 1);
+        EXPECT_EQ(out.find("frame=") != out.rfind("frame="), c.runs) << out;
+        EXPECT_NE(out.find("frame="), std::string::npos) << "the line after the passed-over ones did not run";
+    }
+    std::string error;
+    std::ostringstream out;
+    EXPECT_EQ(driver.run_line("if-object 2 no_such_type", out, error), Outcome::bad_script);
+    EXPECT_NE(error.find("unknown type"), std::string::npos) << error;
+    EXPECT_EQ(driver.run_line("if-object ob_Vrag_A", out, error), Outcome::bad_script);
+    EXPECT_NE(error.find("whole number of lines"), std::string::npos) << error;
+}
+
 TEST_F(DriverTest, ListsAFamilyAndTheDrawnTexts) {
     Driver driver(testing::baked_data(), options("a"));
     driver.frames(30);

@@ -21,6 +21,7 @@ enum class Args : std::uint8_t {
     key,     ///< one key name
     rest,    ///< the rest of the line, not empty
     limit,   ///< a whole number of frames, 0 or more, then the rest of the line, not empty
+    lines,   ///< a whole number of script lines, 0 or more, then the rest of the line, not empty
 };
 
 struct VerbForm {
@@ -31,7 +32,7 @@ struct VerbForm {
 
 // One verb a line.
 // clang-format off
-constexpr std::array<VerbForm, 31> verbs{{
+constexpr std::array<VerbForm, 32> verbs{{
     {"wait", Verb::wait, Args::count},
     {"tap", Verb::tap, Args::point},
     {"press", Verb::press, Args::point},
@@ -63,6 +64,7 @@ constexpr std::array<VerbForm, 31> verbs{{
     {"note-list", Verb::note_list, Args::rest},
     {"expect-noted", Verb::expect_noted, Args::rest},
     {"until-object", Verb::until_object, Args::limit},
+    {"if-object", Verb::if_object, Args::lines},
 }};
 // clang-format on
 
@@ -162,10 +164,14 @@ ParsedLine read_args(const VerbForm& form, const std::vector<std::string_view>& 
             if (rest.empty()) return failure(name + " needs an argument");
             p.command.text = std::string(rest);
             break;
-        case Args::limit: {
+        case Args::limit:
+        case Args::lines: {
             auto n = given >= 2 ? number_at(1) : std::nullopt;
             if (!n || *n < 0)
-                return failure(name + " needs a whole number of frames, 0 or more, then what to wait for");
+                return failure(name +
+                               (form.args == Args::limit
+                                    ? " needs a whole number of frames, 0 or more, then what to wait for"
+                                    : " needs a whole number of lines, 0 or more, then the members it asks for"));
             p.command.a = *n;
             p.command.text = std::string(trim(rest.substr(words[1].size())));
             break;

@@ -43,6 +43,8 @@ enum class Verb : std::uint8_t {
     expect_noted,  ///< expect-noted TYPE [FIELD=MARGIN...]: fails unless the family lists as it was noted
     until_object,  ///< until-object N TYPE [FIELD=VALUE...]: runs frames until an active instance of that
                    ///< family holds such values (`<` and `>` compare), at most N
+    if_object,     ///< if-object N TYPE [FIELD=VALUE...]: unless an active instance of that family holds such
+                   ///< values now, the next N command lines are passed over
 };
 
 struct Command {

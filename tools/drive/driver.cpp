@@ -153,6 +153,10 @@ Outcome Driver::run_line(std::string_view line, std::ostream& out, std::string& 
         error = parsed.error;
         return Outcome::bad_script;
     }
+    if (passed_over_ > 0) {
+        --passed_over_;
+        return Outcome::ok;
+    }
     return run(parsed.command, out, error);
 }
 
@@ -263,6 +267,8 @@ Outcome Driver::run(const Command& c, std::ostream& out, std::string& error) {
         case Verb::until_scene:
         case Verb::until_object:
             return until(c, error);
+        case Verb::if_object:
+            return if_object(c.a, c.text, error);
     }
     error = "command not handled";
     return Outcome::bad_script;
@@ -436,6 +442,16 @@ Outcome Driver::tap_object(int n, const std::string& line, std::ostream& out, st
     error = fmt::format("no instance {} of '{}' in scene {} at frame {} ({} found)", n, trimmed(line),
                         world().scene().name, world().frame_number(), taken);
     return Outcome::bad_script;
+}
+
+Outcome Driver::if_object(int n, const std::string& line, std::string& error) {
+    // A look that acts only on what is there: a soldier is healed when one is hurt, a worker
+    // sent back when one has stopped, and a battle that goes otherwise is not tapped into blindly.
+    Selection s;
+    if (const Outcome o = read_selection(line, false, s, error); o != Outcome::ok) return o;
+    int taken = 0;
+    if (!selected(s, 1, taken)) passed_over_ = n;
+    return Outcome::ok;
 }
 
 namespace {

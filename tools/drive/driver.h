@@ -73,7 +73,8 @@ public:
     /// "SOURCE:LINE: message"; returns the exit code.
     int run_script(std::istream& in, std::string_view source, std::ostream& out, std::ostream& err);
 
-    /// Runs one line (blank lines and comments do nothing). Output goes to `out`.
+    /// Runs one line (blank lines and comments do nothing; a command line that an `if-object`
+    /// passes over does nothing either). Output goes to `out`.
     Outcome run_line(std::string_view line, std::ostream& out, std::string& error);
     Outcome run(const Command& command, std::ostream& out, std::string& error);
 
@@ -126,6 +127,9 @@ private:
     /// counts those it found.
     const engine::Instance* selected(const Selection& s, int n, int& taken) const;
     Outcome tap_object(int n, const std::string& line, std::ostream& out, std::string& error);
+    /// "if-object N TYPE [FIELD=VALUE...]": passes over the next N command lines unless such a
+    /// member is active now.
+    Outcome if_object(int n, const std::string& line, std::string& error);
     void print_texts(std::ostream& out) const;
     void print_sounds(std::ostream& out);
     Outcome save_shot(const std::string& file, std::string& error);
@@ -140,6 +144,7 @@ private:
     std::unique_ptr<engine::FileSystem> files_;
     std::unique_ptr<Game> game_;
     int pointer_x_ = 0, pointer_y_ = 0;  ///< where the mouse last was, for `release` and `wheel`
+    int passed_over_ = 0;                ///< command lines still to pass over after an `if-object` that found nobody
     std::uint64_t frames_run_ = 0;       ///< frames run by this driver, across restarts and relaunches
     /// The listings `note-list` kept, by family name; the driver keeps them over relaunches,
     /// so that a script can hold a resumed battle against the one it left.
