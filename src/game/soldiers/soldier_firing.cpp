@@ -401,6 +401,7 @@ void ob_osn_Un_pex::main_loop() {
         otd = 0;
         bl_otd = 0;
         napr_ryki = 0;
+        body.aktiv_An = 1;  // taking the gun up always shows its ready pose
         ranged_pose(3, static_cast<int>(Pose::ready), false);
         Cik_Ak = main_seek;
     }

@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "game/battle/monster.h"
 #include "game/core/sistem.h"
+#include "game/skeleton/ranged_poses.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_states.h"
 #include "game/test_room.h"
@@ -71,6 +72,26 @@ TEST(SoldierFiring, TheRifleReloadsFiresItsMagazineAndReloadsAgain) {
     // Every shot earns 1 bullet x 10 damage x the class factor 1, halved, hit or miss.
     EXPECT_DOUBLE_EQ(r.u.NV_opiy, 5.0 * static_cast<double>(shots.size()));
     EXPECT_LT(m.HP_V, 1e9);  // and the bullets hit
+}
+
+// Every time he takes the rifle up he shows its ready pose, not only the first time.
+TEST(SoldierFiring, EachTakeUpOfTheRifleSetsItsReadyPose) {
+    Range r;
+    r.monster(1600);
+    r.room.frames(1);
+    for (int take_up = 1; take_up <= 2; ++take_up) {
+        SCOPED_TRACE(take_up);
+        // What the fire loop does when no monster is left: back to taking the gun up.
+        r.u.Cik_Ak = 61;
+        r.u.body.sdir = {};
+        r.u.body.Akt_Anim = 0;
+        r.room.frames(1);
+        Skeleton ready = r.u.body;
+        engine::Random unused;
+        ASSERT_TRUE(set_ranged_pose(ready, RangedPhase::ready, static_cast<int>(r.u.S3_st_a), unused));
+        for (std::size_t i = 0; i < bone_count; ++i) EXPECT_EQ(r.u.body.sdir.v[i], ready.sdir.v[i]) << i;
+        EXPECT_EQ(r.u.body.Akt_Anim, 1);
+    }
 }
 
 TEST(SoldierFiring, BulletsKillAMonsterOnHisFloor) {
