@@ -130,7 +130,9 @@ void ob_osn_Un_pex::walk_floor() {
         }
         return;
     }
-    if (sk_sis < 1) sk_sis = std::min(1.0, sk_sis + 0.1 * x_VTM);
+    // No cap at 1: ten rises of 0.1 leave 0.9999999999999999, so the eleventh is taken too
+    // and full pace is 1.0999999999999999 of the step.
+    if (sk_sis < 1) sk_sis += 0.1 * x_VTM;
     x += walk_step() * (xto > x ? 1 : -1);
     pose_run(*this);
 }
