@@ -6,17 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "game/content/quests/quest_lines.h"
+#include "game/core/codes.h"
 #include "game/core/sistem.h"
 #include "game/missions/chapter_tables.h"
 #include "game/missions/goal_controller.h"
 #include "game/missions/goal_element.h"
 #include "game/missions/goal_markers.h"
 #include "game/real_game.h"
+#include "game/shelter/light.h"
 
 namespace holdout {
 namespace {
@@ -37,6 +40,20 @@ void expect_goal_battle(testing::RealGame& g, const std::string& scene, double s
     EXPECT_GE(g.w().count<ob_osn_miss_el>(), 1);
     for (const ob_osn_miss_el& e : g.w().each<ob_osn_miss_el>())
         EXPECT_EQ(e.tm_str, seconds * 30) << "every element needs the whole work time";
+    // A soldier sent to an element's post is told what to do there by the post's kind, so no
+    // other post or building spot of the room may stand on the same place.
+    const ob_sis_Svet& light = *g.w().first<ob_sis_Svet>();
+    for (int k = 1; k <= ob_sis_Svet::point_slots; ++k) {
+        const PointSlot& post = light.points[k];
+        if (post.kkn != static_cast<double>(ControlPointKind::mission_post)) continue;
+        for (int other = 1; other <= ob_sis_Svet::point_slots; ++other) {
+            const PointSlot& p = light.points[other];
+            if (other == k || p.kkn == 0) continue;
+            EXPECT_FALSE(std::abs(p.kkx - post.kkx) < 100 && std::abs(p.kky - post.kky) < 100)
+                << "kind " << p.kkn << " at " << p.kkx << ", " << p.kky << " shares the mission post at " << post.kkx
+                << ", " << post.kky;
+        }
+    }
 }
 
 TEST(BattleScenes, EveryQuestBattleIsSetUpForItsLine) {
