@@ -87,7 +87,11 @@ class ob_osn_lesn : public engine::Object<ob_osn_lesn, engine::Instance> {
 public:
     static constexpr std::string_view type_name = "ob_osn_lesn";
     // From the floor above (150 over the cell's centre) to the cell's own floor (100 under it).
-    void create() override { box = engine::Rect{-20, -150, 20, 100}; }
+    void create() override { box = engine::Rect{-20, -150, 20, floor_below}; }
+
+    /// The piece spans its whole shaft: a falling body comes to rest on the floor at its foot.
+    static constexpr double floor_below = 100;
+    double floor_y() const { return y + floor_below; }
 };
 
 /// A forced exit for climbers going down: they get off at the first one they reach.

@@ -22,7 +22,6 @@ constexpr double lost_below = 10000;
 constexpr double landing_cue = 102;  ///< `Klass_5B`
 constexpr double shaft_depth = 110, lying_depth = -89;
 constexpr double fade_until = 25;
-constexpr double floor_below_piece = 100;  ///< a ladder piece stands 100 above its cell's floor
 
 /// Bones of each limb group, in group order 1-5; the head's group has one.
 constexpr std::array<std::array<Bone, 2>, 5> group_bones{{
@@ -278,7 +277,7 @@ void ob_Vrag_D::on_collision(engine::Instance& other) {
     if (!(y_lesn > 0)) return;
     // A ladder piece spans its whole shaft: the body comes to rest on the floor at its foot.
     if (other.is<ob_osn_lesn>()) {
-        const double floor_y = other.y + floor_below_piece;
+        const double floor_y = static_cast<const ob_osn_lesn&>(other).floor_y();
         if (y < floor_y - spad_les) return;
         y = floor_y;
     }

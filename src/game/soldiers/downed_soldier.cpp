@@ -206,8 +206,14 @@ void ob_Unit_D::fall() {
     if (spad_les > drawn_in_front_above) depth = depth_collapsing;
     if (spad_les > lit_again_above) cvet_go = engine::Color::white();
     // The feet's whole drop this frame is tested, so a fast fall cannot pass a landing.
-    const bool landed =
-        w.on_segment<ob_obm_verx>(x, from, x, y) != nullptr || w.on_segment<ob_osn_lesn>(x, from, x, y) != nullptr;
+    bool landed = w.on_segment<ob_obm_verx>(x, from, x, y) != nullptr;
+    // A ladder piece spans its shaft, the point of death included: the body comes to rest on
+    // the floor at the piece's foot, not in mid-air where he let go.
+    for (const ob_osn_lesn* piece : w.all_in_rect<ob_osn_lesn>({x, from, x, y})) {
+        if (landed || from > piece->floor_y() || y < piece->floor_y()) continue;
+        y = piece->floor_y();
+        landed = true;
+    }
     if (landed) {
         if (inside_sound_box(w, x, y))
             if (ob_sistem* s = find_sistem(w)) s->Klass_5B = cue_landing;

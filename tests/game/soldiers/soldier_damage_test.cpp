@@ -227,6 +227,28 @@ TEST(DownedSoldier, ABodyFallingFromALadderLandsEvenAtSpeedAndThenFades) {
     EXPECT_EQ(h.room.w().first<ob_Vrag_A>(), nullptr);  // no monster rises from it
 }
 
+TEST(DownedSoldier, ABodyFallingInALadderShaftComesToRestOnTheFloorAtItsFoot) {
+    // Two ladder cells one over the other: the lower from 705 down to the floor at 955, the
+    // upper from 455 down to the floor between them at 705.
+    const struct { double died_at, rests_on; } cases[] = {{800, floor_y}, {925, floor_y}, {720, floor_y}, {650, 705}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.died_at);
+        Hurt h;
+        h.room.w().create<ob_osn_lesn>(1000, 855);
+        h.room.w().create<ob_osn_lesn>(1000, 605);
+        h.u.Cik_Ak = st::on_ladder;
+        h.u.y = c.died_at;
+        h.u.HP = 0;
+        h.room.frames(2);
+        ob_Unit_D* d = h.body();
+        ASSERT_NE(d, nullptr);
+        for (int i = 0; i < 200 && d->y_lesn != 0; ++i) h.room.frames(1);
+        ASSERT_EQ(d->y_lesn, 0) << "the body never landed";
+        EXPECT_EQ(d->y, c.rests_on) << "not in mid-air where he let go";
+        EXPECT_EQ(d->ultra_delet, static_cast<double>(BodyFate::fading));
+    }
+}
+
 TEST(DownedSoldier, ABodyFallingWithNothingBelowLeavesTheScene) {
     Hurt h;
     h.u.Cik_Ak = st::on_ladder;
