@@ -246,6 +246,29 @@ TEST(NewSquads, SquadTwoKeepsItsOwnEighthSoldier) {
     EXPECT_EQ(five.S[2].NO_OR[4], 1);
 }
 
+/// The squads' boards: each a line "#N ... %" drawn in the room.
+std::vector<engine::Rect> board_lines(testing::RealGame& g) {
+    std::vector<engine::Rect> lines;
+    for (const engine::DrawRequest& r : g.w().draw_list().requests())
+        if (r.kind == engine::DrawRequest::Kind::text && r.space == engine::Space::room &&
+            r.text.text.find('#') != std::string::npos && r.text.text.ends_with("%"))
+            lines.push_back(r.text.layout.bounds);
+    return lines;
+}
+
+/// Two boxes share more than an edge.
+bool cross(const engine::Rect& a, const engine::Rect& b) {
+    return a.right > b.left && a.left < b.right && a.bottom > b.top && a.top < b.bottom;
+}
+
+/// The hall with all five squads ready and every companion at home.
+void enter_with_five_squads(testing::RealGame& g) {
+    g.enter("rm_Sheld_Osn", 150);
+    ob_sistem& s = sistem(g.w());
+    for (int k = 1; k <= 5; ++k) s.otr[k].AkOtr = SquadAvailability::ready;
+    for (int p = 102; p <= 106; ++p) s.pers[p] = CompanionState::in_shelter;
+}
+
 TEST(SquadHall, TheLabelsOfFiveSquadsSideBySideStayApartInEveryLanguage) {
     for (int language = 0; language <= 5; ++language) {
         SCOPED_TRACE("language " + std::to_string(language));
@@ -258,18 +281,13 @@ TEST(SquadHall, TheLabelsOfFiveSquadsSideBySideStayApartInEveryLanguage) {
             s.otr[k].sil_otr = 1000;  // "100%", the widest figure
         }
         g.run("wait 5");
-        std::vector<engine::Rect> labels;
-        for (const engine::DrawRequest& r : g.w().draw_list().requests())
-            if (r.kind == engine::DrawRequest::Kind::text && r.space == engine::Space::room &&
-                r.text.text.find('#') != std::string::npos && r.text.text.ends_with("%"))
-                labels.push_back(r.text.layout.bounds);
+        const std::vector<engine::Rect> labels = board_lines(g);
         ASSERT_EQ(labels.size(), 5u);
         for (std::size_t i = 0; i < labels.size(); ++i)
             for (std::size_t j = i + 1; j < labels.size(); ++j) {
                 const engine::Rect &a = labels[i], &b = labels[j];
-                EXPECT_FALSE(a.right > b.left && a.left < b.right && a.bottom > b.top && a.top < b.bottom)
-                    << "labels " << i + 1 << " (" << a.left << "-" << a.right << ") and " << j + 1 << " (" << b.left
-                    << "-" << b.right << ") overlap";
+                EXPECT_FALSE(cross(a, b)) << "labels " << i + 1 << " (" << a.left << "-" << a.right << ") and " << j + 1
+                                          << " (" << b.left << "-" << b.right << ") overlap";
             }
     }
 }
@@ -278,30 +296,23 @@ TEST(SquadHall, TheTaskIconsStayOffTheSquadsBoards) {
     // Five squads and every companion. Once a squad is picked, the givers' icons and the picked
     // leader's mark pulse over their heads, clear of the boards that hang under the leaders.
     testing::RealGame g("squad-hall-icons", 7);
-    g.enter("rm_Sheld_Osn", 150);
-    ob_sistem& s = sistem(g.w());
-    for (int k = 1; k <= 5; ++k) s.otr[k].AkOtr = SquadAvailability::ready;
-    for (int p = 102; p <= 106; ++p) s.pers[p] = CompanionState::in_shelter;
-    s.Aktv_Osn_Miss = ChapterState::chapter_map;
+    enter_with_five_squads(g);
+    sistem(g.w()).Aktv_Osn_Miss = ChapterState::chapter_map;
     g.run("wait 5");
     g.run("tap-object 1 ob_Miss_Un_Otr 0 -50");
     for (int frame = 0; frame < 90; ++frame) {  // a whole pulse, at its largest too
         g.run("wait 1");
-        std::vector<engine::Rect> lines, icons;
-        for (const engine::DrawRequest& r : g.w().draw_list().requests()) {
-            if (r.kind == engine::DrawRequest::Kind::text && r.space == engine::Space::room &&
-                r.text.text.find('#') != std::string::npos && r.text.text.ends_with("%"))
-                lines.push_back(r.text.layout.bounds);
+        const std::vector<engine::Rect> lines = board_lines(g);
+        std::vector<engine::Rect> icons;
+        for (const engine::DrawRequest& r : g.w().draw_list().requests())
             if (r.kind == engine::DrawRequest::Kind::sprite && r.sprite.sheet == sheets::hall_task_icons)
                 icons.push_back(engine::request_cover(r, testing::baked_data().sheets));
-        }
         ASSERT_EQ(lines.size(), 5u);
         ASSERT_GE(icons.size(), 7u) << "the picked leader's mark and the six givers' icons";
         for (const engine::Rect& a : lines)
             for (const engine::Rect& b : icons)
-                ASSERT_FALSE(a.right > b.left && a.left < b.right && a.bottom > b.top && a.top < b.bottom)
-                    << "frame " << frame << ": an icon at " << b.left << "," << b.top << " lies over the lines at "
-                    << a.left << "," << a.top;
+                ASSERT_FALSE(cross(a, b)) << "frame " << frame << ": an icon at " << b.left << "," << b.top
+                                          << " lies over the lines at " << a.left << "," << a.top;
         if (frame > 0) continue;
         // The board of a squad stands at its leader's home point, squad 5's to the left too.
         for (const ob_Miss_Un_Otr& leader : g.w().each<ob_Miss_Un_Otr>()) {
@@ -316,16 +327,9 @@ TEST(SquadHall, ATapOnASquadsBoardPicksThatSquad) {
     // A board is a plate with the leader's face: a newcomer taps it. It hangs under its leader,
     // near enough that the figures' tap, which looks a little below the tap, finds that leader.
     testing::RealGame g("squad-hall-boards", 7);
-    g.enter("rm_Sheld_Osn", 150);
-    ob_sistem& s = sistem(g.w());
-    for (int k = 1; k <= 5; ++k) s.otr[k].AkOtr = SquadAvailability::ready;
-    for (int p = 102; p <= 106; ++p) s.pers[p] = CompanionState::in_shelter;
+    enter_with_five_squads(g);
     g.run("wait 5");
-    std::vector<engine::Rect> boards;
-    for (const engine::DrawRequest& r : g.w().draw_list().requests())
-        if (r.kind == engine::DrawRequest::Kind::text && r.space == engine::Space::room &&
-            r.text.text.find('#') != std::string::npos && r.text.text.ends_with("%"))
-            boards.push_back(r.text.layout.bounds);
+    const std::vector<engine::Rect> boards = board_lines(g);
     ASSERT_EQ(boards.size(), 5u);
     for (const engine::Rect& box : boards) {
         const double mid = (box.left + box.right) / 2;
