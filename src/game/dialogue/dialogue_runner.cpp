@@ -24,6 +24,7 @@ namespace {
 constexpr int dialogue_frame_rate = 30;
 constexpr double fade_steps = 10;
 constexpr double veil_opacity = 0.35;
+constexpr double veil_parting = 15;  ///< px each half of the veil moves outward per fade step
 constexpr double panel_height = 375;
 // The panel hides the lower part of the view. Where the dialogue holds the view on the bottom
 // of a scene, the lowest floor stands there, and the player would see only rock and ceilings
@@ -273,8 +274,12 @@ void ob_osn_chat::draw_panel(engine::Draw& d, double w, double f) const {
         d.sprite(sheets::ris_final, b->frame, w / 2, h / 2, ending_scale, ending_scale, 0, engine::Color::white(),
                  clamp_opacity(1 - f / 10));
     }
-    // The veil dims the paused room; during the fades it shows only near their ends.
-    d.rect({0, 0, w, h}, night, clamp_opacity(veil_opacity - f / 10));
+    // The veil dims the paused room; during the fades it shows only near their ends, parting
+    // from the view's centre line as two halves drawn outward.
+    const double veil = clamp_opacity(veil_opacity - f / 10);
+    const double part = veil_parting * f;
+    d.rect({-part, 0, w / 2 - part, h}, night, veil);
+    d.rect({w / 2 + part, 0, w + part, h}, night, veil);
     const double a = clamp_opacity(1 - f / 10);
     // The panel settles down onto its place as it fades in, and rises off it as it fades out.
     const double top = h - panel_height - 5 * f;

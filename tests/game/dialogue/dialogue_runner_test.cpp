@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <assets/sheet_ids.h>
 
 #include "engine/draw_list.h"
@@ -134,12 +136,31 @@ TEST(DialogueRunner, ThePanelSettlesDownAsItFadesInAndAnEndingPictureLiesUnderTh
                 return q.rect.rect.top;
         return -1.0;
     };
+    // The veil's two halves, left to right: they part from the view's centre line by 15 px each
+    // per fade step, and meet there once the dialogue is shown.
+    const auto veil_halves = [&] {
+        std::vector<engine::Rect> halves;
+        for (const auto& q : drawn())
+            if (q.kind == engine::DrawRequest::Kind::rect && q.rect.rect.top == 0 && q.rect.rect.bottom == 900)
+                halves.push_back(q.rect.rect);
+        return halves;
+    };
+    const double w = r.w().camera().aspect * engine::Camera::rest_height;
     r.frames(8);
     ASSERT_EQ(chat.x_gran, 2);
     EXPECT_EQ(panel_top(), 515);
+    auto halves = veil_halves();
+    ASSERT_EQ(halves.size(), 2u);
+    EXPECT_EQ(halves[0].left, -30);
+    EXPECT_EQ(halves[0].right, w / 2 - 30);
+    EXPECT_EQ(halves[1].left, w / 2 + 30);
+    EXPECT_EQ(halves[1].right, w + 30);
     r.frames(2);
     ASSERT_EQ(chat.x_gran, 0);
     EXPECT_EQ(panel_top(), 525);
+    halves = veil_halves();
+    ASSERT_EQ(halves.size(), 2u);
+    EXPECT_EQ(halves[0].right, halves[1].left);
 
     chat.msng_fon = 11;
     const auto requests = drawn();
