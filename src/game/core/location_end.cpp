@@ -98,6 +98,10 @@ bool ob_kntr_save_boi::set_field(std::string_view name, double value) {
     return set_listed(*this, own_fields(), name, value) || engine::Instance::set_field(name, value);
 }
 
+bool ob_kntr_save_boi::get_field(std::string_view name, double& value) const {
+    return get_listed(*this, own_fields(), name, value) || engine::Instance::get_field(name, value);
+}
+
 void ob_kntr_save_boi::hash_state(std::uint64_t& hash) const {
     engine::Instance::hash_state(hash);
     hash_listed(*this, own_fields(), hash);

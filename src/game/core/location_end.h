@@ -25,6 +25,7 @@ public:
 
     void step() override;
     bool set_field(std::string_view name, double value) override;
+    bool get_field(std::string_view name, double& value) const override;
     void hash_state(std::uint64_t& hash) const override;
 
 private:

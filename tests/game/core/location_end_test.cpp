@@ -44,6 +44,9 @@ TEST(LocationEnd, ClosesTheTurnInTheThirtyFirstFrame) {
         end.Avia_A = c.avia;
         room.frames(10);
         EXPECT_EQ(building.maps_exit, 0) << "the buildings get ten frames";
+        double counted = 0;
+        EXPECT_TRUE(end.get_field("tm_sis_A", counted)) << "its counter is named for the drive tool's listing";
+        EXPECT_EQ(counted, 10);
         room.frames(1);
         EXPECT_EQ(building.maps_exit, 1);
         room.frames(19);
