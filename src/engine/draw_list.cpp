@@ -165,6 +165,13 @@ double Draw::lowest_sprite_y(std::size_t mark) const {
     return lowest;
 }
 
+std::vector<Rect> Draw::text_boxes(Space space) const {
+    std::vector<Rect> boxes;
+    for (const DrawRequest& r : list_.requests())
+        if (r.kind == DrawRequest::Kind::text && r.space == space) boxes.push_back(r.text.layout.bounds);
+    return boxes;
+}
+
 void Draw::move_sprites_since(std::size_t mark, double dy) {
     move_sprites_between(mark, list_.requests().size(), dy);
 }

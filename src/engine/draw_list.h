@@ -124,6 +124,9 @@ public:
     /// The lowest room y that the pictures recorded since `mark` cover, as drawn (turned and
     /// scaled); minus infinity when none was.
     double lowest_sprite_y(std::size_t mark) const;
+    /// The laid-out boxes of the texts recorded so far in the given space, in their order: what
+    /// a drawer in front can keep clear of.
+    std::vector<Rect> text_boxes(Space space) const;
     /// Moves every sprite recorded since `mark` down by `dy` (up when negative).
     void move_sprites_since(std::size_t mark, double dy);
     /// Moves the sprites recorded from `first` up to, not including, `last` down by `dy`.

@@ -23,6 +23,10 @@ constexpr double fade_steps = 10;
 /// An old bubble fades out over the last pixels before its top reaches the top of the view, so
 /// that it leaves the history instead of standing there cut in half.
 constexpr double top_fade_band = 40;
+/// The room kept between a page's lines and the top and bottom of its plate, and the most its
+/// plate reaches past its rows for it on each side: bubbles stand 12 pixels apart, so two full
+/// pages in a row still leave a gap between them.
+constexpr double text_margin = 10, most_reach = 4;
 
 constexpr engine::Color slab = engine::Color::hex(0x1c232b);
 constexpr engine::Color concrete = engine::Color::hex(0x4b5660);
@@ -59,16 +63,20 @@ ob_chat_txt& make_bubble(engine::World& w, std::string text, double t, double sc
     return b;
 }
 
-/// The fewest rows a page bubble needs to show `text` at full size: its box is the plate less
-/// 8 pixels, and the plate is a row a line count plus its two caps.
-double rows_to_fit(const engine::World& w, std::string_view text) {
+/// How tall a page's text stands at full size in a bubble, wrapped to the bubble's width.
+double text_height(const engine::World& w, std::string_view text) {
     const engine::FontInfo* font = w.fonts().get(fonts::body);
     if (!font) return 0;
     engine::TextStyle st = plate_text({-L::bubble_half_width, 0, L::bubble_half_width, 0}, 1);
     st.box_height = 0;  // wrapped to the width only, never shrunk
     const engine::TextBlock block = engine::layout_text(*font, fonts::body, 0, 0, bubble_text(text), st);
-    const double height = block.bounds.bottom - block.bounds.top;
-    return std::ceil((height - (2 * L::cap - 8)) / L::row - 1e-9);
+    return block.bounds.bottom - block.bounds.top;
+}
+
+/// The fewest rows a page bubble needs to show `text` at full size: its box is the plate less
+/// 8 pixels, and the plate is a row a line count plus its two caps.
+double rows_to_fit(const engine::World& w, std::string_view text) {
+    return std::ceil((text_height(w, text) - (2 * L::cap - 8)) / L::row - 1e-9);
 }
 
 }  // namespace
@@ -143,7 +151,14 @@ engine::Rect ob_chat_txt::plate(double view_w) const {
 void ob_chat_txt::draw(engine::Draw& d) {
     const engine::Space before = d.space();
     d.set_space(engine::Space::view);
-    const engine::Rect r = plate(layout_width(world()));
+    engine::Rect r = plate(layout_width(world()));
+    // A page whose lines fill its rows keeps a margin above and below them: its plate reaches
+    // past its rows by what that takes, into the gap before the next bubble, and its rows and
+    // the scroll stay as the page has them.
+    const double short_by = text_height(world(), text_osn) + 2 * text_margin - (r.bottom - r.top);
+    const double reach = std::clamp(short_by / 2, 0.0, most_reach);
+    r.top -= reach;
+    r.bottom += reach;
     const double a = fade.opacity() * std::clamp(r.top / top_fade_band, 0.0, 1.0);
     if (a > 0) {
         const bool answer = storona > 0;

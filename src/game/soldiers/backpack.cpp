@@ -27,6 +27,12 @@ constexpr double refusal_frames = 30, check_period = 10, pulse = 120;
 constexpr double solid_disc = 14;  ///< the frame of the disc under every item
 constexpr engine::Color ink = engine::Color::hex(0x0e141b);
 constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
+// The plate the items stand on, on the layout: around every item's ring at its use pulse, the
+// count plates over the upper row and the theme icons under the lower one, down to the view's
+// bottom edge. Card 1 (the legend) draws it, behind the other cards, so that the set reads as
+// one panel over the room rather than loose discs.
+constexpr engine::Rect set_plate{520, 636, 1580, 900};
+constexpr engine::Point legend_place{1500, 835};
 
 using namespace vital_icon;
 
@@ -340,6 +346,12 @@ void ob_mn_ryczak::draw_legend(engine::Draw& d) {
     // labels and figures must not show between its rows.
     d.sprite(sheets::ui_backdrop, 0, left - 10 * x_gran, top, 5, view_h / 75, 0, engine::Color::white(),
              card_plate_alpha(0.9 - x_gran / 10));
+    if (start_mn > num(CardEntry::created)) {
+        const engine::Point p = screen_place();
+        const double dx = p.x + 5 * x_gran - legend_place.x, dy = p.y - legend_place.y;
+        draw_card_plate(d, {set_plate.left + dx, set_plate.top + dy, set_plate.right + dx, set_plate.bottom + dy},
+                        CardLook::normal, 0.9 - x_gran / 10);
+    }
     engine::TextStyle st;
     st.font = fonts::small_bold;
     st.color = paper;

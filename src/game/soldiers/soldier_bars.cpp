@@ -20,6 +20,10 @@ constexpr int crowd_rows = 4;             // a pile deeper than this reuses the 
 constexpr double frames_per_second = 30;  // reload counters count 30 a second at speed x1
 constexpr engine::Color main_orange{234, 152, 62}, loaded_red{252, 41, 12}, secondary_khaki{170, 149, 113},
     energy_blue{113, 163, 217};
+// The lead from a lifted row of bars to its soldier: from the foot of the bars (136 px over his
+// feet, lifted) down to the top of his head.
+constexpr double lead_top = 136, lead_bottom = 106;
+constexpr engine::Color lead_shadow = engine::Color::hex(0x0e141b), lead_pale = engine::Color::hex(0xf2efe6);
 
 /// A bar `top` to `bottom` px over his feet, filled to `width`.
 void bar(engine::Draw& d, const ob_osn_Un_pex& u, double top, double bottom, double width, engine::Color c) {
@@ -79,6 +83,16 @@ double bar_lift(const ob_osn_Un_pex& u) {
     }
     if (spots.size() < 2) return 0;
     return bar_rows(spots)[mine] * bar_row_height;
+}
+
+void draw_bar_lead(engine::Draw& d, const ob_osn_Un_pex& u, double lift) {
+    if (lift <= 0) return;
+    // From under his bars, lifted over the crowd's, down to just over his head, where his bars
+    // stand when nobody is beside him: a dark line with a pale one on it, to read on any room.
+    const double top = u.y - lead_top - lift, bottom = u.y - lead_bottom;
+    d.line(u.x, top, u.x, bottom, 3, lead_shadow, lead_shadow, 0.7);
+    d.line(u.x, top, u.x, bottom, 1.2, lead_pale, lead_pale, 0.85);
+    d.rect({u.x - 2, bottom - 2, u.x + 2, bottom + 2}, lead_pale, 0.85);
 }
 
 void draw_magazine_bars(engine::Draw& d, const ob_osn_Un_pex& u, double lift) {

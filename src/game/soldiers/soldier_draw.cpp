@@ -77,6 +77,7 @@ void ob_osn_Un_pex::draw(engine::Draw& d) {
     }
     // In a crowd his bars and marks stand in a row of their own, over him still.
     const double lift = bar_lift(*this);
+    draw_bar_lead(d, *this, lift);
     marks(d, lift);
     if (tm_VTM > 0) {
         x_VTM = 2;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <tuple>
+#include <vector>
 
 #include "engine/world.h"
 #include "game/core/camera_target.h"
@@ -54,14 +55,41 @@ constexpr double ring_band = 6, ring_line = 2.5;
 constexpr engine::Color ring_shadow = engine::Color::hex(0x10151a);
 constexpr engine::Color ring_lamp = engine::Color::hex(0xffc46b);
 
-void draw_reach_ring(engine::Draw& d, double cx, double cy) {
+// A dash is left out where it would cross a label drawn under it (a button's count, a
+// stock figure beside an icon), by this much around the label.
+constexpr double ring_label_clearance = 3;
+
+/// The labels already drawn this frame, in room px, that the ring could cross.
+std::vector<engine::Rect> labels_near(const engine::World& w, const engine::Draw& d, double cx, double cy) {
+    const engine::Camera& cam = w.camera();
+    const double k = cam.zoom(), reach = lock_reach + ring_band + ring_label_clearance;
+    std::vector<engine::Rect> near;
+    for (const auto& [space, in_view] : {std::pair{engine::Space::room, false}, std::pair{engine::Space::view, true}}) {
+        for (engine::Rect r : d.text_boxes(space)) {
+            if (in_view) r = {cam.x + r.left * k, cam.y + r.top * k, cam.x + r.right * k, cam.y + r.bottom * k};
+            if (r.right < cx - reach || r.left > cx + reach || r.bottom < cy - reach || r.top > cy + reach) continue;
+            near.push_back({r.left - ring_label_clearance, r.top - ring_label_clearance, r.right + ring_label_clearance,
+                            r.bottom + ring_label_clearance});
+        }
+    }
+    return near;
+}
+
+void draw_reach_ring(engine::Draw& d, double cx, double cy, const std::vector<engine::Rect>& labels) {
     constexpr double pi = 3.14159265358979323846;
+    const auto crosses_label = [&](double x, double y) {
+        for (const engine::Rect& r : labels)
+            if (x >= r.left && x <= r.right && y >= r.top && y <= r.bottom) return true;
+        return false;
+    };
     for (const auto& [width, colour, alpha] :
          {std::tuple{ring_band, ring_shadow, 0.55}, std::tuple{ring_line, ring_lamp, 0.9}}) {
         for (int i = 0; i < ring_segments; i += 2) {
             const double a0 = 2 * pi * i / ring_segments, a1 = 2 * pi * (i + 1) / ring_segments;
-            d.line(cx + lock_reach * std::cos(a0), cy + lock_reach * std::sin(a0), cx + lock_reach * std::cos(a1),
-                   cy + lock_reach * std::sin(a1), width, colour, colour, alpha);
+            const double x0 = cx + lock_reach * std::cos(a0), y0 = cy + lock_reach * std::sin(a0);
+            const double x1 = cx + lock_reach * std::cos(a1), y1 = cy + lock_reach * std::sin(a1);
+            if (crosses_label(x0, y0) || crosses_label(x1, y1) || crosses_label((x0 + x1) / 2, (y0 + y1) / 2)) continue;
+            d.line(x0, y0, x1, y1, width, colour, colour, alpha);
         }
     }
 }
@@ -163,14 +191,15 @@ void ob_trng::save_stage(TutorialStage next) {
     s.str_save = StageSaveRequest::asked;
 }
 
-void ob_trng::point_at(engine::Point p, PointerSide side) {
+void ob_trng::point_at(engine::Point p, PointerSide side, double standoff) {
     xtopl = p.x;
     ytopl = p.y;
     pointer_side = side;
+    pointer_standoff = standoff;
 }
 
-void ob_trng::point_at(Anchor anchor, double a, double b, PointerSide side) {
-    point_at(layout_point(anchor, a, b, view()), side);
+void ob_trng::point_at(Anchor anchor, double a, double b, PointerSide side, double standoff) {
+    point_at(layout_point(anchor, a, b, view()), side, standoff);
 }
 
 void ob_trng::point_at_bar(Anchor anchor, double a, double b, PointerSide side) {
@@ -193,7 +222,7 @@ void ob_trng::draw(engine::Draw& d) {
     const double scale = 1 + pointer_beat_growth * (1 - anmpl / pointer_frames);
     PointerPose pose = pointer_poses[static_cast<int>(pointer_side)];
     const double slant = (art_slant + pose.turn) * 3.14159265358979323846 / 180;
-    const double reach = pointer_reach * (1 + pointer_beat_growth);
+    const double reach = pointer_standoff + pointer_reach * (1 + pointer_beat_growth);
     const double far_x = xtopl + reach * std::cos(slant) * (pose.mirror_x ? -1 : 1);
     const double far_y = ytopl - reach * std::sin(slant) * (pose.mirror_y ? -1 : 1);
     const engine::Rect view = world().camera().view();
@@ -201,8 +230,12 @@ void ob_trng::draw(engine::Draw& d) {
     if (far_y > view.bottom || far_y < view.top) pose.mirror_y = !pose.mirror_y;
     // Each mirroring turns the art the other way round.
     const double turn = pose.mirror_x == pose.mirror_y ? pose.turn : -pose.turn;
-    if (blok_kntr == 1 && !(xtopl == pointer_parked.x && ytopl == pointer_parked.y)) draw_reach_ring(d, xtopl, ytopl);
-    d.sprite(sheets::ui_pointer, std::floor(anmpl), xtopl, ytopl, pose.mirror_x ? -scale : scale,
+    if (blok_kntr == 1 && !(xtopl == pointer_parked.x && ytopl == pointer_parked.y))
+        draw_reach_ring(d, xtopl, ytopl, labels_near(world(), d, xtopl, ytopl));
+    // The hand stands off the point along the way it comes in, mirrored as it is drawn.
+    const double hand_x = xtopl + pointer_standoff * std::cos(slant) * (pose.mirror_x ? -1 : 1);
+    const double hand_y = ytopl - pointer_standoff * std::sin(slant) * (pose.mirror_y ? -1 : 1);
+    d.sprite(sheets::ui_pointer, std::floor(anmpl), hand_x, hand_y, pose.mirror_x ? -scale : scale,
              pose.mirror_y ? -scale : scale, turn, engine::Color::white(), pointer_alpha);
 }
 

@@ -76,6 +76,9 @@ public:
     /// Where the hand comes in from: set with every place pointed at and read only by the
     /// drawing, so it is not among the fields.
     PointerSide pointer_side = PointerSide::upper_right;
+    /// How far the hand's fingertip stands off the point along the way it comes in (room px),
+    /// where what it points at is a picture that the hand must leave in sight; drawing only.
+    double pointer_standoff = 0;
 
     void create() override;
     void step() override;
@@ -95,8 +98,8 @@ public:
 private:
     void refresh_view();
     void stage_handshake();
-    void point_at(engine::Point p, PointerSide side = PointerSide::upper_right);
-    void point_at(Anchor anchor, double a, double b, PointerSide side = PointerSide::upper_right);
+    void point_at(engine::Point p, PointerSide side = PointerSide::upper_right, double standoff = 0);
+    void point_at(Anchor anchor, double a, double b, PointerSide side = PointerSide::upper_right, double standoff = 0);
     /// Points at a button of the bottom bars, which are pinned to the screen: the layout
     /// place is measured on the base view in the view's own units, as the button's is.
     void point_at_bar(Anchor anchor, double a, double b, PointerSide side = PointerSide::upper_right);

@@ -37,6 +37,10 @@ constexpr double bar_y = 835;
 constexpr double deselect_x = 1500, context_x = 1360, soldier_menu_x = 1220;
 constexpr engine::Point generator_card{1200, 425}, warehouse_card{400, 425}, command_card{800, 425},
     workbench_card{960, 285};
+// A build card is pointed at its middle, where its building's picture is: the hand comes in
+// from below right and stands this far off, over the card's lower corner clear of the picture
+// and of the price under it.
+constexpr double card_picture_clearance = 90;
 constexpr engine::Point fuel_amount{1020, 835}, first_recipe{1370, 655}, second_recipe{1370, 495},
     panel_place{800, 710}, close_panel{1500, 835};
 constexpr engine::Point first_branch{180, 135}, first_node{950, 150}, confirm_research{800, 550};
@@ -91,7 +95,7 @@ void ob_trng::build_from_card(double next, double spot_x, engine::Point card, bo
         park();
         akt_trng = next;
     } else {
-        point_at(Anchor::top_centre, card.x, card.y);
+        point_at(Anchor::top_centre, card.x, card.y, PointerSide::lower_right, card_picture_clearance);
     }
 }
 
@@ -298,7 +302,8 @@ void ob_trng::fuel_generator() {
         else if (card->card.res_1 == 1)
             point_at(Anchor::bottom_right, fuel_amount.x, fuel_amount.y);
         else
-            point_at(Anchor::bottom_right, first_recipe.x, first_recipe.y);
+            // straight down onto the bulb, clear of the stock figure beside it
+            point_at(Anchor::bottom_right, first_recipe.x, first_recipe.y, PointerSide::above);
         return;
     }
     if (fuel == 0) {

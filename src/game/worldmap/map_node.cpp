@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
 #include "game/core/sistem.h"
+#include "game/core/top_bar.h"
 #include "game/exploration/debris_roll.h"
 #include "game/worldmap/squad_marker.h"
 
@@ -46,6 +47,13 @@ constexpr double thermometer_gap = 31;
 // The plate from the ring's edge to past the thermometer: its middle and its stretch of the
 // value plate picture (60 wide).
 constexpr double temperature_plate_x = 72, temperature_plate_scale_x = 68.0 / 60;
+// What the values cover about the point: from the warning icon left of the lower plates to the
+// temperature plate's end, and from that plate's top to the level plate's foot.
+constexpr engine::Rect values_box{-98, -12, 108, 106};
+constexpr double view_margin = 4;
+// Rows put over the point stand this much higher than their places under it, mirrored, clear
+// of the point's ring.
+constexpr double rows_over_gap = 4;
 
 engine::TextStyle centred(engine::Color c) {
     engine::TextStyle st;
@@ -189,28 +197,46 @@ void ob_osnmap_a::draw(engine::Draw& d) {
 }
 
 void ob_osnmap_a::draw_values(engine::Draw& d) const {
-    d.sprite(sheets::map_marks, 0, x + 15, y + level_row, 1.6, 1.1, 0, engine::Color::white(), 0.75);
-    d.sprite(sheets::map_marks, 5, x - 45, y + 87, 1.1, 1);
-    if (yrovg >= 7) d.sprite(sheets::map_marks, 1, x - 80, y + 87, 1.1, 1);
-    d.text(x + 20, y + level_row, fmt::format("{} ({}%)", whole(yrovg), whole(agresA + agresB)),
+    // The values keep inside the view, clear of the top bar: near a side they move in along the
+    // row, under the top bar they move down, and near the bottom the two rows under the point
+    // go over it instead. The point itself stays where it is.
+    const engine::Camera& cam = world().camera();
+    const engine::Rect view = cam.view();
+    const double top = view.top + top_bar_height * cam.zoom();
+    double vx = x, vy = y, supplies = supplies_row, level = level_row;
+    // A point out of sight takes its values with it.
+    const bool in_sight = x >= view.left && x <= view.right && y >= top && y <= view.bottom;
+    if (in_sight) {
+        if (x + values_box.left < view.left + view_margin) vx = view.left + view_margin - values_box.left;
+        if (x + values_box.right > view.right - view_margin) vx = view.right - view_margin - values_box.right;
+        if (y + values_box.top < top + view_margin) vy = top + view_margin - values_box.top;
+        if (vy + values_box.bottom > view.bottom - view_margin) {
+            supplies = -supplies_row - rows_over_gap;
+            level = -level_row - rows_over_gap;
+        }
+    }
+    d.sprite(sheets::map_marks, 0, vx + 15, vy + level, 1.6, 1.1, 0, engine::Color::white(), 0.75);
+    d.sprite(sheets::map_marks, 5, vx - 45, vy + level - 2, 1.1, 1);
+    if (yrovg >= 7) d.sprite(sheets::map_marks, 1, vx - 80, vy + level - 2, 1.1, 1);
+    d.text(vx + 20, vy + level, fmt::format("{} ({}%)", whole(yrovg), whole(agresA + agresB)),
            centred(engine::Color::white()));
-    d.sprite(sheets::map_marks, 0, x + 15, y + supplies_row, 1.6, 1.1, 0, engine::Color::white(), 0.75);
+    d.sprite(sheets::map_marks, 0, vx + 15, vy + supplies, 1.6, 1.1, 0, engine::Color::white(), 0.75);
     // The supplies left, by the stock pictures of the top bar: a rich place turns two of its
     // details about each other, a picked-over one shows a still heap of scrap.
     if (resyr >= rich_from) {
-        d.sprite(sheets::r_zn_res, stock_details, x - 45, y + 49, supplies_scale, supplies_scale, -anim);
-        d.sprite(sheets::r_zn_res, stock_details, x - 45, y + 49, supplies_scale, supplies_scale, anim);
+        d.sprite(sheets::r_zn_res, stock_details, vx - 45, vy + supplies + 2, supplies_scale, supplies_scale, -anim);
+        d.sprite(sheets::r_zn_res, stock_details, vx - 45, vy + supplies + 2, supplies_scale, supplies_scale, anim);
     } else {
-        d.sprite(sheets::r_zn_res, stock_scrap, x - 45, y + 49, supplies_scale, supplies_scale);
+        d.sprite(sheets::r_zn_res, stock_scrap, vx - 45, vy + supplies + 2, supplies_scale, supplies_scale);
     }
     const std::string t = temp_map < 0 ? whole(temp_map) + "t" : "+" + whole(temp_map) + "t";
-    d.sprite(sheets::map_marks, 0, x + temperature_plate_x, y + temperature_y, temperature_plate_scale_x, 1.1, 0,
+    d.sprite(sheets::map_marks, 0, vx + temperature_plate_x, vy + temperature_y, temperature_plate_scale_x, 1.1, 0,
              engine::Color::white(), 0.75);
-    outlined_text(d, x + temperature_x, y + temperature_y, t, temp_map < 0 ? cold_text : warm_text);
+    outlined_text(d, vx + temperature_x, vy + temperature_y, t, temp_map < 0 ? cold_text : warm_text);
     // The top bar's thermometer after the figure, so that "-39t" reads as the place's cold.
-    d.sprite(sheets::r_zn_tem, temperature_band(temp_map), x + temperature_x + thermometer_gap, y + temperature_y, 0.5,
-             0.5);
-    d.text(x + 20, y + supplies_row, whole(resyr) + "%", centred(engine::Color::white()));
+    d.sprite(sheets::r_zn_tem, temperature_band(temp_map), vx + temperature_x + thermometer_gap, vy + temperature_y,
+             0.5, 0.5);
+    d.text(vx + 20, vy + supplies, whole(resyr) + "%", centred(engine::Color::white()));
 }
 
 void ob_map_stamp::create() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <assets/sheet_ids.h>
@@ -119,11 +120,20 @@ TEST(SoldierDrawing, SoldiersStandingTogetherShowTheirBarsInRowsOverThemselves) 
         const auto b = bars(w, u);
         return b.empty() ? -1.0 : b[0].top;
     };
+    // The lead from a lifted row down to its soldier's head: its ends over his feet, or none.
+    const auto lead = [&](const ob_Unit_A& u) {
+        for (const engine::DrawRequest& r : w.draw_list().requests())
+            if (r.kind == engine::DrawRequest::Kind::line && r.line.x1 == u.x && r.line.x2 == u.x)
+                return std::pair{u.y - r.line.y1, u.y - r.line.y2};
+        return std::pair{-1.0, -1.0};
+    };
     room.frames(1);
     EXPECT_EQ(top(left), 150);
     EXPECT_EQ(top(middle), 180);
     EXPECT_EQ(top(right), 150);
     EXPECT_EQ(top(upstairs), 150);
+    EXPECT_EQ(lead(middle), (std::pair{166.0, 106.0}));
+    for (const ob_Unit_A* u : {&left, &right, &upstairs}) EXPECT_EQ(lead(*u), (std::pair{-1.0, -1.0}));
 
     // The selected soldier's bars keep their place; his neighbours' rise.
     middle.Aktiv_Klik = 2;
