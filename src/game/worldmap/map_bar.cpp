@@ -33,6 +33,8 @@ constexpr double min_health = 5, min_energy = 15;
 constexpr double end_day_recovery = 5;
 // The day card's backdrop ends this far above the view's bottom, its edge in sight.
 constexpr double plate_bottom_gap = 6;
+// The day's two lines stand this far below the view's top.
+constexpr double day_lines_y = 90;
 constexpr std::array<double, 3> panel_slot_y{0, 300, 600};
 
 // The bar's icons, one frame per action card (frame = function code - 2), then the marks.
@@ -262,7 +264,7 @@ void ob_bar_Map::draw_day_card(engine::Draw& d, double vx, double vy) {
     const std::string lines = fmt::format("{} - {}#{}  {}:00", text_den, whole(s.day), text_1, whole(s.vremia));
     engine::TextStyle tilted = st;
     tilted.angle = 1;  // the day's lines lean a little, like a note pinned to the board
-    d.text(vx + 185, vy + 92, lines, tilted);
+    d.text(vx + 185, vy + day_lines_y, lines, tilted);
     // The campaign's kills stand below the base view's height: shown only in a taller view, and
     // only once they fit on the plate whole, never cut by its edge or the view's.
     const std::string kills = fmt::format("{}#{}", text_asd, whole(s.dl_mon_stat));

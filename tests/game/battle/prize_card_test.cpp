@@ -6,7 +6,9 @@
 #include <set>
 #include <string>
 
+#include "bake/image.h"
 #include "engine/draw_list.h"
+#include "engine/sheet_info.h"
 #include "engine/texts.h"
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
@@ -239,6 +241,28 @@ TEST(PrizeOptions, ShownNumbersAndGrantsFollowTheirRows) {
     EXPECT_EQ(find_prize(213), nullptr);
     EXPECT_EQ(s_opis_priz(engine::Texts{}, find_prize(215)->label), "item found");
     EXPECT_EQ(s_opis_priz(engine::Texts{}, 13), "");
+}
+
+TEST(PrizeOptions, EveryOptionShowsAPicture) {
+    // Read from this build's atlas: a prize whose stock icon frame is empty shows a bare card.
+    engine::SheetTable table;
+    std::string error;
+    ASSERT_TRUE(table.load(std::string(HOLDOUT_TEST_DATA_DIR) + "/sheets.toml", error)) << error;
+    const engine::SheetInfo* icons = table.find("r_zn_res");
+    ASSERT_NE(icons, nullptr);
+    if (icons->atlas.empty()) GTEST_SKIP() << "pixels not baked";
+    std::vector<bake::Image> pages;
+    for (const std::string& page : table.pages())
+        pages.push_back(bake::Image::read_png(std::string(HOLDOUT_TEST_DATA_DIR) + "/" + page));
+    auto drawn = [&](int frame) {
+        const engine::AtlasFrame& a = icons->atlas.at(static_cast<std::size_t>(frame));
+        for (int y = 0; y < a.h; ++y)
+            for (int x = 0; x < a.w; ++x)
+                if ((pages.at(a.page).row(a.y + y)[a.x + x] >> 24) > 128) return true;
+        return false;
+    };
+    for (auto list : {base_prizes(), bonus_prizes()})
+        for (const PrizeOption& o : list) EXPECT_TRUE(drawn(o.frame)) << "option " << o.code << " frame " << o.frame;
 }
 
 }  // namespace

@@ -135,6 +135,17 @@ TEST(MapBar, TheRoadsFuelIsCountedInTheLanguagesOwnLitres) {
     }
 }
 
+TEST(MapBar, TheDaysLinesStandNinetyBelowTheViewsTop) {
+    BarRoom r;
+    bool shown = false;
+    for (const drive::ScreenText& t : drive::screen_texts(r.room.w())) {
+        if (t.text.rfind("DAY - ", 0) != 0) continue;
+        shown = true;
+        EXPECT_EQ(t.top, 90) << t.text;
+    }
+    EXPECT_TRUE(shown);
+}
+
 TEST(MapBar, SearchTransportOnceADay) {
     BarRoom r;
     r.s.psktrn = 0;
