@@ -6,6 +6,7 @@
 #include <assets/font_ids.h>
 #include <assets/sheet_ids.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/world.h"
@@ -36,6 +37,21 @@ constexpr double pause_alpha = 0.6, wobble_cap = 40, wobble_pull = 4;
 /// copy ever uncovers a strip at an edge: the wobble stays within the cap and one random step.
 constexpr double pause_overhang = wobble_cap + 8;
 constexpr engine::Color counter_shadow = engine::Color::hex(0x0e141b);
+constexpr engine::Color beat_lamp = engine::Color::hex(0xffc46b);
+/// While the quiet start holds the night waits for the player, so the next-wave button beats
+/// in an amber frame that the note under the wave panel names: half its width about the
+/// icon's middle, how far the beat swells, its line and its period in frames.
+constexpr double beat_half = 46, beat_swell = 6, beat_line = 5, beat_period = 40;
+
+void draw_beat_frame(engine::Draw& d, double x, double y, std::uint64_t frame, double alpha) {
+    const double phase = static_cast<double>(frame % static_cast<std::uint64_t>(beat_period)) / beat_period;
+    const double swell = phase < 0.5 ? phase * 2 : (1 - phase) * 2;  // 0 .. 1 .. 0
+    const double h = beat_half + beat_swell * swell, a = alpha * (1 - 0.5 * swell);
+    d.line(x - h, y - h, x + h, y - h, beat_line, beat_lamp, beat_lamp, a);
+    d.line(x - h, y + h, x + h, y + h, beat_line, beat_lamp, beat_lamp, a);
+    d.line(x - h, y - h, x - h, y + h, beat_line, beat_lamp, beat_lamp, a);
+    d.line(x + h, y - h, x + h, y + h, beat_line, beat_lamp, beat_lamp, a);
+}
 
 bool is_code(double code, GeneralCard c) {
     return code == static_cast<int>(c);
@@ -205,9 +221,11 @@ void ob_menu_osn::draw_card(engine::Draw& d, double x, double y, double alpha) {
         case GeneralCard::next_wave: {
             const ob_osn_Gener* g = generator(w);
             if (!g) return;
-            if (g->tm_vn > ob_osn_Gener::next_wave_window)
+            if (g->tm_vn > ob_osn_Gener::next_wave_window) {
+                // The training's pointer leads instead (its lock may hold this button).
+                if (w.exists<ob_tichina>() && !any_named(w, "ob_trng")) draw_beat_frame(d, x, y, w.frame_number(), alpha);
                 d.sprite(sheets::ris_Interf, icon_next_wave, x, y, 1, 1, 0, white, alpha);
-            else if (g->tm_vn == 0)
+            } else if (g->tm_vn == 0)
                 d.sprite(sheets::ris_Interf, icon_battle_menu, x, y, 1, 1, 0, white, alpha);
             return;
         }

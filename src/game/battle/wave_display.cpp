@@ -10,10 +10,14 @@
 #include "assets/font_ids.h"
 #include "assets/sheet_ids.h"
 #include "engine/draw_list.h"
+#include "engine/text_layout.h"
 #include "engine/world.h"
+#include "game/battle/battle_controller.h"
 #include "game/battle/view_clearance.h"
 #include "game/battle/wave_generator.h"
 #include "game/core/menu_card.h"
+#include "game/core/named_types.h"
+#include "game/soldiers/soldier.h"
 
 namespace holdout {
 
@@ -74,6 +78,36 @@ engine::Point sign_place(const engine::World& w, double x, double y) {
             at.y = r.top - cover.gap - below;
     }
     return at;
+}
+
+/// The quiet start's note: a newcomer does not know that the night waits for him, nor how to
+/// start it, so while nothing is selected a plate under the panel says both (the next-wave
+/// button beats while the quiet start holds). The training leads with its own words instead.
+constexpr double hint_top = 118, hint_top_under_warning = 124, hint_width = 680, hint_pad = 12;
+constexpr Color hint_ink = Color::hex(0xf2efe6);
+
+bool quiet_hint_shown(const engine::World& w) {
+    if (any_named(w, "ob_trng")) return false;
+    const ob_sis_boi* battle = w.first<ob_sis_boi>();
+    return battle && !battle->aktiv_id;
+}
+
+void draw_quiet_hint(engine::Draw& d, const engine::World& w, double centre, double top) {
+    // TRANSLATORS: the note under the wave panel while the night waits for the player; # breaks the line
+    const std::string hint = w.texts().tr(
+        "The first wave waits for you#Tap a soldier to post him, or call the wave with the flashing button");
+    engine::TextStyle st;
+    st.font = fonts::body;
+    st.halign = engine::HAlign::center;
+    st.valign = engine::VAlign::top;
+    st.color = hint_ink;
+    st.box_width = hint_width - 2 * hint_pad;
+    const engine::FontInfo* font = d.fonts().get(st.font);
+    if (!font) return;
+    const engine::Rect text = engine::layout_text(*font, st.font, centre, top + hint_pad, hint, st).bounds;
+    const engine::Rect plate{centre - hint_width / 2, top, centre + hint_width / 2, text.bottom + hint_pad};
+    draw_card_plate(d, plate, CardLook::normal, 1);
+    d.text(centre, top + hint_pad, hint, st);
 }
 
 void draw_side_sign(engine::Draw& d, engine::SheetId sheet, double x, double scale, double alpha) {
@@ -143,6 +177,8 @@ void ob_osn_Gener::draw(engine::Draw& d) {
         if (load_orda == 1) draw_side_sign(d, sheets::ris_znach_miss2, centre - sign_gap, scale, alpha);
         draw_side_sign(d, held ? sheets::ris_tich : sheets::ris_znach_miss2, centre + sign_gap, scale, alpha);
     }
+    if (held && quiet_hint_shown(world()))
+        draw_quiet_hint(d, world(), centre, load_orda == 1 ? hint_top_under_warning : hint_top);
     if (load_orda == 1 && held) {
         // The horde warning, over a black copy two pixels lower and to the right.
         engine::TextStyle st = counter_style();
