@@ -39,14 +39,15 @@ constexpr double pause_overhang = wobble_cap + 8;
 constexpr engine::Color counter_shadow = engine::Color::hex(0x0e141b);
 constexpr engine::Color beat_lamp = engine::Color::hex(0xffc46b);
 /// While the quiet start holds the night waits for the player, so the next-wave button beats
-/// in an amber frame that the note under the wave panel names: half its width about the
-/// icon's middle, how far the beat swells, its line and its period in frames.
-constexpr double beat_half = 46, beat_swell = 6, beat_line = 5, beat_period = 40;
+/// in an amber frame that the note under the wave panel names. The frame keeps inside the
+/// icon's own square, so the button's picture keeps its place and size as it beats: half its
+/// width about the icon's middle, its line and the period of a beat in frames.
+constexpr double beat_half = 42, beat_line = 8, beat_period = 40;
 
 void draw_beat_frame(engine::Draw& d, double x, double y, std::uint64_t frame, double alpha) {
     const double phase = static_cast<double>(frame % static_cast<std::uint64_t>(beat_period)) / beat_period;
     const double swell = phase < 0.5 ? phase * 2 : (1 - phase) * 2;  // 0 .. 1 .. 0
-    const double h = beat_half + beat_swell * swell, a = alpha * (1 - 0.5 * swell);
+    const double h = beat_half, a = alpha * (0.2 + 0.8 * swell);
     d.line(x - h, y - h, x + h, y - h, beat_line, beat_lamp, beat_lamp, a);
     d.line(x - h, y + h, x + h, y + h, beat_line, beat_lamp, beat_lamp, a);
     d.line(x - h, y - h, x - h, y + h, beat_line, beat_lamp, beat_lamp, a);
@@ -223,7 +224,8 @@ void ob_menu_osn::draw_card(engine::Draw& d, double x, double y, double alpha) {
             if (!g) return;
             if (g->tm_vn > ob_osn_Gener::next_wave_window) {
                 // The training's pointer leads instead (its lock may hold this button).
-                if (w.exists<ob_tichina>() && !any_named(w, "ob_trng")) draw_beat_frame(d, x, y, w.frame_number(), alpha);
+                if (w.exists<ob_tichina>() && !any_named(w, "ob_trng"))
+                    draw_beat_frame(d, x, y, w.frame_number(), alpha);
                 d.sprite(sheets::ris_Interf, icon_next_wave, x, y, 1, 1, 0, white, alpha);
             } else if (g->tm_vn == 0)
                 d.sprite(sheets::ris_Interf, icon_battle_menu, x, y, 1, 1, 0, white, alpha);
