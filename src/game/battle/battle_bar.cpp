@@ -64,6 +64,10 @@ const ob_osn_Gener* generator(const engine::World& w) {
 
 }  // namespace
 
+bool battle_bar_uncovered(const engine::World& w) {
+    return !w.exists<ob_knop_2>() && !w.exists<obosn_sklad>();
+}
+
 double next_speed(double kont_vrem) {
     if (kont_vrem == 1) return 2;
     if (kont_vrem == 2) return 3;
@@ -207,7 +211,7 @@ void ob_menu_osn::draw(engine::Draw& d) {
     }
     if (start_mn <= num(CardEntry::created) || prozr_isl == 1) return;
     // Panels and the warehouse list cover the bar.
-    if (w.exists<ob_knop_2>() || w.exists<obosn_sklad>()) return;
+    if (!battle_bar_uncovered(w)) return;
     d.set_space(engine::Space::view);
     const engine::Point p = view_place();
     draw_card(d, p.x + 5 * x_gran, p.y, 0.9 - x_gran / 9);

@@ -14,6 +14,7 @@
 #include "engine/draw_list.h"
 #include "engine/text_layout.h"
 #include "engine/world.h"
+#include "game/battle/battle_bar.h"
 #include "game/battle/battle_controller.h"
 #include "game/battle/view_clearance.h"
 #include "game/battle/wave_generator.h"
@@ -89,7 +90,8 @@ constexpr double hint_top = 118, hint_top_under_warning = 124, hint_width = 680,
 constexpr Color hint_ink = Color::hex(0xf2efe6);
 
 bool quiet_hint_shown(const engine::World& w) {
-    if (any_named(w, "ob_trng")) return false;
+    // It names the next-wave button, so it goes while a panel covers the bar.
+    if (any_named(w, "ob_trng") || !battle_bar_uncovered(w)) return false;
     const ob_sis_boi* battle = w.first<ob_sis_boi>();
     return battle && !battle->aktiv_id;
 }
