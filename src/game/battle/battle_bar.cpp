@@ -6,6 +6,7 @@
 #include <assets/font_ids.h>
 #include <assets/sheet_ids.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/world.h"
@@ -36,6 +37,22 @@ constexpr double pause_alpha = 0.6, wobble_cap = 40, wobble_pull = 4;
 /// copy ever uncovers a strip at an edge: the wobble stays within the cap and one random step.
 constexpr double pause_overhang = wobble_cap + 8;
 constexpr engine::Color counter_shadow = engine::Color::hex(0x0e141b);
+constexpr engine::Color beat_lamp = engine::Color::hex(0xffc46b);
+/// While the quiet start holds the night waits for the player, so the next-wave button beats
+/// in an amber frame that the note under the wave panel names. The frame keeps inside the
+/// icon's own square, so the button's picture keeps its place and size as it beats: half its
+/// width about the icon's middle, its line and the period of a beat in frames.
+constexpr double beat_half = 42, beat_line = 8, beat_period = 40;
+
+void draw_beat_frame(engine::Draw& d, double x, double y, std::uint64_t frame, double alpha) {
+    const double phase = static_cast<double>(frame % static_cast<std::uint64_t>(beat_period)) / beat_period;
+    const double swell = phase < 0.5 ? phase * 2 : (1 - phase) * 2;  // 0 .. 1 .. 0
+    const double h = beat_half, a = alpha * (0.2 + 0.8 * swell);
+    d.line(x - h, y - h, x + h, y - h, beat_line, beat_lamp, beat_lamp, a);
+    d.line(x - h, y + h, x + h, y + h, beat_line, beat_lamp, beat_lamp, a);
+    d.line(x - h, y - h, x - h, y + h, beat_line, beat_lamp, beat_lamp, a);
+    d.line(x + h, y - h, x + h, y + h, beat_line, beat_lamp, beat_lamp, a);
+}
 
 bool is_code(double code, GeneralCard c) {
     return code == static_cast<int>(c);
@@ -46,6 +63,10 @@ const ob_osn_Gener* generator(const engine::World& w) {
 }
 
 }  // namespace
+
+bool battle_bar_uncovered(const engine::World& w) {
+    return !w.exists<ob_knop_2>() && !w.exists<obosn_sklad>();
+}
 
 double next_speed(double kont_vrem) {
     if (kont_vrem == 1) return 2;
@@ -190,7 +211,7 @@ void ob_menu_osn::draw(engine::Draw& d) {
     }
     if (start_mn <= num(CardEntry::created) || prozr_isl == 1) return;
     // Panels and the warehouse list cover the bar.
-    if (w.exists<ob_knop_2>() || w.exists<obosn_sklad>()) return;
+    if (!battle_bar_uncovered(w)) return;
     d.set_space(engine::Space::view);
     const engine::Point p = view_place();
     draw_card(d, p.x + 5 * x_gran, p.y, 0.9 - x_gran / 9);
@@ -205,9 +226,12 @@ void ob_menu_osn::draw_card(engine::Draw& d, double x, double y, double alpha) {
         case GeneralCard::next_wave: {
             const ob_osn_Gener* g = generator(w);
             if (!g) return;
-            if (g->tm_vn > ob_osn_Gener::next_wave_window)
+            if (g->tm_vn > ob_osn_Gener::next_wave_window) {
+                // The training's pointer leads instead (its lock may hold this button).
+                if (w.exists<ob_tichina>() && !any_named(w, "ob_trng"))
+                    draw_beat_frame(d, x, y, w.frame_number(), alpha);
                 d.sprite(sheets::ris_Interf, icon_next_wave, x, y, 1, 1, 0, white, alpha);
-            else if (g->tm_vn == 0)
+            } else if (g->tm_vn == 0)
                 d.sprite(sheets::ris_Interf, icon_battle_menu, x, y, 1, 1, 0, white, alpha);
             return;
         }

@@ -16,6 +16,9 @@ enum class GeneralCard : int { leave = 10, pause = 11, speed = 20, warehouse = 2
 /// The chosen speed after a tap on the speed button: 1, 2, 3 in turn; other values stay.
 double next_speed(double kont_vrem);
 
+/// Whether the battle bar's buttons can be seen: no panel and no warehouse list covers them.
+bool battle_bar_uncovered(const engine::World& w);
+
 /// A button of the battle bar (tap layer 3).
 class ob_menu_osn : public MenuCard<ob_menu_osn, ob_knop_3> {
 public:

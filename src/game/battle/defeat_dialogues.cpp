@@ -28,12 +28,14 @@ ScriptSpeakers alice_and_squad(const ob_osn_chat& c) {
     return {alice, 1, sistem(c.world()).N_otr, 1};
 }
 
-/// The shelter's answer to a distress call, with its two requests.
+/// The shelter's answer to a distress call, with its two requests. It opens by naming the loss:
+/// it comes when the last soldier has fallen or when the player gives the night up, and in
+/// both a newcomer must read that the night is over before he picks how to go on.
 ScriptPage helicopter_page(ob_osn_chat& c, int number, std::string restart_caption) {
     return ScriptPage{number,
                       3,
-                      c.tr("We have your distress call. A helicopter is on its way to you. Hold out until it "
-                           "arrives, whatever it takes!"),
+                      c.tr("This night is lost. We have your distress call: a helicopter is on its way to you. "
+                           "Hold out until it arrives, whatever it takes!"),
                       {restart, std::move(restart_caption)},
                       {evacuate, c.tr("Evacuate to the shelter (autosave)")}};
 }

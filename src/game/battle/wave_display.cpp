@@ -1,19 +1,26 @@
 // What the wave generator shows: the countdown panel at the top of the view with the waves
 // of the group, the budget bar during a wave, the pulsing signs over the spawners during a
-// countdown, and the quiet and horde signs.
+// countdown (with an arrow at the view's edge towards a sign beyond it), and the quiet and
+// horde signs.
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "assets/font_ids.h"
 #include "assets/sheet_ids.h"
 #include "engine/draw_list.h"
+#include "engine/text_layout.h"
 #include "engine/world.h"
+#include "game/battle/battle_bar.h"
+#include "game/battle/battle_controller.h"
 #include "game/battle/view_clearance.h"
 #include "game/battle/wave_generator.h"
 #include "game/core/menu_card.h"
+#include "game/core/named_types.h"
+#include "game/soldiers/soldier.h"
 
 namespace holdout {
 
@@ -76,6 +83,77 @@ engine::Point sign_place(const engine::World& w, double x, double y) {
     return at;
 }
 
+/// The quiet start's note: a newcomer does not know that the night waits for him, nor how to
+/// start it, so while nothing is selected a plate under the panel says both (the next-wave
+/// button beats while the quiet start holds). The training leads with its own words instead.
+constexpr double hint_top = 118, hint_top_under_warning = 124, hint_width = 680, hint_pad = 12;
+constexpr Color hint_ink = Color::hex(0xf2efe6);
+
+bool quiet_hint_shown(const engine::World& w) {
+    // It names the next-wave button, so it goes while a panel covers the bar.
+    if (any_named(w, "ob_trng") || !battle_bar_uncovered(w)) return false;
+    const ob_sis_boi* battle = w.first<ob_sis_boi>();
+    return battle && !battle->aktiv_id;
+}
+
+void draw_quiet_hint(engine::Draw& d, const engine::World& w, double centre, double top) {
+    // TRANSLATORS: the note under the wave panel while the night waits for the player; # breaks the line
+    const std::string hint = w.texts().tr(
+        "The first wave waits for you#Tap a soldier to post him, or call the wave with the flashing button");
+    engine::TextStyle st;
+    st.font = fonts::body;
+    st.halign = engine::HAlign::center;
+    st.valign = engine::VAlign::top;
+    st.color = hint_ink;
+    st.box_width = hint_width - 2 * hint_pad;
+    const engine::FontInfo* font = d.fonts().get(st.font);
+    if (!font) return;
+    const engine::Rect text = engine::layout_text(*font, st.font, centre, top + hint_pad, hint, st).bounds;
+    const engine::Rect plate{centre - hint_width / 2, top, centre + hint_width / 2, text.bottom + hint_pad};
+    draw_card_plate(d, plate, CardLook::normal, 1);
+    d.text(centre, top + hint_pad, hint, st);
+}
+
+/// A spawner's sign wholly beyond the view's side edge is not seen, and a newcomer cannot
+/// tell from which side the night's monsters will come: an arrow just inside that edge, at
+/// the sign's height kept within the view, points out towards it and beats with the sign.
+/// Its size, its distance from the edge and the band of the view it keeps to, in view pixels.
+constexpr double arrow_size = 24, arrow_margin = 18, arrow_line = 7, arrow_top = 130, arrow_bottom = 170;
+/// The arrow stands level with the sign's middle, this far above the floor point it stands on,
+/// on a plate this much wider than its strokes.
+constexpr double sign_middle_rise = 40, arrow_plate_side = 4;
+constexpr Color arrow_red = Color::hex(0xd8433a), arrow_shadow = Color::hex(0x0e141b);
+
+/// Half the width of a spawner's sign at its largest pulse.
+double sign_half(const engine::World& w) {
+    const engine::SheetInfo* sheet = w.sheets().get(sheets::r_Gen_opas);
+    if (!sheet) return 0;
+    return std::max(sheet->origin_x, sheet->width - sheet->origin_x) * sign_scale_most;
+}
+
+void draw_edge_arrow(engine::Draw& d, const engine::World& w, engine::Point sign, double half, double alpha) {
+    const engine::Camera& cam = w.camera();
+    const engine::Rect view = cam.view();
+    const double k = cam.height / engine::Camera::rest_height;  // room pixels per view pixel
+    double side = 0;
+    if (sign.x + half < view.left) side = -1;
+    if (sign.x - half > view.right) side = 1;
+    if (side == 0) return;
+    const double tip_x = side < 0 ? view.left + arrow_margin * k : view.right - arrow_margin * k;
+    const double top = view.top + arrow_top * k, bottom = view.bottom - arrow_bottom * k;
+    const double tip_y = bottom > top ? std::clamp(sign.y - sign_middle_rise, top, bottom) : sign.y;
+    const double back_x = tip_x - side * arrow_size * k, reach = arrow_size * k;
+    // On a plate of its own, so that it reads over rust and rubble alike.
+    const double pad = arrow_line * k;
+    const engine::Rect plate{std::min(back_x, tip_x) - pad - arrow_plate_side * k, tip_y - reach - pad,
+                             std::max(back_x, tip_x) + pad + arrow_plate_side * k, tip_y + reach + pad};
+    draw_card_plate(d, plate, CardLook::normal, 1);
+    for (const auto& [width, colour] : {std::pair{arrow_line + 4, arrow_shadow}, std::pair{arrow_line, arrow_red}}) {
+        d.line(back_x, tip_y - reach, tip_x, tip_y, width * k, colour, colour, alpha);
+        d.line(back_x, tip_y + reach, tip_x, tip_y, width * k, colour, colour, alpha);
+    }
+}
+
 void draw_side_sign(engine::Draw& d, engine::SheetId sheet, double x, double scale, double alpha) {
     d.sprite(sheet, 0, x, panel_y, scale, scale, 0, Color::white(), alpha);
 }
@@ -108,6 +186,7 @@ void ob_osn_Gener::draw(engine::Draw& d) {
             const engine::Point at = sign_place(world(), akt_x[k] + x_pgr[k], akt_y[k]);
             d.sprite(sheets::r_Gen_opas, static_cast<int>(Sila_V[k]) - 1, at.x, at.y, 1 + zerk_a / 100,
                      1 + zerk_a / 100, 0, Color::white(), 0.85 - zerk_a / 100);
+            draw_edge_arrow(d, world(), at, sign_half(world()), 1 - zerk_a / 200);
         }
     }
     d.set_space(engine::Space::view);
@@ -143,6 +222,8 @@ void ob_osn_Gener::draw(engine::Draw& d) {
         if (load_orda == 1) draw_side_sign(d, sheets::ris_znach_miss2, centre - sign_gap, scale, alpha);
         draw_side_sign(d, held ? sheets::ris_tich : sheets::ris_znach_miss2, centre + sign_gap, scale, alpha);
     }
+    if (held && quiet_hint_shown(world()))
+        draw_quiet_hint(d, world(), centre, load_orda == 1 ? hint_top_under_warning : hint_top);
     if (load_orda == 1 && held) {
         // The horde warning, over a black copy two pixels lower and to the right.
         engine::TextStyle st = counter_style();

@@ -177,6 +177,7 @@ public:
 
     static constexpr double depth_normal = -90, depth_working = -80, depth_ladder = 110;
     static constexpr double depth_aiming = -91;  ///< in front of his comrades while his target lines show
+    static constexpr double depth_marks = -92;   ///< his status and weakness marks, over every comrade's bars
 
     void create() override;
     void step() override;

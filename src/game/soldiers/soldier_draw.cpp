@@ -45,6 +45,10 @@ void ob_osn_Un_pex::marks(engine::Draw& d, double lift) {
         draw_energy_bar(d, *this, lift);
         return;
     }
+    // The marks stand in front of every comrade: in a crowd a neighbour's bars would hide
+    // them, and the special-round mark is the only sign that a special attack waits for a
+    // monster to shoot at.
+    const std::size_t marks_start = d.recorded();
     if (const int frame = status_mark(*this); frame >= 0)
         d.sprite(sheets::ris_shtraf, frame, x - 37, y - 145 - lift, 1, 1, 0, engine::Color::white(), 1);
     if (rs_slabt > 0) {
@@ -58,6 +62,7 @@ void ob_osn_Un_pex::marks(engine::Draw& d, double lift) {
         d.sprite(sheets::rs_eff_slbst, static_cast<int>(rs_slabt) - 1, x + 37, y - 145 - lift, 1, 1, 0,
                  engine::Color::white(), 1 - (tm_slab_sign - 90) / 100);
     }
+    d.lift_since(marks_start, depth_marks);
     draw_magazine_bars(d, *this, lift);
 }
 

@@ -5,6 +5,7 @@
 #include <assets/sheet_ids.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/draw_list.h"
 #include "game/battle/battle_controller.h"
@@ -73,6 +74,45 @@ TEST(WaveGenerator, TheCountdownSignStandsAtTheSpawnPointBesideItsMarker) {
         EXPECT_EQ(r.sprite.y, 955);   // on the spawn point's floor, 100 below the marker
     }
     EXPECT_EQ(signs, 1);
+}
+
+TEST(WaveGenerator, ASignBeyondTheViewsSideEdgeIsPointedAtFromJustInsideIt) {
+    OneSpawner b;
+    b.room.frames(1);
+    engine::Camera& cam = b.room.w().camera();
+    const auto arrow_lines = [&] {
+        engine::DrawList list;
+        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+        b.g().draw(d);
+        std::vector<engine::LineRequest> lines;
+        for (const auto& r : list.requests())
+            if (r.kind == engine::DrawRequest::Kind::line) lines.push_back(r.line);
+        return lines;
+    };
+    struct Case {
+        double view_left;
+        int side;  ///< where the arrow points: -1 left, 1 right, 0 none (the sign is in view)
+    };
+    // The sign stands at x 1000: left of a view from 1500, right of one ending at 500, and
+    // in a view over it.
+    for (const Case c : {Case{1500, -1}, Case{500 - cam.width(), 1}, Case{600, 0}}) {
+        SCOPED_TRACE(c.view_left);
+        cam.x = c.view_left;
+        const auto lines = arrow_lines();
+        if (c.side == 0) {
+            EXPECT_TRUE(lines.empty());
+            continue;
+        }
+        ASSERT_FALSE(lines.empty());
+        const engine::Rect view = cam.view();
+        for (const engine::LineRequest& l : lines) {
+            // Both strokes meet at the tip, the end nearer the sign's side, inside the view.
+            EXPECT_GT(l.x2, view.left);
+            EXPECT_LT(l.x2, view.right);
+            EXPECT_EQ(c.side * (l.x2 - l.x1) > 0, true) << "the arrow points away from the sign";
+            EXPECT_LT(c.side < 0 ? l.x2 - view.left : view.right - l.x2, 60) << "the arrow stands at the edge";
+        }
+    }
 }
 
 TEST(WaveGenerator, TheQuietStartHoldsTheCountdownUntilTheNextWaveIsCalled) {

@@ -229,8 +229,11 @@ TEST(SoldierBarPlay, ASoldierWithAClassSeesHisSkillsAndWeaponsFromChapterTwo) {
                 return r.rect.rect.left <= c.left && r.rect.rect.right >= c.right && r.rect.rect.bottom >= c.bottom;
             }))
             backdrop = i;
+        // A plate of the room (a sign's arrow at the view's edge) is no panel's.
         if (r.kind == engine::DrawRequest::Kind::sprite && r.sprite.sheet == sheets::ui_card &&
-            first_plate == requests.size())
+            first_plate == requests.size() && std::any_of(cards.begin(), cards.end(), [&](const engine::Rect& c) {
+                return c.contains(r.sprite.x, r.sprite.y);
+            }))
             first_plate = i;
     }
     ASSERT_LT(backdrop, requests.size()) << "no plate under the weapons tab";

@@ -232,6 +232,32 @@ TEST(SoldierDrawing, TheStatusMarkShowsTheFirstOfSpecialRoundsBankedReloadsAndAN
     }
 }
 
+TEST(SoldierDrawing, HisMarksStandInFrontOfAComradeDrawnAfterHim) {
+    // In a crowd a comrade's bars run over the place of his marks; the comrade, made later,
+    // draws later, yet the marks must not hide under his bars.
+    MarkRoom room;
+    auto& w = room.w();
+    auto& u = w.create<ob_Unit_A>(1000, 955);
+    auto& comrade = w.create<ob_Unit_A>(975, 955);
+    u.osob_pyl = 1;
+    u.rs_slabt = 1;
+    comrade.max_RR3 = 30;
+    comrade.S3_RR = 15;
+    room.frames(1);
+    std::vector<std::size_t> mark_places, comrade_bars;
+    const auto& requests = w.draw_list().requests();
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const engine::DrawRequest& r = requests[i];
+        if (r.kind == engine::DrawRequest::Kind::sprite &&
+            (r.sprite.sheet == sheets::ris_shtraf || r.sprite.sheet == sheets::rs_eff_slbst))
+            mark_places.push_back(i);
+        if (r.kind == engine::DrawRequest::Kind::rect && r.rect.rect.left == comrade.x - 24) comrade_bars.push_back(i);
+    }
+    ASSERT_EQ(mark_places.size(), 2u);
+    ASSERT_FALSE(comrade_bars.empty());
+    for (std::size_t mark : mark_places) EXPECT_GT(mark, comrade_bars.back());
+}
+
 TEST(SoldierDrawing, TheWarningSignShowsHisLevelAndOnlyTheCriticalOnePulses) {
     MarkRoom room;
     auto& w = room.w();
