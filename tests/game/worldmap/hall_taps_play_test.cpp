@@ -103,7 +103,8 @@ TEST(HallTaps, TheLeadersShowTheFirstTapAndAGiverRefusesOneBeforeIt) {
     EXPECT_TRUE(s.refusal_mark.showing()) << "the dropped tap is seen";
     g.run("wait 30");
 
-    g.tap_room(leader->x, leader->y - 60);
+    // The mark itself takes the tap that picks its leader.
+    g.tap_room(leader->x, leader->y - task_icon_rise);
     g.run("wait 3");
     ASSERT_EQ(leader->Aktiv_otr, 1);
     EXPECT_GT(task_icons_drawn(g).size(), 1u) << "the picked leader and the givers show their icons";
