@@ -41,7 +41,7 @@ ICONS = {
        f'<circle cx="39" cy="45" r="6" fill="{NIGHT}"/><circle cx="57" cy="45" r="6" fill="{NIGHT}"/><path d="M42 72 V64 M48 72 V64 M54 72 V64" stroke="{NIGHT}" stroke-width="3"/>',  # the nest's master
     4: f'<path d="M48 40 L36 76 H60 Z" fill="{CONCRETE}" {INK}/><path d="M42 58 H54" stroke="{NIGHT}" stroke-width="3"/>'
        f'<circle cx="48" cy="36" r="6" fill="{LAMP}" {INK}/><path d="M34 24 A20 20 0 0 0 34 48 M62 24 A20 20 0 0 1 62 48 M26 18 A30 30 0 0 0 26 54 M70 18 A30 30 0 0 1 70 54" fill="none" stroke="{LAMP}" stroke-width="4" stroke-linecap="round"/>',  # radio mast
-    5: f'<path d="M18 70 V40 L48 20 L78 40 V70 Z" fill="{CONCRETE}" {INK}/><rect x="36" y="44" width="24" height="26" fill="{SLAB}" {INK}/>'
+    5: f'<path d="M18 70 V40 L48 20 L78 40 V70 Z" fill="{HAZE}" {INK}/><rect x="36" y="44" width="24" height="26" fill="{SLAB}" {INK}/>'
        f'<circle cx="48" cy="57" r="7" fill="none" stroke="{LAMP}" stroke-width="4"/><path d="M18 40 L48 20 L78 40" fill="none" stroke="{SNOW}" stroke-width="4"/>',  # shelter hatch
     6: f'<circle cx="34" cy="48" r="13" fill="none" stroke="{NIGHT}" stroke-width="10"/><circle cx="34" cy="48" r="13" fill="none" stroke="{LAMP}" stroke-width="5"/>'
        f'<path d="M46 48 H78 M66 48 V60 M74 48 V58" stroke="{NIGHT}" stroke-width="10" stroke-linecap="round"/><path d="M46 48 H78 M66 48 V60 M74 48 V58" stroke="{LAMP}" stroke-width="5" stroke-linecap="round"/>',  # key
@@ -109,9 +109,11 @@ def icons():
 
 
 def ring():
-    body = (f'  <circle cx="65" cy="65" r="58" fill="{NIGHT}" fill-opacity="0.45"/>\n'
+    # The dark band lies under the dashes only: on the world map the ring is drawn over the
+    # goal's icon, and a filled disc would veil it.
+    body = (f'  <circle cx="65" cy="65" r="53" fill="none" stroke="{NIGHT}" stroke-opacity="0.45" stroke-width="12"/>\n'
             f'  <circle cx="65" cy="65" r="56" fill="none" stroke="{NIGHT}" stroke-width="8"/>\n'
-            f'  <circle cx="65" cy="65" r="56" fill="none" stroke="{LAMP}" stroke-width="3" stroke-dasharray="18 10"/>\n'
+            f'  <circle cx="65" cy="65" r="56" fill="none" stroke="{LAMP}" stroke-width="4.5" stroke-dasharray="18 10"/>\n'
             f'  <circle cx="65" cy="65" r="48" fill="none" stroke="{LAMP}" stroke-opacity="0.5" stroke-width="2"/>\n')
     write("r_poisk_A.svg", 130, 130, body)
 

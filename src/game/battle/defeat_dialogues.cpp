@@ -118,7 +118,7 @@ void mn_Rest_Evok(ob_osn_chat& c) {
                    4,
                    c.tr("You can ask the shelter for a restart, which replays this battle from the start, or for an "
                         "evacuation back to the shelter. Whatever you choose cannot be undone."),
-                   {menu_evacuation, c.tr("Evacuation or retreat!")},
+                   {menu_evacuation, c.tr("Ask for a restart or evacuation")},
                    {menu_cancel, c.tr("Keep fighting")}},
         request};
     play_script(c, squad_alone(c), pages, &final_menu);

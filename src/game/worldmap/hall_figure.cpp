@@ -176,6 +176,9 @@ void ob_Miss_Un::draw(engine::Draw& d) {
     if (Aktiv_otr == 1)
         d.sprite(sheets::hall_task_icons, icon_frame(), x, y - task_icon_rise, tm_sign / 100, tm_sign / 100, 0,
                  engine::Color::white(), 1 - tm_sign / 200);
+    else if (invites_pick())
+        d.sprite(sheets::hall_task_icons, 0, x, y - task_icon_rise, invite_scale, invite_scale, 0,
+                 engine::Color::white(), invite_opacity);
 }
 
 void ob_Miss_Un::hash_state(std::uint64_t& hash) const {
@@ -196,8 +199,19 @@ void ob_Miss_Un_Otr::take_tap() {
     Aktiv_otr = 1;
 }
 
+bool ob_Miss_Un_Otr::invites_pick() const {
+    for (const ob_Miss_Un_Otr& l : world().each<ob_Miss_Un_Otr>())
+        if (l.Aktiv_otr == 1) return false;
+    return true;
+}
+
 void ob_Miss_Un_Zdn::take_tap() {
-    if (Aktiv_otr != 1) return;
+    if (Aktiv_otr != 1) {
+        // A giver talks only to a picked squad; the dropped tap shows its "no" mark, and the
+        // leaders' still signs say whom to tap first.
+        sistem(world()).refusal_mark.show();
+        return;
+    }
     engine::World& w = world();
     ob_trng* tutorial = w.first<ob_trng>();
     const auto skin = static_cast<GiverSkin>(static_cast<int>(ris_unbr));

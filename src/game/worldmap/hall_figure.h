@@ -27,6 +27,10 @@ enum class FigureState : int {
 
 /// How far above a hall figure's feet its task icon hangs (the picked leader's mark too).
 inline constexpr double task_icon_rise = 165;
+/// While no squad is picked, every leader wears his mark small, still and faint: the hall's
+/// first tap is on a leader, and the givers answer only after it.
+inline constexpr double invite_scale = 0.8;
+inline constexpr double invite_opacity = 0.55;
 
 /// Skin frames that name the givers.
 enum class GiverSkin : int { guard = 27, naki = 37, alice = 40, claire = 42, alex = 43, hank = 45, ugo = 47 };
@@ -70,6 +74,8 @@ protected:
     virtual double icon_frame() const { return 0; }
     /// Rules of a kind of figure, after the action states.
     virtual void own_rules() {}
+    /// Whether the figure wears its faint mark while `Aktiv_otr` is 0.
+    virtual bool invites_pick() const { return false; }
 
 private:
     void walk_request();
@@ -107,6 +113,7 @@ public:
 
 protected:
     void take_tap() override;
+    bool invites_pick() const override;
 };
 
 /// A task giver (`ob_Miss_Un_Zdn`): once a squad is picked, a tap opens the giver's dialogue.

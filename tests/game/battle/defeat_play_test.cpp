@@ -63,7 +63,7 @@ TEST(DefeatPlay, TheBattleMenuCancelsOrAsksForARestartFromTheCampaignSave) {
     again.N_Syget = static_cast<int>(BattleDialogue::menu);
     again.otrdoas2 = s.N_otr;
     g.run("wait 150");
-    g.run("tap-text Evacuation or retreat");
+    g.run("tap-text Ask for a restart or evacuation");
     g.run("wait 150");
     g.run("shot /tmp/defences-menu-request.png");
     s.akt_battle = BattleResume::snapshot_taken;

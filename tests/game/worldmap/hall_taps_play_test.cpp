@@ -1,11 +1,14 @@
 // The squad hall of the real shelter with all five squads at home and every companion in:
 // a tap on a companion where he stands reaches him, and not the leader of a squad whose place
-// is near his.
+// is near his. Before any squad is picked the leaders wear their mark and a giver's tap is
+// seen to be refused.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "game/core/sistem.h"
 #include "game/dialogue/dialogue_runner.h"
@@ -61,6 +64,54 @@ TEST(HallTaps, EveryCompanionTakesHisOwnTapWithFiveSquadsAtHome) {
         g.run("wait 40");
         ASSERT_EQ(g.w().first<ob_osn_chat>(), nullptr);
     }
+}
+
+/// The hall's pictures of the task icons in the last frame, one line each.
+std::vector<std::string> task_icons_drawn(testing::RealGame& g) {
+    std::ostringstream out;
+    std::string error;
+    g.driver().run_line("sprites hall_task_icons", out, error);
+    std::vector<std::string> lines;
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+TEST(HallTaps, TheLeadersShowTheFirstTapAndAGiverRefusesOneBeforeIt) {
+    testing::RealGame g{"hall-first-tap"};
+    g.run("wait 300");
+    ob_sistem& s = sistem(g.w());
+    s.otr[1].AkOtr = 1;
+    s.otr[1].StatO = 0;
+    g.run("scene rm_Sheld_Osn");
+    g.run("wait 20");
+    ob_Miss_Un_Otr* leader = g.w().first<ob_Miss_Un_Otr>();
+    ob_Miss_Un_Zdn* alice = nullptr;
+    for (ob_Miss_Un_Zdn& z : g.w().each<ob_Miss_Un_Zdn>())
+        if (z.ris_unbr == static_cast<double>(GiverSkin::alice)) alice = &z;
+    ASSERT_TRUE(leader && alice);
+    g.run("wait 1");
+    // Nobody picked: only the leader's mark is up, and no giver's icon.
+    std::vector<std::string> icons = task_icons_drawn(g);
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_EQ(icons[0].rfind("hall_task_icons 0 ", 0), 0u) << icons[0];
+
+    g.tap_room(alice->x, alice->y - 60);
+    g.run("wait 2");
+    EXPECT_EQ(g.w().first<ob_osn_chat>(), nullptr) << "a giver waits for a picked squad";
+    EXPECT_TRUE(s.refusal_mark.showing()) << "the dropped tap is seen";
+    g.run("wait 30");
+
+    // The mark itself takes the tap that picks its leader.
+    g.tap_room(leader->x, leader->y - task_icon_rise);
+    g.run("wait 3");
+    ASSERT_EQ(leader->Aktiv_otr, 1);
+    EXPECT_GT(task_icons_drawn(g).size(), 1u) << "the picked leader and the givers show their icons";
+    g.tap_room(alice->x, alice->y - 60);
+    g.run("wait 3");
+    EXPECT_NE(g.w().first<ob_osn_chat>(), nullptr) << "after the pick ALICE answers";
+    EXPECT_FALSE(s.refusal_mark.showing());
 }
 
 }  // namespace
