@@ -38,14 +38,14 @@ double layout_width(const engine::World& w) {
     return w.camera().aspect * engine::Camera::rest_height;
 }
 
-engine::TextStyle plate_text(const engine::Rect& r, double alpha) {
+engine::TextStyle plate_text(const engine::Rect& r, double alpha, double side_room) {
     engine::TextStyle st;
     st.font = fonts::body;
     st.halign = engine::HAlign::center;
     st.valign = engine::VAlign::middle;
     st.color = text_colour;
     st.alpha = alpha;
-    st.box_width = r.right - r.left - 24;
+    st.box_width = r.right - r.left - side_room;
     st.box_height = r.bottom - r.top - 8;
     return st;
 }
@@ -67,7 +67,7 @@ ob_chat_txt& make_bubble(engine::World& w, std::string text, double t, double sc
 double text_height(const engine::World& w, std::string_view text) {
     const engine::FontInfo* font = w.fonts().get(fonts::body);
     if (!font) return 0;
-    engine::TextStyle st = plate_text({-L::bubble_half_width, 0, L::bubble_half_width, 0}, 1);
+    engine::TextStyle st = plate_text({-L::bubble_half_width, 0, L::bubble_half_width, 0}, 1, L::bubble_text_room);
     st.box_height = 0;  // wrapped to the width only, never shrunk
     const engine::TextBlock block = engine::layout_text(*font, fonts::body, 0, 0, bubble_text(text), st);
     return block.bounds.bottom - block.bounds.top;
@@ -145,7 +145,8 @@ void ob_chat_txt::step() {
 engine::Rect ob_chat_txt::plate(double view_w) const {
     const double cx = view_w / 2 + storona;
     const double y = y_txt + 5 * fade.x_gran;
-    return {cx - L::bubble_half_width, y - L::cap, cx + L::bubble_half_width, y + L::row * text_tabl + L::cap};
+    const double half = storona > 0 ? L::answer_half_width : L::bubble_half_width;
+    return {cx - half, y - L::cap, cx + half, y + L::row * text_tabl + L::cap};
 }
 
 void ob_chat_txt::draw(engine::Draw& d) {
@@ -166,7 +167,8 @@ void ob_chat_txt::draw(engine::Draw& d) {
         d.rect({r.left, r.top, r.right, r.top + 3}, answer ? haze : lamp, a);
         d.rect(r, answer ? haze : lamp, a * 0.6, true);
         if (fade.start_mn == 3 && Aktiv_D != 2)
-            d.text((r.left + r.right) / 2, (r.top + r.bottom) / 2, bubble_text(text_osn), plate_text(r, a));
+            d.text((r.left + r.right) / 2, (r.top + r.bottom) / 2, bubble_text(text_osn),
+                   plate_text(r, a, L::bubble_text_room));
     }
     d.set_space(before);
 }
@@ -227,7 +229,8 @@ void ob_chat_otvet::draw(engine::Draw& d) {
         d.rect(r, lamp, a, true);
         d.rect({r.left, r.top, r.right, r.top + 4}, lamp, a);
         if (fade.start_mn == 3 && Aktiv_D != 2)
-            d.text((r.left + r.right) / 2, (r.top + r.bottom) / 2 + 2, bubble_text(text_osn), plate_text(r, a));
+            d.text((r.left + r.right) / 2, (r.top + r.bottom) / 2 + 2, bubble_text(text_osn),
+                   plate_text(r, a, L::button_text_room));
     }
     d.set_space(before);
 }

@@ -16,13 +16,20 @@ class ob_osn_chat;
 
 /// Sizes of the bubbles and buttons, in the view's 900-high layout.
 namespace bubble_layout {
-constexpr double row = 20;  ///< one text row of a bubble
-constexpr double cap = 14;  ///< height of a bubble's top and bottom cap
-constexpr double bubble_half_width = 360;
+constexpr double row = 20;          ///< one text row of a bubble
+constexpr double cap = 14;          ///< height of a bubble's top and bottom cap
 constexpr double page_side = -50;   ///< a page bubble's offset from the centre
 constexpr double answer_side = 25;  ///< a chosen answer's offset from the centre
-constexpr double start_y = 475;     ///< where a new bubble starts on the layout
 constexpr double button_half_width = 330;
+/// A page's plate reaches from its place to the answer buttons' right edge, and a chosen
+/// answer's from the buttons' left edge: so each, set off to its own side, shares one edge
+/// with the buttons under it and reads as set aside on purpose rather than off centre.
+constexpr double bubble_half_width = button_half_width - page_side;
+constexpr double answer_half_width = button_half_width + answer_side;
+/// What a text keeps clear of its plate's sides, in all: a bubble's lines stand well in from
+/// its edges, a button's caption may come closer to its frame.
+constexpr double bubble_text_room = 40, button_text_room = 24;
+constexpr double start_y = 475;     ///< where a new bubble starts on the layout
 constexpr double button_top = -45;  ///< the button's plate, about its anchor at its centre
 constexpr double button_bottom = 45;
 constexpr double answer_a_height = 225;  ///< anchor height above the bottom of the view

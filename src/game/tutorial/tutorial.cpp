@@ -2,6 +2,7 @@
 
 #include <assets/sheet_ids.h>
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -29,6 +30,12 @@ constexpr double pointer_phase_step = 0.4;
 constexpr double pointer_frames = 16;
 constexpr double pointer_beat_growth = 0.5;
 constexpr double pointer_alpha = 0.9;
+// The art's last frames send a ring out round the point as the hand presses, 18 px across at
+// its widest and at most an eighth larger at the beat's size by then. Where a label lies
+// within its reach (a tab's caption, a button's word or count), the ring would blot out its
+// letters, so there the hand holds its last frame before the ring for the rest of the beat.
+constexpr double first_ring_frame = 12;
+constexpr double press_ring_reach = 18 * 1.125;
 // How far from the point the hand reaches along its own slant at its own size. Where it would
 // pass an edge of the view, it is drawn mirrored across that edge.
 constexpr double pointer_reach = 137;
@@ -230,13 +237,20 @@ void ob_trng::draw(engine::Draw& d) {
     if (far_y > view.bottom || far_y < view.top) pose.mirror_y = !pose.mirror_y;
     // Each mirroring turns the art the other way round.
     const double turn = pose.mirror_x == pose.mirror_y ? pose.turn : -pose.turn;
+    const std::vector<engine::Rect> labels = labels_near(world(), d, xtopl, ytopl);
     if (blok_kntr == 1 && !(xtopl == pointer_parked.x && ytopl == pointer_parked.y))
-        draw_reach_ring(d, xtopl, ytopl, labels_near(world(), d, xtopl, ytopl));
+        draw_reach_ring(d, xtopl, ytopl, labels);
+    const bool on_label = std::any_of(labels.begin(), labels.end(), [&](const engine::Rect& r) {
+        const double dx = std::max({r.left - xtopl, 0.0, xtopl - r.right});
+        const double dy = std::max({r.top - ytopl, 0.0, ytopl - r.bottom});
+        return dx * dx + dy * dy <= press_ring_reach * press_ring_reach;
+    });
+    const double frame = on_label ? std::min(std::floor(anmpl), first_ring_frame - 1) : std::floor(anmpl);
     // The hand stands off the point along the way it comes in, mirrored as it is drawn.
     const double hand_x = xtopl + pointer_standoff * std::cos(slant) * (pose.mirror_x ? -1 : 1);
     const double hand_y = ytopl - pointer_standoff * std::sin(slant) * (pose.mirror_y ? -1 : 1);
-    d.sprite(sheets::ui_pointer, std::floor(anmpl), hand_x, hand_y, pose.mirror_x ? -scale : scale,
-             pose.mirror_y ? -scale : scale, turn, engine::Color::white(), pointer_alpha);
+    d.sprite(sheets::ui_pointer, frame, hand_x, hand_y, pose.mirror_x ? -scale : scale, pose.mirror_y ? -scale : scale,
+             turn, engine::Color::white(), pointer_alpha);
 }
 
 }  // namespace holdout

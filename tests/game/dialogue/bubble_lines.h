@@ -20,7 +20,9 @@ inline int wrapped_lines(const std::string& text, double half_width = bubble_lay
     if (font == nullptr) return 0;
     engine::TextStyle st;
     st.font = fonts::body;
-    st.box_width = 2 * half_width - 24;  // the bubble's text box
+    // the text box of a page bubble, or of an answer button
+    st.box_width = 2 * half_width - (half_width == bubble_layout::bubble_half_width ? bubble_layout::bubble_text_room
+                                                                                    : bubble_layout::button_text_room);
     st.box_height = 1e6;
     const engine::TextBlock block = engine::layout_text(*font, fonts::body, 0, 0, bubble_text(text), st);
     std::set<double> rows;

@@ -1,12 +1,18 @@
 #include "game/tutorial/tutorial.h"
 
+#include <assets/font_ids.h>
+#include <assets/sheet_ids.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "engine/draw_list.h"
+
 #include "game/core/camera_target.h"
 #include "game/core/sistem.h"
+#include "game/real_game.h"
 #include "game/save/save.h"
 #include "game/test_room.h"
 
@@ -72,6 +78,37 @@ TEST(TutorialPointer, TheBeatTakesFortyFramesAndShrinksTowardsItsSize) {
     EXPECT_EQ(t.xtopl, -500);
     EXPECT_EQ(t.ytopl, -500);
     EXPECT_EQ(t.blok_kntr, 0);
+}
+
+TEST(TutorialPointer, TheHandPressesWithoutItsRingOnAWordItPointsAt) {
+    // The highest frame of the hand's art drawn over one whole beat, with a word drawn under
+    // the point first, just beside it, further off, or none; the art's frames from 12 on send
+    // a ring out round the point, which would blot out the word's letters.
+    const auto highest_frame = [](const char* word, double word_x) {
+        TutorialRoom r(0);
+        auto& t = r.w().create<ob_trng>(0, 0);
+        t.xtopl = 800;
+        t.ytopl = 400;
+        engine::TextStyle st;
+        st.font = fonts::body;
+        st.halign = engine::HAlign::center;
+        st.valign = engine::VAlign::middle;
+        int highest = -1;
+        for (int i = 0; i < 40; ++i) {
+            engine::DrawList list;
+            engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+            if (word) d.text(word_x, 400, word, st);
+            t.draw(d);
+            for (const engine::DrawRequest& q : list.requests())
+                if (q.kind == engine::DrawRequest::Kind::sprite && q.sprite.sheet == sheets::ui_pointer)
+                    highest = std::max(highest, q.sprite.frame);
+        }
+        return highest;
+    };
+    EXPECT_EQ(highest_frame("CANCEL", 800), 11);
+    EXPECT_EQ(highest_frame("x2", 830), 11);       // a count just right of the point
+    EXPECT_EQ(highest_frame("CANCEL", 1100), 15);  // a word away from the point leaves the ring
+    EXPECT_EQ(highest_frame(nullptr, 0), 15);
 }
 
 TEST(TutorialStageFile, AFinishedTutorialsControllerGoesInItsFirstStep) {
