@@ -180,7 +180,12 @@ void ob_menu_osn::next_wave_or_menu() {
 void ob_menu_osn::leave() {
     engine::World& w = world();
     ob_sistem& s = sistem(w);
-    if (s.aktv_exit_map != 1 || !w.exists<ob_Unit_A>() || w.exists<ob_kntr_save_boi>()) return;
+    if (s.aktv_exit_map != 1 || !w.exists<ob_Unit_A>() || w.exists<ob_kntr_save_boi>()) {
+        // The exit is shut while a wave runs, and it may shut just as the finger comes down on
+        // it: the tap cue alone would not say that the tap did nothing.
+        s.refusal_mark.show();
+        return;
+    }
     // A story battle whose exit is open turns the tap into its leaving briefing; after a
     // rescue (or before any briefing holds the exit) the tap opens the leave menu as anywhere.
     if (take_exit_tap(w)) return;

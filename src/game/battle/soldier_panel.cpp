@@ -35,7 +35,8 @@ constexpr engine::Color plate = engine::Color::hex(0x1c232b);
 constexpr engine::Color edge = engine::Color::hex(0xffc46b);
 constexpr engine::Color text_colour = engine::Color::hex(0xf2efe6);
 constexpr double panel_w = soldier_panel_width, panel_h = soldier_panel_height;
-constexpr double panel_top = 745;   ///< on the 900-high layout
+/// On the 900-high layout.
+constexpr double panel_top = 900 - soldier_panel_bottom_gap - panel_h;
 constexpr double slide_fade = 150;  ///< slide offset at which the panel has faded out
 
 /// The columns of figures: vitals, ailments and armour, rounds and points, from here to
@@ -49,9 +50,13 @@ constexpr double level_sign_scale = 0.6, level_sign_room = 36 * level_sign_scale
 /// Room kept at the end of a vital's cell for its warning sign: the sign at its largest and a
 /// gap before it, so the pulse never reaches the reading.
 constexpr double warning_room = soldier_panel_sign_width + 4;
-/// The call-sign's tab on the panel's top edge: the most the name may take of its height, and
-/// its padding beside the name.
-constexpr double tab_height = 32, tab_pad = 8;
+/// The call-sign's line: how far its letters stand from the plate's top, and the most they take.
+constexpr double name_top = 3, name_room = soldier_panel_name_height - name_top;
+constexpr double row_pitch = soldier_panel_row_pitch;
+/// The rows of figures under the call-sign, 1 to 4, from the panel's top.
+double row_top(int row) {
+    return soldier_panel_name_height + (row - 1) * row_pitch;
+}
 
 /// Where each vital's warning sign stands: its column and row on the panel.
 struct WarningCell {
@@ -131,7 +136,7 @@ void ob_sis_boi::draw(engine::Draw& d) {
     const ob_sistem& s = sistem(w);
     rs_W = s.rs_W_in;
     rs_H = s.rs_H_in;
-    vverx_cn = panel_top + (rs_H - 900);
+    vverx_cn = 745 + (rs_H - 900);
     xvtm = w.camera().x;
     yvtm = w.camera().y;
 
@@ -154,7 +159,7 @@ void ob_sis_boi::draw(engine::Draw& d) {
     style.font = fonts::small_bold;
     style.halign = engine::HAlign::left;
     style.color = text_colour;
-    style.box_height = 22;
+    style.box_height = row_pitch;
 
     // The armour level stands in the figures' column as the level's sign and its number, as short
     // in every language, so the long names of the vitals keep their size beside it.
@@ -210,33 +215,17 @@ void ob_sis_boi::draw(engine::Draw& d) {
         need[figures_column] = std::max(need[figures_column], level_sign_room + level.right - level.left);
     }
     const SoldierPanelColumns columns = soldier_panel_columns(need, kept);
-    const double x0 = -x_cntr, y0 = 4 + panel_y;
+    const double x0 = -x_cntr, y0 = panel_y;
 
-    // His call-sign on a tab of the panel's plate that stands on its top edge, so the name
-    // is read on the panel and not over the scene.
+    // His call-sign on the plate's top line, so the name is read on the panel and nothing of
+    // it stands over the scene.
     engine::TextStyle name = style;
     name.font = fonts::body_bold;
     name.color = edge;
-    name.valign = engine::VAlign::bottom;
-    name.box_width = (panel_w - 24) / 2;
-    name.box_height = tab_height;
-    const std::string call = std::string(call_sign(s.N_otr, soldier->sold_N));
-    double name_w = name.box_width, name_h = tab_height - 4;
-    if (const engine::FontInfo* font = d.fonts().get(name.font)) {
-        engine::TextStyle natural = name;
-        natural.box_width = natural.box_height = 0;
-        const engine::Rect r = engine::layout_text(*font, name.font, 0, 0, call, natural).bounds;
-        name_w = std::min(r.right - r.left, name.box_width);
-        name_h = std::min(r.bottom - r.top, name.box_height);
-    }
-    // The tab is as tall as the name, whatever its language's letters, and a little more.
-    const double tab_left = left + 12 - tab_pad, tab_right = left + 12 + name_w + tab_pad;
-    const double tab_top = top - 2 - name_h - 2;
-    d.rect({tab_left, tab_top, tab_right, top + 1}, plate, opacity);
-    d.line(tab_left, top, tab_left, tab_top, 1, edge, edge, opacity);
-    d.line(tab_left, tab_top, tab_right, tab_top, 1, edge, edge, opacity);
-    d.line(tab_right, tab_top, tab_right, top, 1, edge, edge, opacity);
-    d.text(left + 12, top - 2, call, name);
+    name.valign = engine::VAlign::top;
+    name.box_width = panel_w - 24;
+    name.box_height = name_room;
+    d.text(left + 12, top + name_top, std::string(call_sign(s.N_otr, soldier->sold_N)), name);
     // A long reading shrinks rather than run into the next column, and the others shrink with
     // it, so that the panel reads in one size of letters in every language rather than a few
     // squeezed words among whole ones.
@@ -260,10 +249,10 @@ void ob_sis_boi::draw(engine::Draw& d) {
     for (const Cell& c : cells) {
         engine::TextStyle st = style;
         st.box_width = box_width(c);
-        d.text(x0 + columns.left[c.column], y0 + dop_mnv[c.row], fmt::format(fmt::runtime(tr(c.label)), c.figure), st);
+        d.text(x0 + columns.left[c.column], y0 + row_top(c.row), fmt::format(fmt::runtime(tr(c.label)), c.figure), st);
     }
-    const double level_x = x0 + columns.left[figures_column], level_y = y0 + dop_mnv[3];
-    d.sprite(sheets::r_zn_vital, vital_icon::armour_level, level_x + level_sign_room / 2 - 2, level_y + 11,
+    const double level_x = x0 + columns.left[figures_column], level_y = y0 + row_top(3);
+    d.sprite(sheets::r_zn_vital, vital_icon::armour_level, level_x + level_sign_room / 2 - 2, level_y + row_pitch / 2,
              level_sign_scale, level_sign_scale, 0, engine::Color::white(), opacity);
     engine::TextStyle level_style = style;
     level_style.box_width = columns.width[figures_column] - level_sign_room;
@@ -278,11 +267,11 @@ void ob_sis_boi::draw(engine::Draw& d) {
                      {2, soldier->S2_RR, soldier->tm_ra2, soldier->S2_RA}};
     for (const auto& m : magazines) {
         if (m.rounds > 0 || !(m.reload > 0) || !(m.reload_seconds > 0)) continue;
-        const double bar_left = x0 + columns.left[figures_column], bar_top = y0 + dop_mnv[m.row] + 24;
+        const double bar_left = x0 + columns.left[figures_column], bar_top = y0 + row_top(m.row) + row_pitch - 2;
         const double width = columns.width[figures_column];
         const double done = std::clamp(m.reload / (m.reload_seconds * 30), 0.0, 1.0);
-        d.rect({bar_left, bar_top, bar_left + width, bar_top + 4}, edge, opacity * 0.35);
-        d.rect({bar_left, bar_top, bar_left + width * done, bar_top + 4}, reload_yellow, opacity);
+        d.rect({bar_left, bar_top, bar_left + width, bar_top + 3}, edge, opacity * 0.35);
+        d.rect({bar_left, bar_top, bar_left + width * done, bar_top + 3}, reload_yellow, opacity);
     }
 
     // A pulsing warning sign at the end of each vital that is low or critical.
@@ -293,7 +282,7 @@ void ob_sis_boi::draw(engine::Draw& d) {
         const int frame = std::min(static_cast<int>(level), 2) - 1;
         d.sprite(sheets::rs_eff_slbst, frame,
                  x0 + columns.left[column] + columns.width[column] - soldier_panel_sign_width / 2,
-                 y0 + dop_mnv[row] + 11, sign_scale, sign_scale, 0, engine::Color::white(), sign_opacity);
+                 y0 + row_top(row) + row_pitch / 2, sign_scale, sign_scale, 0, engine::Color::white(), sign_opacity);
     }
 }
 

@@ -8,8 +8,15 @@ namespace holdout {
 
 /// The panel's size, in view pixels. It stands 5 px in from the view's left edge and ends just
 /// short of the soldier bar's first button, whose plate begins 350 px in, so that the button
-/// stands beside the panel rather than over its corner.
-inline constexpr double soldier_panel_width = 343, soldier_panel_height = 150;
+/// stands beside the panel rather than over its corner. It is low, down by the view's bottom
+/// edge, so that it stays under the street: the wall and its post stand at the far left of a
+/// scene, and a taller panel hid the soldier there and the monsters at his feet.
+inline constexpr double soldier_panel_width = 343, soldier_panel_height = 114;
+/// The room between the panel's bottom and the view's bottom edge.
+inline constexpr double soldier_panel_bottom_gap = 3;
+/// The call-sign's line at the panel's top, inside the plate, and the pitch of the four rows of
+/// figures under it.
+inline constexpr double soldier_panel_name_height = 27, soldier_panel_row_pitch = 21;
 /// Where the panel's columns of figures end, in view pixels from the view's left edge: as far
 /// in from the panel's right border as the first column stands from its left one.
 inline constexpr double soldier_panel_figures_right = 341;

@@ -79,7 +79,7 @@ bool point_covered(const engine::World& w, const ob_tock_kk& self) {
 
 /// Where a marker's icon and pin stand: over its point, or, where the soldier panel at the
 /// bottom left of the view would hide them or they its figures, lifted over the panel's top
-/// edge and the call-sign on it, above the point the panel covers; likewise lifted over a
+/// edge, above the point the panel covers; likewise lifted over a
 /// button of the soldier bar that would be drawn over it. A marker that the view's
 /// left or right edge would cut stands just inside that edge instead, whole, over the same
 /// floor; one wholly beyond the edge stays where it is.
@@ -123,8 +123,8 @@ MarkerPlace marker_place(const engine::World& w, double x, double y, double scal
         return place.x + half > r.left && place.x - half < r.right && place.pin_y + 2 * scale > r.top &&
                place.icon_y - half < r.bottom;
     };
-    // The soldier panel (clear of the soldier's call-sign too, which stands on its edge) and
-    // the soldier bar's buttons are drawn over the room: a marker behind one stands on it.
+    // The soldier panel and the soldier bar's buttons are drawn over the room: a marker behind
+    // one stands on it.
     for (const BottomCover& cover : bottom_covers(w)) {
         if (!overlaps(cover.rect)) continue;
         place.pin_y = cover.rect.top - cover.gap;

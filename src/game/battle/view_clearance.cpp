@@ -10,10 +10,8 @@ namespace holdout {
 
 namespace {
 
-/// The band over the soldier panel's top edge that its call-sign takes.
-constexpr double call_sign_room = 26;
-/// Room between a picture and the soldier bar's button it is lifted over.
-constexpr double button_gap = 4;
+/// Room between a picture and the soldier panel or the soldier bar's button it is lifted over.
+constexpr double cover_gap = 4;
 
 }  // namespace
 
@@ -27,9 +25,9 @@ std::vector<BottomCover> bottom_covers(const engine::World& w) {
     std::vector<BottomCover> covers;
     if (const ob_sis_boi* battle = w.first<ob_sis_boi>())
         if (const engine::Rect panel = battle->soldier_panel_rect(); !panel.empty())
-            covers.push_back({panel, call_sign_room});
+            covers.push_back({panel, cover_gap});
     for (const ob_menu_un& button : w.each<ob_menu_un>())
-        if (const engine::Rect plate = button.plate_rect(); !plate.empty()) covers.push_back({plate, button_gap});
+        if (const engine::Rect plate = button.plate_rect(); !plate.empty()) covers.push_back({plate, cover_gap});
     return covers;
 }
 

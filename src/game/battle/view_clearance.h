@@ -24,8 +24,8 @@ struct BottomCover {
     double gap;
 };
 
-/// The covers in the order a picture is lifted over them: the selected soldier's panel (with
-/// the band of his call-sign over its top edge), then each button of the soldier bar.
+/// The covers in the order a picture is lifted over them: the selected soldier's panel, then
+/// each button of the soldier bar.
 std::vector<BottomCover> bottom_covers(const engine::World& w);
 
 }  // namespace holdout

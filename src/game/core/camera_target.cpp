@@ -84,6 +84,11 @@ void osn_sis_mb::fit_half_view(double half_w, double half_h) {
 void osn_sis_mb::on_input(const engine::InputEvent& e) {
     // Only the first finger down drags; a second one is pinching.
     using Kind = engine::InputEvent::Kind;
+    if (e.kind == Kind::press) {
+        // Serials grow with creation: whatever is made from now on comes after the last.
+        const auto& all = world().all();
+        tap_pressed_before = all.empty() ? 1 : all.back()->serial() + 1;
+    }
     if (e.kind == Kind::press && drag_pointer_ < 0) {
         drag_pointer_ = e.pointer;
         const engine::Point p = view_point(world(), e);

@@ -27,6 +27,9 @@ public:
     /// The tap target that took the last tap the dispatch routed, 0 when it reached none. Not
     /// part of the game's state: a tool reads it to tell which picture a tap landed on.
     engine::Serial tap_taker = 0;
+    /// The first serial made after a finger last went down, 0 before any: what has a serial from
+    /// it on was not on the screen when the finger pressed. Input bookkeeping, not a field.
+    engine::Serial tap_pressed_before = 0;
 
     void create() override;
     void step() override;

@@ -21,7 +21,9 @@ constexpr double floor_hit_drop = 35;
 
 struct Tap {
     double x, y;
+    engine::Serial pressed_before = 0;  ///< the first serial made after the press; 0 unknown
     bool taken = false;
+    bool dropped = false;      ///< it fell on a button that came after the press
     engine::Serial taker = 0;  ///< who took it
 };
 
@@ -37,6 +39,14 @@ template <class Layer>
 void button_layer(engine::World& w, double cx, double cy, double radius, Tap& tap) {
     if (tap.taken) return;
     if (Layer* target = hit<Layer>(w, cx, cy, radius, tap)) {
+        // A bar or a card that changes between press and release (a soldier dies and his bar
+        // gives way to the battle bar, a card opens) puts a new button under the finger: the
+        // tap was aimed at what was drawn there when it pressed, so the new one does not
+        // take it, and nothing under it does either.
+        if (tap.pressed_before > 0 && target->serial() >= tap.pressed_before) {
+            tap.taken = tap.dropped = true;
+            return;
+        }
         target->Aktiv_Klik = 1;
         tap.taken = true;
         tap.taker = target->serial();
@@ -115,7 +125,7 @@ void dispatch_tap(engine::World& w, double x, double y) {
     const ob_sistem* s = find_sistem(w);
     const double view_h = s ? s->rs_H_in : w.camera().height;
 
-    Tap tap{x, y};
+    Tap tap{x, y, target->tap_pressed_before};
     if (locked_out(w, tap)) {
         // The lock drops the tap without a sound; the refusal mark lets a newcomer see that
         // it was not taken, while the ring round the pointer shows where one would be. Under
@@ -130,6 +140,8 @@ void dispatch_tap(engine::World& w, double x, double y) {
 
     route(w, tap, near, floor_near);
     target->tap_taker = tap.taker;
+    if (tap.dropped)
+        if (ob_sistem* shown = find_sistem(w)) shown->refusal_mark.show();
 }
 
 }  // namespace holdout

@@ -7,6 +7,7 @@
 #include <assets/sheet_ids.h>
 
 #include "engine/world.h"
+#include "game/battle/view_clearance.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_states.h"
 
@@ -25,20 +26,23 @@ constexpr engine::Color main_orange{234, 152, 62}, loaded_red{252, 41, 12}, seco
 constexpr double lead_top = 136, lead_bottom = 106;
 constexpr engine::Color lead_shadow = engine::Color::hex(0x0e141b), lead_pale = engine::Color::hex(0xf2efe6);
 
-/// A bar `top` to `bottom` px over his feet, filled to `width`.
-void bar(engine::Draw& d, const ob_osn_Un_pex& u, double top, double bottom, double width, engine::Color c) {
+/// The signs beside the bars stand this far out from their middle, and are this wide at most.
+constexpr double sign_out = 37, sign_half = 16;
+
+/// A bar centred on x, `top` to `bottom` px over his feet, filled to `width`.
+void bar(engine::Draw& d, const ob_osn_Un_pex& u, double x, double top, double bottom, double width, engine::Color c) {
     if (width <= 0) return;
-    d.rect({u.x - bar_width / 2, u.y - top, u.x - bar_width / 2 + width, u.y - bottom}, c);
+    d.rect({x - bar_width / 2, u.y - top, x - bar_width / 2 + width, u.y - bottom}, c);
 }
 
 /// Rounds over magazine, or else the reload counted so far over the whole reload; a weapon
 /// with no magazine or no reload time shows nothing.
-void magazine(engine::Draw& d, const ob_osn_Un_pex& u, double top, double rounds, double size, double reload,
+void magazine(engine::Draw& d, const ob_osn_Un_pex& u, double x, double top, double rounds, double size, double reload,
               double reload_seconds, engine::Color loaded) {
     if (rounds > 0) {
-        if (size > 0) bar(d, u, top, top - 6, rounds * bar_width / size, loaded);
+        if (size > 0) bar(d, u, x, top, top - 6, rounds * bar_width / size, loaded);
     } else if (reload > 0 && reload_seconds > 0) {
-        bar(d, u, top, top - 6, reload * bar_width / (reload_seconds * frames_per_second), reload_yellow);
+        bar(d, u, x, top, top - 6, reload * bar_width / (reload_seconds * frames_per_second), reload_yellow);
     }
 }
 
@@ -89,21 +93,27 @@ void draw_bar_lead(engine::Draw& d, const ob_osn_Un_pex& u, double lift) {
     if (lift <= 0) return;
     // From under his bars, lifted over the crowd's, down to just over his head, where his bars
     // stand when nobody is beside him: a dark line with a pale one on it, to read on any room.
-    const double top = u.y - lead_top - lift, bottom = u.y - lead_bottom;
-    d.line(u.x, top, u.x, bottom, 3, lead_shadow, lead_shadow, 0.7);
-    d.line(u.x, top, u.x, bottom, 1.2, lead_pale, lead_pale, 0.85);
+    // Its top keeps under his bars where the view's edge moves them in.
+    const double top = u.y - lead_top - lift, bottom = u.y - lead_bottom, from = marks_x(u);
+    d.line(from, top, u.x, bottom, 3, lead_shadow, lead_shadow, 0.7);
+    d.line(from, top, u.x, bottom, 1.2, lead_pale, lead_pale, 0.85);
     d.rect({u.x - 2, bottom - 2, u.x + 2, bottom + 2}, lead_pale, 0.85);
 }
 
-void draw_magazine_bars(engine::Draw& d, const ob_osn_Un_pex& u, double lift) {
-    d.sprite(sheets::ui_soldier_bars, 0, u.x, u.y - 150 - lift);
-    magazine(d, u, 150 + lift, u.S3_RR, u.max_RR3, u.tm_ra3, u.S3_RA, u.razrvn == 1 ? loaded_red : main_orange);
-    magazine(d, u, 142 + lift, u.S2_RR, u.max_RR2, u.tm_ra2, u.S2_RA, u.Aktiv_RGA == 1 ? loaded_red : secondary_khaki);
+void draw_magazine_bars(engine::Draw& d, const ob_osn_Un_pex& u, double x, double lift) {
+    d.sprite(sheets::ui_soldier_bars, 0, x, u.y - 150 - lift);
+    magazine(d, u, x, 150 + lift, u.S3_RR, u.max_RR3, u.tm_ra3, u.S3_RA, u.razrvn == 1 ? loaded_red : main_orange);
+    magazine(d, u, x, 142 + lift, u.S2_RR, u.max_RR2, u.tm_ra2, u.S2_RA,
+             u.Aktiv_RGA == 1 ? loaded_red : secondary_khaki);
 }
 
-void draw_energy_bar(engine::Draw& d, const ob_osn_Un_pex& u, double lift) {
-    d.sprite(sheets::ui_soldier_bars, 0, u.x, u.y - 150 - lift);
-    bar(d, u, 142 + lift, 136 + lift, u.EN * bar_width / 100, energy_blue);
+void draw_energy_bar(engine::Draw& d, const ob_osn_Un_pex& u, double x, double lift) {
+    d.sprite(sheets::ui_soldier_bars, 0, x, u.y - 150 - lift);
+    bar(d, u, x, 142 + lift, 136 + lift, u.EN * bar_width / 100, energy_blue);
+}
+
+double marks_x(const ob_osn_Un_pex& u) {
+    return inside_view_x(u.world(), u.x, sign_out + sign_half);
 }
 
 }  // namespace holdout

@@ -34,12 +34,16 @@ std::vector<int> bar_rows(const std::vector<BarSpot>& spots);
 double bar_lift(const ob_osn_Un_pex& u);
 
 /// The main weapon's bar (150 to 144 px over his feet), then the secondary's (142 to 136),
-/// both raised by `lift`.
-void draw_magazine_bars(engine::Draw& d, const ob_osn_Un_pex& u, double lift);
+/// both raised by `lift` and centred on `x`.
+void draw_magazine_bars(engine::Draw& d, const ob_osn_Un_pex& u, double x, double lift);
 /// A thin lead from his bars, when `lift` raises them over a crowd's, down to him, so that a
 /// bar in a row over several soldiers reads as his.
 void draw_bar_lead(engine::Draw& d, const ob_osn_Un_pex& u, double lift);
 /// The energy bar, where the secondary's would be.
-void draw_energy_bar(engine::Draw& d, const ob_osn_Un_pex& u, double lift);
+void draw_energy_bar(engine::Draw& d, const ob_osn_Un_pex& u, double x, double lift);
+
+/// Where a soldier's bars and the signs beside them are centred: over him, or, by the view's
+/// left or right edge, moved in just enough that the edge cuts none of them.
+double marks_x(const ob_osn_Un_pex& u);
 
 }  // namespace holdout

@@ -28,6 +28,8 @@ int status_mark(const ob_osn_Un_pex& u) {
 }  // namespace
 
 void ob_osn_Un_pex::marks(engine::Draw& d, double lift) {
+    // His bars and the signs beside them keep whole inside the view by its edges.
+    const double mx = marks_x(*this);
     if (Aktiv_Klik == 2) {
         if (rabota == 0) d.sprite(sheets::r_strel_go2, N_ykklas, x, y - 152, 1, 1, 0, engine::Color::white(), 0.8);
         if (aktv_lin2 == 1 && Cik_Ak >= 61 && Cik_Ak <= 69) {
@@ -37,12 +39,12 @@ void ob_osn_Un_pex::marks(engine::Draw& d, double lift) {
             d.line(x - lines.x_lin11, y + lines.y_lin1, x - lines.x_lin12, y + lines.y_lin1, 3, from, to);
             d.line(x + lines.x_lin21, y + lines.y_lin2, x + lines.x_lin22, y + lines.y_lin2, 3, from, to);
         }
-        draw_magazine_bars(d, *this, lift);
+        draw_magazine_bars(d, *this, mx, lift);
         return;
     }
     const bool asleep = Cik_Ak >= 241 && Cik_Ak <= 244;
     if (asleep || rabota == 1 || poisk_sh > 0) {
-        draw_energy_bar(d, *this, lift);
+        draw_energy_bar(d, *this, mx, lift);
         return;
     }
     // The marks stand in front of every comrade: in a crowd a neighbour's bars would hide
@@ -50,7 +52,7 @@ void ob_osn_Un_pex::marks(engine::Draw& d, double lift) {
     // monster to shoot at.
     const std::size_t marks_start = d.recorded();
     if (const int frame = status_mark(*this); frame >= 0)
-        d.sprite(sheets::ris_shtraf, frame, x - 37, y - 145 - lift, 1, 1, 0, engine::Color::white(), 1);
+        d.sprite(sheets::ris_shtraf, frame, mx - 37, y - 145 - lift, 1, 1, 0, engine::Color::white(), 1);
     if (rs_slabt > 0) {
         // Only the critical sign pulses, between opacity 0.9 and 0.65.
         if (rs_slabt == 2) {
@@ -59,11 +61,11 @@ void ob_osn_Un_pex::marks(engine::Draw& d, double lift) {
         } else {
             tm_slab_sign = 100;
         }
-        d.sprite(sheets::rs_eff_slbst, static_cast<int>(rs_slabt) - 1, x + 37, y - 145 - lift, 1, 1, 0,
+        d.sprite(sheets::rs_eff_slbst, static_cast<int>(rs_slabt) - 1, mx + 37, y - 145 - lift, 1, 1, 0,
                  engine::Color::white(), 1 - (tm_slab_sign - 90) / 100);
     }
     d.lift_since(marks_start, depth_marks);
-    draw_magazine_bars(d, *this, lift);
+    draw_magazine_bars(d, *this, mx, lift);
 }
 
 void ob_osn_Un_pex::draw(engine::Draw& d) {
@@ -88,7 +90,8 @@ void ob_osn_Un_pex::draw(engine::Draw& d) {
         x_VTM = 2;
         tm_VTM -= 1;
         const double width = m_tm_VTM > 0 ? tm_VTM * 2 * bar_half / m_tm_VTM : 0;
-        d.rect({x - bar_half, y - 164 - lift, x - bar_half + width, y - 158 - lift}, stimulant_lavender);
+        const double mx = marks_x(*this);
+        d.rect({mx - bar_half, y - 164 - lift, mx - bar_half + width, y - 158 - lift}, stimulant_lavender);
     } else {
         x_VTM = 1;
     }

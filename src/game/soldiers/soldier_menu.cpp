@@ -42,6 +42,9 @@ constexpr engine::Color amber = engine::Color::hex(0xffc46b);
 /// figures. The first panel draws it before its own plate; the other panels and the buttons,
 /// at the same depth, are drawn after it.
 constexpr double weapons_backdrop_margin = 14;
+/// The least room between the top bar and the backdrop's top edge, so that its border shows
+/// under the bar rather than merging into it.
+constexpr double weapons_backdrop_top_gap = 5;
 constexpr engine::Color weapons_backdrop = engine::Color::hex(0x0e141b);
 
 bool is_code(double code, MenuTab t) {
@@ -421,10 +424,11 @@ void ob_opis_or2::draw_weapons_backdrop(engine::Draw& d, double alpha) {
     for (const ob_opis_or2& p : w.each<ob_opis_or2>()) take(p.x + 5 * p.x_gran, p.y, half_w, half_h);
     for (const ob_osnor_upg& b : w.each<ob_osnor_upg>()) take(b.x, b.y, ob_osnor_upg::half_w, ob_osnor_upg::half_h);
     const engine::Rect view = w.camera().view();
-    const double bar_bottom = view.top + top_bar_height * view.height() / engine::Camera::rest_height;
+    const double to_room = view.height() / engine::Camera::rest_height;
+    const double bar_bottom = view.top + top_bar_height * to_room;
     const double m = weapons_backdrop_margin;
-    const engine::Rect plate{around.left - m, std::max(around.top - m, bar_bottom), around.right + m,
-                             around.bottom + m};
+    const engine::Rect plate{around.left - m, std::max(around.top - m, bar_bottom + weapons_backdrop_top_gap * to_room),
+                             around.right + m, around.bottom + m};
     // Solid once the panels are in: nothing of the room shows between them.
     d.rect(plate, weapons_backdrop, std::clamp(alpha / 0.9, 0.0, 1.0));
     d.rect(plate, amber, std::max(0.0, alpha) / 0.9 * 0.5, true);

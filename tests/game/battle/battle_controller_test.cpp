@@ -10,6 +10,7 @@
 
 #include "game/battle/battle_room.h"
 #include "game/battle/scene_markers.h"
+#include "game/core/named_types.h"
 #include "game/core/tap_layers.h"
 #include "game/core/vital_icons.h"
 #include "game/dialogue/dialogue_runner.h"
@@ -311,6 +312,21 @@ TEST(BattleController, TheSoldierPanelShowsArmourMagazinesAndWarningSigns) {
     std::sort(signs.begin(), signs.end());
     std::sort(warned.begin(), warned.end());
     EXPECT_EQ(signs, warned) << "one sign for each warned vital, its frame by the warning's level";
+}
+
+// While a wave runs the exit is shut, and it may shut just as it is tapped: the tap that it
+// turns down is seen, by the refusal mark, and opens nothing.
+TEST(BattleController, ATapOnTheShutExitShowsTheRefusalMark) {
+    testing::RealGame g("shut-exit");
+    g.enter("rm_maps_102", 150);
+    g.run("wait 60");
+    engine::World& w = g.w();
+    ob_sistem& s = sistem(w);
+    s.aktv_exit_map = 0;
+    g.run("tap 500 835");
+    g.run("wait 1");
+    EXPECT_TRUE(s.refusal_mark.showing());
+    EXPECT_FALSE(any_named(w, "ob_osn_poisk"));
 }
 
 }  // namespace

@@ -65,8 +65,8 @@ engine::Rect panel_in_view(const engine::World& w) {
             (r.bottom - cam.y) / cam.zoom()};
 }
 
-/// The panel's texts of the last frame, row by row (its rows stand 35 apart), left to right; the
-/// soldier bar covers it from 346 px on.
+/// The panel's texts of the last frame, row by row under its call-sign's line, left to right;
+/// the soldier bar covers it from 346 px on.
 std::map<int, std::vector<engine::TextRequest>> panel_rows(const engine::World& w, const engine::Rect& panel) {
     std::map<int, std::vector<engine::TextRequest>> rows;
     for (const engine::DrawRequest& r : w.draw_list().requests()) {
@@ -75,7 +75,9 @@ std::map<int, std::vector<engine::TextRequest>> panel_rows(const engine::World& 
         const engine::Rect& b = r.text.layout.bounds;
         if (b.top < panel.top || b.left < panel.left || b.top > panel.bottom) continue;
         if (b.left >= panel.left - 5 + soldier_panel_figures_right) continue;  // the soldier bar's own labels
-        rows[static_cast<int>(std::lround((b.top - panel.top) / 35))].push_back(r.text);
+        const double below_name = b.top - panel.top - soldier_panel_name_height;
+        if (below_name < -soldier_panel_row_pitch / 2) continue;  // the call-sign
+        rows[static_cast<int>(std::lround(below_name / soldier_panel_row_pitch))].push_back(r.text);
     }
     for (auto& [top, row] : rows)
         std::sort(row.begin(), row.end(),
@@ -240,6 +242,26 @@ TEST(SoldierPanel, IsNeverAnEmptyBoxAndKeepsItsSoldierWhileSlidingOut) {
         if (panel_plate_drawn(w)) {
             EXPECT_TRUE(panel_names(w, name)) << "frame " << frame;
         }
+    }
+}
+
+// The wall and its post stand at a scene's far left, under the panel: the panel keeps under the
+// street, so the soldier fighting there and the monsters at his feet are seen whole, in a
+// 16:9 window and in a 21:9 one.
+TEST(SoldierPanel, StandsUnderTheStreetWhereTheWallIsFought) {
+    for (const int window_w : {1600, 2100}) {
+        SCOPED_TRACE("window " + std::to_string(window_w));
+        testing::RealGame g("soldier-panel-street", 7, testing::baked_data(), 0, window_w, 900);
+        g.enter("rm_maps_102", 150);
+        g.run("wait 60");
+        engine::World& w = g.w();
+        ob_osn_Un_pex* soldier = g.select_first_soldier(15);
+        ASSERT_NE(soldier, nullptr);
+        const engine::Rect panel = w.first<ob_sis_boi>()->soldier_panel_rect();
+        ASSERT_FALSE(panel.empty());
+        // Whoever stands on the street stands where the squad does, on the ground floor.
+        EXPECT_GT(panel.top, soldier->y) << "the panel reaches up over the street";
+        EXPECT_LE(panel.bottom, w.camera().view().bottom);
     }
 }
 

@@ -257,7 +257,15 @@ engine::World& chosen_soldier_with_a_post_by_the_backpack(testing::RealGame& g) 
 
 TEST(TapMarkers, AMarkerUnderTheSoldierPanelStandsOverItsEdgeAndATapThereStillSendsHim) {
     testing::RealGame g("tap-markers-panel");
-    engine::World& w = chosen_soldier_with_a_post_by_the_backpack(g);
+    g.enter("rm_maps_102", 150);
+    g.run("wait 1");
+    engine::World& w = g.w();
+    // The panel keeps under the street, so it is a post sunk as low as the bar's buttons that
+    // it covers.
+    const engine::Rect start = w.camera().view();
+    w.first<ob_sis_Svet>()->register_point(23, start.left + 150, start.top + 830);
+    g.run("tap 805 730");  // the squad at the foot of the first storey
+    g.run("wait 15");
     const engine::Rect panel = w.first<ob_sis_boi>()->soldier_panel_rect();
     ASSERT_FALSE(panel.empty());
     // A marker on the ground floor whose icon, over its point (inside the view's edge), would

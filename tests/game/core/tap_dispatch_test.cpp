@@ -242,5 +242,27 @@ TEST_F(TapDispatch, ATapFromTheWindowReachesItsTargetAndADragDoesNot) {
     EXPECT_EQ(b.Aktiv_Klik, 0);
 }
 
+// A bar that changes under the finger (the selected soldier dies while the backpack is pressed
+// and the battle bar comes in) must not hand the tap to the new button there: the tap is
+// dropped, seen by the refusal mark, and neither the new button nor what lies under it takes
+// it. A button that was there when the finger went down still takes its tap.
+TEST_F(TapDispatch, AButtonMadeBetweenPressAndReleaseTakesNoTap) {
+    using Raw = engine::RawInput;
+    auto& old = boxed(room.w().create<Button>(400, 300), 10);
+    auto& u = soldier(400, 300, 20);
+    room.w().frame({Raw{Raw::Kind::down, 0, 400, 300}});
+    old.destroy();
+    auto& fresh = boxed(room.w().create<Button>(400, 300), 10);
+    room.w().frame({Raw{Raw::Kind::up, 0, 400, 300}});
+    EXPECT_EQ(fresh.Aktiv_Klik, 0);
+    EXPECT_EQ(u.Aktiv_Klik, 0);
+    EXPECT_TRUE(s.refusal_mark.showing());
+
+    // The next press finds it on the screen.
+    room.w().frame({Raw{Raw::Kind::down, 0, 400, 300}});
+    room.w().frame({Raw{Raw::Kind::up, 0, 400, 300}});
+    EXPECT_EQ(fresh.Aktiv_Klik, 1);
+}
+
 }  // namespace
 }  // namespace holdout

@@ -284,5 +284,36 @@ TEST(SoldierDrawing, TheWarningSignShowsHisLevelAndOnlyTheCriticalOnePulses) {
     EXPECT_DOUBLE_EQ(alphas[50], 0.9);
 }
 
+// A soldier by the view's left or right edge keeps his marks and bars whole: they move in
+// together just as far as the edge asks, and over a soldier well inside they stay over him.
+TEST(SoldierDrawing, MarksByTheViewsEdgeMoveInWhole) {
+    MarkRoom room;
+    auto& w = room.w();
+    const engine::Rect view = w.camera().view();
+    struct Case {
+        double x;
+        bool moved;
+    };
+    const Case cases[] = {{view.right - 4, true}, {view.left + 10, true}, {(view.left + view.right) / 2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        auto& u = w.create<ob_Unit_A>(c.x, 955);
+        u.akt_plus = 1;  // a new level's mark on his left
+        u.rs_slabt = 1;  // a warning sign on his right
+        u.max_RR3 = 30;
+        u.S3_RR = 30;
+        room.frames(1);
+        const auto m = marks(w);
+        ASSERT_EQ(m.size(), 2u);
+        const double left = std::min(m[0].x, m[1].x), right = std::max(m[0].x, m[1].x);
+        EXPECT_EQ(right - left, 74);
+        EXPECT_GE(left - 16, view.left);
+        EXPECT_LE(right + 16, view.right);
+        EXPECT_EQ((left + right) / 2 != u.x, c.moved);
+        u.destroy();
+        room.frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace holdout
