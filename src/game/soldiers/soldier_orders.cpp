@@ -6,7 +6,6 @@
 #include "game/battle/tap_marker.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
-#include "game/core/sound_cues.h"
 #include "game/core/tap_layers.h"
 #include "game/machines/battle_car.h"
 #include "game/soldiers/soldier.h"
@@ -21,9 +20,11 @@ constexpr double line_selected = 110, line_moving = 111, line_searching = 112, w
 // Robot cues, each the first of an even pair: on selection, on a move order.
 constexpr double robot_selected = 5404, robot_moving = 5406;
 
+// These lines answer the player's own taps, so they are spoken wherever he stands: the view
+// may have moved on before the order is given.
 void say(ob_osn_Un_pex& u, double line) {
     ob_sistem* s = find_sistem(u.world());
-    if (!s || !in_hearing_area(u.world(), u.x, u.y)) return;
+    if (!s) return;
     if (u.slabost == 1) line += weak_line_offset;
     s->Klass_3 = u.dop_golos * 1000 + line;
 }

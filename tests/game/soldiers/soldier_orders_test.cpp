@@ -21,7 +21,7 @@ struct Squad {
     testing::TestRoom room;
     ob_sistem& s = room.w().create<ob_sistem>(0, 0);
 
-    Squad() { room.w().camera().y = floor_y - 450; }  // the view shows his floor, so he is heard
+    Squad() { room.w().camera().y = floor_y - 450; }  // the view shows his floor
 
     ob_Unit_A& soldier(double x, double n = 1) {
         auto& u = room.w().create<ob_Unit_A>(x, floor_y);
@@ -253,23 +253,30 @@ TEST(SoldierOrders, AWeakSoldierAtHisPostCollapsesOnHisNineHundredFirstWeakFrame
 namespace holdout {
 namespace {
 
-TEST(SoldierOrders, HisVoiceIsHeardOnlyInsideTheHearingArea) {
-    // The view is 1600 x 900 at the room's top-left: heard within about 880 x 495 of (800, 450).
+TEST(SoldierOrders, HeAnswersSelectionAndOrdersWhereverHeStands) {
+    // The view is 1600 x 900 at the room's top-left; he stands far outside it. His answers to
+    // the player's taps are not tied to the view, unlike the lines of his own doings.
     struct Case {
-        double x, y;
-        bool heard;
+        double kind;  // 0: the tap that selects him
+        double line;
     };
-    const Case cases[] = {{800, 450, true},  {1670, 940, true}, {1700, 450, false},
-                          {800, 960, false}, {-60, 450, true},  {-100, 450, false}};
+    const Case cases[] = {{0, 110}, {3, 111}, {num(ControlPointKind::search_post), 112}};
     for (const Case& c : cases) {
         testing::TestRoom room;
         auto& s = room.w().create<ob_sistem>(0, 0);
         room.w().camera().x = 0;
         room.w().camera().y = 0;
-        auto& u = room.w().create<ob_Unit_A>(c.x, c.y);
-        u.Aktiv_Klik = 1;
+        auto& u = room.w().create<ob_Unit_A>(4000, 2500);
+        if (c.kind == 0) {
+            u.Aktiv_Klik = 1;
+        } else {
+            u.Aktiv_Klik = 2;
+            u.d_aktiv_go = c.kind;
+            u.d_ftgo_x = 4400;
+            u.d_ftgo_y = 2500;
+        }
         room.frames(1);
-        EXPECT_EQ(s.Klass_3 == 110, c.heard) << c.x << " " << c.y;
+        EXPECT_EQ(s.Klass_3, c.line) << "order kind " << c.kind;
     }
 }
 
