@@ -140,8 +140,9 @@ void ob_Vrag_A::refresh_target() {
         daln = std::hypot(t->x - x, t->y - y);
         return;
     }
+    // A gone target is still the one held: the refresh keeps calling the search until it
+    // names another, even after an attack that held the search back.
     daln = gone_distance;
-    target_held = 0;
     tm_pois = 0;
 }
 

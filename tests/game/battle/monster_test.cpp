@@ -141,6 +141,30 @@ TEST(Monster, WithoutTargetsItWaitsAtItsSpawnAndFindsASoldierWhoComesLater) {
     EXPECT_GT(late.yron_sis, 0) << "a soldier who came later was never found";
 }
 
+TEST(Monster, WhenItsTargetDiesInItsAttackItTurnsToAnotherWithinAFewFrames) {
+    // The attack holds the search back; once the attack is over, the refresh of the dead target
+    // hands over to the search within a few frames instead of leaving the monster to walk on to
+    // where the dead one stood for the rest of its search wait.
+    for (const double first_x : {1800.0, 1900.0, 2000.0, 2100.0, 2200.0}) {
+        BattleRoom r;
+        auto* first = &target(r.w(), first_x, floor1);
+        ob_osn_Unit& other = target(r.w(), 300, floor1);
+        ob_Vrag_A& m = spawn(r.w(), 1500, floor1, 1, 1, 0, {25, 2, 2, 8});
+        for (int i = 0; i < 600 && m.action() != MonsterAction::wind_up; ++i) r.frames(1);
+        ASSERT_EQ(m.action(), MonsterAction::wind_up) << first_x;
+        ASSERT_EQ(m.cel_id.get(), first) << first_x;
+        first->destroy();
+        for (int i = 0; i < 300 && m.Cik_Ak >= 14; ++i) r.frames(1);
+        ASSERT_LT(m.Cik_Ak, 14) << "the attack ends without its target";
+        int waited = 0;
+        while (m.cel_id.get() != &other && waited < 60) {
+            r.frames(1);
+            ++waited;
+        }
+        EXPECT_LE(waited, 6) << "first target at " << first_x;
+    }
+}
+
 TEST(Monster, ABulletFliesAMonsterAtZeroHealthBackByTheCap) {
     engine::Random rnd(4);
     EXPECT_EQ(bullet_flyback(10, 0, rnd), 3);
