@@ -242,14 +242,14 @@ TEST(TapMarkers, ASelectionAsksForMarkersUnlessTwoAreStillUpAndHeldPostsAreNotOf
     EXPECT_FALSE(mark_post_taken(r.room.w(), 790, 725)) << "no marker yet: the soldier's request waits";
 }
 
-/// Night 102 with one more post, whose point lies just inside the top of the backpack button
-/// at the bar's right, and the squad's first soldier chosen, so the markers stand.
-engine::World& chosen_soldier_with_a_post_by_the_backpack(testing::RealGame& g) {
+/// Night 102 with one more post, at (dx, dy) from the view's corner at the start, and the
+/// squad's first soldier chosen, so the markers stand.
+engine::World& chosen_soldier_with_a_post_at(testing::RealGame& g, double dx, double dy) {
     g.enter("rm_maps_102", 150);
     g.run("wait 1");
     engine::World& w = g.w();
     const engine::Rect view = w.camera().view();
-    w.first<ob_sis_Svet>()->register_point(23, view.left + 1080, view.top + 800);
+    w.first<ob_sis_Svet>()->register_point(23, view.left + dx, view.top + dy);
     g.run("tap 805 730");  // the squad at the foot of the first storey
     g.run("wait 15");
     return w;
@@ -257,15 +257,9 @@ engine::World& chosen_soldier_with_a_post_by_the_backpack(testing::RealGame& g) 
 
 TEST(TapMarkers, AMarkerUnderTheSoldierPanelStandsOverItsEdgeAndATapThereStillSendsHim) {
     testing::RealGame g("tap-markers-panel");
-    g.enter("rm_maps_102", 150);
-    g.run("wait 1");
-    engine::World& w = g.w();
     // The panel keeps under the street, so it is a post sunk as low as the bar's buttons that
     // it covers.
-    const engine::Rect start = w.camera().view();
-    w.first<ob_sis_Svet>()->register_point(23, start.left + 150, start.top + 830);
-    g.run("tap 805 730");  // the squad at the foot of the first storey
-    g.run("wait 15");
+    engine::World& w = chosen_soldier_with_a_post_at(g, 150, 830);
     const engine::Rect panel = w.first<ob_sis_boi>()->soldier_panel_rect();
     ASSERT_FALSE(panel.empty());
     // A marker on the ground floor whose icon, over its point (inside the view's edge), would
@@ -375,7 +369,7 @@ TEST(TapMarkers, AMarkerTheTopBarWouldHideStandsWholeBelowItAndItsBoxFollows) {
 
 TEST(TapMarkers, AMarkerBehindASoldierBarButtonStandsOverItAndATapThereSendsHim) {
     testing::RealGame g("tap-markers-bar");
-    engine::World& w = chosen_soldier_with_a_post_by_the_backpack(g);
+    engine::World& w = chosen_soldier_with_a_post_at(g, 1080, 800);  // just inside the top of the backpack button
     std::vector<engine::Rect> buttons;
     for (const ob_menu_un& b : w.each<ob_menu_un>())
         if (const engine::Rect p = b.plate_rect(); !p.empty()) buttons.push_back(p);
