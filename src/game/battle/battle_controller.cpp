@@ -4,6 +4,7 @@
 
 #include "engine/storage.h"
 #include "engine/world.h"
+#include "game/battle/defeat_dialogues.h"
 #include "game/core/named_types.h"
 #include "game/core/sistem.h"
 #include "game/dialogue/dialogue_runner.h"
@@ -35,10 +36,6 @@ constexpr BandRow band_rows[] = {
 };
 constexpr double warm_top = 24;  ///< 18 to 24 inclusive is the comfortable band
 
-// The defeat dialogues: the ordinary one, and the tutorial's at its battle stage and before it.
-constexpr double defeat_dialogue = 1997;
-constexpr double defeat_tutorial_battle = 1995;
-constexpr double defeat_tutorial_early = 1994;
 constexpr double tutorial_battle_stage = 20;
 constexpr engine::Point dialogue_place{900, 450};
 
@@ -149,15 +146,16 @@ void ob_sis_boi::watch_defeat() {
 
 void ob_sis_boi::open_defeat_dialogue() {
     ob_sistem& s = sistem(world());
-    double step_number = defeat_dialogue;
+    // The ordinary defeat dialogue, or the tutorial's at its battle stage and before it.
+    BattleDialogue step = BattleDialogue::defeat;
     // The tutorial's own stage decides, not the global state's hand-over slot, which is 0
     // once a stage has been saved.
     if (const ob_trng* tutorial = world().first<ob_trng>()) {
-        if (tutorial->trng_1 == tutorial_battle_stage) step_number = defeat_tutorial_battle;
-        if (tutorial->trng_1 < tutorial_battle_stage) step_number = defeat_tutorial_early;
+        if (tutorial->trng_1 == tutorial_battle_stage) step = BattleDialogue::defeat_tutorial_battle;
+        if (tutorial->trng_1 < tutorial_battle_stage) step = BattleDialogue::defeat_tutorial_early;
     }
     auto& chat = world().create<ob_osn_chat>(dialogue_place.x, dialogue_place.y);
-    chat.N_Syget = step_number;
+    chat.N_Syget = static_cast<int>(step);
     chat.otrdoas2 = s.N_otr;
     chat.otrdoas = 0;
     StatysB = DefeatWatch::done;
