@@ -4,6 +4,7 @@
 #include <assets/sheet_ids.h>
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
 
 #include "engine/world.h"
@@ -197,23 +198,27 @@ void ob_osnmap_a::draw(engine::Draw& d) {
 }
 
 void ob_osnmap_a::draw_values(engine::Draw& d) const {
-    // The values keep inside the view, clear of the top bar: near a side they move in along the
-    // row, under the top bar they move down, and near the bottom the two rows under the point
-    // go over it instead. The point itself stays where it is.
+    // The values keep whole inside the view, clear of the top bar: near a side they move in
+    // along the row, under the top bar they move down (also for a point the bar hides), and
+    // near the bottom the two rows under the point go over it instead. The point itself stays
+    // where it is.
     const engine::Camera& cam = world().camera();
     const engine::Rect view = cam.view();
     const double top = view.top + top_bar_height * cam.zoom();
+    // A point out of the view takes its values with it, rather than leave a part of them cut at
+    // the view's edge or under the bar.
+    if (x < view.left || x > view.right || y < view.top || y > view.bottom) return;
     double vx = x, vy = y, supplies = supplies_row, level = level_row;
-    // A point out of sight takes its values with it.
-    const bool in_sight = x >= view.left && x <= view.right && y >= top && y <= view.bottom;
-    if (in_sight) {
-        if (x + values_box.left < view.left + view_margin) vx = view.left + view_margin - values_box.left;
-        if (x + values_box.right > view.right - view_margin) vx = view.right - view_margin - values_box.right;
-        if (y + values_box.top < top + view_margin) vy = top + view_margin - values_box.top;
-        if (vy + values_box.bottom > view.bottom - view_margin) {
-            supplies = -supplies_row - rows_over_gap;
-            level = -level_row - rows_over_gap;
-        }
+    if (x + values_box.left < view.left + view_margin) vx = view.left + view_margin - values_box.left;
+    if (x + values_box.right > view.right - view_margin) vx = view.right - view_margin - values_box.right;
+    if (y + values_box.top < top + view_margin) vy = top + view_margin - values_box.top;
+    if (vy + values_box.bottom > view.bottom - view_margin) {
+        supplies = -supplies_row - rows_over_gap;
+        level = -level_row - rows_over_gap;
+        // The temperature's row beside the point is the lowest left: at the very bottom it
+        // rises with the rows over the point.
+        const double temperature_bottom = 2 * temperature_y - values_box.top;
+        vy = std::min(vy, view.bottom - view_margin - temperature_bottom);
     }
     d.sprite(sheets::map_marks, 0, vx + 15, vy + level, 1.6, 1.1, 0, engine::Color::white(), 0.75);
     d.sprite(sheets::map_marks, 5, vx - 45, vy + level - 2, 1.1, 1);

@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "game/real_game.h"
 #include "game/save/memory_folder.h"
+#include "game/worldmap/map_camera.h"
 #include "game/worldmap/map_graph.h"
 #include "game/worldmap/map_node.h"
 
@@ -84,6 +85,40 @@ TEST(MapInGame, AnOpenedPointsValuesStandInTheMiddleOfTheirPlates) {
         ++checked;
     }
     EXPECT_GE(checked, 6) << "the view shows a few opened points, two values each";
+}
+
+TEST(MapInGame, APointsValuesShowWholeBelowTheTopBarOrNotAtAll) {
+    // A point under the top bar, or just past the view's top or left edge, left its value
+    // plates half under the bar or cut at the edge; one at the bottom edge had its
+    // temperature cut there.
+    testing::MemoryFolder files;
+    Game game(testing::baked_data(), LaunchOptions{}, files, nullptr);
+    go_to_world_map(game, 3);
+    for (ob_osnmap_a& n : game.world().each<ob_osnmap_a>())
+        if (n.ob_tip_st != 9) n.aktiv = 1;
+    ob_sis_map* target = game.world().first<ob_sis_map>();
+    ASSERT_NE(target, nullptr);
+    const MapNode* point = find_map_node(102);
+    ASSERT_NE(point, nullptr);
+    const std::regex value(R"(\d+%|\d+ \(\d+%\)|[+-]?\d+t)");
+    const double bar_bottom = 44;
+    // Point 102 brought from past the view's top (and its left) edge to below the bar.
+    for (double at = -130; at <= 70; at += 8) {
+        for (const bool from_the_left : {false, true}) {
+            target->x = point->x + 800 - (from_the_left ? at : 800);
+            target->y = point->y + 450 - (from_the_left ? 450 : at);
+            game.frame({});
+            for (const drive::ScreenText& t : drive::screen_texts(game.world())) {
+                if (!std::regex_match(t.text, value)) continue;
+                if (t.bottom <= 0 || t.top >= 900 || t.right <= 0 || t.left >= 1600) continue;
+                SCOPED_TRACE(::testing::Message() << t.text << " with point 102 at " << at
+                                                  << (from_the_left ? " from the left" : " from the top"));
+                EXPECT_GE(t.top, bar_bottom);
+                EXPECT_GE(t.left, 0);
+                EXPECT_LE(t.bottom, 900);
+            }
+        }
+    }
 }
 
 TEST(MapInGame, TheSquadsPinStandsInFrontOfThePoints) {
