@@ -72,6 +72,13 @@ struct MissionRoom : DialogueRoom {
         s->N_otr = 3;
         for (int k = 1; k <= 5; ++k) s->otr[k].AkOtr = SquadAvailability::ready;
     }
+    /// Speaks `lang` from its baked catalogue, as the settings would have it.
+    void speak(Language lang) {
+        std::string error;
+        ASSERT_TRUE(w().texts().load_folder(std::string(HOLDOUT_TEST_DATA_DIR) + "/locale", error)) << error;
+        s->Lang = lang;
+        w().texts().set_language(num(lang));
+    }
 };
 
 /// A page as loaded, with its answers.
@@ -88,8 +95,9 @@ Page loaded(const ob_osn_chat& c) {
 }
 
 /// Opens `s` and reads every page that some answer reaches; the finals are collected.
-std::vector<Page> walk(const Step& s, std::set<double>& finals) {
+std::vector<Page> walk(const Step& s, std::set<double>& finals, Language lang = Language::english) {
     MissionRoom r;
+    if (lang != Language::english) r.speak(lang);
     ob_osn_chat& c = r.open(s.step, 7, 3);
     std::vector<Page> pages;
     std::vector<double> todo{0};
@@ -170,13 +178,25 @@ TEST(MissionPages, EveryStepOpensEveryAnswerLeadsOnAndEveryEndClosesWhereItShoul
     }
 }
 
-TEST(MissionPages, EveryPageWrapsIntoNoMoreLinesThanItsBubbleReserves) {
+// A translation longer than its page's rows would not be cut: the bubble would quietly grow
+// past the size the page gives it, so every language is held to the rows.
+TEST(MissionPages, EveryPageAndAnswerWrapsIntoNoMoreLinesThanItsRowsInEveryLanguage) {
     const engine::FontInfo* font = testing::baked_data().fonts.get(fonts::body);
     ASSERT_NE(font, nullptr);
-    for (const Step& st : mission_steps()) {
-        std::set<double> finals;
-        for (const Page& p : walk(st, finals))
-            EXPECT_LE(testing::wrapped_lines(p.text), p.rows) << st.step << ": " << p.text;
+    for (Language lang : {Language::english, Language::russian, Language::german, Language::french, Language::spanish,
+                          Language::italian}) {
+        for (const Step& st : mission_steps()) {
+            SCOPED_TRACE(std::to_string(st.step) + " language " + std::to_string(static_cast<int>(lang)));
+            std::set<double> finals;
+            for (const Page& p : walk(st, finals, lang)) {
+                EXPECT_LE(testing::wrapped_lines(p.text), p.rows) << p.text;
+                EXPECT_LE(testing::wrapped_lines(p.a_label, bubble_layout::button_half_width), p.a_rows) << p.a_label;
+                if (p.b != 0) {
+                    EXPECT_LE(testing::wrapped_lines(p.b_label, bubble_layout::button_half_width), p.b_rows)
+                        << p.b_label;
+                }
+            }
+        }
     }
 }
 
