@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/world.h"
+#include "game/content/missions/mission_pages.h"
 #include "game/core/camera_target.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
@@ -250,6 +251,7 @@ void start_chapter(ob_osn_chat& c, double code) {
     close_on_final(c, code);
 }
 
+/// Some offers take a row more in the languages with longer words (`page_rows`).
 void offer(ob_osn_chat& c, double lines, std::string text, std::string a, std::string b) {
     const std::array pages{ScriptPage{1, lines, std::move(text), {accept, std::move(a)}, {decline, std::move(b)}}};
     play(c, pages, &start_chapter);
@@ -257,7 +259,7 @@ void offer(ob_osn_chat& c, double lines, std::string text, std::string a, std::s
 
 void mn_Syget_1800(ob_osn_chat& c) {
     if (c.N_Syget != 1800) return;
-    offer(c, 4,
+    offer(c, page_rows(c, {4, LongerIn::four_languages}),
           c.tr("The rescue can start. The monsters have SONIA's squad trapped in the shopping mall, and our squads "
                "have to draw the horde away. The helicopter is waiting."),
           c.tr("We go now"), c.tr("We need time to prepare"));
@@ -265,7 +267,7 @@ void mn_Syget_1800(ob_osn_chat& c) {
 
 void mn_Syget_1801(ob_osn_chat& c) {
     if (c.N_Syget != 1801) return;
-    offer(c, 4,
+    offer(c, page_rows(c, {4, LongerIn::french}),
           c.tr("The city is much bigger than we thought, and this rescue needs every unit we have. The helicopter "
                "can take off whenever you say."),
           c.tr("Then let's start"), c.tr("We need time to prepare"));
@@ -281,7 +283,7 @@ void mn_Syget_1802(ob_osn_chat& c) {
 
 void mn_Syget_1803(ob_osn_chat& c) {
     if (c.N_Syget != 1803) return;
-    offer(c, 4,
+    offer(c, page_rows(c, {4, LongerIn::four_languages}),
           c.tr("We've found a huge secret facility out in the wilds. We must learn what it knows about the Central "
                "Research Laboratory. The helicopter is waiting."),
           c.tr("We go now"), c.tr("We need time to prepare"));
@@ -297,7 +299,7 @@ void mn_Syget_1804(ob_osn_chat& c) {
 
 void mn_Syget_1805(ob_osn_chat& c) {
     if (c.N_Syget != 1805) return;
-    offer(c, 3,
+    offer(c, page_rows(c, {3, LongerIn::french_spanish_italian}),
           c.tr("Dr. Hank has handed over the access codes. Go in and copy all the data. The helicopter is ready."),
           c.tr("Let's start"), c.tr("We need time to prepare"));
 }

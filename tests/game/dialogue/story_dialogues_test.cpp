@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -203,6 +204,37 @@ TEST(ChapterStarts, AcceptingStartsTheChapterMapAfreshAndDecliningChangesNothing
         EXPECT_EQ(r.s->g_save, 1);
         r.frames(1);
         EXPECT_EQ(r.w().scene().name, "rm_osn_syget_0" + std::to_string(ch) + "A");
+    }
+}
+
+TEST(ChapterStarts, EachOfferReservesItsRowsInEveryLanguage) {
+    // Rows of each offer in English, Russian, German, French, Spanish and Italian.
+    struct Offer {
+        double step;
+        std::array<double, 6> rows;
+    };
+    constexpr std::array<Offer, 9> offers{{
+        {1800, {4, 4, 5, 5, 5, 5}},
+        {1801, {4, 4, 4, 5, 4, 4}},
+        {1802, {4, 4, 4, 4, 4, 4}},
+        {1803, {4, 4, 5, 5, 5, 5}},
+        {1804, {4, 4, 4, 4, 4, 4}},
+        {1805, {3, 3, 3, 4, 4, 4}},
+        {1806, {4, 4, 4, 4, 4, 4}},
+        {1807, {4, 4, 4, 4, 4, 4}},
+        {1808, {5, 5, 5, 5, 5, 5}},
+    }};
+    for (const Offer& o : offers) {
+        for (std::size_t lang = 0; lang < o.rows.size(); ++lang) {
+            DialogueRoom r;
+            r.s->Lang = static_cast<double>(lang);
+            r.s->Aktv_Osn_Miss = ChapterState::chapter_map;
+            ob_osn_chat& c = open_at(r, {o.step, o.step - 1799});
+            ASSERT_TRUE(load_page(c, dialogue_table()));
+            EXPECT_EQ(c.text_tabl, o.rows[lang]) << o.step << " in language " << lang;
+            EXPECT_EQ(c.text1_tabl, 1);
+            EXPECT_EQ(c.text2_tabl, 1);
+        }
     }
 }
 

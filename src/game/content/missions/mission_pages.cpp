@@ -87,13 +87,14 @@ double page_rows(const ob_osn_chat& c, PageSize size) {
         LongerIn longer;
         bool german, french, spanish, italian;
     };
-    constexpr std::array<Grows, 6> table{{
+    constexpr std::array<Grows, 7> table{{
         {LongerIn::german_french, true, true, false, false},
         {LongerIn::four_languages, true, true, true, true},
         {LongerIn::french, false, true, false, false},
         {LongerIn::german_italian, true, false, false, true},
         {LongerIn::german_french_spanish, true, true, true, false},
         {LongerIn::german_french_italian, true, true, false, true},
+        {LongerIn::french_spanish_italian, false, true, true, true},
     }};
     const double lang = sistem(c.world()).Lang;
     for (const Grows& g : table) {

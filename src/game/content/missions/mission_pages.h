@@ -22,6 +22,7 @@ enum class LongerIn {
     german_italian,
     german_french_spanish,
     german_french_italian,
+    french_spanish_italian,
 };
 
 /// A page's size code (rows of its bubble) and where it grows.
