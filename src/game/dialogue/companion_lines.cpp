@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/world.h"
+#include "game/content/missions/mission_pages.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
 #include "game/dialogue/dialogue_content.h"
@@ -32,8 +33,7 @@ void send_hank_off(ob_osn_chat& c, double code) {
 
 /// Claire's epilogues run to five lines in the four languages whose sentences are longest.
 double epilogue_rows(const ob_osn_chat& c) {
-    const double lang = sistem(c.world()).Lang;
-    return lang >= num(Language::german) && lang <= num(Language::italian) ? 5 : 4;
+    return page_rows(c, {4, LongerIn::four_languages});
 }
 
 // --- Hank, chapters 6 to 9 ---
