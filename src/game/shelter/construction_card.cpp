@@ -36,6 +36,7 @@ constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
 constexpr engine::Color locked_name = engine::Color::hex(0xc9d3dc);
 constexpr engine::Color locked_text = engine::Color::hex(0x9fb0bf);
 constexpr engine::Color locked_tint = engine::Color::hex(0x7f95a8);
+constexpr double hint_half_h = 50;  ///< a hint's plate: as wide as a card, two lines high
 
 /// Makes the building of a card code at a point; null for a code that is no building.
 ob_osn_str* create_building(engine::World& w, double code, double x, double y) {
@@ -227,7 +228,8 @@ std::string translated_name(const engine::Instance& card, std::string_view name)
 void ob_k_str::step() {
     if (start_mn == num(CardEntry::created)) {
         depth = card_depth;
-        box = engine::Rect{-half_w, -half_h, half_w, half_h};
+        const double h = blokklika == num(CardLock::hint) ? hint_half_h : half_h;
+        box = engine::Rect{-half_w, -h, half_w, h};
         if (const ob_sis_boi* battle = world().first<ob_sis_boi>()) soldier = battle->aktiv_id;
         if (const CatalogueRow* found = catalogue_row(knop_kntr)) {
             const CatalogueRow row_now = defence_price(*found, pricing_level(sistem(world()), knop_kntr));
@@ -322,24 +324,28 @@ void ob_k_str::draw_card(engine::Draw& d, double x, double y, double alpha) {
     const bool ready = fully_in() && Aktiv_D == 0;
     const engine::SheetId picture = picture_of(knop_kntr);
     if (blokklika == num(CardLock::hint)) {
+        // A hint is a note, not a choice: a low plate in the locked grey, as the garage's hint,
+        // with the missing research on it, so that it reads as something to do elsewhere.
+        draw_card_plate(d, {x - half_w, y - hint_half_h, x + half_w, y + hint_half_h}, CardLook::locked, alpha);
         if (!ready) return;
         engine::TextStyle st;
         st.font = fonts::small_bold;
         st.halign = engine::HAlign::center;
-        st.color = ink;
-        st.box_width = 2 * half_w - 24;  // a long language shrinks rather than leave the card
-        st.box_height = half_h;
-        const std::string hint = hint_text(knop_kntr);
-        d.text(x + 2, y - 13, hint, st);
+        st.valign = engine::VAlign::middle;
         st.color = amber;
-        d.text(x, y - 15, hint, st);
+        st.box_width = 2 * half_w - 2 * card_plate_inset - 12;  // a long language shrinks rather than leave it
+        st.box_height = 2 * hint_half_h - 2 * card_plate_inset - 8;
+        d.text(x, y, hint_text(knop_kntr), st);
         return;
     }
     if (blokklika == num(CardLock::locked)) {
-        // A locked entry is a card like the others, in the locked grey: its picture faint, its
-        // name on top and what opens it on the strip below.
+        // A locked entry is a card like the others, in the locked grey: its picture greyed
+        // under a padlock, its name on top and what opens it on the strip below.
         draw_card_plate(d, {x - half_w, y - half_h, x + half_w, y + half_h}, CardLook::locked, alpha);
-        d.sprite(picture, picture_frame(knop_kntr), x, y + 30, -0.9, 0.9, 0, locked_tint, alpha * 0.35);
+        d.sprite(picture, picture_frame(knop_kntr), x, y + 30, -0.9, 0.9, 0, locked_tint, alpha * 0.55);
+        constexpr double padlock_scale = 2;  // a 48 px badge, as sharp as the plate
+        d.sprite(sheets::ui_card, card_padlock_frame, x - 12 * padlock_scale, y - 12 * padlock_scale, padlock_scale,
+                 padlock_scale, 0, engine::Color::white(), card_plate_alpha(alpha));
         if (!ready) return;
         engine::TextStyle st;
         st.font = fonts::small_bold;
