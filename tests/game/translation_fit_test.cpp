@@ -280,6 +280,12 @@ Screens visit_screens(int language) {
             const std::string name = std::string(traps ? "trap" : "build") + (researched ? "_panel" : "_panel_locked");
             if (n.w.count<ob_k_str>() > 0) out[name] = drawn_texts(n.g, name);
         }
+        // A finished wall with nothing researched: its two hints, each on its own plate.
+        Night n(language);
+        n.w.first<ob_sis_boi>()->aktiv_id = n.s.S[1].id_sold.get();
+        open_wall_upgrade_offer(n.w, 0, 1, 0, 0);
+        n.g.run("wait 15");
+        if (n.w.count<ob_k_str>() > 0) out["wall_hints"] = drawn_texts(n.g, "wall_hints");
     }
     {
         // The armoury's production panel, the backpack and the warehouse list.
@@ -418,7 +424,7 @@ TEST(TranslationFit, CrowdedScreensKeepTheirTextsOnTheirPlatesAtFourFifthsOfTheE
     std::vector<Screens> shown;
     for (int language = 0; language <= 5; ++language) shown.push_back(visit_screens(language));
     const Screens& english = shown[0];
-    ASSERT_EQ(english.size(), 29u) << "a screen did not open: " << [&] {
+    ASSERT_EQ(english.size(), 30u) << "a screen did not open: " << [&] {
         std::string names;
         for (const auto& [name, texts] : english) names += name + "; ";
         return names;

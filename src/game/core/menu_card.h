@@ -104,6 +104,10 @@ Card& open_card(engine::World& world, double xto, double yto, double knop_kntr =
 /// The look of a card's plate: its frame block in the card plate sheet.
 enum class CardLook : int { normal = 0, ready = 1, refused = 2, locked = 3 };
 
+/// The padlock a locked card shows over its picture: the frame after the plates' looks, 24 px
+/// square from its top-left corner.
+inline constexpr int card_padlock_frame = 36;
+
 /// How far in from a plate's sides its inner line runs; a caption keeps inside it.
 inline constexpr double card_plate_inset = 10;
 

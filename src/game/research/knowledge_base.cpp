@@ -117,7 +117,10 @@ void ob_klik_trng::on_input(const engine::InputEvent& e) {
     if (e.kind != engine::InputEvent::Kind::release) return;
     engine::World& w = world();
     if (w.exists<ob_knop_1>()) {
-        route<ob_knop_1>(w, e.room_x, e.room_y);
+        // While an item's popup is open only the popup takes a tap; one away from it is
+        // dropped, and the refusal mark shows where, as for a dropped tap anywhere else.
+        if (!route<ob_knop_1>(w, e.room_x, e.room_y))
+            if (ob_sistem* s = find_sistem(w)) s->refusal_mark.show();
         return;
     }
     if (w.exists<ob_knop_2>()) route<ob_knop_2>(w, e.room_x, e.room_y);

@@ -7,6 +7,7 @@
 #include <assets/font_ids.h>
 #include <assets/sheet_ids.h>
 
+#include "engine/text_layout.h"
 #include "game/battle/battle_controller.h"
 #include "game/core/codes.h"
 #include "game/core/named_types.h"
@@ -36,6 +37,11 @@ constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
 constexpr engine::Color locked_name = engine::Color::hex(0xc9d3dc);
 constexpr engine::Color locked_text = engine::Color::hex(0x9fb0bf);
 constexpr engine::Color locked_tint = engine::Color::hex(0x7f95a8);
+// A hint's plate is as wide as a card and reaches this far above and below its text, which
+// takes three lines at most.
+constexpr double hint_margin = 20, hint_text_height = 66;
+constexpr double hint_text_drop = 15;                       ///< the text's top stands this far above the hint's place
+constexpr double hint_box_top = -35, hint_box_bottom = 55;  ///< the tap box of a two-line hint
 
 /// Makes the building of a card code at a point; null for a code that is no building.
 ob_osn_str* create_building(engine::World& w, double code, double x, double y) {
@@ -227,7 +233,9 @@ std::string translated_name(const engine::Instance& card, std::string_view name)
 void ob_k_str::step() {
     if (start_mn == num(CardEntry::created)) {
         depth = card_depth;
-        box = engine::Rect{-half_w, -half_h, half_w, half_h};
+        const bool hint = blokklika == num(CardLock::hint);
+        box = hint ? engine::Rect{-half_w, hint_box_top, half_w, hint_box_bottom}
+                   : engine::Rect{-half_w, -half_h, half_w, half_h};
         if (const ob_sis_boi* battle = world().first<ob_sis_boi>()) soldier = battle->aktiv_id;
         if (const CatalogueRow* found = catalogue_row(knop_kntr)) {
             const CatalogueRow row_now = defence_price(*found, pricing_level(sistem(world()), knop_kntr));
@@ -322,24 +330,34 @@ void ob_k_str::draw_card(engine::Draw& d, double x, double y, double alpha) {
     const bool ready = fully_in() && Aktiv_D == 0;
     const engine::SheetId picture = picture_of(knop_kntr);
     if (blokklika == num(CardLock::hint)) {
-        if (!ready) return;
+        // A hint is a note, not a choice: its text where the hint stands, on a plate in the
+        // locked grey sized to it, as the garage's hint, so that it reads as something to do
+        // elsewhere rather than as loose words over the scene.
         engine::TextStyle st;
         st.font = fonts::small_bold;
         st.halign = engine::HAlign::center;
-        st.color = ink;
-        st.box_width = 2 * half_w - 24;  // a long language shrinks rather than leave the card
-        st.box_height = half_h;
-        const std::string hint = hint_text(knop_kntr);
-        d.text(x + 2, y - 13, hint, st);
         st.color = amber;
-        d.text(x, y - 15, hint, st);
+        st.box_width = 2 * half_w - 2 * card_plate_inset - 12;  // a long language shrinks rather than leave it
+        st.box_height = hint_text_height;
+        const std::string hint = hint_text(knop_kntr);
+        const engine::FontInfo* font = d.fonts().get(st.font);
+        const double text_top = y - hint_text_drop;
+        const double text_bottom =
+            font ? engine::layout_text(*font, st.font, x, text_top, hint, st).bounds.bottom : text_top;
+        draw_card_plate(d, {x - half_w, text_top - hint_margin, x + half_w, text_bottom + hint_margin},
+                        CardLook::locked, alpha);
+        if (!ready) return;
+        d.text(x, text_top, hint, st);
         return;
     }
     if (blokklika == num(CardLock::locked)) {
-        // A locked entry is a card like the others, in the locked grey: its picture faint, its
-        // name on top and what opens it on the strip below.
+        // A locked entry is a card like the others, in the locked grey: its picture greyed
+        // under a padlock, its name on top and what opens it on the strip below.
         draw_card_plate(d, {x - half_w, y - half_h, x + half_w, y + half_h}, CardLook::locked, alpha);
-        d.sprite(picture, picture_frame(knop_kntr), x, y + 30, -0.9, 0.9, 0, locked_tint, alpha * 0.35);
+        d.sprite(picture, picture_frame(knop_kntr), x, y + 30, -0.9, 0.9, 0, locked_tint, alpha * 0.55);
+        constexpr double padlock_scale = 2;  // a 48 px badge, as sharp as the plate
+        d.sprite(sheets::ui_card, card_padlock_frame, x - 12 * padlock_scale, y - 12 * padlock_scale, padlock_scale,
+                 padlock_scale, 0, engine::Color::white(), card_plate_alpha(alpha));
         if (!ready) return;
         engine::TextStyle st;
         st.font = fonts::small_bold;

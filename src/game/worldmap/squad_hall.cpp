@@ -200,7 +200,10 @@ void ob_Kntr_Bar::hash_state(std::uint64_t& hash) const {
 
 void ob_Ilyz_Car::draw(engine::Draw& d) {
     if (n_car < 1) return;
-    d.sprite(ris_car == 2 ? sheets::r_car_armoured : sheets::r_car_light, n_car - 1, x, y);
+    // The squad's car stands in the hall as furniture and takes no tap: shaded into the room,
+    // as the hall's other things are, rather than as bright as the figures one taps.
+    constexpr engine::Color parked_shade = engine::Color::hex(0x9aa4ae);
+    d.sprite(ris_car == 2 ? sheets::r_car_armoured : sheets::r_car_light, n_car - 1, x, y, 1, 1, 0, parked_shade);
 }
 
 }  // namespace holdout

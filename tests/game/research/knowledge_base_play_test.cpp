@@ -72,7 +72,13 @@ TEST(KnowledgeBase, PausesTheWorldBrowsesAndResumes) {
     loc.tap(loc.card<obsn_trng_nk2>(12));  // locked on the research screen, open here
     ASSERT_TRUE(w.exists<obsn_trng_nk3>());
     EXPECT_EQ(w.first<obsn_trng_nk3>()->texts.tag(), "(0%)");
-    loc.tap(loc.card<obsn_trng_nk>(7));  // far from the popup: dropped
+    ASSERT_FALSE(s.refusal_mark.showing());
+    const obsn_trng_nk* far = loc.card<obsn_trng_nk>(7);  // far from the popup: dropped, and seen to be
+    ASSERT_NE(far, nullptr);
+    loc.tap_room(far->x, far->y);
+    loc.run("wait 1");
+    EXPECT_TRUE(s.refusal_mark.showing());
+    loc.run("wait 12");
     EXPECT_TRUE(w.exists<obsn_trng_nk3>());
     EXPECT_EQ(w.count<obsn_trng_nk2>(), 14);
     loc.tap(w.first<obsn_trng_nk3>());

@@ -1,0 +1,68 @@
+// Construction cards as the player sees them on a night location: what stands under their texts.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <assets/sheet_ids.h>
+
+#include "engine/world.h"
+#include "game/battle/battle_controller.h"
+#include "game/core/menu_card.h"
+#include "game/core/sistem.h"
+#include "game/real_game.h"
+#include "game/shelter/construction_card.h"
+
+namespace holdout {
+namespace {
+
+/// The card plates of the last frame in one space: each run of plate pieces is one plate.
+std::vector<engine::Rect> plates_of_look(const engine::World& w, CardLook look, engine::Space space) {
+    std::vector<engine::Rect> out;
+    bool in_plate = false;
+    for (const engine::DrawRequest& r : w.draw_list().requests()) {
+        const bool piece = r.kind == engine::DrawRequest::Kind::sprite && r.space == space &&
+                           r.sprite.sheet == sheets::ui_card && r.sprite.frame / 9 == static_cast<int>(look) &&
+                           r.sprite.frame < 36;
+        if (!piece) {
+            in_plate = false;
+            continue;
+        }
+        const engine::Rect p{r.sprite.x, r.sprite.y, r.sprite.x + 24 * r.sprite.scale_x,
+                             r.sprite.y + 24 * r.sprite.scale_y};
+        if (in_plate) {
+            engine::Rect& last = out.back();
+            last = {std::min(last.left, p.left), std::min(last.top, p.top), std::max(last.right, p.right),
+                    std::max(last.bottom, p.bottom)};
+        } else {
+            out.push_back(p);
+        }
+        in_plate = true;
+    }
+    return out;
+}
+
+TEST(ConstructionCardPlay, AFinishedWallsResearchHintsEachStandWhollyOnAGreyPlate) {
+    testing::RealGame g("wall-hints", 7);
+    g.enter("rm_maps_102", 150);
+    engine::World& w = g.w();
+    ob_sistem& s = sistem(w);
+    w.first<ob_sis_boi>()->aktiv_id = s.S[1].id_sold.get();
+    open_wall_upgrade_offer(w, 0, 1, 0, 0);  // nothing researched: the two hints alone
+    g.run("wait 15");
+    int hints = 0;
+    for (const engine::DrawRequest& r : w.draw_list().requests()) {
+        if (r.kind != engine::DrawRequest::Kind::text || r.text.text.find("research") == std::string::npos) continue;
+        ++hints;
+        const engine::Rect& t = r.text.layout.bounds;
+        bool on_plate = false;
+        for (const engine::Rect& p : plates_of_look(w, CardLook::locked, r.space))
+            on_plate = on_plate || (p.left <= t.left && p.right >= t.right && p.top <= t.top && p.bottom >= t.bottom);
+        EXPECT_TRUE(on_plate) << r.text.text << " is drawn straight over the scene";
+    }
+    EXPECT_EQ(hints, 2);
+}
+
+}  // namespace
+}  // namespace holdout
