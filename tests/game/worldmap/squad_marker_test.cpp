@@ -301,6 +301,9 @@ TEST(SquadMarker, AnOfferedPlacesLineRunsBeneathThePoints) {
         p.resyr = 100;
         p.aktiv = n.id == 110 || n.id == 206 ? 1 : 0;
     }
+    // The view on the airport: a point out of it draws no values.
+    room.w().camera().x = find_map_node(110)->x - 800;
+    room.w().camera().y = find_map_node(110)->y - 450;
     room.frames(5);
     ob_osnmap_a& from = *map_node_at(room.w(), find_map_node(110)->x, find_map_node(110)->y);
     ob_osnmap_a& to = *map_node_at(room.w(), find_map_node(206)->x, find_map_node(206)->y);
