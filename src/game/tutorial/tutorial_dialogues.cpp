@@ -90,21 +90,20 @@ void mn_trng_8100(ob_osn_chat& c) {
 
 void mn_trng_8101(ob_osn_chat& c) {
     if (c.N_Syget != 8101) return;
-    training::one_page(c, 4,
-                       c.tr("Service robot of Block Four, online. Good morning, commander. Your pulse says you "
-                            "are in pain: treat that first. There is a first aid box under this terminal. Take "
-                            "a tablet, then tap yourself, tap the backpack button and tap the tablets to "
-                            "swallow one."),
-                       {take_on, c.tr("Take a tablet from the box")}, {skip, training::skip_caption(c)}, &final_8101);
+    training::one_page(
+        c, 4,
+        c.tr("The terminal's screen wakes up. It reads my pulse and says I'm in pain, so that comes first. "
+             "There is a first aid box under the terminal. Take a tablet, then tap me, tap the backpack "
+             "button and tap the tablets, and I'll swallow one."),
+        {take_on, c.tr("Take a tablet from the box")}, {skip, training::skip_caption(c)}, &final_8101);
 }
 
 void mn_trng_8102(ob_osn_chat& c) {
     if (c.N_Syget != 8102) return;
     training::one_page(c, 5,
-                       c.tr("Pain is going down, pulse steady. Well done. The rest of your squad still sleeps "
-                            "in the capsules behind you: six soldiers, and nobody set a wake-up timer. Waking "
-                            "them is your next task. After that, this base has to become your shelter, and I "
-                            "will show you how."),
+                       c.tr("The pain is going down and my pulse is steady. The rest of the squad still sleeps in the "
+                            "capsules behind me: six soldiers, and nobody set a wake-up timer. Waking them comes next. "
+                            "After that, this base has to become our shelter, and I will show you how."),
                        {take_on, c.tr("Wake the squad")}, {take_on, training::skip_caption(c), 0}, &final_8102);
 }
 
