@@ -52,6 +52,8 @@ constexpr double temperature_plate_x = 72, temperature_plate_scale_x = 68.0 / 60
 // temperature plate's end, and from that plate's top to the level plate's foot.
 constexpr engine::Rect values_box{-98, -12, 108, 106};
 constexpr double view_margin = 4;
+// A target's leg hours stand on a value plate over its ring.
+constexpr double leg_hours_lift = 58, leg_hours_half_height = 12, leg_hours_plate_scale = 1.15;
 // Rows put over the point stand this much higher than their places under it, mirrored, clear
 // of the point's ring.
 constexpr double rows_over_gap = 4;
@@ -190,9 +192,11 @@ void ob_osnmap_a::draw(engine::Draw& d) {
         }
     }
     if (klik_GO == 1) {
-        if (const ob_GPS_Otr* marker = world().first<ob_GPS_Otr>())
+        if (const ob_GPS_Otr* marker = world().first<ob_GPS_Otr>()) {
             d.sprite(sheets::map_marks, 4, x, y - 5 + marker->yto, 0.75, 0.75, 0, engine::Color::white(),
                      0.75 + marker->yto / 50);
+            draw_leg_hours(d, *marker);
+        }
     }
     if (nm_map == 1) outlined_text(d, x, y, whole(n_toh), id_text);
 }
@@ -242,6 +246,18 @@ void ob_osnmap_a::draw_values(engine::Draw& d) const {
     d.sprite(sheets::r_zn_tem, temperature_band(temp_map), vx + temperature_x + thermometer_gap, vy + temperature_y,
              0.5, 0.5);
     d.text(vx + 20, vy + supplies, whole(resyr) + "%", centred(engine::Color::white()));
+}
+
+void ob_osnmap_a::draw_leg_hours(engine::Draw& d, const ob_GPS_Otr& squad) const {
+    // The hours the squad's arrival here will take from the day, over the target's ring, so
+    // that the leg's cost is seen while the target is chosen and not only on the bar's card
+    // (which a squad leaving a location never sees). A ship or plane leg takes its own hours.
+    const double hours = squad.rashodx != 0 ? squad.rashodx : squad.taim_car;
+    const engine::Camera& cam = world().camera();
+    const double top = cam.view().top + top_bar_height * cam.zoom();
+    const double vy = std::max(y - leg_hours_lift, top + view_margin + leg_hours_half_height);
+    d.sprite(sheets::map_marks, 0, x, vy, leg_hours_plate_scale, 1.1, 0, engine::Color::white(), 0.75);
+    d.text(x, vy, "-" + whole(hours) + ":00", centred(engine::Color::white()));
 }
 
 void ob_map_stamp::create() {

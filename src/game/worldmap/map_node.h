@@ -12,6 +12,8 @@
 
 namespace holdout {
 
+class ob_GPS_Otr;
+
 /// A map point (`ob_osnmap_a`); its type child fixes its location type. Tap layer 4.
 class ob_osnmap_a : public engine::Object<ob_osnmap_a, ob_knop_4> {
 public:
@@ -50,6 +52,7 @@ public:
 private:
     void take_tap();
     void draw_values(engine::Draw& d) const;
+    void draw_leg_hours(engine::Draw& d, const ob_GPS_Otr& squad) const;
 
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_osnmap_a>>({{"n_toh", &ob_osnmap_a::n_toh},

@@ -322,6 +322,32 @@ TEST(SquadMarker, AnOfferedPlacesLineRunsBeneathThePoints) {
     EXPECT_LT(line, departure);
 }
 
+TEST(SquadMarker, EveryOfferedPlaceShowsTheHoursItsLegWillTake) {
+    // A squad leaving a location chooses its next place with no bar open, so the leg's cost
+    // was seen nowhere until the squad had arrived. A ship or plane leg takes its own hours,
+    // not the vehicle's.
+    MarkerRoom r;
+    ob_GPS_Otr& m = r.choosing_at(102);
+    r.room.frames(5);
+    ASSERT_GT(r.targets(), 0);
+    for (const double fare : {0.0, 6.0}) {
+        m.rashodx = fare;
+        r.room.frames(1);
+        const std::string hours = fare == 0 ? "-12:00" : "-6:00";
+        SCOPED_TRACE(hours);
+        for (const ob_osnmap_a& n : r.room.w().each<ob_osnmap_a>()) {
+            int shown = 0;
+            for (const engine::DrawRequest& d : r.room.w().draw_list().requests())
+                if (d.kind == engine::DrawRequest::Kind::text && d.text.text.find(":00") != std::string::npos &&
+                    std::abs(d.text.layout.anchor_x - n.x) < 1 && std::abs(d.text.layout.anchor_y - n.y) < 80) {
+                    EXPECT_EQ(d.text.text, hours);
+                    ++shown;
+                }
+            EXPECT_EQ(shown, n.klik_GO == 1 ? 1 : 0) << "point " << n.n_toh;
+        }
+    }
+}
+
 TEST(SquadMarker, APaidFareStaysOrderedUntilTheSquadSetsOff) {
     // The ship's or plane's fare is paid on leaving the location: until a port or airport is
     // tapped the order stays in the global state (and so in any save taken meanwhile), each
