@@ -1,5 +1,5 @@
-// The shelter scene's dialogues: the robot walks the squad through its first buildings, the
-// generator's fuel, a research, the workbench, a class and a weapon, and a supply search.
+// The shelter scene's dialogues: the squad leader walks the player through the first buildings,
+// the generator's fuel, a research, the workbench, a class and a weapon, and a supply search.
 // Each hand-out below either sets a stock or adds to it; which one is part of the lesson
 // (the player is shown exact amounts), so keep them as they are.
 
