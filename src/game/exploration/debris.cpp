@@ -40,6 +40,9 @@ constexpr int intricate_details = 2, microprocessors = 3;
 // The pop-up rises from 50 px over the pile and fades, faster in its last quarter.
 constexpr double popup_start_above = 50;
 constexpr double popup_fade = 0.5, popup_late_fade = 1.5, popup_late = 25, popup_gone = 5;
+// What a pile pays is read over whoever stands at it: in front of the soldiers, the monsters,
+// the machines and their shots, behind the tap markers and the panels.
+constexpr double popup_depth = -250;
 
 constexpr engine::Color plate_colour = engine::Color::hex(0x1c232b);
 constexpr engine::Color plate_rim = engine::Color::hex(0xffc46b);
@@ -167,6 +170,10 @@ void ob_osn_intr::hash_state(std::uint64_t& hash) const {
 }
 
 // --- the pop-up ------------------------------------------------------------------------
+
+void ob_bonys_res::create() {
+    depth = popup_depth;
+}
 
 void ob_bonys_res::step() {
     y -= 1;

@@ -82,6 +82,7 @@ public:
     double kol_res = 0;  ///< the amount
     double liv_al = 100;
 
+    void create() override;
     void step() override;
     void draw(engine::Draw& d) override;
 

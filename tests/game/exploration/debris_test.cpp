@@ -17,8 +17,10 @@
 #include "game/exploration/debris_roll.h"
 #include "game/exploration/debris_table.h"
 #include "game/exploration/pile_keeper.h"
+#include "game/machines/robot.h"
 #include "game/real_game.h"
 #include "game/save/memory_folder.h"
+#include "game/soldiers/soldier.h"
 #include "game/worldmap/map_graph.h"
 #include "game/worldmap/map_node.h"
 
@@ -208,7 +210,11 @@ TEST(DebrisPiles, AClearedPilePaysInStagesThenFreesItsSlot) {
     EXPECT_EQ(pile->Aktiv_A, 1);
     EXPECT_EQ(s.rs_mt0, scrap + due[0]) << "scrap is paid in the second frame after clearing";
     EXPECT_EQ(s.rs_mt1, details);
-    EXPECT_EQ(w.count<ob_bonys_res>(), 1);
+    ASSERT_EQ(w.count<ob_bonys_res>(), 1);
+    // The amounts read over a soldier clearing the pile, the pile itself and a robot beside it.
+    const double popup_depth = w.first<ob_bonys_res>()->depth;
+    for (double figure : {ob_osn_Un_pex::depth_normal, ob_osn_Un_pex::depth_marks, pile->depth, Ob_OsnRobt::depth_left})
+        EXPECT_LT(popup_depth, figure);
     night.frames(60);
     EXPECT_EQ(s.rs_mt1, details + due[1]);
     EXPECT_EQ(s.rs_mt2, intricate + due[2]);
