@@ -226,6 +226,15 @@ void ob_tock_kk::step() {
     }
 }
 
+engine::Rect ob_tock_kk::drawn_box() const {
+    const engine::World& w = world();
+    if (st_rash == 1 || Aktiv_D != shown || Blok_Dop_klik > 0 || w.exists<ob_knop_1>() || w.exists<ob_knop_2>())
+        return {0, 0, -1, -1};
+    const auto icon = static_cast<MarkerIcon>(static_cast<int>(tip_kk));
+    const MarkerPlace place = marker_place(w, x, y, 1, plate_rise(icon));
+    return {place.x - marker_icon_half, place.icon_y - marker_icon_half, place.x + marker_icon_half, place.pin_y + 2};
+}
+
 void ob_tock_kk::draw(engine::Draw& d) {
     if (st_rash == 1) return;
     double scale = 1, opacity = 1;

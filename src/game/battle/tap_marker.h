@@ -49,6 +49,8 @@ public:
     void create() override;
     void step() override;
     void draw(engine::Draw& d) override;
+    /// The room box its icon and pin take while it stands shown; empty while it shows none.
+    engine::Rect drawn_box() const;
 
 private:
     void first_step();

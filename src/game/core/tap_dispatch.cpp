@@ -2,12 +2,14 @@
 
 #include "engine/geometry.h"
 #include "engine/world.h"
+#include "game/battle/monster.h"
 #include "game/core/camera_target.h"
 #include "game/core/codes.h"
 #include "game/core/difficulty_menu.h"
 #include "game/core/settings_menu.h"
 #include "game/core/sistem.h"
 #include "game/core/tap_layers.h"
+#include "game/soldiers/downed_soldier.h"
 #include "game/soldiers/soldier.h"
 #include "game/tutorial/tutorial.h"
 #include "game/worldmap/corner_button.h"
@@ -103,6 +105,18 @@ bool on_menu_button(engine::World& w, const Tap& tap) {
     return false;
 }
 
+/// Whether the tap lies on a figure that takes no tap of its own: a fallen soldier's body is
+/// brought back by a comrade's touch, not by the player's finger, and a monster is fought by
+/// the soldiers' own aim and their grenades' look ahead. A tap there that nothing else took
+/// shows the refusal mark, so that the figure does not seem to ignore the player.
+bool on_untappable_figure(const engine::World& w, const Tap& tap) {
+    for (const ob_Unit_D& body : w.each<ob_Unit_D>())
+        if (body.bbox().contains(tap.x, tap.y)) return true;
+    for (const ob_Vrag_A& monster : w.each<ob_Vrag_A>())
+        if (monster.bbox().contains(tap.x, tap.y)) return true;
+    return false;
+}
+
 /// The layers in turn, until one takes the tap; modal cards and panels hold back the rest.
 void route(engine::World& w, Tap& tap, double near, double floor_near) {
     button_layer<ob_map_koordnt>(w, tap.x, tap.y, near, tap);
@@ -140,7 +154,7 @@ void dispatch_tap(engine::World& w, double x, double y) {
 
     route(w, tap, near, floor_near);
     target->tap_taker = tap.taker;
-    if (tap.dropped)
+    if (tap.dropped || (!tap.taken && on_untappable_figure(w, tap)))
         if (ob_sistem* shown = find_sistem(w)) shown->refusal_mark.show();
 }
 

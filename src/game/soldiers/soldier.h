@@ -193,6 +193,8 @@ public:
     double walk_step() const;
     /// Half width of the window in which a walk arrives, px.
     double arrival_window() const;
+    /// Where an armed grenade looks for its monster: the floor a short way ahead of him.
+    engine::Rect grenade_window() const;
 
 private:
     // the frame step's blocks, in the order they run
@@ -209,6 +211,7 @@ private:
     void marker_hiding();
     void movement();
     void marks(engine::Draw& d, double lift);
+    void draw_grenade_window(engine::Draw& d);
     /// The muzzle flash of his last shot, at the muzzle of the weapon in hand.
     void draw_flash(engine::Draw& d);
 

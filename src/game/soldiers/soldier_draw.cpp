@@ -13,6 +13,10 @@ namespace holdout {
 namespace {
 
 constexpr engine::Color stimulant_lavender{142, 145, 223};
+constexpr engine::Color grenade_amber{238, 166, 45}, grenade_shade{14, 20, 27};
+// The armed grenade's window: a band on his floor with a post at each end and the grenade
+// itself, as it flies, over its middle (no button's frame: the window takes no tap).
+constexpr double window_band = 3, window_post = 26, window_grenade_rise = 22, window_grenade_scale = 1.4;
 // Bars are this half-width around his x.
 constexpr double bar_half = 24;
 
@@ -68,8 +72,26 @@ void ob_osn_Un_pex::marks(engine::Draw& d, double lift) {
     draw_magazine_bars(d, *this, mx, lift);
 }
 
+void ob_osn_Un_pex::draw_grenade_window(engine::Draw& d) {
+    // A newcomer cannot tell where an armed grenade will go, nor that a tap on a monster does
+    // not throw it: the floor where a monster draws it is shown ahead of him until it flies.
+    const std::size_t start = d.recorded();
+    const engine::Rect r = grenade_window();
+    const double floor = y;
+    d.rect({r.left, floor - window_band - 1, r.right, floor + window_band + 1}, grenade_shade, 0.5);
+    d.rect({r.left, floor - window_band, r.right, floor + window_band}, grenade_amber, 0.7);
+    for (const double end : {r.left, r.right}) {
+        d.line(end, floor + window_band, end, floor - window_post, 5, grenade_shade, grenade_shade, 0.7);
+        d.line(end, floor + window_band, end, floor - window_post, 3, grenade_amber, grenade_amber, 0.9);
+    }
+    d.sprite(sheets::ris_granata, 0, (r.left + r.right) / 2, floor - window_grenade_rise, window_grenade_scale,
+             window_grenade_scale, 0, engine::Color::white(), 0.9);
+    d.lift_since(start, depth_marks);
+}
+
 void ob_osn_Un_pex::draw(engine::Draw& d) {
     if (!soldier_state::in_vehicle(Cik_Ak)) {
+        if (Aktiv_RGA == 1) draw_grenade_window(d);
         PersonLook look;
         look.frame = stats.ris_unbr;
         look.holds_item = ak_org > 0;

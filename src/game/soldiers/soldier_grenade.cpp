@@ -31,6 +31,11 @@ bool firing_or_waiting(double s) {
 
 }  // namespace
 
+engine::Rect ob_osn_Un_pex::grenade_window() const {
+    return razv >= 0 ? engine::Rect{x + look_near, y - look_half_height, x + look_far, y + look_half_height}
+                     : engine::Rect{x - look_far, y - look_half_height, x - look_near, y + look_half_height};
+}
+
 void ob_osn_Un_pex::grenade_lookahead() {
     if (Aktiv_RGA != 1 || !firing_or_waiting(Cik_Ak)) return;
     if (tm_rgkntr > 0) {
@@ -38,10 +43,7 @@ void ob_osn_Un_pex::grenade_lookahead() {
         return;
     }
     engine::World& w = world();
-    const engine::Rect ahead =
-        razv >= 0 ? engine::Rect{x + look_near, y - look_half_height, x + look_far, y + look_half_height}
-                  : engine::Rect{x - look_far, y - look_half_height, x - look_near, y + look_half_height};
-    if (w.in_rect<ob_Vrag_A>(ahead) != nullptr) {
+    if (w.in_rect<ob_Vrag_A>(grenade_window()) != nullptr) {
         if (hears()) {
             ob_sistem* s = find_sistem(w);
             if (w.random().random(100) > 50) s->Klass_3 = voice_throwing + voice_set_step * dop_golos;

@@ -4,6 +4,7 @@
 
 #include <assets/sheet_ids.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "game/battle/battle_controller.h"
 #include "game/battle/battle_room.h"
 #include "game/battle/monster.h"
+#include "game/battle/tap_marker.h"
+#include "game/battle/view_clearance.h"
 #include "game/real_game.h"
 #include "game/soldiers/soldier.h"
 
@@ -113,6 +116,43 @@ TEST(WaveGenerator, ASignBeyondTheViewsSideEdgeIsPointedAtFromJustInsideIt) {
             EXPECT_LT(c.side < 0 ? l.x2 - view.left : view.right - l.x2, 60) << "the arrow stands at the edge";
         }
     }
+}
+
+TEST(WaveGenerator, TheEdgeArrowClimbsOverTheMarkersAndPanelsAtItsEdge) {
+    // At the works the spawner lies beyond the view's left edge, where the wall spot's tap
+    // marker and the selected soldier's panel stand too: the arrow must hide none of them,
+    // nor stand behind one.
+    constexpr double plate_beyond = 12;
+    testing::RealGame g("edge-arrow");
+    g.enter("rm_maps_102", 150);
+    g.run("tap 805 730");
+    g.run("wait 15");
+    engine::World& w = g.w();
+    ASSERT_NE(w.first<ob_sis_boi>()->aktiv_id.get(), nullptr) << "a soldier is selected";
+    engine::Rect arrow{1e9, 1e9, -1e9, -1e9};
+    for (const engine::DrawRequest& r : w.draw_list().requests()) {
+        if (r.kind != engine::DrawRequest::Kind::line || r.space != engine::Space::room) continue;
+        if (!(r.line.from == engine::Color::hex(0xd8433a))) continue;  // its red strokes
+        arrow = {std::min({arrow.left, r.line.x1, r.line.x2}), std::min({arrow.top, r.line.y1, r.line.y2}),
+                 std::max({arrow.right, r.line.x1, r.line.x2}), std::max({arrow.bottom, r.line.y1, r.line.y2})};
+    }
+    // Its plate reaches a little beyond the strokes' ends.
+    arrow = {arrow.left - plate_beyond, arrow.top - plate_beyond, arrow.right + plate_beyond,
+             arrow.bottom + plate_beyond};
+    ASSERT_FALSE(arrow.empty()) << "the arrow points at the spawner beyond the edge";
+    const engine::Rect view = w.camera().view();
+    EXPECT_LT(arrow.left - view.left, 60) << "it stands at the left edge";
+    std::vector<engine::Rect> others;
+    for (const BottomCover& c : bottom_covers(w)) others.push_back(c.rect);
+    int markers = 0;
+    for (const ob_tock_kk& m : w.each<ob_tock_kk>())
+        if (const engine::Rect b = m.drawn_box(); !b.empty() && b.left < view.left + 60) {
+            others.push_back(b);
+            ++markers;
+        }
+    EXPECT_GE(markers, 1) << "a marker stands at the same edge";
+    for (const engine::Rect& o : others)
+        EXPECT_FALSE(arrow.overlaps(o)) << "the arrow meets a marker or panel at " << o.left << " " << o.top;
 }
 
 TEST(WaveGenerator, TheQuietStartHoldsTheCountdownUntilTheNextWaveIsCalled) {

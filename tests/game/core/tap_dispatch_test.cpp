@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "game/battle/monster.h"
 #include "game/core/camera_target.h"
 #include "game/core/difficulty_menu.h"
 #include "game/core/settings_menu.h"
 #include "game/core/sistem.h"
 #include "game/core/tap_layers.h"
+#include "game/soldiers/downed_soldier.h"
 #include "game/soldiers/soldier.h"
 #include "game/test_room.h"
 #include "game/tutorial/tutorial.h"
@@ -262,6 +264,37 @@ TEST_F(TapDispatch, AButtonMadeBetweenPressAndReleaseTakesNoTap) {
     room.w().frame({Raw{Raw::Kind::down, 0, 400, 300}});
     room.w().frame({Raw{Raw::Kind::up, 0, 400, 300}});
     EXPECT_EQ(fresh.Aktiv_Klik, 1);
+}
+
+// A fallen soldier's body and a monster take no tap: a tap on one that nothing else takes shows
+// the refusal mark, as a refused tap does; a tap a button takes there, or one on bare ground,
+// shows none.
+TEST_F(TapDispatch, ATapOnABodyOrAMonsterThatNothingTakesShowsTheRefusalMark) {
+    const engine::Instance& body = room.w().create<ob_Unit_D>(400, 600);
+    const engine::Instance& monster = room.w().create<obV_MA1>(1200, 600);
+    room.frames(1);
+    struct Case {
+        double x, y;
+        bool button_near, marked;
+    };
+    const engine::Rect b = body.bbox(), m = monster.bbox();
+    ASSERT_FALSE(b.empty());
+    ASSERT_FALSE(m.empty());
+    for (const Case c :
+         {Case{(b.left + b.right) / 2, (b.top + b.bottom) / 2, false, true},
+          Case{(m.left + m.right) / 2, (m.top + m.bottom) / 2, false, true},
+          Case{(m.left + m.right) / 2, (m.top + m.bottom) / 2, true, false}, Case{800, 200, false, false}}) {
+        SCOPED_TRACE(c.x);
+        s.refusal_mark.age(RefusalMark::lasts);
+        Button* button = c.button_near ? &boxed(room.w().create<Button>(c.x + 20, c.y), 5) : nullptr;
+        tap(c.x, c.y);
+        EXPECT_EQ(s.refusal_mark.showing(), c.marked);
+        if (button) {
+            EXPECT_EQ(button->Aktiv_Klik, 1);
+            button->destroy();
+            room.frames(1);
+        }
+    }
 }
 
 }  // namespace

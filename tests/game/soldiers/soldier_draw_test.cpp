@@ -103,6 +103,38 @@ TEST(SoldierDrawing, BarsShowMagazinesReloadsEnergyAndTheStimulant) {
     EXPECT_EQ(u.x_VTM, 2);
 }
 
+TEST(SoldierDrawing, AnArmedGrenadeShowsTheFloorAheadWhereAMonsterDrawsItsThrow) {
+    testing::TestRoom room;
+    auto& w = room.w();
+    auto& u = w.create<ob_Unit_A>(1000, 955);
+    // The band on his floor: from 100 to 350 px ahead, the side he faces; nothing while no
+    // grenade is armed.
+    const auto band = [&] {
+        engine::Rect found{0, 0, -1, -1};
+        for (const engine::DrawRequest& r : w.draw_list().requests())
+            if (r.kind == engine::DrawRequest::Kind::rect && r.rect.rect.width() == 250) found = r.rect.rect;
+        return found;
+    };
+    struct Case {
+        double armed, facing, left;
+    };
+    for (const Case c : {Case{0, 1, 0}, Case{1, 1, 1100}, Case{1, -1, 650}}) {
+        SCOPED_TRACE(c.facing);
+        u.Aktiv_RGA = c.armed;
+        u.razv = c.facing;
+        room.frames(1);
+        ASSERT_EQ(u.razv, c.facing);
+        const engine::Rect r = band();
+        if (c.armed == 0) {
+            EXPECT_TRUE(r.empty());
+            continue;
+        }
+        EXPECT_EQ(r.left, c.left);
+        EXPECT_EQ(r.right, c.left + 250);
+        EXPECT_TRUE(r.top < 955 && r.bottom > 955) << "on his floor";
+    }
+}
+
 TEST(SoldierDrawing, SoldiersStandingTogetherShowTheirBarsInRowsOverThemselves) {
     testing::TestRoom room;
     auto& w = room.w();
