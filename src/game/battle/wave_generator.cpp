@@ -70,7 +70,14 @@ void ob_osn_Gener::create() {
     prc_LZ = 40;
     stand_B = 60;
     zerk_a = orda_sg_b = 10;
-    if (s.akt_battle != BattleResume::none) load_gener(world().storage(), *this, s);
+    if (s.akt_battle == BattleResume::none) return;
+    load_gener(world().storage(), *this, s);
+    // The game stopped while the prize cards of the last group were on offer: nothing was
+    // chosen, so the resumed battle offers them again before it goes on.
+    if (s.akt_battle == BattleResume::restored && s.ojid_priz == 1) {
+        s.ojid_priz = 0;
+        s.load_priz_ak = 1;
+    }
 }
 
 void ob_osn_Gener::claim_slot(double spawn_x, double spawn_y, double sign_offset, double strength) {

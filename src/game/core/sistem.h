@@ -216,6 +216,7 @@ public:
     double tm_ldmn_mina = 0, tm_ldmn_kisl = 0, tm_ldmn_tesl = 0;        ///< their re-arm timers, frames
     Code<DroidRecord> sozd_droid = DroidRecord::none;                   ///< the combat droid
     double svbots_TIP_bot = 0, svbots_bbk_1 = 0, svbots_x = 0, svbots_y = 0;  ///< its type, rounds, position
+    double ojid_priz = 0;  ///< 1: the snapshot was taken with the prize cards still to be chosen
 
     // --- battle resume -------------------------------------------------------------------
     Code<BattleResume> akt_battle = BattleResume::none;

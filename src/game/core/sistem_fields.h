@@ -267,6 +267,7 @@ void ob_sistem::each_field(Self& s, F&& v) {
     v(N{"svbots_bbk_1"}, s.svbots_bbk_1);
     v(N{"svbots_x"}, s.svbots_x);
     v(N{"svbots_y"}, s.svbots_y);
+    v(N{"ojid_priz"}, s.ojid_priz);
     // battle resume
     v(N{"akt_battle"}, s.akt_battle.value);
     v(N{"save_boi"}, s.save_boi.value);

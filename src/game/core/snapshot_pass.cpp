@@ -177,6 +177,9 @@ void take_snapshot(ob_sistem& s) {
     record_defences(s);
     const CarryOver kept = keep(s);
     if (ob_sis_boi* battle = s.world().first<ob_sis_boi>()) gather_buildings(s, *battle);
+    // The group end's cards are offered right after this; the snapshot a choice asks for
+    // finds none waiting.
+    s.ojid_priz = s.load_priz_ak == 1 ? 1 : 0;
     write_snapshot_records(st, s);
     put_back(s, kept);  // the running buildings still hand their time over when the squad leaves
     for (int n = 1; n <= 8; ++n) {

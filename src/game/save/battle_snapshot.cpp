@@ -87,9 +87,10 @@ bool holds(const engine::Storage& st, std::string_view file, std::size_t length)
 
 bool snapshot_whole(const engine::Storage& st) {
     const std::size_t extras = sound_values(st, snapshot_extras_file);
-    // The 49 values of a snapshot written before the droid was kept are whole; a cut in the
-    // droid's five is not.
-    const bool extras_whole = extras == ExtrasRecord::length_without_droid || extras >= ExtrasRecord::length;
+    // The 49 values of a snapshot written before the droid was kept are whole, and so are the
+    // 54 of one written before the waiting prize cards were; a cut in the droid's five is not.
+    const bool extras_whole = extras == ExtrasRecord::length_without_droid ||
+                              extras == ExtrasRecord::length_without_prize || extras >= ExtrasRecord::length;
     if (!extras_whole) return false;
     // Likewise a resources file of the length before the ended day was kept.
     const std::size_t resources = sound_values(st, snapshot_resources_file);

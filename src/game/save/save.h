@@ -179,7 +179,7 @@ void load_str(const engine::Storage& st, Controller& r) {
 
 /// `save_sist`: writes the location extras, the combat droid included, to "sdop.btl".
 void save_sist(engine::Storage& st, const ob_sistem& s);
-/// `load_sist`: reads "sdop.btl"; a file of 49 values has no droid.
+/// `load_sist`: reads "sdop.btl"; a file of 49 values has no droid, one of 54 no waiting cards.
 void load_sist(const engine::Storage& st, ob_sistem& s);
 
 /// `s_load_mpsDOP`, `s_load_rsDOP`, `s_load_nkaDOP`: the snapshot's campaign, resources and

@@ -13,10 +13,12 @@
 namespace holdout {
 
 /// The current location, the battle bonuses and the defences at the snapshot, then the
-/// combat droid. A file of the first 49 values is whole too: it has no droid.
+/// combat droid and whether the prize cards were still to be chosen. A file of the first 49
+/// values is whole too: it has no droid; one of the first 54 has no cards waiting.
 struct ExtrasRecord {
-    static constexpr int length = 54;
+    static constexpr int length = 55;
     static constexpr int length_without_droid = 49;
+    static constexpr int length_without_prize = 54;
     template <class S, class F>
     static void fields(S& s, F&& f) {
         // current location
@@ -62,6 +64,8 @@ struct ExtrasRecord {
         f(s.svbots_bbk_1);
         f(s.svbots_x);
         f(s.svbots_y);
+        // the prize cards offered at this wave-group end and not yet chosen
+        f(s.ojid_priz);
     }
     /// The location's level, type and temperature band pick rows and pictures.
     template <class S>

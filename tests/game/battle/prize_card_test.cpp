@@ -18,6 +18,8 @@
 #include "game/battle/wave_generator.h"
 #include "game/core/service_loop.h"
 #include "game/core/sistem.h"
+#include "game/save/memory_folder.h"
+#include "game/save/save.h"
 #include "game/soldiers/soldier.h"
 
 namespace holdout {
@@ -173,6 +175,69 @@ TEST(PrizeCards, AGroupEndOffersTheCardsAndAChoiceResumesAtTheNextGroup) {
     room.frames(2);
     EXPECT_TRUE(g.active());
     EXPECT_TRUE(shows(room.w(), "120 (5/10)"));
+}
+
+/// The last value of the location extras the snapshot staged.
+std::string extras_last(engine::World& w) {
+    const auto lines = testing::lines_of(w.storage().read(std::string(snapshot_extras_file)).value_or(""));
+    return lines.empty() ? "none" : lines.back();
+}
+
+TEST(PrizeCards, CardsStillOnOfferWhenTheGameStoppedAreOfferedAgainOnResume) {
+    {
+        // The group end's snapshot is taken with the cards to come; the choice's finds none.
+        testing::BattleRoom room;
+        room.types.add<ob_kontr_priz>();
+        ob_sistem& s = room.sistem();
+        s.yrovg = 3;
+        s.agres = 150;
+        room.w().create<ob_sis_boi>(1200, 500);
+        room.w().create<ob_Genr_S1>(1000, 855);
+        room.w().create<ob_osn_Un_pex>(4300, 955);
+        room.frames(2);
+        room.w().first<ob_osn_Gener>()->tm_vn = 1;
+        for (int i = 0; i < 40000 && room.w().count<ob_kontr_priz>() == 0; ++i) {
+            for (auto& m : room.w().each<ob_Vrag_A>()) m.HP_V = -1;
+            room.frames(1);
+        }
+        ASSERT_EQ(room.w().count<ob_kontr_priz>(), 4);
+        EXPECT_EQ(extras_last(room.w()), "1");
+        ob_kontr_priz* first = nullptr;
+        for (int i = 0; i < 200 && !first; ++i) {
+            room.frames(1);
+            for (ob_kontr_priz& c : room.w().each<ob_kontr_priz>())
+                if (c.n_priz == 1 && c.shown_and_open()) first = &c;
+        }
+        ASSERT_NE(first, nullptr);
+        engine::InputEvent e;
+        e.kind = engine::InputEvent::Kind::tap;
+        e.over = true;
+        first->on_input(e);
+        room.frames(3);
+        EXPECT_EQ(extras_last(room.w()), "0");
+    }
+    // The resumed battle: the generator reads its file and, with cards waiting, asks for them.
+    for (double waiting : {0.0, 1.0}) {
+        SCOPED_TRACE(waiting);
+        testing::BattleRoom room;
+        room.types.add<ob_kontr_priz>();
+        ob_sistem& s = room.sistem();
+        s.yrovg = 1;  // the location's level now; the cards keep the battle's own
+        s.akt_battle = BattleResume::restored;
+        s.ojid_priz = waiting;
+        GeneratorFields saved;
+        saved.priz_gener = 3;
+        saved.N_volna = 6;
+        save_record<GeneratorRecord>(room.w().storage(), generator_file, saved);
+        room.w().create<ob_sis_boi>(1200, 500);
+        room.w().create<ob_Genr_S1>(1000, 855);
+        room.w().create<ob_osn_Un_pex>(4300, 955);
+        room.frames(3);
+        EXPECT_EQ(room.w().count<ob_kontr_priz>(), waiting == 1 ? 4 : 0);
+        EXPECT_EQ(s.priz_gener, 3);
+        EXPECT_EQ(s.ojid_priz, 0);
+        EXPECT_EQ(s.load_priz_ak, 0);
+    }
 }
 
 TEST(PrizeOptions, LabelsFollowTheLanguageAtTheMomentOfTheCall) {

@@ -158,9 +158,9 @@ TEST(BattleSnapshot, AMissingShortOrGarbledFileDropsTheSnapshotAndTheCampaignGoe
             if (damage == Damage::missing) {
                 disk.files.erase("save/" + name);
             } else if (damage == Damage::short_by_one) {
-                // One value less; the resources file without its last value has the older
-                // layout's length, which is whole (below), so it loses two.
-                for (int cut = name == "rsa.btl" ? 2 : 1; cut > 0; --cut)
+                // One value less; the resources and extras files without their last value
+                // have an older layout's length, which is whole (below), so they lose two.
+                for (int cut = name == "rsa.btl" || name == "sdop.btl" ? 2 : 1; cut > 0; --cut)
                     text = text.substr(0, text.rfind('\n', text.size() - 2) + 1);
             } else {
                 // Every value still there, but the second line's digits are lost: it would read
@@ -199,9 +199,9 @@ std::string older_record(MemoryFolder& disk, const std::string& name, std::size_
     return file;
 }
 
-TEST(BattleSnapshot, AnExtrasFileOfFortyNineValuesIsWholeAndHasNoDroid) {
+TEST(BattleSnapshot, OlderExtrasFilesAreWholeWithoutTheDroidOrTheWaitingCards) {
     MemoryFolder disk;
-    const std::string shorter = older_record(disk, "sdop.btl", 54, 49, 4, "321");  // aggression
+    const std::string shorter = older_record(disk, "sdop.btl", 55, 49, 4, "321");  // aggression
 
     engine::Storage st("save", disk);
     EXPECT_TRUE(snapshot_whole(st));
@@ -216,6 +216,14 @@ TEST(BattleSnapshot, AnExtrasFileOfFortyNineValuesIsWholeAndHasNoDroid) {
     // A cut inside the droid's five values is a short file.
     disk.files["save/sdop.btl"] = shorter + "2\n3\n";
     EXPECT_FALSE(snapshot_whole(engine::Storage("save", disk)));
+
+    // The 54 values written before the waiting prize cards were kept: none wait.
+    older_record(disk, "sdop.btl", 55, 54, 4, "321");
+    engine::Storage older("save", disk);
+    EXPECT_TRUE(snapshot_whole(older));
+    s->ojid_priz = 1;
+    ASSERT_TRUE(read_snapshot_records(older, *s));
+    EXPECT_EQ(s->ojid_priz, 0);
 }
 
 TEST(BattleSnapshot, AResourcesFileWithoutTheEndedDayIsWholeAndEndsNoDay) {

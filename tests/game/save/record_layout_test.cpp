@@ -138,7 +138,8 @@ TEST(RecordLayout, EveryRecordKeepsItsLengthAndOrder) {
                                                         {49, [](const Sis& s) { return s.tm_ldmn_tesl; }},
                                                         {50, [](const Sis& s) { return s.sozd_droid.value; }},
                                                         {51, [](const Sis& s) { return s.svbots_TIP_bot; }},
-                                                        {54, [](const Sis& s) { return s.svbots_y; }}});
+                                                        {54, [](const Sis& s) { return s.svbots_y; }},
+                                                        {55, [](const Sis& s) { return s.ojid_priz; }}});
     check_record<SoldierBattleRecord, Sis>("soldier battle", {{1, [](const Sis& s) { return s.SB_cor_x; }},
                                                               {3, [](const Sis& s) { return s.SB_aktgo; }},
                                                               {11, [](const Sis& s) { return s.SB_Aktiv_RGA; }},
