@@ -282,6 +282,13 @@ void raise_tap_markers(engine::World& world) {
     for (ob_osn_Unit& unit : world.each<ob_osn_Unit>()) unit.aktD = 2;
 }
 
+/// A request the light has not served yet belonged to the selection that is ending: served
+/// later, it would put up markers with nobody chosen to send, whose taps do nothing. A soldier
+/// chosen and struck down in the same frame in a melee left exactly that.
+void drop_marker_request(engine::World& world) {
+    if (ob_sis_Svet* light = world.first<ob_sis_Svet>()) light->aktv_tkk = 0;
+}
+
 }  // namespace
 
 void request_tap_markers(engine::World& world) {
@@ -307,10 +314,12 @@ bool mark_post_taken(engine::World& world, double target_x, double target_y) {
 
 void close_tap_markers(engine::World& world) {
     for (ob_tock_kk& m : world.each<ob_tock_kk>()) m.close();
+    drop_marker_request(world);
 }
 
 void remove_tap_markers(engine::World& world) {
     world.destroy_all<ob_tock_kk>();
+    drop_marker_request(world);
 }
 
 }  // namespace holdout

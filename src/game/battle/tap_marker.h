@@ -81,9 +81,10 @@ void renew_tap_markers(engine::World& world);
 /// A soldier's post is taken: the marker nearest his target point is no longer offered.
 /// False while no marker stands, so the request waits for the set.
 bool mark_post_taken(engine::World& world, double target_x, double target_y);
-/// Every marker goes on its next step (deselection, a climb, a soldier lying down).
+/// Every marker goes on its next step (deselection, a climb, a soldier lying down), and a
+/// request not yet served is dropped with them.
 void close_tap_markers(engine::World& world);
-/// Every marker goes at once (the selected soldier died).
+/// Every marker goes at once (the selected soldier died), and so does a pending request.
 void remove_tap_markers(engine::World& world);
 
 }  // namespace holdout

@@ -161,12 +161,16 @@ void ob_chat_txt::draw(engine::Draw& d) {
     r.top -= reach;
     r.bottom += reach;
     const double a = fade.opacity() * std::clamp(r.top / top_fade_band, 0.0, 1.0);
-    if (a > 0) {
+    // A new bubble rises from behind the panel: the part still below its gold line stays
+    // hidden, and the text shows once the whole plate has cleared it.
+    const bool risen = r.bottom <= L::panel_top;
+    r.bottom = std::min(r.bottom, L::panel_top);
+    if (a > 0 && r.bottom > r.top) {
         const bool answer = storona > 0;
         d.rect(r, answer ? concrete : slab, a);
         d.rect({r.left, r.top, r.right, r.top + 3}, answer ? haze : lamp, a);
         d.rect(r, answer ? haze : lamp, a * 0.6, true);
-        if (fade.start_mn == 3 && Aktiv_D != 2)
+        if (risen && fade.start_mn == 3 && Aktiv_D != 2)
             d.text((r.left + r.right) / 2, (r.top + r.bottom) / 2, bubble_text(text_osn),
                    plate_text(r, a, L::bubble_text_room));
     }

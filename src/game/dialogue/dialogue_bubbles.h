@@ -29,7 +29,11 @@ constexpr double answer_half_width = button_half_width + answer_side;
 /// What a text keeps clear of its plate's sides, in all: a bubble's lines stand well in from
 /// its edges, a button's caption may come closer to its frame.
 constexpr double bubble_text_room = 40, button_text_room = 24;
-constexpr double start_y = 475;     ///< where a new bubble starts on the layout
+constexpr double start_y = 475;  ///< where a new bubble starts on the layout
+/// The dialogue panel's height at the bottom of the 900-high layout: a bubble rises from behind
+/// its top edge, the gold line, and only what has risen above it is drawn.
+constexpr double panel_height = 375;
+constexpr double panel_top = 900 - panel_height;
 constexpr double button_top = -45;  ///< the button's plate, about its anchor at its centre
 constexpr double button_bottom = 45;
 constexpr double answer_a_height = 225;  ///< anchor height above the bottom of the view

@@ -25,7 +25,6 @@ constexpr int dialogue_frame_rate = 30;
 constexpr double fade_steps = 10;
 constexpr double veil_opacity = 0.35;
 constexpr double veil_parting = 15;  ///< px each half of the veil moves outward per fade step
-constexpr double panel_height = 375;
 // The panel hides the lower part of the view. Where the dialogue holds the view on the bottom
 // of a scene, the lowest floor stands there, and the player would see only rock and ceilings
 // above the panel. There, while the world is paused, the scene's own picture is drawn this much
@@ -282,7 +281,7 @@ void ob_osn_chat::draw_panel(engine::Draw& d, double w, double f) const {
     d.rect({w / 2 + part, 0, w + part, h}, night, veil);
     const double a = clamp_opacity(1 - f / 10);
     // The panel settles down onto its place as it fades in, and rises off it as it fades out.
-    const double top = h - panel_height - 5 * f;
+    const double top = h - bubble_layout::panel_height - 5 * f;
     d.rect({0, top, w, h}, slab, a);
     d.rect({0, top, w, top + 4}, lamp, a);
     d.rect({0, top + 4, w, top + 6}, concrete, a);

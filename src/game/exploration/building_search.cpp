@@ -26,6 +26,10 @@ constexpr double threat_per_start = 20;
 constexpr std::array<double, 9> return_shift{0, 30, -35, -5, 10, -15, 20, -25, 15};
 constexpr double closing_depth = -4999;
 constexpr double slide_in_from = 25, slide_in_step = 0.5, slide_out_to = 10;
+/// The card's margin from the view's left edge, and how far it moves a slide step: it eases in
+/// and out within that margin, so it stays whole inside the view while it fades, and never
+/// shows as a cut plate hanging off the edge.
+constexpr double card_margin = 20, slide_pixels = card_margin / slide_in_from;
 constexpr int medications = 8;
 constexpr double least_richness = 10;
 
@@ -214,7 +218,7 @@ void ob_un_poisk::draw(engine::Draw& d) {
     }
     const engine::Camera& cam = world().camera();
     const double slide = (start_mn == 3 && Aktiv_D != 2) ? 0 : x_gran;
-    const double left = cam.x + 20 - slide * 15, top = cam.y + 60;
+    const double left = cam.x + card_margin - slide * slide_pixels, top = cam.y + 60;
     const double alpha = std::clamp(1 - slide / 25, 0.0, 1.0);
     const engine::Rect plate{left, top, left + 600, top + 170};
     draw_card_plate(d, plate, CardLook::normal, alpha);

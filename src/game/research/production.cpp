@@ -482,6 +482,12 @@ bool ob_pp_plan::place_order() {
     return true;
 }
 
+engine::Rect ob_pp_plan::cover_rect() const {
+    const engine::Point p = screen_place();
+    return {p.x - half_w - gap_share_x, p.y - half_h - gap_share_y, p.x + half_w + gap_share_x,
+            p.y + half_h + gap_share_y};
+}
+
 void ob_pp_plan::draw_card(engine::Draw& d, double x, double y, double alpha) {
     const double k = eff_k / 100;
     const engine::Rect r{x - half_w * k, y - half_h * k, x + half_w * k, y + half_h * k};

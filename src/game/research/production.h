@@ -106,6 +106,8 @@ public:
     void create() override;
     void step() override;
     void hash_state(std::uint64_t& hash) const override;
+    /// The room the card covers with its backing, in room pixels, at its place in the panel.
+    engine::Rect cover_rect() const;
 
 protected:
     CardStyle style() const override;

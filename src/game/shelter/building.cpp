@@ -10,6 +10,7 @@
 #include "engine/world.h"
 #include "game/core/menu_card.h"
 #include "game/core/sistem.h"
+#include "game/research/production.h"
 #include "game/shelter/production_timer.h"
 #include "game/shelter/structure_registry.h"
 #include "game/shelter/structure_table.h"
@@ -29,10 +30,13 @@ constexpr engine::Color steel = engine::Color::hex(0x1c232b);
 constexpr engine::Color ink = engine::Color::hex(0x0e141b);
 constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
 
+constexpr double plate_half_h = 14;
+constexpr double cover_gap = 4;  ///< room kept between a lifted label and the card over it
+
 void plate(engine::Draw& d, double cx, double cy, double half_w, engine::Color fill, engine::Color rim, double alpha) {
     // Solid, as a card's plate is: the label stands in front of the figures, and a selection
     // arrow must not show through its figures.
-    const engine::Rect r{cx - half_w, cy - 14, cx + half_w, cy + 14};
+    const engine::Rect r{cx - half_w, cy - plate_half_h, cx + half_w, cy + plate_half_h};
     d.rect(r, fill, card_plate_alpha(alpha));
     d.rect(r, rim, card_plate_alpha(alpha), true);
 }
@@ -58,14 +62,30 @@ double* item_field(Numbered<OrderItem, 1, 7>& items, std::string_view name) {
     return nullptr;
 }
 
+/// How far a label plate `half_w` wide at (cx, cy) moves up to stand clear above the cards of
+/// an open production panel, which are drawn over the room: 0 when none would cover it.
+double lift_over_panel_cards(const engine::World& w, double cx, double cy, double half_w) {
+    double top = cy;
+    for (const ob_pp_plan& card : w.each<ob_pp_plan>()) {
+        const engine::Rect r = card.cover_rect();
+        if (cx + half_w > r.left && cx - half_w < r.right && top + plate_half_h > r.top &&
+            top - plate_half_h < r.bottom)
+            top = r.top - cover_gap - plate_half_h;
+    }
+    return cy - top;
+}
+
 }  // namespace
 
-void draw_progress(engine::Draw& d, double x, double y, double done, double needed) {
+void draw_progress(engine::Draw& d, const engine::World& w, double x, double y, double done, double needed) {
     const BuildingLabel label(d);
-    plate(d, x, y - 170, 34, lamp, ink, 0.75);
+    constexpr double half_w = 34;
+    // The building's percentage stays readable while a panel's card stands where it would be.
+    const double lift = lift_over_panel_cards(w, x, y - 170, half_w);
+    plate(d, x, y - 170 - lift, half_w, lamp, ink, 0.75);
     const std::string percent = std::to_string(static_cast<long long>(std::ceil(done * 100 / needed))) + "%";
-    centred_text(d, x + 1, y - 182, percent, paper);
-    centred_text(d, x, y - 182, percent, ink);
+    centred_text(d, x + 1, y - 182 - lift, percent, paper);
+    centred_text(d, x, y - 182 - lift, percent, ink);
 }
 
 double level_frame(double level) {
@@ -114,7 +134,7 @@ void ob_osn_str::draw(engine::Draw& d) {
     if (Miss_str == 1) return;
     if (site()) {
         d.sprite(sheets::rstr_stoika, 0, x, y);
-        draw_progress(d, x, y, prc_str, tm_str);
+        draw_progress(d, world(), x, y, prc_str, tm_str);
         return;
     }
     if (picture() != engine::SheetId::none) d.sprite(picture(), level_frame(lvl_apg), x, y - 15);

@@ -39,8 +39,9 @@ private:
 };
 
 /// The progress label over a site or a pile: its plate 170 px over the floor point and the
-/// percent done, rounded up, 182 px over it.
-void draw_progress(engine::Draw& d, double x, double y, double done, double needed);
+/// percent done, rounded up, 182 px over it; lifted clear above a production panel's card that
+/// would cover it.
+void draw_progress(engine::Draw& d, const engine::World& w, double x, double y, double done, double needed);
 
 /// What a building draws while one of these lives (its timer, count or progress plate and
 /// their icons) stands in front of the figures at the building, so a soldier's selection

@@ -493,3 +493,32 @@ TEST(TapMarkers, ASpawnersSignByTheViewsEdgeStandsWholeInsideItAndOverTheSoldier
 
 }  // namespace
 }  // namespace holdout
+
+namespace holdout {
+namespace {
+
+TEST(TapMarkers, ASoldierChosenAndStruckDownInOneFrameLeavesNoMarkersWithNobodyToSend) {
+    testing::RealGame g("tap-markers-struck-down");
+    g.enter("rm_maps_102", 150);
+    g.run("wait 1");
+    engine::World& w = g.w();
+    ASSERT_TRUE(w.first<ob_Unit_A>());
+    ob_Unit_A& u = *w.first<ob_Unit_A>();
+    // The tap chose him, and a blow in the melee took his last health before his step.
+    u.Aktiv_Klik = 1;
+    u.HP = 0;
+    g.run("wait 30");
+    EXPECT_EQ(w.count<ob_tock_kk>(), 0) << "markers up with no soldier chosen";
+    EXPECT_EQ(w.first<ob_sis_Svet>()->aktv_tkk, 0);
+    const ob_sis_boi* boi = w.first<ob_sis_boi>();
+    ASSERT_TRUE(boi);
+    EXPECT_FALSE(boi->aktiv_id.get()) << "nobody stays chosen";
+    EXPECT_TRUE(boi->aktiv_A == BarState::general_shown) << "the battle bar is back";
+    // The next soldier chosen gets his markers as ever.
+    g.run("tap-object 1 ob_Unit_A 0 -45");
+    g.run("wait 15");
+    EXPECT_GT(w.count<ob_tock_kk>(), 0);
+}
+
+}  // namespace
+}  // namespace holdout

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/draw_list.h"
 #include "game/dialogue/dialogue_room.h"
 #include "game/dialogue/dialogue_runner.h"
@@ -127,6 +129,48 @@ TEST(DialogueBubbles, HistoryBubblesAreSolidAndFadeOutAtTheTopInsteadOfShowingCu
 TEST(DialogueBubbles, TextLosesTheBlankLinesAndIndentsAroundIt) {
     EXPECT_EQ(bubble_text("\r\n\tOne.\r\n\tTwo.\r\n\t"), "One.\r\nTwo.");
     EXPECT_EQ(bubble_text(" \r\n "), "");
+}
+
+}  // namespace
+}  // namespace holdout
+
+namespace holdout {
+namespace {
+
+TEST(DialogueBubbles, ARisingBubbleShowsOnlyAboveThePanelAndItsTextOnceItHasCleared) {
+    // What a shown page bubble whose body starts at `y` draws: the lowest edge of its plate and
+    // whether its text is among it.
+    struct Drawn {
+        double bottom = -1;
+        bool text = false;
+    };
+    const auto drawn = [](double y) {
+        DialogueRoom r;
+        ob_chat_txt& b = r.w().create<ob_chat_txt>(0, 0);
+        b.text_osn = "A page of four lines that is still on its way up.";
+        b.text_tabl = 5;
+        b.storona = bubble_layout::page_side;
+        b.fade.start_mn = 3;
+        b.fade.start_A = 0;
+        b.y_txt = y;
+        engine::DrawList list;
+        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+        b.draw(d);
+        Drawn out;
+        for (const auto& q : list.requests()) {
+            if (q.kind == engine::DrawRequest::Kind::rect) out.bottom = std::max(out.bottom, q.rect.rect.bottom);
+            if (q.kind == engine::DrawRequest::Kind::text) out.text = true;
+        }
+        return out;
+    };
+    const double body = bubble_layout::row * 5 + bubble_layout::cap;  // from y to the plate's bottom
+    const Drawn at_rest = drawn(bubble_layout::panel_top - body - 20);
+    EXPECT_TRUE(at_rest.text);
+    EXPECT_LE(at_rest.bottom, bubble_layout::panel_top);
+    const Drawn rising = drawn(bubble_layout::panel_top - body + 60);
+    EXPECT_FALSE(rising.text) << "text over the panel's gold line";
+    EXPECT_EQ(rising.bottom, bubble_layout::panel_top) << "the plate is cut at the panel's top";
+    EXPECT_EQ(drawn(bubble_layout::panel_top + bubble_layout::cap + 10).bottom, -1) << "still wholly behind the panel";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "engine/draw_list.h"
 #include "engine/random.h"
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
@@ -131,6 +132,30 @@ TEST(BuildingSearch, TheSoldierComesBackAfterNineHundredFramesWithTheLootDoubled
     r.room.frames(300);
     EXPECT_EQ(r.battle.blok_poisk, 0);
     EXPECT_EQ(r.room.w().count<ob_un_poisk>(), 0);
+}
+
+TEST(BuildingSearch, TheResultCardStaysWholeInsideTheViewFromItsSlideInToItsClose) {
+    SearchRoom r;
+    ob_un_poisk& card = r.resolve(2, 100);
+    card.Raund = 900;
+    // The card's left edge in every frame it is drawn: slide-in, hold and close.
+    double leftmost = 1e9;
+    int drawn = 0;
+    for (int frame = 0; frame < 400 && r.room.w().count<ob_un_poisk>() > 0; ++frame) {
+        r.room.frames(1);
+        const ob_un_poisk* shown = r.room.w().first<ob_un_poisk>();
+        if (!shown || shown->Stop_psk != 4) continue;
+        engine::DrawList list;
+        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+        const_cast<ob_un_poisk*>(shown)->draw(d);
+        for (const auto& q : list.requests()) {
+            leftmost = std::min(leftmost, engine::request_cover(q, testing::baked_data().sheets).left);
+            ++drawn;
+        }
+    }
+    ASSERT_GT(drawn, 0) << "the card was never drawn";
+    EXPECT_GE(leftmost, r.room.w().camera().x) << "a plate hanging off the view's left edge";
+    EXPECT_EQ(r.room.w().count<ob_un_poisk>(), 0) << "the card closed";
 }
 
 TEST(BuildingSearch, ANightLocationOffersItsSearchPostOnceAWarehouseStands) {

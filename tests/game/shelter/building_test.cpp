@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/draw_list.h"
+#include "game/core/menu_card.h"
+#include "game/real_game.h"
+#include "game/research/production.h"
+
 #include "game/shelter/building_room.h"
 #include "game/shelter/cycle_building.h"
 #include "game/shelter/production_timer.h"
@@ -142,6 +149,27 @@ TEST(ProductionTimer, ShowsMinutesAndTwoDigitSeconds) {
         {0, -3, "0 : 00"},                      // overshot by a fast game speed
     };
     for (const Case& c : cases) EXPECT_EQ(timer_text(c.minutes, c.frames), c.shown) << c.minutes << " " << c.frames;
+}
+
+TEST(BuildingFamily, ASitesPercentageStandsClearAboveAProductionCardThatWouldCoverIt) {
+    // The lowest edge of the label plate of a site at (1200, 760), 10 of 60 done.
+    const auto label_bottom = [](bool card_open) {
+        BuildingRoom room;
+        if (card_open) open_card<ob_pp_plan>(room.w(), 1300, 655, 1);  // a panel card just under the label
+        engine::DrawList list;
+        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+        draw_progress(d, room.w(), 1200, 760, 10, 60);
+        d.land_lifted(-1e300);  // the label is kept to be drawn in front
+        double bottom = -1e9;
+        for (const auto& q : list.requests())
+            if (q.kind == engine::DrawRequest::Kind::rect && q.rect.outline)
+                bottom = std::max(bottom, q.rect.rect.bottom);
+        return bottom;
+    };
+    EXPECT_EQ(label_bottom(false), 760 - 170 + 14) << "its own place with no panel open";
+    BuildingRoom probe;
+    const double card_top = open_card<ob_pp_plan>(probe.w(), 1300, 655, 1).cover_rect().top;
+    EXPECT_LE(label_bottom(true), card_top) << "under the card that is drawn over it";
 }
 
 }  // namespace
