@@ -78,7 +78,7 @@ public:
 
     // live
     double Cik_Ak = static_cast<int>(MonsterAction::decide);  ///< action state (MonsterAction)
-    double Cik_Go = 0;                                        ///< frames into the current half stride
+    double Cik_Go = 0;                                        ///< which half stride comes next: 0, 1
     engine::Handle<ob_osn_Unit> cel_id;                       ///< current target, empty for none
     double ftgo_x = 0, ftgo_y = 0;                            ///< destination
     double spawn_x = 0, spawn_y = 0;                          ///< where it was made: its way home
