@@ -25,8 +25,9 @@ struct Tap {
     double x, y;
     engine::Serial pressed_before = 0;  ///< the first serial made after the press; 0 unknown
     bool taken = false;
-    bool dropped = false;      ///< it fell on a button that came after the press
-    engine::Serial taker = 0;  ///< who took it
+    bool dropped = false;         ///< it fell on a button that came after the press
+    bool passed_soldier = false;  ///< the soldier layer's nearest soldier let it pass
+    engine::Serial taker = 0;     ///< who took it
 };
 
 /// Whether any member of the family touches the circle, and if so its member nearest the tap.
@@ -79,6 +80,7 @@ void figure_layer(engine::World& w, double radius, Tap& tap) {
     if (!target) return;
     if (target->is<ob_osn_Un_pex>()) {
         tap.taken = tap_soldier(static_cast<ob_osn_Un_pex&>(*target));
+        tap.passed_soldier = !tap.taken;
     } else {
         target->Aktiv_Klik = 1;
         tap.taken = true;
@@ -154,7 +156,9 @@ void dispatch_tap(engine::World& w, double x, double y) {
 
     route(w, tap, near, floor_near);
     target->tap_taker = tap.taker;
-    if (tap.dropped || (!tap.taken && on_untappable_figure(w, tap)))
+    // A soldier who takes no order just now (climbing, in the car, asleep, already chosen)
+    // lets the tap pass; if nothing under him takes it, the mark shows he was not ignored.
+    if (tap.dropped || (!tap.taken && (tap.passed_soldier || on_untappable_figure(w, tap))))
         if (ob_sistem* shown = find_sistem(w)) shown->refusal_mark.show();
 }
 

@@ -297,5 +297,29 @@ TEST_F(TapDispatch, ATapOnABodyOrAMonsterThatNothingTakesShowsTheRefusalMark) {
     }
 }
 
+// A soldier who lets a tap pass (climbing, in the car, asleep outside a bed, already chosen) shows
+// the refusal mark when nothing under him takes it; one who is selected or woken shows none, and
+// neither does a skipped one whose tap a prop beside him takes.
+TEST_F(TapDispatch, ATapASoldierLetsPassThatNothingTakesShowsTheRefusalMark) {
+    struct Case {
+        double state, selected_before;
+        bool prop_near, marked;
+    };
+    for (const Case c :
+         {Case{15, 0, false, true}, Case{700, 0, false, true}, Case{241, 0, false, true}, Case{20, 1, false, true},
+          Case{15, 0, true, false}, Case{20, 0, false, false}, Case{242, 0, false, false}}) {
+        SCOPED_TRACE(c.state);
+        s.refusal_mark.age(RefusalMark::lasts);
+        auto& u = soldier(1000, 600, c.state);
+        u.Aktiv_Klik = c.selected_before;
+        Prop* prop = c.prop_near ? &boxed(room.w().create<Prop>(1030, 600), 5) : nullptr;
+        tap(1000, 600);
+        EXPECT_EQ(s.refusal_mark.showing(), c.marked);
+        u.destroy();
+        if (prop) prop->destroy();
+        room.frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace holdout
