@@ -105,11 +105,10 @@ void mn_trng_8133(ob_osn_chat& c) {
 void mn_trng_8134(ob_osn_chat& c) {
     if (c.N_Syget != 8134) return;
     lesson(c, 5,
-           c.tr("Now send the rest of the squad to the posts in the ruin, upstairs and by the car, and hold out "
-                "for ten waves: then the road beyond the gate is yours. Claws wear a wall down: a soldier standing "
-                "at the wall repairs it with the action button. The base has sent you supplies: fuel, scrap metal, "
-                "materials, machinery, medicine, 10 bandages, 10 tablets, 5 first aid kits, 10 explosive rounds "
-                "and 5 grenades."),
+           c.tr("Send the rest of the squad to the posts in the ruin and by the car, and hold out for ten waves to "
+                "open the road past the gate. A wall mends itself once the blows stop; to rebuild a fallen one, send "
+                "a soldier to it and tap the action button. The base sent supplies: fuel, scrap, materials, "
+                "medicine, first aid, explosive rounds and grenades."),
            c.tr("Take the supplies"), &final_8134);
 }
 

@@ -333,7 +333,8 @@ void ob_trng::confirm_first_research() {
     engine::World& w = world();
     if (!someone_at(w, workbench_x, floor_y)) return;
     if (!w.exists<obosn_nk3_k1>()) {
-        point_at(Anchor::top_left, first_node.x, first_node.y);
+        // The node's cost stands at its upper right: the hand comes in from below, leaving it in sight.
+        point_at(Anchor::top_left, first_node.x, first_node.y, PointerSide::lower_right);
         return;
     }
     const str_komand* centre = w.first<str_komand>();
