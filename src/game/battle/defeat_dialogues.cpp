@@ -30,12 +30,14 @@ ScriptSpeakers alice_and_squad(const ob_osn_chat& c) {
 
 /// The shelter's answer to a distress call, with its two requests. It opens by naming the loss:
 /// it comes when the last soldier has fallen or when the player gives the night up, and in
-/// both a newcomer must read that the night is over before he picks how to go on.
+/// both a newcomer must read that the night is over before he picks how to go on. Its words
+/// lead to the two answers beneath it, the only ways on from here.
 ScriptPage helicopter_page(ob_osn_chat& c, int number, std::string restart_caption) {
     return ScriptPage{number,
                       3,
                       c.tr("This night is lost. We have your distress call: a helicopter is on its way to you. "
-                           "Hold out until it arrives, whatever it takes!"),
+                           "Hold out until it lands, then choose where it takes you: back to a save, or out to "
+                           "the shelter."),
                       {restart, std::move(restart_caption)},
                       {evacuate, c.tr("Evacuate to the shelter (autosave)")}};
 }
@@ -98,7 +100,9 @@ void mn_Misng_1995(ob_osn_chat& c) {
 
 void mn_Misng_1997(ob_osn_chat& c) {
     if (c.N_Syget != static_cast<int>(BattleDialogue::defeat)) return;
-    const std::array pages{helicopter_page(c, 1, c.tr("Start the last wave again (autoload)"))};
+    // Once a wave group of this battle has ended, the restart resumes its snapshot; before that
+    // it goes back to the campaign's save on the map. The caption holds for both.
+    const std::array pages{helicopter_page(c, 1, c.tr("Go back to the last save (autoload)"))};
     play_script(c, alice_and_squad(c), pages, &final_1997);
 }
 
@@ -111,13 +115,15 @@ void mn_Rest_Evok(ob_osn_chat& c) {
     }
     // The evacuation request brings ALICE in and goes straight on to her page.
     if (c.text_NT == menu_evacuation) c.text_NT = menu_request;
-    ScriptPage request = helicopter_page(c, static_cast<int>(menu_request), c.tr("Replay the battle (autoload)"));
+    // This restart never resumes a snapshot: it goes back to the campaign's save before the battle.
+    ScriptPage request =
+        helicopter_page(c, static_cast<int>(menu_request), c.tr("Go back to the save before this battle (autoload)"));
     request.speakers = alice_and_squad(c);
     const std::array pages{
         ScriptPage{1,
                    4,
-                   c.tr("You can ask the shelter for a restart, which replays this battle from the start, or for an "
-                        "evacuation back to the shelter. Whatever you choose cannot be undone."),
+                   c.tr("You can ask the shelter for a restart, which goes back to the save before this battle, or "
+                        "for an evacuation back to the shelter. Whatever you choose cannot be undone."),
                    {menu_evacuation, c.tr("Ask for a restart or evacuation")},
                    {menu_cancel, c.tr("Keep fighting")}},
         request};

@@ -34,6 +34,10 @@ constexpr double pop_rate = 5;
 constexpr double search_plate_rise = 70;
 /// Room between a marker's plate and the wave panel it is moved under.
 constexpr double panel_gap = 4;
+/// Room between a marker's pin and the soldier panel or bar button under it: a marker that
+/// stood right on a button's top edge read as a part of the bar, and a tap between the two
+/// could be meant for either.
+constexpr double bottom_clearance = 14;
 
 /// Icons by control point kind; any kind not listed shows the plain post.
 struct KindIcon {
@@ -119,15 +123,16 @@ MarkerPlace marker_place(const engine::World& w, double x, double y, double scal
     y += drop;
     const double icon_y = y - icon_lift - rise * scale;
     MarkerPlace place{mx, y, icon_y};
-    const auto overlaps = [&](const engine::Rect& r) {
-        return place.x + half > r.left && place.x - half < r.right && place.pin_y + 2 * scale > r.top &&
+    const auto overlaps = [&](const engine::Rect& r, double gap) {
+        return place.x + half > r.left && place.x - half < r.right && place.pin_y + 2 * scale > r.top - gap &&
                place.icon_y - half < r.bottom;
     };
     // The soldier panel and the soldier bar's buttons are drawn over the room: a marker behind
-    // one stands on it.
+    // one, or just over its top edge, stands clear above it.
     for (const BottomCover& cover : bottom_covers(w)) {
-        if (!overlaps(cover.rect)) continue;
-        place.pin_y = cover.rect.top - cover.gap;
+        const double gap = std::max(cover.gap, bottom_clearance);
+        if (!overlaps(cover.rect, gap)) continue;
+        place.pin_y = cover.rect.top - gap;
         place.icon_y = place.pin_y - (icon_lift + rise) * scale;
     }
     return place;

@@ -155,9 +155,9 @@ void mn_trng_8170(ob_osn_chat& c) {
 void mn_trng_8177(ob_osn_chat& c) {
     if (c.N_Syget != 8177) return;
     lesson(c, 4,
-           c.tr("This is the world map. The signal at the top right marks your main task: tap it to find it on "
-                "the map. And keep moving: the longer a squad stays in one place, the bigger the horde that "
-                "gathers around it."),
+           c.tr("This is the world map. ALICE's button at the top right, its badge in a dashed ring, is the "
+                "signal of your main task: tap it to find the task on the map. And keep moving: the longer a "
+                "squad stays in one place, the bigger the horde that gathers around it."),
            c.tr("Find the main task"));
 }
 

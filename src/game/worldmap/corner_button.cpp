@@ -206,9 +206,11 @@ void ob_map_koordnt::draw(engine::Draw& d) {
             d.sprite(sheets::ris_person, frame, x, y + r - 4, s * bust_scale, s * bust_scale, 0, engine::Color::white(),
                      alpha);
             if (kind() != CornerKind::squad) {
-                // The badge shows the same mission icon as the signal's place on the map.
+                // The badge shows the same mission icon as the signal's place on the map, in the
+                // same dashed ring, so that the button reads as that signal and not as a portrait.
                 const double b = 0.5 + tm_koff / 100;
                 d.sprite(sheets::ris_znach_miss, n_rskrdn, x - 30, y + 30, b, b, 0, engine::Color::white(), alpha);
+                d.sprite(sheets::r_poisk_A, 0, x - 30, y + 30, b, b, 0, engine::Color::white(), alpha);
             }
             break;
         }

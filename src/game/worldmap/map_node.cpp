@@ -12,6 +12,7 @@
 #include "game/core/sistem.h"
 #include "game/core/top_bar.h"
 #include "game/exploration/debris_roll.h"
+#include "game/worldmap/map_graph.h"
 #include "game/worldmap/squad_marker.h"
 
 namespace holdout {
@@ -168,7 +169,7 @@ void ob_osnmap_a::draw(engine::Draw& d) {
     const ob_GPS_Otr* squad = world().first<ob_GPS_Otr>();
     const bool stands_back = klik_GO != 1 && squad && squad->roads_offered == 1;
     if (aktiv == 1) {
-        if (ob_tip_st == 9) {
+        if (ob_tip_st == shelter_type) {
             anim = anim == 0 ? 100 : anim;
             if (blok_a == 0) {
                 anim += 0.2;
@@ -188,6 +189,8 @@ void ob_osnmap_a::draw(engine::Draw& d) {
             anim += 1;
             d.sprite(sheets::map_node, frame, x, y, 1, 1, 0, stands_back ? back_tint : engine::Color::white(),
                      stands_back ? back_alpha : 0.9);
+            // The ring that shows where the squad stands widens beneath the values it passes.
+            if (squad && squad->ping > 0 && squad->ping_point() == this) squad->draw_ping(d);
             draw_values(d);
         }
     }
@@ -199,6 +202,10 @@ void ob_osnmap_a::draw(engine::Draw& d) {
         }
     }
     if (nm_map == 1) outlined_text(d, x, y, whole(n_toh), id_text);
+}
+
+bool ob_osnmap_a::draws_values() const {
+    return aktiv == 1 && ob_tip_st != shelter_type;
 }
 
 void ob_osnmap_a::draw_values(engine::Draw& d) const {

@@ -48,6 +48,8 @@ public:
 
     /// Opening, target and tap handling of one frame.
     void serve_requests();
+    /// An opened point other than a shelter shows its values under it.
+    bool draws_values() const;
 
 private:
     void take_tap();

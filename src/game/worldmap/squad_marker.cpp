@@ -274,11 +274,20 @@ void ob_GPS_Otr::show_where() {
     ping = ping_frames;
 }
 
+void ob_GPS_Otr::draw_ping(engine::Draw& d) const {
+    if (ping <= 0) return;
+    const double t = 1 - ping / ping_frames, scale = ping_from + (ping_to - ping_from) * t;
+    d.sprite(sheets::map_marks, ping_mark, x, y, scale, scale, 0, engine::Color::white(), 1 - t);
+}
+
+const ob_osnmap_a* ob_GPS_Otr::ping_point() const {
+    for (const ob_osnmap_a& n : world().each<ob_osnmap_a>())
+        if (n.draws_values() && n.bbox().contains(x, y)) return &n;
+    return nullptr;
+}
+
 void ob_GPS_Otr::draw(engine::Draw& d) {
-    if (ping > 0) {
-        const double t = 1 - ping / ping_frames, scale = ping_from + (ping_to - ping_from) * t;
-        d.sprite(sheets::map_marks, ping_mark, x, y, scale, scale, 0, engine::Color::white(), 1 - t);
-    }
+    if (ping > 0 && !ping_point()) draw_ping(d);
     const ob_sistem* s = find_sistem(world());
     const double frame = s ? s->N_otr - 1 : 0;
     const double alpha = std::min(1.0, 0.75 + yto / 50);

@@ -56,6 +56,11 @@ public:
     MarkerState state() const { return static_cast<MarkerState>(static_cast<int>(load_GPS)); }
     /// Shows where the squad stands: a ring widens from the marker and fades.
     void show_where();
+    /// The ring, while it runs.
+    void draw_ping(engine::Draw& d) const;
+    /// The opened point the marker stands on: it draws the ring under its own values, so that
+    /// the ring never hides them. None while the marker is between points.
+    const ob_osnmap_a* ping_point() const;
 
     /// The arrival: the point's values become the current location; a shelter site takes the
     /// shelter, another point opens the map bar. Leaves the marker idle.

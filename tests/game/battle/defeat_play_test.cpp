@@ -67,7 +67,7 @@ TEST(DefeatPlay, TheBattleMenuCancelsOrAsksForARestartFromTheCampaignSave) {
     g.run("wait 150");
     g.run("shot /tmp/defences-menu-request.png");
     s.akt_battle = BattleResume::snapshot_taken;
-    g.run("tap-text Replay the battle");
+    g.run("tap-text Go back to the save before this battle");
     g.run("wait 60");
     // The restart made the game anew: its global state is a new one.
     EXPECT_EQ(sistem(g.w()).akt_battle, BattleResume::none) << "a restart from the menu never resumes a snapshot";

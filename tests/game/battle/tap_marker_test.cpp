@@ -397,6 +397,12 @@ TEST(TapMarkers, AMarkerBehindASoldierBarButtonStandsOverItAndATapThereSendsHim)
     }
     // Its box went up with it, so a tap on the lifted icon sends the soldier to its point.
     ASSERT_FALSE(lifted.empty());
+    // It stands clear of the row, not on a button's edge, where it read as part of the bar.
+    for (const engine::Rect& p : buttons) {
+        if (point_x + 22 > p.left && point_x - 22 < p.right) {
+            EXPECT_LE(lifted.bottom, p.top - 20) << "the lifted plate stands on the button's top edge";
+        }
+    }
     g.tap_room(point_x, (lifted.top + lifted.bottom) / 2);
     g.run("wait 2");
     bool sent = false;

@@ -15,6 +15,7 @@
 #include "game/worldmap/map_camera.h"
 #include "game/worldmap/map_graph.h"
 #include "game/worldmap/map_node.h"
+#include "game/worldmap/squad_marker.h"
 
 namespace holdout {
 namespace {
@@ -139,6 +140,51 @@ TEST(MapInGame, TheSquadsPinStandsInFrontOfThePoints) {
     ASSERT_GE(last_point, 0);
     ASSERT_GE(pin, 0) << "the map draws the squad's pin";
     EXPECT_GT(pin, last_point);
+}
+
+TEST(MapInGame, TheRingThatShowsTheSquadWidensUnderItsPointsValues) {
+    // The ring was drawn with the pin, in front of everything, and crossed the supplies and
+    // temperature of the point the squad stands on as it widened. Between points the pin
+    // still draws it itself: once, either way.
+    testing::MemoryFolder files;
+    Game game(testing::baked_data(), LaunchOptions{}, files, nullptr);
+    go_to_world_map(game, 5);
+    for (ob_osnmap_a& n : game.world().each<ob_osnmap_a>())
+        if (n.ob_tip_st != shelter_type) n.aktiv = 1;
+    ob_GPS_Otr* squad = game.world().first<ob_GPS_Otr>();
+    ASSERT_NE(squad, nullptr);
+    const MapNode* point = find_map_node(102);
+    ASSERT_NE(point, nullptr);
+    constexpr int ring = 7, plate = 0;
+    for (const bool on_the_point : {true, false}) {
+        SCOPED_TRACE(on_the_point ? "on the point" : "between points");
+        squad->x = point->x + (on_the_point ? 0 : 79);
+        squad->y = point->y;
+        squad->show_where();
+        game.frame({});
+        const std::vector<drive::ScreenSprite> drawn = drive::screen_sprites(game.world(), "");
+        std::vector<std::size_t> rings;
+        std::ptrdiff_t last_plate = -1, pin = -1;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            if (drawn[i].sheet == "map_marks" && drawn[i].frame == ring) rings.push_back(i);
+            if (drawn[i].sheet == "map_marks" && drawn[i].frame == plate) last_plate = static_cast<std::ptrdiff_t>(i);
+            if (drawn[i].sheet == "squad_pin") pin = static_cast<std::ptrdiff_t>(i);
+        }
+        ASSERT_EQ(rings.size(), 1u);
+        EXPECT_GT(pin, static_cast<std::ptrdiff_t>(rings[0])) << "the pin stays in front of its ring";
+        if (on_the_point) {
+            // The plates of the squad's own point follow the ring.
+            bool plate_after = false;
+            for (std::size_t i = rings[0] + 1; i < drawn.size(); ++i)
+                if (drawn[i].sheet == "map_marks" && drawn[i].frame == plate &&
+                    std::abs(drawn[i].x - drawn[rings[0]].x - 15) < 1)
+                    plate_after = true;
+            EXPECT_TRUE(plate_after) << "the point's value plates are drawn over the ring";
+        } else {
+            EXPECT_GT(static_cast<std::ptrdiff_t>(rings[0]), last_plate);
+        }
+        for (int i = 0; i < 60; ++i) game.frame({});
+    }
 }
 
 }  // namespace

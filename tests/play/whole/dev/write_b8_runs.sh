@@ -2,7 +2,7 @@
 # DEVELOPMENT HELPER: writes the fragments of the eighth to tenth chapters (from_b8/8N_*.drive)
 # from the scenes' plans. The squad is posted by post_squad.py (at the cells named where the
 # plain choice would send soldiers into the open), and each group of five waves is fought with
-# the battle's own retry: when the squad falls, "Start the last wave again" takes the group up
+# the battle's own retry: when the squad falls, "Go back to the last save" takes the group up
 # from its start (a tap where that answer stands, which falls between the prize cards when the
 # group was held), at most three times a group; a second tap there answers the start briefing
 # that an approach opens again on the retry, and the panel button after it closes any soldier
@@ -14,7 +14,7 @@ scenes="$here/../../../../assets/scenes"
 out="$here/from_b8"
 mkdir -p "$out/side"
 cards='speeds up production | research speed | intelligence data | experience | attack strength | restore | extra ammo | reload the special attack | item found'
-retry='Start the last wave again'
+retry='Go back to the last save'
 
 # post SCENE [--at X:FLOOR...]: the squad posted in a battle scene
 post() {
