@@ -122,7 +122,7 @@ TEST(WaveGenerator, TheEdgeArrowClimbsOverTheMarkersAndPanelsAtItsEdge) {
     // At the works the spawner lies beyond the view's left edge, where the wall spot's tap
     // marker and the selected soldier's panel stand too: the arrow must hide none of them,
     // nor stand behind one.
-    constexpr double plate_beyond = 12;
+    constexpr double clear_beyond = 12;
     testing::RealGame g("edge-arrow");
     g.enter("rm_maps_102", 150);
     g.run("tap 805 730");
@@ -136,12 +136,19 @@ TEST(WaveGenerator, TheEdgeArrowClimbsOverTheMarkersAndPanelsAtItsEdge) {
         arrow = {std::min({arrow.left, r.line.x1, r.line.x2}), std::min({arrow.top, r.line.y1, r.line.y2}),
                  std::max({arrow.right, r.line.x1, r.line.x2}), std::max({arrow.bottom, r.line.y1, r.line.y2})};
     }
-    // Its plate reaches a little beyond the strokes' ends.
-    arrow = {arrow.left - plate_beyond, arrow.top - plate_beyond, arrow.right + plate_beyond,
-             arrow.bottom + plate_beyond};
+    // The room it keeps clear reaches a little beyond the strokes' ends.
+    arrow = {arrow.left - clear_beyond, arrow.top - clear_beyond, arrow.right + clear_beyond,
+             arrow.bottom + clear_beyond};
     ASSERT_FALSE(arrow.empty()) << "the arrow points at the spawner beyond the edge";
     const engine::Rect view = w.camera().view();
     EXPECT_LT(arrow.left - view.left, 60) << "it stands at the left edge";
+    // It takes no tap, so it stands on no card, which would make it look like a button.
+    for (const engine::DrawRequest& r : w.draw_list().requests()) {
+        if (r.kind == engine::DrawRequest::Kind::sprite && r.space == engine::Space::room &&
+            r.sprite.sheet == sheets::ui_card) {
+            EXPECT_FALSE(arrow.contains(r.sprite.x, r.sprite.y)) << "a card under the arrow";
+        }
+    }
     std::vector<engine::Rect> others;
     for (const BottomCover& c : bottom_covers(w)) others.push_back(c.rect);
     int markers = 0;
