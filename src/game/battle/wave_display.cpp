@@ -202,6 +202,23 @@ engine::Rect ob_osn_Gener::panel_cover() const {
             cam.y + bottom * to_room};
 }
 
+bool ob_osn_Gener::on_warning_sign(double x, double y) const {
+    if (Start_V != static_cast<int>(WaveCycle::countdown)) return false;
+    const engine::World& w = world();
+    const engine::SheetInfo* sheet = w.sheets().get(sheets::r_Gen_opas);
+    if (!sheet) return false;
+    const double scale = 1 + zerk_a / 100;
+    for (int k = 1; k <= 4; ++k) {
+        if (Akt_V[k] != 1) continue;
+        const engine::Point at = sign_place(w, akt_x[k] + x_pgr[k], akt_y[k]);
+        const engine::Rect box{at.x - sheet->origin_x * scale, at.y - sheet->origin_y * scale,
+                               at.x + (sheet->width - sheet->origin_x) * scale,
+                               at.y + (sheet->height - sheet->origin_y) * scale};
+        if (box.contains(x, y)) return true;
+    }
+    return false;
+}
+
 void ob_osn_Gener::draw(engine::Draw& d) {
     const engine::Space before = d.space();
     const bool counting = Start_V == static_cast<int>(WaveCycle::countdown);

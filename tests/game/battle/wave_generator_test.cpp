@@ -14,6 +14,7 @@
 #include "game/battle/monster.h"
 #include "game/battle/tap_marker.h"
 #include "game/battle/view_clearance.h"
+#include "game/core/tap_dispatch.h"
 #include "game/real_game.h"
 #include "game/soldiers/soldier.h"
 
@@ -31,7 +32,7 @@ bool shows(const engine::World& w, const std::string& text) {
 /// A battle at monster level 3 and aggression 150 with one spawner of strength 1.
 struct OneSpawner {
     BattleRoom room;
-    OneSpawner() {
+    explicit OneSpawner(const engine::SheetTable* sheets = nullptr) : room(sheets) {
         room.sistem().yrovg = 3;
         room.sistem().agres = 150;
         room.w().create<ob_sis_boi>(1200, 500);
@@ -116,6 +117,35 @@ TEST(WaveGenerator, ASignBeyondTheViewsSideEdgeIsPointedAtFromJustInsideIt) {
             EXPECT_LT(c.side < 0 ? l.x2 - view.left : view.right - l.x2, 60) << "the arrow stands at the edge";
         }
     }
+}
+
+// The warning sign takes no tap: a tap on it that nothing else takes shows the refusal mark,
+// at whatever size its beat has it; a tap beside it on bare ground shows none.
+TEST(WaveGenerator, ATapOnTheWarningSignShowsTheRefusalMark) {
+    OneSpawner b(&testing::baked_data().sheets);
+    b.room.frames(1);
+    ASSERT_EQ(b.g().Start_V, static_cast<int>(WaveCycle::countdown));
+    const engine::SheetInfo* sheet = testing::baked_data().sheets.get(sheets::r_Gen_opas);
+    ASSERT_NE(sheet, nullptr);
+    const double middle_y = 955 - sheet->origin_y + sheet->height / 2.0;
+    const double edge_x = 1000 - sheet->origin_x + sheet->width - 2;  // inside at the smallest beat
+    for (const double beat : {10.0, 45.0}) {
+        SCOPED_TRACE(beat);
+        struct Case {
+            double x, y;
+            bool marked;
+        };
+        for (const Case c : {Case{1000, middle_y, true}, Case{edge_x, middle_y, true},
+                             Case{1000 + sheet->width * 1.5, middle_y, false}}) {
+            b.g().zerk_a = beat;
+            b.room.sistem().refusal_mark.age(RefusalMark::lasts);
+            EXPECT_EQ(b.g().on_warning_sign(c.x, c.y), c.marked) << c.x;
+            dispatch_tap(b.room.w(), c.x, c.y);
+            EXPECT_EQ(b.room.sistem().refusal_mark.showing(), c.marked) << c.x;
+        }
+    }
+    b.g().Start_V = static_cast<int>(WaveCycle::spawning);
+    EXPECT_FALSE(b.g().on_warning_sign(1000, middle_y)) << "no sign is drawn once the wave comes";
 }
 
 TEST(WaveGenerator, TheEdgeArrowClimbsOverTheMarkersAndPanelsAtItsEdge) {
