@@ -12,6 +12,9 @@ enum class MarkerIcon : int;
 
 /// Half the icon's plate, unscaled.
 inline constexpr double marker_icon_half = 22;
+/// Room a marker kept inside the view's side edge leaves between its plate and the edge: flush
+/// with the edge, it reads as cut by it.
+inline constexpr double marker_edge_room = 6;
 
 /// The icon centred on (x, y), scaled and faded as a whole.
 void draw_marker_icon(engine::Draw& d, MarkerIcon icon, double x, double y, double scale, double alpha);

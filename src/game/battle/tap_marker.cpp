@@ -118,7 +118,7 @@ double below_top_bar(const engine::World& w, double x, double y, double icon_y, 
 
 MarkerPlace marker_place(const engine::World& w, double x, double y, double scale, double rise) {
     const double half = marker_icon_half * scale;
-    const double mx = inside_view_x(w, x, half);
+    const double mx = inside_view_x(w, x, half + marker_edge_room * scale);
     const double drop = below_top_bar(w, mx, y, y - icon_lift - rise * scale, half);
     y += drop;
     const double icon_y = y - icon_lift - rise * scale;

@@ -121,12 +121,12 @@ void draw_quiet_hint(engine::Draw& d, const engine::World& w, double centre, dou
 /// the sign's height kept within the view, points out towards it and beats with the sign.
 /// Its size, its distance from the edge and the band of the view it keeps to, in view pixels.
 constexpr double arrow_size = 24, arrow_margin = 28, arrow_line = 7, arrow_top = 130, arrow_bottom = 170;
-/// Room on the plate beyond the strokes' ends, so that they do not run into its rim.
-constexpr double arrow_stroke_room = 6;
+/// Room kept beyond the strokes' ends, and the width its dark rim adds to each stroke.
+constexpr double arrow_stroke_room = 6, arrow_rim = 6;
 /// The arrow stands level with the sign's middle, this far above the floor point it stands on,
-/// on a plate this much wider than its strokes.
-constexpr double sign_middle_rise = 40, arrow_plate_side = 4;
-/// Room kept between the arrow's plate and a tap marker it climbs over, in view pixels.
+/// and keeps this much more room on its sides than at its ends.
+constexpr double sign_middle_rise = 40, arrow_side_room = 4;
+/// Room kept between the arrow's room and a tap marker it climbs over, in view pixels.
 constexpr double arrow_marker_gap = 6;
 constexpr Color arrow_red = Color::hex(0xd8433a), arrow_shadow = Color::hex(0x0e141b);
 
@@ -149,12 +149,12 @@ void draw_edge_arrow(engine::Draw& d, const engine::World& w, engine::Point sign
     const double top = view.top + arrow_top * k, bottom = view.bottom - arrow_bottom * k;
     double tip_y = bottom > top ? std::clamp(sign.y - sign_middle_rise, top, bottom) : sign.y;
     const double back_x = tip_x - side * arrow_size * k, reach = arrow_size * k;
-    // On a plate of its own, so that it reads over rust and rubble alike.
+    // The room it keeps clear of markers and panels: its strokes, their rim and a margin round
+    // them (the thick strokes reach past their ends).
     const double pad = arrow_line * k;
-    // The thick strokes reach past their ends: the plate gives them room inside its rim.
-    const double side_room = pad + (arrow_plate_side + arrow_stroke_room) * k, end_room = pad + arrow_stroke_room * k;
-    const double plate_left = std::min(back_x, tip_x) - side_room;
-    const double plate_right = std::max(back_x, tip_x) + side_room;
+    const double side_room = pad + (arrow_side_room + arrow_stroke_room) * k, end_room = pad + arrow_stroke_room * k;
+    const double clear_left = std::min(back_x, tip_x) - side_room;
+    const double clear_right = std::max(back_x, tip_x) + side_room;
     // The tap markers kept inside the same edge, the soldier panel and the bar's buttons would
     // hide it, or it them: it climbs over each of them that it meets, up the edge.
     std::vector<BottomCover> covers = bottom_covers(w);
@@ -164,17 +164,18 @@ void draw_edge_arrow(engine::Draw& d, const engine::World& w, engine::Point sign
         moved = false;
         for (const BottomCover& cover : covers) {
             const engine::Rect& r = cover.rect;
-            const double plate_top = tip_y - reach - end_room, plate_bottom = tip_y + reach + end_room;
-            if (plate_right <= r.left || plate_left >= r.right || plate_bottom + cover.gap <= r.top ||
-                plate_top >= r.bottom)
+            const double clear_top = tip_y - reach - end_room, clear_bottom = tip_y + reach + end_room;
+            if (clear_right <= r.left || clear_left >= r.right || clear_bottom + cover.gap <= r.top ||
+                clear_top >= r.bottom)
                 continue;
             tip_y = r.top - cover.gap - reach - end_room;
             moved = true;
         }
     }
-    const engine::Rect plate{plate_left, tip_y - reach - end_room, plate_right, tip_y + reach + end_room};
-    draw_card_plate(d, plate, CardLook::normal, 1);
-    for (const auto& [width, colour] : {std::pair{arrow_line + 4, arrow_shadow}, std::pair{arrow_line, arrow_red}}) {
+    // No plate under it: on a card it read as a button, and it takes no tap. The dark rim
+    // round its strokes keeps it plain over rust and rubble alike.
+    for (const auto& [width, colour] :
+         {std::pair{arrow_line + arrow_rim, arrow_shadow}, std::pair{arrow_line, arrow_red}}) {
         d.line(back_x, tip_y - reach, tip_x, tip_y, width * k, colour, colour, alpha);
         d.line(back_x, tip_y + reach, tip_x, tip_y, width * k, colour, colour, alpha);
     }
@@ -199,6 +200,23 @@ engine::Rect ob_osn_Gener::panel_cover() const {
     const double top = panel_y - panel->origin_y, bottom = top + panel->height;
     return {cam.x + (centre - half) * to_room, cam.y + top * to_room, cam.x + (centre + half) * to_room,
             cam.y + bottom * to_room};
+}
+
+bool ob_osn_Gener::on_warning_sign(double x, double y) const {
+    if (Start_V != static_cast<int>(WaveCycle::countdown)) return false;
+    const engine::World& w = world();
+    const engine::SheetInfo* sheet = w.sheets().get(sheets::r_Gen_opas);
+    if (!sheet) return false;
+    const double scale = 1 + zerk_a / 100;
+    for (int k = 1; k <= 4; ++k) {
+        if (Akt_V[k] != 1) continue;
+        const engine::Point at = sign_place(w, akt_x[k] + x_pgr[k], akt_y[k]);
+        const engine::Rect box{at.x - sheet->origin_x * scale, at.y - sheet->origin_y * scale,
+                               at.x + (sheet->width - sheet->origin_x) * scale,
+                               at.y + (sheet->height - sheet->origin_y) * scale};
+        if (box.contains(x, y)) return true;
+    }
+    return false;
 }
 
 void ob_osn_Gener::draw(engine::Draw& d) {

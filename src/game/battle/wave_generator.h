@@ -35,6 +35,8 @@ public:
     /// Where the countdown panel and the signs beside it cover the view's top, in room pixels;
     /// empty when they are not drawn.
     engine::Rect panel_cover() const;
+    /// Whether a room point lies on a spawner's warning sign as it is drawn now.
+    bool on_warning_sign(double x, double y) const;
 
     /// A spawner marker takes the next free slot: spawn point, sign offset and strength.
     void claim_slot(double spawn_x, double spawn_y, double sign_offset, double strength);

@@ -3,6 +3,7 @@
 #include "engine/geometry.h"
 #include "engine/world.h"
 #include "game/battle/monster.h"
+#include "game/battle/wave_generator.h"
 #include "game/core/camera_target.h"
 #include "game/core/codes.h"
 #include "game/core/difficulty_menu.h"
@@ -108,14 +109,17 @@ bool on_menu_button(engine::World& w, const Tap& tap) {
 }
 
 /// Whether the tap lies on a figure that takes no tap of its own: a fallen soldier's body is
-/// brought back by a comrade's touch, not by the player's finger, and a monster is fought by
-/// the soldiers' own aim and their grenades' look ahead. A tap there that nothing else took
-/// shows the refusal mark, so that the figure does not seem to ignore the player.
+/// brought back by a comrade's touch, not by the player's finger, a monster is fought by the
+/// soldiers' own aim and their grenades' look ahead, and a spawner's warning sign only tells
+/// where the night's monsters will come. A tap there that nothing else took shows the refusal
+/// mark, so that the figure does not seem to ignore the player.
 bool on_untappable_figure(const engine::World& w, const Tap& tap) {
     for (const ob_Unit_D& body : w.each<ob_Unit_D>())
         if (body.bbox().contains(tap.x, tap.y)) return true;
     for (const ob_Vrag_A& monster : w.each<ob_Vrag_A>())
         if (monster.bbox().contains(tap.x, tap.y)) return true;
+    for (const ob_osn_Gener& generator : w.each<ob_osn_Gener>())
+        if (generator.on_warning_sign(tap.x, tap.y)) return true;
     return false;
 }
 

@@ -3,6 +3,9 @@
 
 #include <assets/sheet_ids.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/draw_list.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_bars.h"
@@ -14,9 +17,14 @@ namespace {
 
 constexpr engine::Color stimulant_lavender{142, 145, 223};
 constexpr engine::Color grenade_amber{238, 166, 45}, grenade_shade{14, 20, 27};
-// The armed grenade's window: a band on his floor with a post at each end and the grenade
-// itself, as it flies, over its middle (no button's frame: the window takes no tap).
-constexpr double window_band = 3, window_post = 26, window_grenade_rise = 22, window_grenade_scale = 1.4;
+// The armed grenade's window: a dashed band on his floor with a tick at each end, and a dashed
+// throw arc from his hand down into it. Nothing in it looks like an item lying on the street,
+// nor like a button: the window takes no tap, he throws by himself when a monster is in it.
+constexpr double window_band = 2, window_tick = 14, window_dash = 14, window_gap = 9;
+// The arc leaves his hand this high over his floor and rises this much over the hand at its
+// top, in this many dashes (every other step of the curve drawn).
+constexpr double arc_hand = 62, arc_rise = 48, arc_head = 12;
+constexpr int arc_steps = 16;
 // Bars are this half-width around his x.
 constexpr double bar_half = 24;
 
@@ -78,14 +86,40 @@ void ob_osn_Un_pex::draw_grenade_window(engine::Draw& d) {
     const std::size_t start = d.recorded();
     const engine::Rect r = grenade_window();
     const double floor = y;
-    d.rect({r.left, floor - window_band - 1, r.right, floor + window_band + 1}, grenade_shade, 0.5);
-    d.rect({r.left, floor - window_band, r.right, floor + window_band}, grenade_amber, 0.7);
-    for (const double end : {r.left, r.right}) {
-        d.line(end, floor + window_band, end, floor - window_post, 5, grenade_shade, grenade_shade, 0.7);
-        d.line(end, floor + window_band, end, floor - window_post, 3, grenade_amber, grenade_amber, 0.9);
+    // Each stroke twice: a dark one under an amber one, so that it reads on snow and on night.
+    const auto stroke = [&d](double x1, double y1, double x2, double y2, double width, double alpha) {
+        d.line(x1, y1, x2, y2, width + 3, grenade_shade, grenade_shade, alpha * 0.7);
+        d.line(x1, y1, x2, y2, width, grenade_amber, grenade_amber, alpha);
+    };
+    // Dashes evenly spread, the first and the last at the window's ends.
+    const int dashes =
+        std::max(2, static_cast<int>(std::lround((r.width() + window_gap) / (window_dash + window_gap))));
+    const double step = (r.width() - window_dash) / (dashes - 1);
+    for (int k = 0; k < dashes; ++k) {
+        const double a = k + 1 == dashes ? r.right - window_dash : r.left + k * step;
+        stroke(a, floor, a + window_dash, floor, window_band * 2, 0.75);
     }
-    d.sprite(sheets::ris_granata, 0, (r.left + r.right) / 2, floor - window_grenade_rise, window_grenade_scale,
-             window_grenade_scale, 0, engine::Color::white(), 0.9);
+    for (const double end : {r.left, r.right}) stroke(end, floor + window_band, end, floor - window_tick, 3, 0.85);
+    // The throw: from his hand up and down into the middle of the window.
+    const double side = r.left > x ? 1 : -1;
+    const double hand_x = x + side * 18, hand_y = floor - arc_hand;
+    const double land_x = (r.left + r.right) / 2;
+    const auto arc = [&](double t) {
+        return engine::Point{hand_x + (land_x - hand_x) * t,
+                             hand_y + (floor - hand_y) * t - 4 * (arc_rise + arc_hand * 0.5) * t * (1 - t)};
+    };
+    for (int k = 0; k < arc_steps; k += 2) {
+        const engine::Point a = arc(static_cast<double>(k) / arc_steps), b = arc((k + 1.0) / arc_steps);
+        stroke(a.x, a.y, b.x, b.y, 3, 0.75);
+    }
+    // A head on its end, as it comes down into the band.
+    const engine::Point tip = arc(1), back = arc(1 - 1.0 / arc_steps);
+    const double dx = tip.x - back.x, dy = tip.y - back.y, len = std::hypot(dx, dy);
+    if (len > 0) {
+        const double ux = dx / len * arc_head, uy = dy / len * arc_head;
+        stroke(tip.x, tip.y, tip.x - ux - uy * 0.6, tip.y - uy + ux * 0.6, 3, 0.85);
+        stroke(tip.x, tip.y, tip.x - ux + uy * 0.6, tip.y - uy - ux * 0.6, 3, 0.85);
+    }
     d.lift_since(start, depth_marks);
 }
 

@@ -42,7 +42,9 @@ struct BattleRoom {
     std::unique_ptr<engine::World> world;
     ob_sistem* s = nullptr;
 
-    BattleRoom() {
+    /// With `sheets`, the pictures' sizes are known, as in the game: what is placed by its
+    /// picture stands where it is drawn.
+    explicit BattleRoom(const engine::SheetTable* sheets = nullptr) {
         types.add<FakeGeneralCard>();
         types.add<FakeSoldierCard>();
         types.add<ob_Car_Osn>();
@@ -56,6 +58,7 @@ struct BattleRoom {
         setup.types = &types;
         setup.scenes = &scenes;
         setup.first_scene = "rm_test";
+        setup.sheets = sheets;
         world = std::make_unique<engine::World>(std::move(setup));
         s = &world->create<ob_sistem>(0, 0);
     }

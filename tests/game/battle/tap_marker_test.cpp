@@ -265,7 +265,8 @@ TEST(TapMarkers, AMarkerUnderTheSoldierPanelStandsOverItsEdgeAndATapThereStillSe
     // A marker on the ground floor whose icon, over its point (inside the view's edge), would
     // stand on the panel.
     const engine::Rect view = w.camera().view();
-    const auto icon_x = [&](double x) { return std::clamp(x, view.left + 22, view.right - 22); };
+    const double keep = marker_icon_half + marker_edge_room;
+    const auto icon_x = [&](double x) { return std::clamp(x, view.left + keep, view.right - keep); };
     const ob_tock_kk* hidden = nullptr;
     for (const ob_tock_kk& m : w.each<ob_tock_kk>())
         if (icon_x(m.x) - 22 < panel.right && m.y > panel.top && m.y < panel.bottom) hidden = &m;
@@ -314,13 +315,14 @@ TEST(TapMarkers, AMarkerAtTheViewsEdgeStandsWholeJustInsideItAndATapThereSendsHi
         if (std::abs(b.width() - 44) > 0.5 || std::abs(b.height() - 44) > 0.5) continue;
         if (b.right <= view.left || b.left >= view.right) continue;  // wholly beyond the edge
         ++plates;
-        EXPECT_TRUE(b.left >= view.left - 1e-9 && b.right <= view.right + 1e-9)
-            << "a marker's plate at " << b.left << " is cut by the view's edge";
+        EXPECT_TRUE(b.left >= view.left + marker_edge_room - 1e-9 && b.right <= view.right - marker_edge_room + 1e-9)
+            << "a marker's plate at " << b.left << " is cut by the view's edge, or flush with it";
     }
     EXPECT_GE(plates, 6);
     // A tap on the icon where it is drawn, inside the edge, sends the soldier to its point.
     const double point_x = cut->x, point_y = cut->y;
-    const double icon_x = std::clamp(point_x, view.left + 22, view.right - 22);
+    const double keep = marker_icon_half + marker_edge_room;
+    const double icon_x = std::clamp(point_x, view.left + keep, view.right - keep);
     g.tap_room(icon_x, point_y - 30);
     g.run("wait 2");
     bool sent = false;

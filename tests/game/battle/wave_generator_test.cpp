@@ -14,6 +14,7 @@
 #include "game/battle/monster.h"
 #include "game/battle/tap_marker.h"
 #include "game/battle/view_clearance.h"
+#include "game/core/tap_dispatch.h"
 #include "game/real_game.h"
 #include "game/soldiers/soldier.h"
 
@@ -31,7 +32,7 @@ bool shows(const engine::World& w, const std::string& text) {
 /// A battle at monster level 3 and aggression 150 with one spawner of strength 1.
 struct OneSpawner {
     BattleRoom room;
-    OneSpawner() {
+    explicit OneSpawner(const engine::SheetTable* sheets = nullptr) : room(sheets) {
         room.sistem().yrovg = 3;
         room.sistem().agres = 150;
         room.w().create<ob_sis_boi>(1200, 500);
@@ -118,11 +119,40 @@ TEST(WaveGenerator, ASignBeyondTheViewsSideEdgeIsPointedAtFromJustInsideIt) {
     }
 }
 
+// The warning sign takes no tap: a tap on it that nothing else takes shows the refusal mark,
+// at whatever size its beat has it; a tap beside it on bare ground shows none.
+TEST(WaveGenerator, ATapOnTheWarningSignShowsTheRefusalMark) {
+    OneSpawner b(&testing::baked_data().sheets);
+    b.room.frames(1);
+    ASSERT_EQ(b.g().Start_V, static_cast<int>(WaveCycle::countdown));
+    const engine::SheetInfo* sheet = testing::baked_data().sheets.get(sheets::r_Gen_opas);
+    ASSERT_NE(sheet, nullptr);
+    const double middle_y = 955 - sheet->origin_y + sheet->height / 2.0;
+    const double edge_x = 1000 - sheet->origin_x + sheet->width - 2;  // inside at the smallest beat
+    for (const double beat : {10.0, 45.0}) {
+        SCOPED_TRACE(beat);
+        struct Case {
+            double x, y;
+            bool marked;
+        };
+        for (const Case c : {Case{1000, middle_y, true}, Case{edge_x, middle_y, true},
+                             Case{1000 + sheet->width * 1.5, middle_y, false}}) {
+            b.g().zerk_a = beat;
+            b.room.sistem().refusal_mark.age(RefusalMark::lasts);
+            EXPECT_EQ(b.g().on_warning_sign(c.x, c.y), c.marked) << c.x;
+            dispatch_tap(b.room.w(), c.x, c.y);
+            EXPECT_EQ(b.room.sistem().refusal_mark.showing(), c.marked) << c.x;
+        }
+    }
+    b.g().Start_V = static_cast<int>(WaveCycle::spawning);
+    EXPECT_FALSE(b.g().on_warning_sign(1000, middle_y)) << "no sign is drawn once the wave comes";
+}
+
 TEST(WaveGenerator, TheEdgeArrowClimbsOverTheMarkersAndPanelsAtItsEdge) {
     // At the works the spawner lies beyond the view's left edge, where the wall spot's tap
     // marker and the selected soldier's panel stand too: the arrow must hide none of them,
     // nor stand behind one.
-    constexpr double plate_beyond = 12;
+    constexpr double clear_beyond = 12;
     testing::RealGame g("edge-arrow");
     g.enter("rm_maps_102", 150);
     g.run("tap 805 730");
@@ -136,12 +166,19 @@ TEST(WaveGenerator, TheEdgeArrowClimbsOverTheMarkersAndPanelsAtItsEdge) {
         arrow = {std::min({arrow.left, r.line.x1, r.line.x2}), std::min({arrow.top, r.line.y1, r.line.y2}),
                  std::max({arrow.right, r.line.x1, r.line.x2}), std::max({arrow.bottom, r.line.y1, r.line.y2})};
     }
-    // Its plate reaches a little beyond the strokes' ends.
-    arrow = {arrow.left - plate_beyond, arrow.top - plate_beyond, arrow.right + plate_beyond,
-             arrow.bottom + plate_beyond};
+    // The room it keeps clear reaches a little beyond the strokes' ends.
+    arrow = {arrow.left - clear_beyond, arrow.top - clear_beyond, arrow.right + clear_beyond,
+             arrow.bottom + clear_beyond};
     ASSERT_FALSE(arrow.empty()) << "the arrow points at the spawner beyond the edge";
     const engine::Rect view = w.camera().view();
     EXPECT_LT(arrow.left - view.left, 60) << "it stands at the left edge";
+    // It takes no tap, so it stands on no card, which would make it look like a button.
+    for (const engine::DrawRequest& r : w.draw_list().requests()) {
+        if (r.kind == engine::DrawRequest::Kind::sprite && r.space == engine::Space::room &&
+            r.sprite.sheet == sheets::ui_card) {
+            EXPECT_FALSE(arrow.contains(r.sprite.x, r.sprite.y)) << "a card under the arrow";
+        }
+    }
     std::vector<engine::Rect> others;
     for (const BottomCover& c : bottom_covers(w)) others.push_back(c.rect);
     int markers = 0;

@@ -107,12 +107,15 @@ TEST(SoldierDrawing, AnArmedGrenadeShowsTheFloorAheadWhereAMonsterDrawsItsThrow)
     testing::TestRoom room;
     auto& w = room.w();
     auto& u = w.create<ob_Unit_A>(1000, 955);
-    // The band on his floor: from 100 to 350 px ahead, the side he faces; nothing while no
-    // grenade is armed.
+    // The dashed band on his floor: from 100 to 350 px ahead, the side he faces; nothing while
+    // no grenade is armed.
     const auto band = [&] {
-        engine::Rect found{0, 0, -1, -1};
+        engine::Rect found{1e9, 954, -1e9, 956};
         for (const engine::DrawRequest& r : w.draw_list().requests())
-            if (r.kind == engine::DrawRequest::Kind::rect && r.rect.rect.width() == 250) found = r.rect.rect;
+            if (r.kind == engine::DrawRequest::Kind::line && r.line.y1 == 955 && r.line.y2 == 955) {
+                found.left = std::min({found.left, r.line.x1, r.line.x2});
+                found.right = std::max({found.right, r.line.x1, r.line.x2});
+            }
         return found;
     };
     struct Case {
