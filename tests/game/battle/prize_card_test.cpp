@@ -142,38 +142,57 @@ bool shows(const engine::World& w, const std::string& text) {
     return false;
 }
 
-TEST(PrizeCards, AGroupEndOffersTheCardsAndAChoiceResumesAtTheNextGroup) {
+/// A night of prize level 3 with one soldier at its post: the controller, a generator and him.
+struct PrizeNight {
     testing::BattleRoom room;
-    room.types.add<ob_kontr_priz>();
-    ob_sistem& s = room.sistem();
-    s.yrovg = 3;
-    s.agres = 150;
-    room.w().create<ob_sis_boi>(1200, 500);
-    room.w().create<ob_Genr_S1>(1000, 855);
-    room.w().create<ob_osn_Un_pex>(4300, 955);
-    room.frames(2);
-    ob_osn_Gener& g = *room.w().first<ob_osn_Gener>();
-    g.tm_vn = 1;
-    for (int i = 0; i < 40000 && room.w().count<ob_kontr_priz>() == 0; ++i) {
-        for (auto& m : room.w().each<ob_Vrag_A>()) m.HP_V = -1;
-        room.frames(1);
+    PrizeNight() {
+        room.types.add<ob_kontr_priz>();
+        room.sistem().yrovg = 3;
+        room.sistem().agres = 150;
+        room.w().create<ob_sis_boi>(1200, 500);
+        room.w().create<ob_Genr_S1>(1000, 855);
+        room.w().create<ob_osn_Un_pex>(4300, 955);
+        room.frames(2);
+        gen = room.w().first<ob_osn_Gener>();
     }
-    ASSERT_EQ(room.w().count<ob_kontr_priz>(), 4) << "after wave " << g.N_volna;
-    EXPECT_EQ(s.agres, 220);
-    EXPECT_FALSE(g.active());
-    ob_kontr_priz* first = nullptr;
-    for (int i = 0; i < 200 && !first; ++i) {
-        room.frames(1);
-        for (ob_kontr_priz& c : room.w().each<ob_kontr_priz>())
-            if (c.n_priz == 1 && c.shown_and_open()) first = &c;
+    /// Kept from the start: an idle generator, waiting on the cards, is not listed as active.
+    ob_osn_Gener* gen = nullptr;
+    ob_osn_Gener& generator() { return *gen; }
+    /// Calls the first wave and kills every monster as it comes until the group's cards show.
+    void fight_to_the_cards() {
+        generator().tm_vn = 1;
+        for (int i = 0; i < 40000 && room.w().count<ob_kontr_priz>() == 0; ++i) {
+            for (auto& m : room.w().each<ob_Vrag_A>()) m.HP_V = -1;
+            room.frames(1);
+        }
     }
-    ASSERT_NE(first, nullptr);
-    engine::InputEvent e;
-    e.kind = engine::InputEvent::Kind::tap;
-    e.over = true;
-    first->on_input(e);
+    /// Waits for the first card to be shown and taps it; false when it never shows.
+    bool choose_the_first_card() {
+        ob_kontr_priz* first = nullptr;
+        for (int i = 0; i < 200 && !first; ++i) {
+            room.frames(1);
+            for (ob_kontr_priz& c : room.w().each<ob_kontr_priz>())
+                if (c.n_priz == 1 && c.shown_and_open()) first = &c;
+        }
+        if (!first) return false;
+        engine::InputEvent e;
+        e.kind = engine::InputEvent::Kind::tap;
+        e.over = true;
+        first->on_input(e);
+        return true;
+    }
+};
+
+TEST(PrizeCards, AGroupEndOffersTheCardsAndAChoiceResumesAtTheNextGroup) {
+    PrizeNight night;
+    testing::BattleRoom& room = night.room;
+    night.fight_to_the_cards();
+    ASSERT_EQ(room.w().count<ob_kontr_priz>(), 4) << "after wave " << night.generator().N_volna;
+    EXPECT_EQ(room.sistem().agres, 220);
+    EXPECT_FALSE(night.generator().active());
+    ASSERT_TRUE(night.choose_the_first_card());
     room.frames(2);
-    EXPECT_TRUE(g.active());
+    EXPECT_TRUE(night.generator().active());
     EXPECT_TRUE(shows(room.w(), "120 (5/10)"));
 }
 
@@ -186,33 +205,12 @@ std::string extras_last(engine::World& w) {
 TEST(PrizeCards, CardsStillOnOfferWhenTheGameStoppedAreOfferedAgainOnResume) {
     {
         // The group end's snapshot is taken with the cards to come; the choice's finds none.
-        testing::BattleRoom room;
-        room.types.add<ob_kontr_priz>();
-        ob_sistem& s = room.sistem();
-        s.yrovg = 3;
-        s.agres = 150;
-        room.w().create<ob_sis_boi>(1200, 500);
-        room.w().create<ob_Genr_S1>(1000, 855);
-        room.w().create<ob_osn_Un_pex>(4300, 955);
-        room.frames(2);
-        room.w().first<ob_osn_Gener>()->tm_vn = 1;
-        for (int i = 0; i < 40000 && room.w().count<ob_kontr_priz>() == 0; ++i) {
-            for (auto& m : room.w().each<ob_Vrag_A>()) m.HP_V = -1;
-            room.frames(1);
-        }
+        PrizeNight night;
+        testing::BattleRoom& room = night.room;
+        night.fight_to_the_cards();
         ASSERT_EQ(room.w().count<ob_kontr_priz>(), 4);
         EXPECT_EQ(extras_last(room.w()), "1");
-        ob_kontr_priz* first = nullptr;
-        for (int i = 0; i < 200 && !first; ++i) {
-            room.frames(1);
-            for (ob_kontr_priz& c : room.w().each<ob_kontr_priz>())
-                if (c.n_priz == 1 && c.shown_and_open()) first = &c;
-        }
-        ASSERT_NE(first, nullptr);
-        engine::InputEvent e;
-        e.kind = engine::InputEvent::Kind::tap;
-        e.over = true;
-        first->on_input(e);
+        ASSERT_TRUE(night.choose_the_first_card());
         room.frames(3);
         EXPECT_EQ(extras_last(room.w()), "0");
     }
