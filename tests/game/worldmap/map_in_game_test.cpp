@@ -27,6 +27,19 @@ void go_to_world_map(Game& game, int settle) {
     for (int i = 0; i < settle; ++i) game.frame({});
 }
 
+/// A new game on the world map (see go_to_world_map), its save folder kept in memory.
+struct MapGame {
+    testing::MemoryFolder files;
+    Game game{testing::baked_data(), LaunchOptions{}, files, nullptr};
+    explicit MapGame(int settle) { go_to_world_map(game, settle); }
+};
+
+/// Opens every point of the map but the shelters.
+void open_every_point_but_the_shelters(Game& game) {
+    for (ob_osnmap_a& n : game.world().each<ob_osnmap_a>())
+        if (n.ob_tip_st != shelter_type) n.aktiv = 1;
+}
+
 TEST(MapInGame, ANewGamesMapPointsTakeTheGraphAndTheirStamps) {
     testing::MemoryFolder files;
     LaunchOptions options;
@@ -58,11 +71,9 @@ TEST(MapInGame, ANewGamesMapPointsTakeTheGraphAndTheirStamps) {
 TEST(MapInGame, AnOpenedPointsValuesStandInTheMiddleOfTheirPlates) {
     // The supplies and the level with aggression once stood on their plates' upper edges,
     // half outside them.
-    testing::MemoryFolder files;
-    Game game(testing::baked_data(), LaunchOptions{}, files, nullptr);
-    go_to_world_map(game, 3);
-    for (ob_osnmap_a& n : game.world().each<ob_osnmap_a>())
-        if (n.ob_tip_st != 9) n.aktiv = 1;
+    MapGame map(3);
+    Game& game = map.game;
+    open_every_point_but_the_shelters(game);
     game.frame({});
 
     std::vector<drive::ScreenSprite> plates;
@@ -92,11 +103,9 @@ TEST(MapInGame, APointsValuesShowWholeBelowTheTopBarOrNotAtAll) {
     // A point under the top bar, or just past the view's top or left edge, left its value
     // plates half under the bar or cut at the edge; one at the bottom edge had its
     // temperature cut there.
-    testing::MemoryFolder files;
-    Game game(testing::baked_data(), LaunchOptions{}, files, nullptr);
-    go_to_world_map(game, 3);
-    for (ob_osnmap_a& n : game.world().each<ob_osnmap_a>())
-        if (n.ob_tip_st != 9) n.aktiv = 1;
+    MapGame map(3);
+    Game& game = map.game;
+    open_every_point_but_the_shelters(game);
     ob_sis_map* target = game.world().first<ob_sis_map>();
     ASSERT_NE(target, nullptr);
     const MapNode* point = find_map_node(102);
@@ -125,9 +134,8 @@ TEST(MapInGame, APointsValuesShowWholeBelowTheTopBarOrNotAtAll) {
 TEST(MapInGame, TheSquadsPinStandsInFrontOfThePoints) {
     // The points were made after the pin and drawn over it: on a point, the pin's tip and half
     // its head were hidden under the point's disc.
-    testing::MemoryFolder files;
-    Game game(testing::baked_data(), LaunchOptions{}, files, nullptr);
-    go_to_world_map(game, 5);
+    MapGame map(5);
+    Game& game = map.game;
     for (ob_osnmap_a& n : game.world().each<ob_osnmap_a>()) n.aktiv = 1;
     game.frame({});
 
@@ -146,11 +154,9 @@ TEST(MapInGame, TheRingThatShowsTheSquadWidensUnderItsPointsValues) {
     // The ring was drawn with the pin, in front of everything, and crossed the supplies and
     // temperature of the point the squad stands on as it widened. Between points the pin
     // still draws it itself: once, either way.
-    testing::MemoryFolder files;
-    Game game(testing::baked_data(), LaunchOptions{}, files, nullptr);
-    go_to_world_map(game, 5);
-    for (ob_osnmap_a& n : game.world().each<ob_osnmap_a>())
-        if (n.ob_tip_st != shelter_type) n.aktiv = 1;
+    MapGame map(5);
+    Game& game = map.game;
+    open_every_point_but_the_shelters(game);
     ob_GPS_Otr* squad = game.world().first<ob_GPS_Otr>();
     ASSERT_NE(squad, nullptr);
     const MapNode* point = find_map_node(102);
