@@ -253,8 +253,8 @@ void ob_k_str::step() {
 
 CardStyle ob_k_str::style() const {
     CardStyle s;
-    s.tap_cue = false;  // success speaks through the soldier; a refusal plays below
-    s.offset = 10;
+    s.tap_cue = false;              // success speaks through the soldier; a refusal plays below
+    s.offset = -10;                 // the cards slide in from the left and go out to the left
     s.anchor = CardAnchor::centre;  // the rows of cards stay in the middle of a wide view
     return s;
 }

@@ -64,5 +64,31 @@ TEST(ConstructionCardPlay, AFinishedWallsResearchHintsEachStandWhollyOnAGreyPlat
     EXPECT_EQ(hints, 2);
 }
 
+TEST(ConstructionCardPlay, ACardSlidesInFromTheLeftAndGoesOutToTheLeft) {
+    testing::RealGame g("card-slide", 7);
+    g.enter("rm_maps_102", 150);
+    engine::World& w = g.w();
+    w.first<ob_sis_boi>()->aktiv_id = sistem(w).S[1].id_sold.get();
+    const engine::Handle<ob_k_str> card(&open_card<ob_k_str>(w, 475, 260, 12));
+    const auto plate_left = [&] {
+        const std::vector<engine::Rect> plates = plates_of_look(w, CardLook::normal, engine::Space::room);
+        EXPECT_EQ(plates.size(), 1u);
+        return plates.empty() ? 0.0 : plates.front().left;
+    };
+    g.run("wait 3");
+    ASSERT_TRUE(card.get());
+    const double coming_in = plate_left(), x_gran_in = card.get()->x_gran;
+    g.run("wait 15");
+    const double at_rest = plate_left();
+    card.get()->Aktiv_D = 2;
+    g.run("wait 3");
+    ASSERT_TRUE(card.get());
+    const double going_out = plate_left(), x_gran_out = card.get()->x_gran;
+    ASSERT_GT(x_gran_in, 0);
+    ASSERT_GT(x_gran_out, 0);
+    EXPECT_DOUBLE_EQ(coming_in - at_rest, -10 * x_gran_in);
+    EXPECT_DOUBLE_EQ(going_out - at_rest, -10 * x_gran_out);
+}
+
 }  // namespace
 }  // namespace holdout
