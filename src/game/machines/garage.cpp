@@ -204,12 +204,13 @@ void ob_k_garage::draw_card(engine::Draw& d, double x, double y, double alpha) {
     const GarageJob* job = garage_job(knop_kntr);
     if (!job) return;
     draw_card_plate(d, {x - half_w, y - half_h, x + half_w, y + half_h}, CardLook::normal, alpha);
+    const engine::Point at = picture_place(x, y);
     if (job->upgrade == 5) {
         const double frame =
             job->code == first_gun_card ? gun_picture_first : gun_b_picture_first + (job->code - first_gun_b_card);
-        d.sprite(sheets::r_car_gun, frame, x - 20, y + 20, 2, 2, 0, engine::Color::white(), alpha);
+        d.sprite(sheets::r_car_gun, frame, at.x - 20, at.y + 20, 2, 2, 0, engine::Color::white(), alpha);
     } else {
-        d.sprite(sheets::r_garage_apg, job->upgrade - 1, x, y + 15, 1.3, 1.3, 0, engine::Color::white(), alpha);
+        d.sprite(sheets::r_garage_apg, job->upgrade - 1, at.x, at.y + 15, 1.3, 1.3, 0, engine::Color::white(), alpha);
     }
     if (!ready) return;
     d.text(x, y - half_h + 12, trc("garage", job->text), name);

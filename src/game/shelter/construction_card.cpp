@@ -375,8 +375,10 @@ void ob_k_str::draw_card(engine::Draw& d, double x, double y, double alpha) {
     }
     draw_card_plate(d, {x - half_w, y - half_h, x + half_w, y + half_h}, CardLook::normal, alpha);
     const double frame = picture_frame(knop_kntr);
-    // low enough that a name on two lines clears it, high enough to clear the price
-    d.sprite(picture, frame, x, y + 38, -0.9, 0.9, 0, engine::Color::white(), alpha);
+    // low enough that a name on two lines clears it, high enough to clear the price; while the
+    // frame slides in from the left the picture rises into its place from below
+    const engine::Point at = picture_place(x, y);
+    d.sprite(picture, frame, at.x, at.y + 38, -0.9, 0.9, 0, engine::Color::white(), alpha);
     if (!ready) return;
     engine::TextStyle name;
     name.font = fonts::small_bold;
@@ -409,6 +411,11 @@ void ob_k_str::draw_card(engine::Draw& d, double x, double y, double alpha) {
     if (res_4 > 0) add(res_4, tr("{} intricate details"));
     d.rect({x - half_w + 8, y + half_h - 38, x + half_w - 8, y + half_h - 8}, ink, alpha * 0.8);
     d.text(x, y + half_h - 34, cost, price);
+}
+
+engine::Point ob_k_str::picture_place(double x, double y) const {
+    constexpr double rise_per_step = 10;
+    return {x - x_gran * style().offset, y + rise_per_step * x_gran};
 }
 
 bool ob_k_str::set_field(std::string_view name, double value) {

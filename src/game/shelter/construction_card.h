@@ -39,6 +39,9 @@ protected:
     void request_build_voice(const ob_osn_Un_pex& worker);
     /// Idle with the work flag on: he starts on whatever stands at his feet.
     static void send_soldier_to_work(ob_osn_Un_pex& worker);
+    /// Where a card drawn at (x, y) shows its picture: it keeps its place across while the
+    /// frame slides in and rises into it from below.
+    engine::Point picture_place(double x, double y) const;
 
 private:
     bool affordable() const;

@@ -64,7 +64,7 @@ TEST(ConstructionCardPlay, AFinishedWallsResearchHintsEachStandWhollyOnAGreyPlat
     EXPECT_EQ(hints, 2);
 }
 
-TEST(ConstructionCardPlay, ACardSlidesInFromTheLeftAndGoesOutToTheLeft) {
+TEST(ConstructionCardPlay, ACardsFrameSlidesInFromTheLeftAndItsPictureRisesFromBelow) {
     testing::RealGame g("card-slide", 7);
     g.enter("rm_maps_102", 150);
     engine::World& w = g.w();
@@ -75,11 +75,23 @@ TEST(ConstructionCardPlay, ACardSlidesInFromTheLeftAndGoesOutToTheLeft) {
         EXPECT_EQ(plates.size(), 1u);
         return plates.empty() ? 0.0 : plates.front().left;
     };
+    const auto picture = [&] {
+        for (const engine::DrawRequest& r : w.draw_list().requests())
+            if (r.kind == engine::DrawRequest::Kind::sprite && r.sprite.sheet == sheets::rstr_kyhnia)
+                return engine::Point{r.sprite.x, r.sprite.y};
+        ADD_FAILURE() << "no kitchen picture drawn";
+        return engine::Point{};
+    };
     g.run("wait 3");
     ASSERT_TRUE(card.get());
     const double coming_in = plate_left(), x_gran_in = card.get()->x_gran;
+    const engine::Point rising = picture();
     g.run("wait 15");
     const double at_rest = plate_left();
+    const engine::Point in_place = picture();
+    // the picture keeps its place across and rises into it from below
+    EXPECT_DOUBLE_EQ(rising.x, in_place.x);
+    EXPECT_DOUBLE_EQ(rising.y - in_place.y, 10 * x_gran_in);
     card.get()->Aktiv_D = 2;
     g.run("wait 3");
     ASSERT_TRUE(card.get());
