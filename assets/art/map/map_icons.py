@@ -55,8 +55,13 @@ MARKS = [
     f'<path d="M20,44 l12,-22 l12,22 z" fill="{STEEL}" {OUT}/>',
     f'<path d="M32,16 l5,11 l12,1 l-9,8 l3,12 l-11,-6 l-11,6 l3,-12 l-9,-8 l12,-1 z" fill="{LAMP}" {OUT}/>',
     f'<path d="M20,8 h24 v22 h10 l-22,26 l-22,-26 h10 z" fill="{LAMP}" {OUT}/>',
+    # the monster level's ghost stands on a round plate of its own, as the supplies icon does,
+    # so that a road or the land under it never runs into its outline
+    f'<circle cx="32" cy="32" r="17" fill="{SLAB}" stroke="{NIGHT}" stroke-width="2.5"/>'
+    f'<circle cx="32" cy="32" r="14.5" fill="none" stroke="{STEEL}" stroke-width="1.5"/>'
+    f'<g transform="translate(32,32) scale(0.78) translate(-32,-32)">'
     f'<path d="M22,44 q-6,-20 10,-26 q16,6 10,26 l-4,-6 l-6,8 l-6,-8 z" fill="{HAZE}" {OUT}/>'
-    f'<circle cx="27" cy="30" r="3" fill="{DANGER}"/><circle cx="37" cy="30" r="3" fill="{DANGER}"/>',
+    f'<circle cx="27" cy="30" r="3" fill="{DANGER}"/><circle cx="37" cy="30" r="3" fill="{DANGER}"/></g>',
     f'<circle cx="32" cy="32" r="26" fill="none" stroke="{LAMP}" stroke-width="5"/>'
     f'<circle cx="32" cy="32" r="14" fill="{LAMP}" fill-opacity="0.6" {OUT}/>',
     f'<circle cx="32" cy="32" r="28" fill="none" stroke="{NIGHT}" stroke-width="7"/>'

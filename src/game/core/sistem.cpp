@@ -97,7 +97,7 @@ void ob_sistem::step() {
 
 void ob_sistem::follow_language() {
     // Texts speak the device's language until a campaign is loaded or started.
-    if (NGame <= 0) return;
+    if (!holds_campaign()) return;
     const int code = static_cast<int>(Lang.value);
     if (world().texts().language() != code) world().texts().set_language(code);
 }

@@ -291,6 +291,10 @@ public:
     /// `skr_sis_displei`: the screen geometry from the held aspect.
     void skr_sis_displei();
 
+    /// Whether the fields hold a campaign yet: one loaded from the records or a new game begun.
+    /// Until then they hold the defaults, which are no player's figures.
+    bool holds_campaign() const { return NGame > 0; }
+
 private:
     void set_slot_defaults();
     void follow_language();

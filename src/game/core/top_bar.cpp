@@ -151,7 +151,9 @@ std::string stock_text(double count, bool in_thousands_when_large) {
 
 void draw_top_bar(ob_sistem& s, engine::Draw& d) {
     engine::World& w = s.world();
-    if (s.N_otr <= 0 || dialogue_open(w)) return;
+    // Under the loading screen of a launch the fields still hold a new game's defaults: day 1
+    // and empty stocks, which would show through it before the player's own are read.
+    if (!s.holds_campaign() || s.N_otr <= 0 || dialogue_open(w)) return;
     const engine::Space before = d.space();
     d.set_space(engine::Space::view);
     const double W = w.camera().aspect * engine::Camera::rest_height;

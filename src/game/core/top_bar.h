@@ -15,7 +15,8 @@ class ob_sistem;
 /// The bar's height in view pixels: panels below it start there.
 inline constexpr double top_bar_height = 44;
 
-/// Draws the bar while a squad is current and no dialogue is open.
+/// Draws the bar once a campaign is loaded or begun, while a squad is current and no dialogue
+/// is open.
 void draw_top_bar(ob_sistem& s, engine::Draw& d);
 
 /// A stock count as the bar shows it: scrap and rubbish of 10000 or more in thousands.

@@ -40,6 +40,8 @@ constexpr double russian = 1;
 // The bust sheet is drawn at this share of its size, so the column's pictures stay apart.
 constexpr double bust_scale = 0.42;
 constexpr double alice_frame = 6, naki_frame = 5;  // the story's voice and the SOS companion
+// A signal badge's size against the map's picture of the same icon.
+constexpr double badge_share = 0.65;
 
 constexpr double glide_near = 20, glide_far = 500;
 constexpr double glide_cruise = 20, glide_top = 40;
@@ -206,11 +208,14 @@ void ob_map_koordnt::draw(engine::Draw& d) {
             d.sprite(sheets::ris_person, frame, x, y + r - 4, s * bust_scale, s * bust_scale, 0, engine::Color::white(),
                      alpha);
             if (kind() != CornerKind::squad) {
-                // The badge shows the same mission icon as the signal's place on the map, in the
-                // same dashed ring, so that the button reads as that signal and not as a portrait.
-                const double b = 0.5 + tm_koff / 100;
+                // The badge shows the same mission icon as the signal's place on the map, so that
+                // the button reads as that signal and not as a portrait. The map's picture is
+                // drawn for the map, about twice a badge's size, and its dashed ring wider still:
+                // at that size the badge hung half off the card's corner. It takes a share of
+                // the picture, on the icon's own rimmed plate without the ring, and so sits on
+                // the corner of the card's frame.
+                const double b = (0.5 + tm_koff / 100) * badge_share;
                 d.sprite(sheets::ris_znach_miss, n_rskrdn, x - 30, y + 30, b, b, 0, engine::Color::white(), alpha);
-                d.sprite(sheets::r_poisk_A, 0, x - 30, y + 30, b, b, 0, engine::Color::white(), alpha);
             }
             break;
         }

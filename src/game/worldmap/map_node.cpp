@@ -38,6 +38,9 @@ constexpr engine::Color id_text = engine::Color::hex(0xFF0000);
 // The two value plates under an opened point, below its centre: supplies above, the level and
 // aggression beneath. A plate's picture is centred on its origin, and so is its text.
 constexpr double supplies_row = 47, level_row = 89;
+// The value plates are solid: a road or a pale patch of land under one showed through its
+// figures, most of all on rows put over a point, which lie on the roads that leave it.
+constexpr double value_plate_alpha = 1;
 // The supplies icon beside the richness: the stock pictures of scrap metal and of details.
 constexpr double rich_from = 40;
 constexpr int stock_scrap = 0, stock_details = 1;
@@ -55,6 +58,9 @@ constexpr engine::Rect values_box{-98, -12, 108, 106};
 constexpr double view_margin = 4;
 // A target's leg hours stand on a value plate over its ring.
 constexpr double leg_hours_lift = 58, leg_hours_half_height = 12, leg_hours_plate_scale = 1.15;
+// From the level row's middle to the hours' middle when both stand over the point: a plate's
+// height and a gap.
+constexpr double leg_hours_over_rows = 2 * leg_hours_half_height + 10;
 // Rows put over the point stand this much higher than their places under it, mirrored, clear
 // of the point's ring.
 constexpr double rows_over_gap = 4;
@@ -191,14 +197,14 @@ void ob_osnmap_a::draw(engine::Draw& d) {
                      stands_back ? back_alpha : 0.9);
             // The ring that shows where the squad stands widens beneath the values it passes.
             if (squad && squad->ping > 0 && squad->ping_point() == this) squad->draw_ping(d);
-            draw_values(d);
+            draw_values(d, values_place());
         }
     }
     if (klik_GO == 1) {
         if (const ob_GPS_Otr* marker = world().first<ob_GPS_Otr>()) {
             d.sprite(sheets::map_marks, 4, x, y - 5 + marker->yto, 0.75, 0.75, 0, engine::Color::white(),
                      0.75 + marker->yto / 50);
-            draw_leg_hours(d, *marker);
+            draw_leg_hours(d, *marker, values_place());
         }
     }
     if (nm_map == 1) outlined_text(d, x, y, whole(n_toh), id_text);
@@ -208,35 +214,47 @@ bool ob_osnmap_a::draws_values() const {
     return aktiv == 1 && ob_tip_st != shelter_type;
 }
 
-void ob_osnmap_a::draw_values(engine::Draw& d) const {
+ob_osnmap_a::ValuesPlace ob_osnmap_a::values_place() const {
     // The values keep whole inside the view, clear of the top bar: near a side they move in
     // along the row, under the top bar they move down (also for a point the bar hides), and
     // near the bottom the two rows under the point go over it instead. The point itself stays
     // where it is.
+    ValuesPlace at;
+    if (!draws_values()) return at;
     const engine::Camera& cam = world().camera();
     const engine::Rect view = cam.view();
     const double top = view.top + top_bar_height * cam.zoom();
     // A point out of the view takes its values with it, rather than leave a part of them cut at
     // the view's edge or under the bar.
-    if (x < view.left || x > view.right || y < view.top || y > view.bottom) return;
-    double vx = x, vy = y, supplies = supplies_row, level = level_row;
-    if (x + values_box.left < view.left + view_margin) vx = view.left + view_margin - values_box.left;
-    if (x + values_box.right > view.right - view_margin) vx = view.right - view_margin - values_box.right;
-    if (y + values_box.top < top + view_margin) vy = top + view_margin - values_box.top;
-    if (vy + values_box.bottom > view.bottom - view_margin) {
-        supplies = -supplies_row - rows_over_gap;
-        level = -level_row - rows_over_gap;
+    if (x < view.left || x > view.right || y < view.top || y > view.bottom) return at;
+    at.shown = true;
+    at.x = x;
+    at.y = y;
+    at.supplies = supplies_row;
+    at.level = level_row;
+    if (x + values_box.left < view.left + view_margin) at.x = view.left + view_margin - values_box.left;
+    if (x + values_box.right > view.right - view_margin) at.x = view.right - view_margin - values_box.right;
+    if (y + values_box.top < top + view_margin) at.y = top + view_margin - values_box.top;
+    if (at.y + values_box.bottom > view.bottom - view_margin) {
+        at.supplies = -supplies_row - rows_over_gap;
+        at.level = -level_row - rows_over_gap;
         // The temperature's row beside the point is the lowest left: at the very bottom it
         // rises with the rows over the point.
         const double temperature_bottom = 2 * temperature_y - values_box.top;
-        vy = std::min(vy, view.bottom - view_margin - temperature_bottom);
+        at.y = std::min(at.y, view.bottom - view_margin - temperature_bottom);
     }
-    d.sprite(sheets::map_marks, 0, vx + 15, vy + level, 1.6, 1.1, 0, engine::Color::white(), 0.75);
+    return at;
+}
+
+void ob_osnmap_a::draw_values(engine::Draw& d, const ValuesPlace& at) const {
+    if (!at.shown) return;
+    const double vx = at.x, vy = at.y, supplies = at.supplies, level = at.level;
+    d.sprite(sheets::map_marks, 0, vx + 15, vy + level, 1.6, 1.1, 0, engine::Color::white(), value_plate_alpha);
     d.sprite(sheets::map_marks, 5, vx - 45, vy + level - 2, 1.1, 1);
     if (yrovg >= 7) d.sprite(sheets::map_marks, 1, vx - 80, vy + level - 2, 1.1, 1);
     d.text(vx + 20, vy + level, fmt::format("{} ({}%)", whole(yrovg), whole(agresA + agresB)),
            centred(engine::Color::white()));
-    d.sprite(sheets::map_marks, 0, vx + 15, vy + supplies, 1.6, 1.1, 0, engine::Color::white(), 0.75);
+    d.sprite(sheets::map_marks, 0, vx + 15, vy + supplies, 1.6, 1.1, 0, engine::Color::white(), value_plate_alpha);
     // The supplies left, by the stock pictures of the top bar: a rich place turns two of its
     // details about each other, a picked-over one shows a still heap of scrap.
     if (resyr >= rich_from) {
@@ -247,7 +265,7 @@ void ob_osnmap_a::draw_values(engine::Draw& d) const {
     }
     const std::string t = temp_map < 0 ? whole(temp_map) + "t" : "+" + whole(temp_map) + "t";
     d.sprite(sheets::map_marks, 0, vx + temperature_plate_x, vy + temperature_y, temperature_plate_scale_x, 1.1, 0,
-             engine::Color::white(), 0.75);
+             engine::Color::white(), value_plate_alpha);
     outlined_text(d, vx + temperature_x, vy + temperature_y, t, temp_map < 0 ? cold_text : warm_text);
     // The top bar's thermometer after the figure, so that "-39t" reads as the place's cold.
     d.sprite(sheets::r_zn_tem, temperature_band(temp_map), vx + temperature_x + thermometer_gap, vy + temperature_y,
@@ -255,15 +273,17 @@ void ob_osnmap_a::draw_values(engine::Draw& d) const {
     d.text(vx + 20, vy + supplies, whole(resyr) + "%", centred(engine::Color::white()));
 }
 
-void ob_osnmap_a::draw_leg_hours(engine::Draw& d, const ob_GPS_Otr& squad) const {
+void ob_osnmap_a::draw_leg_hours(engine::Draw& d, const ob_GPS_Otr& squad, const ValuesPlace& values) const {
     // The hours the squad's arrival here will take from the day, over the target's ring, so
     // that the leg's cost is seen while the target is chosen and not only on the bar's card
     // (which a squad leaving a location never sees). A ship or plane leg takes its own hours.
     const double hours = squad.rashodx != 0 ? squad.rashodx : squad.taim_car;
     const engine::Camera& cam = world().camera();
     const double top = cam.view().top + top_bar_height * cam.zoom();
-    const double vy = std::max(y - leg_hours_lift, top + view_margin + leg_hours_half_height);
-    d.sprite(sheets::map_marks, 0, x, vy, leg_hours_plate_scale, 1.1, 0, engine::Color::white(), 0.75);
+    double vy = std::max(y - leg_hours_lift, top + view_margin + leg_hours_half_height);
+    // Where the value rows have gone over the point, the hours stand over them, not on them.
+    if (values.shown && values.level < 0) vy = values.y + values.level - leg_hours_over_rows;
+    d.sprite(sheets::map_marks, 0, x, vy, leg_hours_plate_scale, 1.1, 0, engine::Color::white(), value_plate_alpha);
     d.text(x, vy, "-" + whole(hours) + ":00", centred(engine::Color::white()));
 }
 

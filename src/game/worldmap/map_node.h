@@ -52,9 +52,18 @@ public:
     bool draws_values() const;
 
 private:
+    /// Where the values stand this frame: the point they are laid out from (moved in from the
+    /// view's edges) and their two rows' heights from it, negative when they go over the point.
+    struct ValuesPlace {
+        double x = 0, y = 0;
+        double supplies = 0, level = 0;
+        bool shown = false;
+    };
+
     void take_tap();
-    void draw_values(engine::Draw& d) const;
-    void draw_leg_hours(engine::Draw& d, const ob_GPS_Otr& squad) const;
+    ValuesPlace values_place() const;
+    void draw_values(engine::Draw& d, const ValuesPlace& at) const;
+    void draw_leg_hours(engine::Draw& d, const ob_GPS_Otr& squad, const ValuesPlace& values) const;
 
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_osnmap_a>>({{"n_toh", &ob_osnmap_a::n_toh},

@@ -28,7 +28,10 @@ constexpr double arrived_within = 5.5;
 constexpr double far_away = 500, braking_zone = 150;
 constexpr double slow_cap = 15, fast_cap = 30, crawl = 5;
 constexpr double ship_hours = 12, plane_hours = 6;
-constexpr double pin_scale = 0.75, bust_scale = 0.17, pin_head_bottom = 36;
+constexpr double pin_scale = 0.75, bust_scale = 0.17;
+// The middle of the pin's head's lower edge, from the pin picture's origin (picture pixels):
+// the leader's bust stands on it.
+constexpr double pin_head_x = -9, pin_head_bottom = 78;
 // The ring that shows where the squad stands: its frames, and how far it widens and fades.
 constexpr double ping_frames = 40, ping_from = 1.2, ping_to = 2.6;
 constexpr int ping_mark = 7;
@@ -294,8 +297,8 @@ void ob_GPS_Otr::draw(engine::Draw& d) {
     const double px = x - 20, py = y - 5 + yto;
     d.sprite(sheets::squad_pin, 0, px, py, pin_scale, pin_scale, 0, engine::Color::white(), alpha);
     // The leader's bust looks out of the pin's head.
-    d.sprite(sheets::ris_person, frame, px, py - pin_head_bottom * pin_scale, bust_scale, bust_scale, 0,
-             engine::Color::white(), alpha);
+    d.sprite(sheets::ris_person, frame, px + pin_head_x * pin_scale, py - pin_head_bottom * pin_scale, bust_scale,
+             bust_scale, 0, engine::Color::white(), alpha);
 }
 
 void ob_GPS_Otr::hash_state(std::uint64_t& hash) const {

@@ -101,6 +101,32 @@ TEST(StartUp, AStoredCampaignIsContinuedWithItsOwnSettings) {
     EXPECT_EQ(g.record("sts.vrk")[0], 10);
 }
 
+TEST(StartUp, TheLoadingScreenShowsNoFiguresButThePlayersOwn) {
+    // The top bar showed through the loading screen with a new game's day 1 and empty stocks
+    // until the stored campaign was read.
+    StartUpWorld g;
+    ob_sistem& s = sistem(g.w());
+    s.day = 7;
+    s.rs_mt0 = 275;
+    save_campaign(g.w().storage(), s);
+    s.day = 1;  // the launch's own fields hold the defaults until the load
+    s.rs_mt0 = 0;
+    g.store("sts.vrk", {10, 0, 0, 1, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    int frames_with_the_bar = 0;
+    for (int f = 0; f < 120; ++f) {
+        g.frames(1);
+        bool day_shown = false;
+        for (const engine::DrawRequest& r : g.w().draw_list().requests()) {
+            if (r.kind != engine::DrawRequest::Kind::text) continue;
+            EXPECT_NE(r.text.text, "Day 1") << "frame " << f;
+            if (r.text.text == "Day 7") day_shown = true;
+        }
+        if (day_shown) ++frames_with_the_bar;
+    }
+    EXPECT_EQ(g.w().scene().name, "rm_Sheld_Osn");
+    EXPECT_GT(frames_with_the_bar, 30) << "the player's own figures show once they are read";
+}
+
 TEST(StartUp, AResumeCodeWithoutARoomOpensTheShelterOnceTheStoryReachedItElseTheMap) {
     struct Case {
         double chapter;

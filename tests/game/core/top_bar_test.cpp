@@ -46,7 +46,11 @@ protected:
         setup.types = &types;
         return std::make_unique<engine::World>(std::move(setup));
     }();
-    ob_sistem& s = world->create<ob_sistem>(0, 0);
+    ob_sistem& s = [this]() -> ob_sistem& {
+        ob_sistem& made = world->create<ob_sistem>(0, 0);
+        made.NGame = ResumeCode::world_map;  // a campaign is under way
+        return made;
+    }();
 
     std::vector<std::string> texts() {
         world->frame({});
@@ -95,12 +99,16 @@ TEST(TopBar, TheDayKeepsInsideItsWellInEveryLanguage) {
     }
 }
 
-TEST_F(TopBarWorld, IsHiddenWhileADialogueIsOpenOrNoSquadIsCurrent) {
+TEST_F(TopBarWorld, IsHiddenWhileADialogueIsOpenNoSquadIsCurrentOrNoCampaignIsRead) {
     auto& chat = world->create<Chat>(900, 450);
     world->set_active(chat, false);  // a paused runner still hides it
     EXPECT_TRUE(texts().empty());
     world->destroy(chat);
     s.N_otr = 0;
+    EXPECT_TRUE(texts().empty());
+    s.N_otr = 1;
+    ASSERT_FALSE(texts().empty());
+    s.NGame = ResumeCode::none;  // the launch has not read the campaign yet
     EXPECT_TRUE(texts().empty());
 }
 
@@ -130,7 +138,11 @@ protected:
         setup.aspect = GetParam();
         return std::make_unique<engine::World>(std::move(setup));
     }();
-    ob_sistem& s = world->create<ob_sistem>(0, 0);
+    ob_sistem& s = [this]() -> ob_sistem& {
+        ob_sistem& made = world->create<ob_sistem>(0, 0);
+        made.NGame = ResumeCode::world_map;  // a campaign is under way
+        return made;
+    }();
 
     std::vector<engine::SpriteRequest> sprites(engine::SheetId sheet) {
         std::vector<engine::SpriteRequest> out;

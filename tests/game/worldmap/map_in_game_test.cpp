@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
+#include <vector>
 
 #include "drive/screen_texts.h"
 
+#include "engine/sheet_info.h"
 #include "game/core/sistem.h"
 #include "game/game.h"
 #include "game/real_game.h"
@@ -148,6 +151,50 @@ TEST(MapInGame, TheSquadsPinStandsInFrontOfThePoints) {
     ASSERT_GE(last_point, 0);
     ASSERT_GE(pin, 0) << "the map draws the squad's pin";
     EXPECT_GT(pin, last_point);
+}
+
+TEST(MapInGame, TheSquadsPinPointsAtItsPointWithoutCoveringItsPicture) {
+    // The pin's tip stood inside the point's ring and its head over the point's picture, which
+    // could not be read under it. Its tip now comes down on the ring's rim, at every height of
+    // its bob.
+    MapGame map(5);
+    Game& game = map.game;
+    open_every_point_but_the_shelters(game);
+    const ob_GPS_Otr* squad = game.world().first<ob_GPS_Otr>();
+    ASSERT_NE(squad, nullptr);
+    const engine::SheetInfo* pin_sheet = game.world().sheets().find("squad_pin");
+    ASSERT_NE(pin_sheet, nullptr);
+    const engine::AtlasFrame& cell = pin_sheet->atlas[0];
+    // The lowest drawn pixel's middle, from the origin, in picture pixels (the bake keeps a clear
+    // pixel round what shows).
+    const double tip_x = (cell.trim_x + cell.w / 2.0) / pin_sheet->bake_scale - pin_sheet->origin_x;
+    const double tip_y = (cell.trim_y + cell.h - 1) / pin_sheet->bake_scale - pin_sheet->origin_y;
+    constexpr double rim_inner = 34.5, rim_outer = 37.5;  // the point picture's rim
+    double nearest = 1e9, farthest = 0;
+    for (int f = 0; f < 80; ++f) {
+        game.frame({});
+        const std::vector<drive::ScreenSprite> drawn = drive::screen_sprites(game.world(), "");
+        const drive::ScreenSprite *pin = nullptr, *point = nullptr;
+        double best = 1e9;
+        for (const drive::ScreenSprite& sp : drawn) {
+            if (sp.sheet == "squad_pin") pin = &sp;
+        }
+        ASSERT_NE(pin, nullptr);
+        for (const drive::ScreenSprite& sp : drawn) {
+            const double d = std::hypot(sp.x - pin->x, sp.y - pin->y);
+            if (sp.sheet == "map_node" && d < best) {
+                best = d;
+                point = &sp;
+            }
+        }
+        ASSERT_NE(point, nullptr);
+        const double k = point->scale_x;  // the view's scale: the point is drawn at its own size
+        const double d = std::hypot(pin->x + tip_x * pin->scale_x - point->x, pin->y + tip_y * pin->scale_x - point->y);
+        nearest = std::min(nearest, d / k);
+        farthest = std::max(farthest, d / k);
+    }
+    EXPECT_GE(nearest, rim_inner) << "the tip comes down on the rim, not into the point's picture";
+    EXPECT_LE(farthest, rim_outer + 12) << "and still points at it";
 }
 
 TEST(MapInGame, TheRingThatShowsTheSquadWidensUnderItsPointsValues) {
