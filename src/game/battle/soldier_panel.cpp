@@ -41,9 +41,9 @@ constexpr double slide_fade = 150;  ///< slide offset at which the panel has fad
 
 /// The columns of figures: vitals, ailments and armour, rounds and points, from here to
 /// `figures_right`.
-constexpr double columns_left = 12, figures_right = soldier_panel_figures_right;
+constexpr double columns_left = soldier_panel_figures_left, figures_right = soldier_panel_figures_right;
 /// The least room between two columns.
-constexpr double column_gap = 10;
+constexpr double column_gap = 8.5;
 enum Column : int { vitals_column = 0, ailments_column = 1, figures_column = 2 };
 /// The armour level's sign before its figure (the backpack's legend names it), and its size.
 constexpr double level_sign_scale = 0.6, level_sign_room = 36 * level_sign_scale + 4;
@@ -223,9 +223,9 @@ void ob_sis_boi::draw(engine::Draw& d) {
     name.font = fonts::body_bold;
     name.color = edge;
     name.valign = engine::VAlign::top;
-    name.box_width = panel_w - 24;
+    name.box_width = panel_w - 2 * soldier_panel_margin;
     name.box_height = name_room;
-    d.text(left + 12, top + name_top, std::string(call_sign(s.N_otr, soldier->sold_N)), name);
+    d.text(left + soldier_panel_margin, top + name_top, std::string(call_sign(s.N_otr, soldier->sold_N)), name);
     // A long reading shrinks rather than run into the next column, and the others shrink with
     // it, so that the panel reads in one size of letters in every language rather than a few
     // squeezed words among whole ones.

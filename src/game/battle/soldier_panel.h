@@ -17,9 +17,13 @@ inline constexpr double soldier_panel_bottom_gap = 3;
 /// The call-sign's line at the panel's top, inside the plate, and the pitch of the four rows of
 /// figures under it.
 inline constexpr double soldier_panel_name_height = 27, soldier_panel_row_pitch = 21;
-/// Where the panel's columns of figures end, in view pixels from the view's left edge: as far
-/// in from the panel's right border as the first column stands from its left one.
-inline constexpr double soldier_panel_figures_right = 341;
+/// The room the panel's call-sign and rows keep inside its border on either side, so that no
+/// reading runs up to the border.
+inline constexpr double soldier_panel_margin = 11;
+/// Where the panel's columns of figures begin and end, in view pixels from the view's left
+/// edge: the panel stands 5 px in, and its rows keep their margin on both sides.
+inline constexpr double soldier_panel_figures_left = 5 + soldier_panel_margin,
+                        soldier_panel_figures_right = 5 + soldier_panel_width - soldier_panel_margin;
 /// The warning sign's size on the panel against its size over a soldier's head: as small as
 /// the panel's figures, so a warned vital keeps nearly the room of the others.
 inline constexpr double soldier_panel_sign_size = 0.7;

@@ -6,6 +6,8 @@
 
 #include "engine/draw_list.h"
 #include "engine/world.h"
+#include "game/battle/marker_icons.h"
+#include "game/battle/view_clearance.h"
 #include "game/core/sistem.h"
 #include "game/machines/wall_site.h"
 
@@ -17,6 +19,8 @@ constexpr double fall_cue = 5145;     ///< `Klass_4`: the wall comes down
 constexpr double announcer_cue = 55;  ///< `Klass_2A`: "wall destroyed"
 constexpr engine::Color bar_colour{139, 120, 171};
 constexpr int wall_bar_frame = 3;
+/// Half the bar's fill, and half its frame, which is drawn round it.
+constexpr double bar_half_w = 24, bar_frame_half_w = 26;
 
 }  // namespace
 
@@ -74,9 +78,11 @@ void str_Ten_stena::fall() {
 void str_Ten_stena::draw(engine::Draw& d) {
     d.sprite(sheets::rstr_stena, n_stena, x, y, smsh_ob_r, 1);
     if (hp_stena > 0 && hp_stena < max_hp_st) {
-        const double left = x - 24, top = y - 160;
-        d.rect({left, top, left + 48 * hp_stena / max_hp_st, top + 6}, bar_colour);
-        d.sprite(sheets::r_tab_RR, wall_bar_frame, x, top);
+        // The bar stays whole by the view's side edge, a little way in from it as a marker keeps.
+        const double bar_x = inside_view_x(world(), x, bar_frame_half_w + marker_edge_room), left = bar_x - bar_half_w,
+                     top = y - 160;
+        d.rect({left, top, left + 2 * bar_half_w * hp_stena / max_hp_st, top + 6}, bar_colour);
+        d.sprite(sheets::r_tab_RR, wall_bar_frame, bar_x, top);
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include "engine/draw_list.h"
 #include "engine/world.h"
+#include "game/battle/marker_icons.h"
+#include "game/battle/view_clearance.h"
 #include "game/core/menu_card.h"
 #include "game/core/sistem.h"
 #include "game/research/production.h"
@@ -77,9 +79,12 @@ double lift_over_panel_cards(const engine::World& w, double cx, double cy, doubl
 
 }  // namespace
 
-void draw_progress(engine::Draw& d, const engine::World& w, double x, double y, double done, double needed) {
+void draw_progress(engine::Draw& d, const engine::World& w, double at_x, double y, double done, double needed) {
     const BuildingLabel label(d);
     constexpr double half_w = 34;
+    // A site by the view's side edge (the left wall's often stands there) keeps its percentage
+    // whole, a little way inside the edge as a marker keeps, rather than cut by it.
+    const double x = inside_view_x(w, at_x, half_w + 1 + marker_edge_room);
     // The building's percentage stays readable while a panel's card stands where it would be.
     const double lift = lift_over_panel_cards(w, x, y - 170, half_w);
     plate(d, x, y - 170 - lift, half_w, lamp, ink, 0.75);

@@ -36,7 +36,7 @@ constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
 // the locked plate's dark middle.
 constexpr engine::Color locked_name = engine::Color::hex(0xc9d3dc);
 constexpr engine::Color locked_text = engine::Color::hex(0x9fb0bf);
-constexpr engine::Color locked_tint = engine::Color::hex(0x7f95a8);
+constexpr engine::Color locked_tint = engine::Color::hex(0x5d6b78);
 // A hint's plate is as wide as a card and reaches this far above and below its text, which
 // takes three lines at most.
 constexpr double hint_margin = 20, hint_text_height = 66;
@@ -351,13 +351,15 @@ void ob_k_str::draw_card(engine::Draw& d, double x, double y, double alpha) {
         return;
     }
     if (blokklika == num(CardLock::locked)) {
-        // A locked entry is a card like the others, in the locked grey: its picture greyed
-        // under a padlock, its name on top and what opens it on the strip below.
+        // A locked entry is a card like the others, in the locked grey: its picture dimmed
+        // under a padlock, its name on top and what opens it on the strip below. Everything on
+        // it is as solid as its plate: a faded picture read as a card one could see through.
+        const double solid = card_plate_alpha(alpha);
         draw_card_plate(d, {x - half_w, y - half_h, x + half_w, y + half_h}, CardLook::locked, alpha);
-        d.sprite(picture, picture_frame(knop_kntr), x, y + 30, -0.9, 0.9, 0, locked_tint, alpha * 0.55);
+        d.sprite(picture, picture_frame(knop_kntr), x, y + 30, -0.9, 0.9, 0, locked_tint, solid);
         constexpr double padlock_scale = 2;  // a 48 px badge, as sharp as the plate
         d.sprite(sheets::ui_card, card_padlock_frame, x - 12 * padlock_scale, y - 12 * padlock_scale, padlock_scale,
-                 padlock_scale, 0, engine::Color::white(), card_plate_alpha(alpha));
+                 padlock_scale, 0, engine::Color::white(), solid);
         if (!ready) return;
         engine::TextStyle st;
         st.font = fonts::small_bold;
@@ -367,7 +369,7 @@ void ob_k_str::draw_card(engine::Draw& d, double x, double y, double alpha) {
         st.box_height = 44;
         d.text(x, y - half_h + 12,
                translated_name(*this, catalogue_row(knop_kntr) ? catalogue_row(knop_kntr)->name : ""), st);
-        d.rect({x - half_w + 8, y + half_h - 56, x + half_w - 8, y + half_h - 8}, ink, alpha * 0.8);
+        d.rect({x - half_w + 8, y + half_h - 56, x + half_w - 8, y + half_h - 8}, ink, solid);
         st.font = fonts::small;
         st.color = locked_text;
         d.text(x, y + half_h - 53, tr("explore the structure#in the command center"), st);

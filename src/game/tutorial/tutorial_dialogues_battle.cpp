@@ -130,8 +130,9 @@ void mn_trng_8135(ob_osn_chat& c) {
     training::one_page_with(c, static_cast<double>(static_cast<int>(Speaker::naki)), 5,
                             c.tr("Squad at the outer gate, this is Naki, do you hear me? Ten waves, and you're "
                                  "still standing! Our shelter is north of you: I'm putting it on your map, and "
-                                 "I've left 10 fuel by your car. The road is open: tap the exit button at the "
-                                 "left of the bottom bar and drive out."),
+                                 "I've left 10 fuel by your car. The road is open: if a soldier is selected, tap "
+                                 "the cross at the bottom right first, then the exit button at the left of "
+                                 "the bottom bar, and drive out."),
                             {take_on, c.tr("We're on our way, Naki")}, &final_8135);
 }
 

@@ -29,15 +29,15 @@ TEST(SoldierPanelColumns, ShareTheSpareRoomAndSqueezeEveryColumnAlikeWhenShort) 
     };
     const Case cases[] = {
         // Short texts: each column gets an even share of what is left.
-        {{80, 80, 80}, {}, {12, 125, 238}, {103, 103, 103}},
+        {{80, 80, 80}, {}, {16, 125.8333, 235.6667}, {101.3333, 101.3333, 101.3333}},
         // One long column takes what it needs, and all share the rest.
-        {{80, 130, 80}, {}, {12, 108.3333, 254.6667}, {86.3333, 136.3333, 86.3333}},
-        // Together too long: each gives up the same part of its need (309 of 392 here).
-        {{110, 157, 125}, {}, {12, 108.7092, 242.4668}, {86.7092, 123.7577, 98.5332}},
-        // A warning sign's room is kept whole: 285 left for 392 of texts.
-        {{110, 157, 125}, {24, 0, 0}, {12, 125.9745, 250.1199}, {103.9745, 114.1454, 90.8801}},
+        {{80, 130, 80}, {}, {16, 109.1667, 252.3333}, {84.6667, 134.6667, 84.6667}},
+        // Together too long: each gives up the same part of its need (304 of 392 here).
+        {{110, 157, 125}, {}, {16, 109.8061, 240.0612}, {85.3061, 121.7551, 96.9388}},
+        // A warning sign's room is kept whole: 280 left for 392 of texts.
+        {{110, 157, 125}, {24, 0, 0}, {16, 127.0714, 247.7143}, {102.5714, 112.1429, 89.2857}},
         // A column with nothing to show still keeps its gaps.
-        {{0, 0, 0}, {}, {12, 125, 238}, {103, 103, 103}},
+        {{0, 0, 0}, {}, {16, 125.8333, 235.6667}, {101.3333, 101.3333, 101.3333}},
     };
     for (const Case& c : cases) {
         const SoldierPanelColumns got = soldier_panel_columns(c.need, c.kept);
@@ -51,8 +51,8 @@ TEST(SoldierPanelColumns, ShareTheSpareRoomAndSqueezeEveryColumnAlikeWhenShort) 
         // and never two columns closer than the gap.
         EXPECT_GE(5 + soldier_panel_width - (got.left[2] + got.width[2]), got.left[0] - 5);
         EXPECT_NEAR(got.left[2] + got.width[2], soldier_panel_figures_right, 1e-6);
-        EXPECT_GE(got.left[1] - got.left[0] - got.width[0], 10 - 1e-6);
-        EXPECT_GE(got.left[2] - got.left[1] - got.width[1], 10 - 1e-6);
+        EXPECT_GE(got.left[1] - got.left[0] - got.width[0], 8.5 - 1e-6);
+        EXPECT_GE(got.left[2] - got.left[1] - got.width[1], 8.5 - 1e-6);
     }
 }
 
@@ -105,7 +105,9 @@ int check_panel(const engine::World& w, double least_scale) {
             EXPECT_GE(row[i].layout.scale_x, least_scale) << "\"" << row[i].text << "\" is shrunk hard";
             EXPECT_EQ(row[i].layout.scale_x, size) << "\"" << row[i].text << "\" is of another size";
             EXPECT_LE(b.right, panel.left - 5 + soldier_panel_figures_right + 1e-6)
-                << "\"" << row[i].text << "\" runs under the bar";
+                << "\"" << row[i].text << "\" runs into the panel's right margin";
+            EXPECT_GE(b.left, panel.left + soldier_panel_margin - 1e-6)
+                << "\"" << row[i].text << "\" runs into the panel's left margin";
             if (i > 0) {
                 EXPECT_GE(b.left - row[i - 1].layout.bounds.right, 8)
                     << "\"" << row[i - 1].text << "\" runs into \"" << row[i].text << "\"";
@@ -173,7 +175,7 @@ TEST(SoldierPanel, LongestReadingsInEveryLanguageKeepApartAtASoundSize) {
         EXPECT_EQ(check_panel(w, 0.78), 0);
         // Then a wounded soldier: his health and his bleeding warned, each with its sign, beside
         // the longest bleeding. Two signs keep room for their whole pulse, 52 px of the panel's
-        // 309, so here every column gives up more (Russian's long words most), but alike.
+        // 304, so here every column gives up more (Russian's long words most), but alike.
         soldier->HP = 25;
         soldier->needs.rs_slb[static_cast<int>(Vital::HP)] = 1;
         soldier->needs.rs_slb[static_cast<int>(Vital::KT)] = 2;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <assets/sheet_ids.h>
+
+#include "engine/draw_list.h"
 #include "game/battle/battle_controller.h"
 #include "game/battle/battle_room.h"
 #include "game/machines/turret.h"
@@ -119,6 +122,55 @@ TEST(Wall, TheLandingOfTheFallenWallIsHeardNearTheViewsCentreInAWideOrZoomedView
         engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
         for (int i = 0; i < 40; ++i) site.draw(d);  // the fall runs its course and lands
         EXPECT_EQ(r.s->Klass_4 == 5125, c.heard) << r.s->Klass_4;
+    }
+}
+
+TEST(Wall, ItsBuildPercentageAndItsBarStayWholeInsideTheViewsSideEdges) {
+    struct Case {
+        double site_from_view_left;  ///< where the site stands in a 1600-wide view
+        bool moved;
+    };
+    // By either edge the labels move in; in the middle, or wholly past an edge, they stay.
+    for (const Case& c : {Case{10, true}, Case{1590, true}, Case{800, false}, Case{-200, false}}) {
+        SCOPED_TRACE(c.site_from_view_left);
+        WallRoom r;
+        constexpr double view_left = 2000;
+        const double site_x = view_left + c.site_from_view_left;
+        auto& building = r.w().create<str_stena_L>(site_x, floor_y);
+        auto& standing = r.w().create<str_stena_R>(site_x - 85, floor_y);  // its wall stands at site_x
+        r.finish(standing);
+        ASSERT_NE(standing.wall(), nullptr);
+        building.prc_str = building.tm_str / 2;
+        standing.wall()->hp_stena = standing.wall()->max_hp_st / 2;
+        r.w().camera().enabled = false;
+        r.w().camera().x = view_left;
+        r.w().camera().y = floor_y - 450;
+        const engine::Rect view = r.w().camera().view();
+        // The plate, its figures and the bar's frame, but not the stand and the wall, which are
+        // the room's own pictures.
+        for (engine::Instance* o :
+             {static_cast<engine::Instance*>(&building), static_cast<engine::Instance*>(standing.wall())}) {
+            engine::DrawList list;
+            engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+            o->draw(d);
+            d.land_lifted(-1e9);  // the percentage is drawn in front of the soldiers
+            int labels = 0;
+            for (const engine::DrawRequest& q : list.requests()) {
+                const bool label = q.kind != engine::DrawRequest::Kind::sprite || q.sprite.sheet == sheets::r_tab_RR;
+                if (!label) continue;
+                ++labels;
+                const engine::Rect cover = engine::request_cover(q, testing::baked_data().sheets);
+                const double mid = (cover.left + cover.right) / 2;
+                if (c.moved) {
+                    EXPECT_GE(cover.left, view.left + 6) << "cut by the view's left edge";
+                    EXPECT_LE(cover.right, view.right - 6) << "cut by the view's right edge";
+                } else if ((q.kind == engine::DrawRequest::Kind::rect && q.rect.outline) ||
+                           q.kind == engine::DrawRequest::Kind::sprite) {
+                    EXPECT_NEAR(mid, o->x, 1) << "moved though the edge does not cut it";
+                }
+            }
+            EXPECT_GT(labels, 0);
+        }
     }
 }
 

@@ -7,8 +7,10 @@
 
 #include <assets/sheet_ids.h>
 
+#include "engine/draw_list.h"
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
+#include "game/core/codes.h"
 #include "game/core/menu_card.h"
 #include "game/core/sistem.h"
 #include "game/real_game.h"
@@ -100,6 +102,33 @@ TEST(ConstructionCardPlay, ACardsFrameSlidesInFromTheLeftAndItsPictureRisesFromB
     ASSERT_GT(x_gran_out, 0);
     EXPECT_DOUBLE_EQ(coming_in - at_rest, -10 * x_gran_in);
     EXPECT_DOUBLE_EQ(going_out - at_rest, -10 * x_gran_out);
+}
+
+TEST(ConstructionCardPlay, ALockedEntryIsASolidCardOnceItHasSlidIn) {
+    testing::RealGame g("locked-card", 7);
+    g.enter("rm_maps_102", 150);
+    engine::World& w = g.w();
+    ob_k_str& card = open_card<ob_k_str>(w, 400, 260, num(StructureType::bed));
+    card.blokklika = num(CardLock::locked);
+    g.run("wait 15");
+    engine::DrawList list;
+    engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+    static_cast<engine::Instance&>(card).draw(d);
+    // Its plate, its picture under the padlock and the strip under its caption: nothing of the
+    // room may show through any of them.
+    int sprites = 0, rects = 0;
+    for (const engine::DrawRequest& r : list.requests()) {
+        if (r.kind == engine::DrawRequest::Kind::sprite) {
+            ++sprites;
+            EXPECT_EQ(r.sprite.alpha, 1) << "a picture of sheet " << static_cast<int>(r.sprite.sheet) << " frame "
+                                         << r.sprite.frame << " is see-through";
+        } else if (r.kind == engine::DrawRequest::Kind::rect) {
+            ++rects;
+            EXPECT_EQ(r.rect.alpha, 1) << "the caption's strip is see-through";
+        }
+    }
+    EXPECT_EQ(sprites, 9 + 2) << "the plate's nine pieces, the picture and the padlock";
+    EXPECT_EQ(rects, 1);
 }
 
 }  // namespace
