@@ -384,7 +384,7 @@ void ob_cont_car::create() {
 
 void ob_cont_car::step() {
     engine::World& w = world();
-    const ob_sistem& s = sistem(w);
+    ob_sistem& s = sistem(w);
     x = w.camera().x + xto + (xto > 800 ? s.rs_W_in - 1600 : 0);
     y = yto;
     sortie_pulse(tm_osn, tm_A);
@@ -394,7 +394,11 @@ void ob_cont_car::step() {
     }
     if (Aktiv_Klik != 1) return;
     Aktiv_Klik = 0;
-    if (!w.exists<ob_Vrag_A>()) return;  // nothing to drive at
+    if (!w.exists<ob_Vrag_A>()) {
+        // Nothing to drive at yet: the button stays, and its "no" mark shows the tap was seen.
+        s.refusal_mark.show();
+        return;
+    }
     ob_Car_Osn* target = car.get();
     if (!target) return;
     target->vodila = vodila;

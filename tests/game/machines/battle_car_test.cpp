@@ -206,14 +206,18 @@ TEST(BattleCar, SortieButtonsAreOfferedAtTheReadyCarAndNeedAMonsterToAct) {
     EXPECT_EQ(right->xto, 1450);
     EXPECT_EQ(right->yto, driver.y);
 
-    right->Aktiv_Klik = 1;  // no monster yet: nothing happens
+    right->Aktiv_Klik = 1;  // no monster yet: nothing happens, and the "no" mark says so
     r.frames(1);
     EXPECT_EQ(r.w().count<ob_cont_car>(), 2);
     EXPECT_EQ(r.car.eff_R, 0);
+    EXPECT_TRUE(r.s.refusal_mark.showing());
+    EXPECT_EQ(r.s.Klass_4, 0);  // silently: the button refuses nothing, there is just no one to hit
 
+    r.frames(20);  // the mark has gone
     r.monster(5800);
     right->Aktiv_Klik = 1;
     r.frames(1);
+    EXPECT_FALSE(r.s.refusal_mark.showing());
     EXPECT_EQ(r.car.vodila.get(), &driver);
     EXPECT_NE(r.car.eff_R, 0);
     r.frames(1);
