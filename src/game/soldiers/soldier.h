@@ -428,13 +428,20 @@ private:
     }
 
 public:
-    /// The fields the skeleton keeps are set through it.
+    /// The fields the skeleton keeps are read and set through it.
     bool set_field(std::string_view name, double value) override {
         if (name == "razv") return body.razv = value, true;
         if (name == "sk") return body.sk = value, true;
         if (name == "sest_akv") return body.sest_akv = static_cast<int>(value), true;
         if (name == "sbros70") return body.sbros70 = static_cast<int>(value), true;
         return WithFields::set_field(name, value);
+    }
+    bool get_field(std::string_view name, double& value) const override {
+        if (name == "razv") return value = body.razv, true;
+        if (name == "sk") return value = body.sk, true;
+        if (name == "sest_akv") return value = body.sest_akv, true;
+        if (name == "sbros70") return value = body.sbros70, true;
+        return WithFields::get_field(name, value);
     }
     void hash_state(std::uint64_t& hash) const override {
         WithFields::hash_state(hash);
