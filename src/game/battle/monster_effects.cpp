@@ -171,7 +171,11 @@ void ob_Vrag_A::run_charge() {
     engine::Random& rnd = w.random();
     sk_sis -= ElekOT / 300;
     ElekOT -= sprt_bol / 30;
-    if (rnd.random(sk_sis * 100) < rnd.random(ElekOT)) {
+    // Draws in the rule's order, each its own statement: the two sides of a comparison
+    // could be evaluated either way round.
+    const double twitch_pace = rnd.random(sk_sis * 100);
+    const double twitch_charge = rnd.random(ElekOT);
+    if (twitch_pace < twitch_charge) {
         if (near_view_centre(w, x, y))
             if (ob_sistem* s = find_sistem(w)) s->Klass_5 = twitch_cue;
         const Bone b = shock_bones[static_cast<std::size_t>(rnd.irandom(5))];
@@ -193,8 +197,12 @@ void ob_Vrag_A::run_charge() {
 void ob_Vrag_A::act_shock() {
     if (action() != A::shock) return;
     engine::Random& rnd = world().random();
-    for (Bone b : shock_bones)
-        if (rnd.random(100) > 50) turn_bone(skel, b, (15 - rnd.random(30)) * (rnd.irandom(1) == 1 ? 1 : -1));
+    for (Bone b : shock_bones) {
+        if (!(rnd.random(100) > 50)) continue;
+        const double jerk = 15 - rnd.random(30);
+        const double side = rnd.irandom(1) == 1 ? 1 : -1;  // drawn after the size
+        turn_bone(skel, b, jerk * side);
+    }
     set_action(A::recover_start);
 }
 
@@ -240,8 +248,11 @@ void ob_Vrag_A::run_rage() {
             if (rnd.random(100) > 50 && near_view_centre(w, x, y))
                 if (ob_sistem* s = find_sistem(w)) s->Klass_5 = DZomb == 1 ? second_roar : roar_cue;
             tm_agress = std::max(30.0, std::ceil(300 + draw_up_to(rnd, 900 - 9 * wave)));
-            tm_agressB = DZomb == 1 ? std::ceil(150 + rnd.random(150) + rnd.random(9 * wave))
-                                    : std::ceil(90 + rnd.random(210) + rnd.random(9 * wave));
+            // The base length first, then the wave's share, each its own statement so that
+            // the order of the draws does not rest on the compiler.
+            const double base = DZomb == 1 ? 150 + rnd.random(150) : 90 + rnd.random(210);
+            const double late = rnd.random(9 * wave);
+            tm_agressB = std::ceil(base + late);
         }
     }
     if (tm_agressB > 0) {

@@ -172,7 +172,11 @@ void ob_Vrag_D::set_up_lying() {
     spd_otd = OTdcha / 10;
     kontr_ygl = Dir_OTD > 90 && Dir_OTD < 270 ? -1 : 1;
     for (int& c : skel.cost.v) c = 0;
-    for (Bone b : lying_bones) skel.sdir[b] = std::ceil(rasch_ygl(skel.sdir[b], rnd) + 10 - rnd.random(20));
+    for (Bone b : lying_bones) {
+        const double lying = rasch_ygl(skel.sdir[b], rnd);  // its coin flips come before the scatter
+        const double scatter = rnd.random(20);
+        skel.sdir[b] = std::ceil(lying + 10 - scatter);
+    }
     for (std::size_t g = 0; g < klik.size(); ++g) {
         if (rnd.random(100) > 85) {
             klik[g] = 1;
