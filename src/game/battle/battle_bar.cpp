@@ -1,5 +1,6 @@
 #include "game/battle/battle_bar.h"
 
+#include "game/core/menu_card.h"
 #include "game/research/knowledge_base.h"
 #include "game/research/research_screen.h"
 
@@ -223,7 +224,10 @@ void ob_menu_osn::draw(engine::Draw& d) {
     d.set_space(engine::Space::room);
 }
 
-void ob_menu_osn::draw_card(engine::Draw& d, double x, double y, double alpha) {
+void ob_menu_osn::draw_card(engine::Draw& d, double x, double y, double fade) {
+    // A button's picture is its plate: solid once it has faded half in, so that the street
+    // never shows through a settled bar. The open exit's button keeps its beating fade.
+    const double alpha = card_plate_alpha(fade);
     engine::World& w = world();
     const ob_sistem& s = sistem(w);
     const engine::Color white = engine::Color::white();
@@ -243,7 +247,7 @@ void ob_menu_osn::draw_card(engine::Draw& d, double x, double y, double alpha) {
         case GeneralCard::leave: {
             if (s.aktv_exit_map == 1) {
                 const double scale = 1 + mig_a / 500;
-                d.sprite(sheets::ris_Interf, icon_leave, x, y, scale, scale, 0, white, alpha - mig_a / 250);
+                d.sprite(sheets::ris_Interf, icon_leave, x, y, scale, scale, 0, white, fade - mig_a / 250);
                 return;
             }
             d.sprite(sheets::ris_Interf, icon_unavailable, x, y, 1, 1, 0, white, alpha);

@@ -108,6 +108,12 @@ enum class CardLook : int { normal = 0, ready = 1, refused = 2, locked = 3 };
 /// square from its top-left corner.
 inline constexpr int card_padlock_frame = 36;
 
+/// The locked grey on a locked plate's dark middle: a name, the caption under it, and the tint
+/// that dims a locked card's picture while it stays as solid as the plate.
+inline constexpr engine::Color locked_card_name = engine::Color::hex(0xc9d3dc);
+inline constexpr engine::Color locked_card_text = engine::Color::hex(0x9fb0bf);
+inline constexpr engine::Color locked_card_tint = engine::Color::hex(0x5d6b78);
+
 /// How far in from a plate's sides its inner line runs; a caption keeps inside it.
 inline constexpr double card_plate_inset = 10;
 

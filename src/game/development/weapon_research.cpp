@@ -373,7 +373,7 @@ void ob_osnor_upg::draw_card(engine::Draw& d, double x, double y, double /*alpha
         const double amount = price[static_cast<std::size_t>(stock - 1)];
         if (amount <= 0) continue;  // its line keeps its place
         const double line_y = y + 10 + 28 * (stock - 1);
-        d.rect({x - half_w + 6, line_y - 12, x + half_w - 6, line_y + 12}, plate, 0.9);
+        d.rect({x - half_w + 6, line_y - 12, x + half_w - 6, line_y + 12}, plate, 1);  // solid, as the plate under it
         draw_stock_amount(d, stock, amount, x - 30, line_y, 1);
     }
 }

@@ -48,7 +48,7 @@ void draw_branch_tab(engine::Draw& d, double x, double y, double half_w, double 
     const bool cancel = code == static_cast<int>(ResearchTab::cancel);
     draw_card_plate(d, r, cancel ? CardLook::refused : CardLook::normal, alpha);
     if (marked) d.rect(r, palette::tab_marked, alpha * 0.6);
-    draw_research_icon(d, tab_icon(code), r.left + 48, y, 0.7, alpha);
+    draw_research_icon(d, tab_icon(code), r.left + 48, y, 0.7, card_plate_alpha(alpha));
     if (cancel) draw_cancel_mark(d, r.left + 48, y, 30, alpha);
     if (caption.empty()) return;
     // The branch's name keeps to the tab right of its icon.

@@ -241,7 +241,9 @@ void obsn_trng_nk2::draw_card(engine::Draw& d, double x, double y, double alpha)
             }
         }
     }
-    draw_research_icon(d, texts.icon, x, y, 1.05, alpha);
+    // A node's picture is its plate: solid once half faded in, so the page's lines do not run
+    // through it.
+    draw_research_icon(d, texts.icon, x, y, 1.05, card_plate_alpha(alpha));
     if (!fully_in() || world().exists<ob_knop_1>()) return;
     const engine::Rect plate{x - 36, y - 76, x + 36, y - 48};
     draw_card_plate(d, plate, CardLook::normal, 0.95);

@@ -153,7 +153,10 @@ void ob_rinok::draw_card(engine::Draw& d, double, double, double) {
     const engine::Color tint = refused_tint == 1 ? palette::danger : engine::Color::white();
     if (is_close_card()) {
         const engine::Rect view = world().camera().view();
-        d.rect({view.left, view.top + 135, view.right, view.bottom}, palette::night, std::max(0.0, 0.85 - x_gran / 8));
+        // The market's backdrop is a panel, solid once half faded in: the shelter's rooms and
+        // figures do not show between the tiles.
+        d.rect({view.left, view.top + 135, view.right, view.bottom}, palette::night,
+               card_plate_alpha(std::max(0.0, 0.85 - x_gran / 8)));
         const double k = klik_razm;
         draw_card_plate(d, {cx - 60 * k, cy - 45 * k, cx + 60 * k, cy + 45 * k},
                         refused_tint == 1 ? CardLook::refused : CardLook::normal, std::max(0.0, 0.9 - x_gran / 8));
@@ -163,7 +166,8 @@ void ob_rinok::draw_card(engine::Draw& d, double, double, double) {
         return;
     }
     const double k = klik_razm;
-    d.rect({cx - half_w, cy - half_h, cx + half_w, cy + half_h}, palette::slab, std::max(0.0, 0.9 - x_gran / 7));
+    d.rect({cx - half_w, cy - half_h, cx + half_w, cy + half_h}, palette::slab,
+           card_plate_alpha(std::max(0.0, 0.9 - x_gran / 7)));
     draw_card_plate(d, {cx - half_w * k, cy - half_h * k, cx + half_w * k, cy + half_h * k},
                     refused_tint == 1 ? CardLook::refused : CardLook::normal, std::max(0.0, 0.9 - x_gran / 8));
     if (closing) return;

@@ -503,9 +503,14 @@ void ob_pp_plan::draw_card(engine::Draw& d, double x, double y, double alpha) {
     title_style.box_width = inner;
     title_style.box_height = 30;
     if (locked) {
-        draw_stock_icon(d, card.n_ress, x + 120, y + 5, 2, alpha * 0.25);
+        // The dimmed face is drawn in the locked grey, as solid as its plate: a faded icon and
+        // faded lines read as a card one could see through.
+        const double solid = card_plate_alpha(alpha);
+        draw_stock_icon(d, card.n_ress, x + 120, y + 5, 2, solid, locked_card_tint);
         engine::TextStyle st =
-            text_style(fonts::body, engine::HAlign::left, engine::VAlign::middle, palette::text, alpha * 0.8);
+            text_style(fonts::body, engine::HAlign::left, engine::VAlign::middle, locked_card_text, solid);
+        title_style.color = locked_card_name;
+        title_style.alpha = solid;
         st.box_width = inner;
         st.box_height = 30;
         d.text(r.left + 24, y - 38, lock_text + " " + whole_text(blok_przv), title_style);

@@ -210,7 +210,9 @@ void obosn_nk2_k2::draw_card(engine::Draw& d, double x, double y, double alpha) 
             }
         }
     }
-    draw_research_icon(d, texts.icon, x, y, icon_scale, alpha);
+    // A node's picture is its plate: solid once half faded in, so the tree's lines do not run
+    // through it. A node not yet open is dimmed over that.
+    draw_research_icon(d, texts.icon, x, y, icon_scale, card_plate_alpha(alpha));
     if (Aktiv_A != 1) draw_research_icon(d, texts.icon, x, y, icon_scale, alpha * 0.7, engine::Color{0, 0, 0});
     if (!shown_in || world().exists<ob_knop_1>()) return;
     const engine::Rect plate{x - 36, y - 76, x + 36, y - 48};

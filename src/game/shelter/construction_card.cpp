@@ -10,6 +10,7 @@
 #include "engine/text_layout.h"
 #include "game/battle/battle_controller.h"
 #include "game/core/codes.h"
+#include "game/core/menu_card.h"
 #include "game/core/named_types.h"
 #include "game/core/sistem.h"
 #include "game/machines/wall_site.h"
@@ -32,11 +33,6 @@ constexpr double max_stoves = 5;
 constexpr engine::Color amber = engine::Color::hex(0xeea62d);
 constexpr engine::Color ink = engine::Color::hex(0x0e141b);
 constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
-// The locked grey: the name light and the caption in the plate's haze, both well readable on
-// the locked plate's dark middle.
-constexpr engine::Color locked_name = engine::Color::hex(0xc9d3dc);
-constexpr engine::Color locked_text = engine::Color::hex(0x9fb0bf);
-constexpr engine::Color locked_tint = engine::Color::hex(0x5d6b78);
 // A hint's plate is as wide as a card and reaches this far above and below its text, which
 // takes three lines at most.
 constexpr double hint_margin = 20, hint_text_height = 66;
@@ -356,7 +352,7 @@ void ob_k_str::draw_card(engine::Draw& d, double x, double y, double alpha) {
         // it is as solid as its plate: a faded picture read as a card one could see through.
         const double solid = card_plate_alpha(alpha);
         draw_card_plate(d, {x - half_w, y - half_h, x + half_w, y + half_h}, CardLook::locked, alpha);
-        d.sprite(picture, picture_frame(knop_kntr), x, y + 30, -0.9, 0.9, 0, locked_tint, solid);
+        d.sprite(picture, picture_frame(knop_kntr), x, y + 30, -0.9, 0.9, 0, locked_card_tint, solid);
         constexpr double padlock_scale = 2;  // a 48 px badge, as sharp as the plate
         d.sprite(sheets::ui_card, card_padlock_frame, x - 12 * padlock_scale, y - 12 * padlock_scale, padlock_scale,
                  padlock_scale, 0, engine::Color::white(), solid);
@@ -364,14 +360,14 @@ void ob_k_str::draw_card(engine::Draw& d, double x, double y, double alpha) {
         engine::TextStyle st;
         st.font = fonts::small_bold;
         st.halign = engine::HAlign::center;
-        st.color = locked_name;
+        st.color = locked_card_name;
         st.box_width = 2 * half_w - 24;
         st.box_height = 44;
         d.text(x, y - half_h + 12,
                translated_name(*this, catalogue_row(knop_kntr) ? catalogue_row(knop_kntr)->name : ""), st);
         d.rect({x - half_w + 8, y + half_h - 56, x + half_w - 8, y + half_h - 8}, ink, solid);
         st.font = fonts::small;
-        st.color = locked_text;
+        st.color = locked_card_text;
         d.text(x, y + half_h - 53, tr("explore the structure#in the command center"), st);
         return;
     }
@@ -411,7 +407,8 @@ void ob_k_str::draw_card(engine::Draw& d, double x, double y, double alpha) {
     if (res_3 > 0) add(res_3, tr("{} details"));
     // TRANSLATORS: a price on a construction card
     if (res_4 > 0) add(res_4, tr("{} intricate details"));
-    d.rect({x - half_w + 8, y + half_h - 38, x + half_w - 8, y + half_h - 8}, ink, alpha * 0.8);
+    // The price's strip is part of the plate, as solid as it: the room must not show through.
+    d.rect({x - half_w + 8, y + half_h - 38, x + half_w - 8, y + half_h - 8}, ink, card_plate_alpha(alpha));
     d.text(x, y + half_h - 34, cost, price);
 }
 

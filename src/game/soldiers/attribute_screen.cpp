@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
 #include "game/core/codes.h"
+#include "game/core/menu_card.h"
 #include "game/core/named_types.h"
 #include "game/core/sistem.h"
 #include "game/core/text_marks.h"
@@ -119,7 +120,7 @@ void ob_opis_unA::draw(engine::Draw& d) {
     const double alpha = 0.9 - x_gran / 9, out = 10 * x_gran;
     draw_card_plate(d, {cx - panel_half_w - out, top + panel_top, cx + panel_half_w + out, top + panel_bottom},
                     CardLook::normal, alpha);
-    d.sprite(sheets::ris_Interf, 0, cx, top + yto, 1, 1, 0, engine::Color::white(), alpha);
+    d.sprite(sheets::ris_Interf, 0, cx, top + yto, 1, 1, 0, engine::Color::white(), card_plate_alpha(alpha));
     if (!fully_in() || Aktiv_D != 0) return;
     const ob_osn_Un_pex* u = soldier.get();
     if (!u) return;

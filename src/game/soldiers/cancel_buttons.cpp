@@ -5,6 +5,7 @@
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
 #include "game/core/codes.h"
+#include "game/core/menu_card.h"
 #include "game/core/sistem.h"
 #include "game/development/weapon_research.h"
 #include "game/soldiers/soldier.h"
@@ -21,8 +22,9 @@ constexpr double dim_spread = 15;     ///< px each half of the dimming moves out
 constexpr engine::Color dim = engine::Color::hex(0x0e141b);
 
 void draw_close_icon(engine::Draw& d, engine::Point p, double x_gran) {
+    // Solid once half faded in: the button is a plate of its own over the dimmed scene.
     d.sprite(sheets::ris_Interf, close_icon, p.x, p.y + sink_per_unit * x_gran, 1, 1, 0, engine::Color::white(),
-             0.9 - x_gran / 9);
+             card_plate_alpha(0.9 - x_gran / 9));
 }
 
 /// The whole view dimmed, in two halves that part from its centre while sliding.

@@ -12,6 +12,7 @@
 #include "game/battle/battle_controller.h"
 #include "game/battle/tap_marker.h"
 #include "game/core/codes.h"
+#include "game/core/menu_card.h"
 #include "game/core/named_types.h"
 #include "game/core/sistem.h"
 #include "game/development/weapon_research.h"
@@ -340,7 +341,9 @@ void ob_menu_un::draw(engine::Draw& d) {
         if (fully_in() && Aktiv_D == 0 && soldier.get()) draw_combat(d, px, py);
         return;
     }
-    const double alpha = 0.9 - x_gran / 9;
+    // The button's picture is its plate: solid once it has faded half in, so that the street
+    // never shows through a settled button.
+    const double alpha = card_plate_alpha(0.9 - x_gran / 9);
     d.sprite(sheets::ris_Interf, n_ris, px + 5 * x_gran, py, 1, 1, 0, engine::Color::white(), alpha);
     if (n_ris == icon_goal && ris_misng == 1) {
         if (const ob_osn_miss_el* goal = w.first<ob_osn_miss_el>(); goal && goal->sheet != engine::SheetId::none)

@@ -10,6 +10,7 @@
 
 #include "engine/world.h"
 #include "game/core/codes.h"
+#include "game/core/menu_card.h"
 #include "game/core/sistem.h"
 #include "game/machines/drone.h"
 #include "game/soldiers/backpack.h"
@@ -160,7 +161,8 @@ void ob_menu_un::draw_combat(engine::Draw& d, double x, double y) {
         d.sprite(sheets::r_mnRZ_apg, frame, x, y + 50, 1, 1, 0, white, 1);
         d.text(x, y + 50, text, badge_text);
     };
-    const auto icon = [&] { d.sprite(sheets::ris_Interf, n_ris, x, y, 1, 1, 0, white, 0.9); };
+    // The button's picture is its plate, as solid as the bar's other buttons.
+    const auto icon = [&] { d.sprite(sheets::ris_Interf, n_ris, x, y, 1, 1, 0, white, 1); };
 
     if (is_code(knop_kntr, SoldierCard::special_attack)) {
         if (u->osob_atak > 0 || u->osob_pyl > 0) icon();

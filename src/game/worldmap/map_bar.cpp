@@ -10,6 +10,7 @@
 #include "engine/geometry.h"
 #include "engine/text_layout.h"
 #include "engine/world.h"
+#include "game/core/menu_card.h"
 #include "game/core/settings_menu.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
@@ -282,7 +283,8 @@ void ob_bar_Map::draw_action_card(engine::Draw& d, double vx, double vy) {
     draw_card_plate(d, {cx - 165, cy - 55, cx + 165, cy + 55}, refused_look ? CardLook::refused : CardLook::normal,
                     alpha);
     const double icon_x = cx - 120;
-    d.sprite(sheets::map_bar_icons, knop_kntr - 2, icon_x, cy, 1, 1, 0, engine::Color::white(), alpha);
+    d.sprite(sheets::map_bar_icons, knop_kntr - 2, icon_x, cy, 1, 1, 0, engine::Color::white(),
+             card_plate_alpha(alpha));
     if (refused_look) d.sprite(sheets::map_bar_icons, refused_mark, icon_x, cy, 1, 1, 0, engine::Color::white(), 0.6);
     if (!fully_in() || Aktiv_D != 0) return;
     const ob_GPS_Otr* marker = world().first<ob_GPS_Otr>();
