@@ -7,6 +7,7 @@
 #include "engine/input.h"
 #include "engine/world.h"
 #include "game/core/difficulty_menu.h"
+#include "game/core/settings_menu_close.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
 #include "game/core/start_object.h"
@@ -253,11 +254,16 @@ void open_settings_menu(engine::World& world) {
     open_settings_button(world, sound_button(s.sound), 540, 280);
     for (const Place& p : menu_buttons) open_settings_button(world, p.code, p.xto, p.yto);
     open_difficulty_menu(world);
+    // The close card stands in the plate's empty corner right of the difficulty column, under
+    // restart and level with the last difficulty.
+    constexpr double close_x = 1260, close_y = 706;
+    open_card<MenuCloseCard>(world, close_x, close_y);
 }
 
 void close_settings_menu(engine::World& world) {
     world.destroy_all<ob_mn_str_mn>();
     world.destroy_all<ob_mn_str_mn2>();
+    world.destroy_all<MenuCloseCard>();
 }
 
 void draw_settings_menu_backdrop(engine::Draw& d, const engine::World& world) {
