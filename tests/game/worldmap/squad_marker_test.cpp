@@ -7,8 +7,12 @@
 #include <cmath>
 #include <string>
 
+#include <assets/sheet_ids.h>
+
 #include "engine/draw_list.h"
 #include "game/core/sistem.h"
+#include "game/core/top_bar.h"
+#include "game/real_game.h"
 #include "game/test_room.h"
 #include "game/worldmap/map_bar.h"
 #include "game/worldmap/map_controller.h"
@@ -226,6 +230,31 @@ TEST(SquadMarker, ATapOnItsOwnPointShowsWhereTheSquadStands) {
         EXPECT_EQ(r.targets(), 3) << c.id;
         r.room.frames(60);
         EXPECT_EQ(m.ping, 0) << "the ring fades out";
+    }
+}
+
+TEST(SquadMarker, ThePinStaysWholeBelowTheTopBar) {
+    // A view dragged until the squad's point is close under the top bar, or under it, would put
+    // the pin under the bar: it hangs from the point then, its tip still at the point's ring.
+    MarkerRoom r;
+    ob_GPS_Otr& m = r.marker_at(102);
+    r.room.frames(3);
+    const double bar = top_bar_height;
+    for (const double point_below_bar : {300.0, 60.0, 10.0, -20.0}) {
+        SCOPED_TRACE(point_below_bar);
+        r.room.w().camera().x = m.x - 800;
+        r.room.w().camera().y = m.y - bar - point_below_bar;
+        engine::DrawList list;
+        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+        m.draw(d);
+        const engine::DrawRequest* pin = nullptr;
+        for (const engine::DrawRequest& q : list.requests())
+            if (q.kind == engine::DrawRequest::Kind::sprite && q.sprite.sheet == sheets::squad_pin) pin = &q;
+        ASSERT_NE(pin, nullptr);
+        const engine::Rect cover = engine::request_cover(*pin, testing::baked_data().sheets);
+        EXPECT_GE(cover.top, r.room.w().camera().y + bar);
+        EXPECT_LT(std::abs((cover.top + cover.bottom) / 2 - m.y), 110) << "the pin stays by its point";
+        EXPECT_EQ(pin->sprite.scale_y < 0, point_below_bar < 100) << "upright where there is room";
     }
 }
 
