@@ -12,6 +12,7 @@
 #include "game/core/sistem.h"
 #include "game/core/top_bar.h"
 #include "game/exploration/debris_roll.h"
+#include "game/worldmap/map_bar.h"
 #include "game/worldmap/map_graph.h"
 #include "game/worldmap/squad_marker.h"
 
@@ -224,15 +225,18 @@ ob_osnmap_a::ValuesPlace ob_osnmap_a::values_place() const {
     const engine::Camera& cam = world().camera();
     const engine::Rect view = cam.view();
     const double top = view.top + top_bar_height * cam.zoom();
+    // The map bar's backdrop is the view's left edge while it is in sight: the values keep out
+    // from under it as from under the top bar.
+    const double left = map_bar_right_edge(world());
     // A point out of the view takes its values with it, rather than leave a part of them cut at
     // the view's edge or under the bar.
-    if (x < view.left || x > view.right || y < view.top || y > view.bottom) return at;
+    if (x < left || x > view.right || y < view.top || y > view.bottom) return at;
     at.shown = true;
     at.x = x;
     at.y = y;
     at.supplies = supplies_row;
     at.level = level_row;
-    if (x + values_box.left < view.left + view_margin) at.x = view.left + view_margin - values_box.left;
+    if (x + values_box.left < left + view_margin) at.x = left + view_margin - values_box.left;
     if (x + values_box.right > view.right - view_margin) at.x = view.right - view_margin - values_box.right;
     if (y + values_box.top < top + view_margin) at.y = top + view_margin - values_box.top;
     if (at.y + values_box.bottom > view.bottom - view_margin) {
