@@ -359,6 +359,9 @@ TEST(SquadMarker, EveryOfferedPlaceShowsTheHoursItsLegWillTake) {
     ob_GPS_Otr& m = r.choosing_at(102);
     r.room.frames(5);
     ASSERT_GT(r.targets(), 0);
+    // The view on the squad, its roads' ends in sight.
+    r.room.w().camera().x = m.x - 800;
+    r.room.w().camera().y = m.y - 450;
     for (const double fare : {0.0, 6.0}) {
         m.rashodx = fare;
         r.room.frames(1);
@@ -375,6 +378,14 @@ TEST(SquadMarker, EveryOfferedPlaceShowsTheHoursItsLegWillTake) {
             EXPECT_EQ(shown, n.klik_GO == 1 ? 1 : 0) << "point " << n.n_toh;
         }
     }
+    // Out of the view a target takes its hours with it, as its values go, rather than leave
+    // them under the top bar over another's.
+    r.room.w().camera().y = m.y + 1000;
+    r.room.frames(1);
+    for (const engine::DrawRequest& d : r.room.w().draw_list().requests())
+        if (d.kind == engine::DrawRequest::Kind::text) {
+            EXPECT_EQ(d.text.text.find(":00"), std::string::npos);
+        }
 }
 
 TEST(SquadMarker, APaidFareStaysOrderedUntilTheSquadSetsOff) {
