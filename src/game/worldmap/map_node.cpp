@@ -9,6 +9,7 @@
 
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
+#include "game/core/settings_menu.h"
 #include "game/core/sistem.h"
 #include "game/core/top_bar.h"
 #include "game/exploration/debris_roll.h"
@@ -232,6 +233,9 @@ ob_osnmap_a::ValuesPlace ob_osnmap_a::values_place() const {
     // A point out of the view takes its values with it, rather than leave a part of them cut at
     // the view's edge or under the bar.
     if (x < left || x > view.right || y < view.top || y > view.bottom) return at;
+    // A point under the game menu's plate keeps its values under it too, rather than let a row
+    // show below the plate's edge as if it were the menu's.
+    if (const auto menu = settings_menu_plate(world()); menu && menu->contains(x, y)) return at;
     at.shown = true;
     at.x = x;
     at.y = y;

@@ -230,6 +230,18 @@ TEST(MapBar, APointsValuesKeepOutFromUnderTheBarsBackdrop) {
     const std::vector<engine::Rect> beside = value_boxes(edge + 30);
     ASSERT_GE(beside.size(), 8u) << "two rows and the temperature, with their plates and icons";
     for (const engine::Rect& b : beside) EXPECT_GT(b.left, edge);
+    // Under the game menu's plate a point keeps its rows under it, none showing below its edge.
+    open_settings_menu(r.room.w());
+    r.room.frames(12);
+    const auto plate = settings_menu_plate(r.room.w());
+    ASSERT_TRUE(plate.has_value());
+    const double plate_x = (plate->left + plate->right) / 2;
+    ob_osnmap_a& under = r.room.w().create<ob_map_3a>(plate_x, plate->bottom - 30);
+    under.aktiv = 1;
+    engine::DrawList list;
+    engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+    under.draw(d);
+    for (const engine::DrawRequest& q : list.requests()) EXPECT_NE(q.kind, engine::DrawRequest::Kind::text);
     // Hidden far from the squad, the bar leaves the whole view to the map.
     for (ob_bar_Map& c : r.room.w().each<ob_bar_Map>()) c.Nevidim = 1;
     EXPECT_EQ(map_bar_right_edge(r.room.w()), r.room.w().camera().x);
