@@ -16,6 +16,7 @@
 #include "game/core/market_button.h"
 #include "game/core/particle_manager.h"
 #include "game/core/settings_menu.h"
+#include "game/core/settings_menu_close.h"
 #include "game/core/sistem.h"
 #include "game/core/start_object.h"
 #include "game/core/tap_layers.h"
@@ -57,6 +58,7 @@ void register_core(engine::TypeRegistry& t) {
     t.add<ob_ef_krov>();
     t.add<ob_mn_str_mn>();
     t.add<ob_mn_str_mn2>();
+    t.add<MenuCloseCard>();
     t.add<ob_start_setting>();
     t.add<ob_kntr_save_boi>();
     t.add<ob_menu_sheld>();

@@ -110,11 +110,11 @@ screens=(
 # The families tapped (of the figures on the floor only the map points, hit by their picture,
 # and the hall's people, whom the soldiers' rule finds under the middle of their picture),
 # and the rank of each in the tap order: 0 for those tried before all, -1 for the game menu's
-# buttons, the knowledge base's cards, the prize cards and the exit menu's cards, which take
-# their own touches and keep them from whatever lies under them.
+# buttons and its close card, the knowledge base's cards, the prize cards and the exit menu's
+# cards, which take their own touches and keep them from whatever lies under them.
 families=(ob_knop_1 ob_knop_2 ob_knop_3 ob_osnmap_a ob_map_koordnt ob_mn_str_mn ob_mn_str_mn2
-    obsn_trng_nk obsn_trng_nk2 obsn_trng_nk3 obsn_trng_nk4 ob_Miss_Un ob_kontr_priz mn_poisk_a)
-ranks=(1 2 3 3 0 -1 -1 -1 -1 -1 -1 3 -1 -1)
+    menu_close_card obsn_trng_nk obsn_trng_nk2 obsn_trng_nk3 obsn_trng_nk4 ob_Miss_Un ob_kontr_priz mn_poisk_a)
+ranks=(1 2 3 3 0 -1 -1 -1 -1 -1 -1 -1 3 -1 -1)
 # What else shows a screen's answer besides its texts: listings of a family's state fields.
 declare -A watch=(
     [game_menu]="list ob_sistem svdop_b"

@@ -1,12 +1,15 @@
 #include "game/core/settings_menu.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "assets/font_ids.h"
 #include "assets/sheet_ids.h"
 #include "engine/input.h"
 #include "engine/world.h"
 #include "game/core/difficulty_menu.h"
+#include "game/core/settings_menu_close.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
 #include "game/core/start_object.h"
@@ -253,14 +256,23 @@ void open_settings_menu(engine::World& world) {
     open_settings_button(world, sound_button(s.sound), 540, 280);
     for (const Place& p : menu_buttons) open_settings_button(world, p.code, p.xto, p.yto);
     open_difficulty_menu(world);
+    // The close card stands in the plate's empty corner right of the difficulty column, under
+    // restart and level with the last difficulty.
+    constexpr double close_x = 1260, close_y = 706;
+    open_card<MenuCloseCard>(world, close_x, close_y);
 }
 
 void close_settings_menu(engine::World& world) {
     world.destroy_all<ob_mn_str_mn>();
     world.destroy_all<ob_mn_str_mn2>();
+    world.destroy_all<MenuCloseCard>();
 }
 
-void draw_settings_menu_backdrop(engine::Draw& d, const engine::World& world) {
+namespace {
+
+/// The plate round the open menu's buttons, and how far the least slid-in of them still has to
+/// come; none while no button has started to slide in.
+std::optional<std::pair<engine::Rect, double>> menu_plate(const engine::World& world) {
     bool any = false;
     engine::Rect r{};
     double least_slide = 10;
@@ -275,11 +287,24 @@ void draw_settings_menu_backdrop(engine::Draw& d, const engine::World& world) {
     };
     for (const ob_mn_str_mn& c : world.each<ob_mn_str_mn>()) take(c);
     for (const ob_mn_str_mn2& c : world.each<ob_mn_str_mn2>()) take(c);
-    if (!any) return;
-    const std::size_t mark = d.recorded();
+    if (!any) return std::nullopt;
     const engine::Rect plate{r.left - backdrop_margin, r.top - backdrop_margin, r.right + backdrop_margin,
                              r.bottom + backdrop_margin};
-    draw_card_plate(d, plate, CardLook::normal, 0.9 - least_slide / 9);
+    return std::make_pair(plate, least_slide);
+}
+
+}  // namespace
+
+std::optional<engine::Rect> settings_menu_plate(const engine::World& world) {
+    if (const auto plate = menu_plate(world)) return plate->first;
+    return std::nullopt;
+}
+
+void draw_settings_menu_backdrop(engine::Draw& d, const engine::World& world) {
+    const auto plate = menu_plate(world);
+    if (!plate) return;
+    const std::size_t mark = d.recorded();
+    draw_card_plate(d, plate->first, CardLook::normal, 0.9 - plate->second / 9);
     d.lift_since(mark, button_depth);
 }
 

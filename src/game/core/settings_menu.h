@@ -2,6 +2,7 @@
 // The settings menu: buttons that switch music and sound, choose the language and ask for
 // a restart; and the starter that shows them where a new game begins.
 
+#include <optional>
 #include <string_view>
 
 #include "engine/instance.h"
@@ -67,6 +68,8 @@ SettingsButton sound_button(double sound);
 void open_settings_menu(engine::World& world);
 /// Removes every settings and difficulty button (the map bar, before its next action).
 void close_settings_menu(engine::World& world);
+/// The room rectangle of the plate the open menu's buttons stand on, while they are out.
+std::optional<engine::Rect> settings_menu_plate(const engine::World& world);
 /// The plate the open menu's buttons stand on, so that the map does not show between them.
 /// Called from a drawer behind the buttons; the plate is kept to be drawn just behind them.
 void draw_settings_menu_backdrop(engine::Draw& d, const engine::World& world);

@@ -8,6 +8,7 @@
 #include "game/core/codes.h"
 #include "game/core/difficulty_menu.h"
 #include "game/core/settings_menu.h"
+#include "game/core/settings_menu_close.h"
 #include "game/core/sistem.h"
 #include "game/core/tap_layers.h"
 #include "game/soldiers/downed_soldier.h"
@@ -104,6 +105,8 @@ bool on_menu_button(engine::World& w, const Tap& tap) {
     for (const ob_mn_str_mn& b : w.each<ob_mn_str_mn>())
         if (b.bbox().contains(tap.x, tap.y)) return true;
     for (const ob_mn_str_mn2& b : w.each<ob_mn_str_mn2>())
+        if (b.bbox().contains(tap.x, tap.y)) return true;
+    for (const MenuCloseCard& b : w.each<MenuCloseCard>())
         if (b.bbox().contains(tap.x, tap.y)) return true;
     return false;
 }

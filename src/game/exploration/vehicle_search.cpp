@@ -10,7 +10,10 @@
 
 #include "engine/world.h"
 #include "game/core/camera_target.h"
+#include "game/core/menu_card.h"
 #include "game/core/sistem.h"
+#include "game/core/top_bar.h"
+#include "game/research/card_drawing.h"
 
 namespace holdout {
 
@@ -38,6 +41,12 @@ constexpr engine::Rect vehicle_box{-190, -150, 190, 0};
 
 // The figures under a standing vehicle: icon frames of the stock icons.
 constexpr int icon_hours = 14, icon_speed = 26, icon_fuel = 8, icon_armour = 27;
+// The figures' plates: two columns from 150 px left of the vehicle, each 150 wide, two rows.
+constexpr double figures_left = -150 - 22, figures_width = 160 + 150, figure_half_height = 16;
+constexpr double figures_top = 30, figure_row = 38;
+// The hint's plate under the top bar, and the own vehicle's tag under its figures.
+constexpr double hint_gap = 14, hint_half_width = 560, hint_height = 76, hint_text_margin = 24;
+constexpr double tag_gap = 8, tag_height = 28;
 constexpr engine::Color worse{255, 176, 176};
 constexpr engine::Color better{164, 255, 170};
 
@@ -131,6 +140,7 @@ void ob_osn_pskCar::take() {
 
 void ob_osn_pskCar::draw(engine::Draw& d) {
     if (v.ris_car == engine::SheetId::none) return;
+    if (blok_car == 1) draw_choice_hint(d);
     d.sprite(v.ris_car, v.n_car - 1, x, y - drawn_above, razv == 1 ? 1 : -1, 1);
     if (start_go == 1) return;
     struct Figure {
@@ -146,15 +156,40 @@ void ob_osn_pskCar::draw(engine::Draw& d) {
     engine::TextStyle st;
     st.font = fonts::small_bold;
     st.valign = engine::VAlign::middle;
-    const double top = y + 30;
+    const double top = y + figures_top;
     for (int i = 0; i < 4; ++i) {
         const Figure& f = figures[i];
-        const double fx = x - 150 + (i % 2) * 160, fy = top + (i / 2) * 38;  // NOLINT(bugprone-integer-division): rows
-        d.rect({fx - 22, fy - 16, fx + 128, fy + 16}, engine::Color::hex(0x0e141b), 0.7);
+        const double fx = x - 150 + (i % 2) * 160,
+                     fy = top + (i / 2) * figure_row;  // NOLINT(bugprone-integer-division): rows
+        d.rect({fx - 22, fy - figure_half_height, fx + 128, fy + figure_half_height}, palette::night, 0.7);
         d.sprite(sheets::r_zn_res, f.icon, fx, fy, 0.6, 0.6);
         st.color = f.colour;
         d.text(fx + 20, fy, std::to_string(static_cast<long long>(std::round(f.value))) + std::string(f.unit), st);
     }
+    if (blok_car == 1) draw_own_tag(d, x + figures_left, top + figure_row + figure_half_height);
+}
+
+void ob_osn_pskCar::draw_choice_hint(engine::Draw& d) const {
+    const engine::Rect view = world().camera().view();
+    const double cx = (view.left + view.right) / 2, top = view.top + top_bar_height + hint_gap;
+    draw_card_plate(d, {cx - hint_half_width, top, cx + hint_half_width, top + hint_height}, CardLook::normal, 1);
+    engine::TextStyle st =
+        text_style(fonts::body_bold, engine::HAlign::center, engine::VAlign::middle, palette::text, 1);
+    st.box_width = 2 * (hint_half_width - hint_text_margin);
+    st.box_height = hint_height - 2 * card_plate_inset;
+    // TRANSLATORS: the vehicle search; the second line names the four figures under each vehicle
+    const std::string hint =
+        trc("vehicle search", "Tap a vehicle to drive on in it: your own, or one found here.") + "#" +
+        trc("vehicle search", "Under each: hours and fuel a leg, speed, armour; green is better, red worse.");
+    d.text(cx, top + hint_height / 2, hint, st);
+}
+
+void ob_osn_pskCar::draw_own_tag(engine::Draw& d, double left, double bottom) const {
+    const double top = bottom + tag_gap;
+    d.rect({left, top, left + figures_width, top + tag_height}, palette::night, 0.7);
+    const engine::TextStyle st =
+        text_style(fonts::small_bold, engine::HAlign::center, engine::VAlign::middle, palette::lamp, 1);
+    d.text(left + figures_width / 2, top + tag_height / 2, trc("vehicle search", "your vehicle"), st);
 }
 
 void ob_osn_pskCar::hash_state(std::uint64_t& hash) const {

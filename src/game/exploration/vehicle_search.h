@@ -53,6 +53,12 @@ protected:
 
 private:
     void colour_figures();
+    /// What the scene asks of the player and what the figures are, on a plate under the top
+    /// bar; drawn by the own vehicle, which every scene has, from its first frame.
+    void draw_choice_hint(engine::Draw& d) const;
+    /// Names the own vehicle under its figures, so that the figures of the found ones are read
+    /// against it, as their colours are.
+    void draw_own_tag(engine::Draw& d, double figures_left, double figures_bottom) const;
 
     friend WithFields;
     static constexpr auto own_fields() {

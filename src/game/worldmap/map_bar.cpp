@@ -34,6 +34,8 @@ constexpr double min_health = 5, min_energy = 15;
 constexpr double end_day_recovery = 5;
 // The day card's backdrop ends this far above the view's bottom, its edge in sight.
 constexpr double plate_bottom_gap = 6;
+// The day card's backdrop: its left edge from the view's, less 15 px a slide unit, and its width.
+constexpr double backdrop_left = -8, backdrop_slide = 15, backdrop_width = 368;
 // The day's two lines stand this far below the view's top.
 constexpr double day_lines_y = 90;
 constexpr std::array<double, 3> panel_slot_y{0, 300, 600};
@@ -76,6 +78,16 @@ bool bar_card_unavailable(BarCard card, const ob_sistem& s, double hours, double
         default:
             return false;
     }
+}
+
+double map_bar_right_edge(const engine::World& world) {
+    const double view_left = world.camera().x;
+    for (const ob_bar_Map& c : world.each<ob_bar_Map>()) {
+        if (c.code() != BarCard::day || c.Nevidim == 1 || c.start_mn <= static_cast<double>(CardEntry::created))
+            continue;
+        return std::max(view_left, view_left + backdrop_left - backdrop_slide * c.x_gran + backdrop_width);
+    }
+    return view_left;
 }
 
 void open_map_bar(engine::World& world) {
@@ -255,11 +267,11 @@ void ob_bar_Map::draw(engine::Draw& d) {
 void ob_bar_Map::draw_day_card(engine::Draw& d, double vx, double vy) {
     const ob_sistem& s = sistem(world());
     const double alpha = std::clamp(0.9 - x_gran / 10, 0.0, 1.0);
-    const double left = vx - 8 - 15 * x_gran;
+    const double left = vx + backdrop_left - backdrop_slide * x_gran;
     // The backdrop starts under the top bar, whose day and first stocks it would otherwise hide,
     // and ends a little above the view's bottom, so that its lower edge shows at every size.
     const double bottom = vy + world().camera().height - plate_bottom_gap;
-    draw_card_plate(d, {left, vy + top_bar_height, left + 368, bottom}, CardLook::normal, alpha);
+    draw_card_plate(d, {left, vy + top_bar_height, left + backdrop_width, bottom}, CardLook::normal, alpha);
     engine::TextStyle st = caption_style();
     st.font = fonts::title_bold;
     const std::string lines = fmt::format("{} - {}#{}  {}:00", text_den, whole(s.day), text_1, whole(s.vremia));

@@ -74,6 +74,10 @@ inline constexpr double bar_card_x = 180;
 /// The hours a supply search costs.
 inline constexpr double supply_search_hours = 6;
 
+/// The room x of the right edge of the bar's backdrop while the bar is in sight, else the
+/// view's left edge: the map's own plates keep to the right of it.
+double map_bar_right_edge(const engine::World& world);
+
 /// Opens the six cards, off screen, as the squad marker does on arrival.
 void open_map_bar(engine::World& world);
 

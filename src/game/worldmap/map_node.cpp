@@ -9,9 +9,11 @@
 
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
+#include "game/core/settings_menu.h"
 #include "game/core/sistem.h"
 #include "game/core/top_bar.h"
 #include "game/exploration/debris_roll.h"
+#include "game/worldmap/map_bar.h"
 #include "game/worldmap/map_graph.h"
 #include "game/worldmap/squad_marker.h"
 
@@ -58,6 +60,7 @@ constexpr engine::Rect values_box{-98, -12, 108, 106};
 constexpr double view_margin = 4;
 // A target's leg hours stand on a value plate over its ring.
 constexpr double leg_hours_lift = 58, leg_hours_half_height = 12, leg_hours_plate_scale = 1.15;
+constexpr double leg_hours_half_width = 32 * leg_hours_plate_scale;  // half the plate's cell
 // From the level row's middle to the hours' middle when both stand over the point: a plate's
 // height and a gap.
 constexpr double leg_hours_over_rows = 2 * leg_hours_half_height + 10;
@@ -224,15 +227,21 @@ ob_osnmap_a::ValuesPlace ob_osnmap_a::values_place() const {
     const engine::Camera& cam = world().camera();
     const engine::Rect view = cam.view();
     const double top = view.top + top_bar_height * cam.zoom();
+    // The map bar's backdrop is the view's left edge while it is in sight: the values keep out
+    // from under it as from under the top bar.
+    const double left = map_bar_right_edge(world());
     // A point out of the view takes its values with it, rather than leave a part of them cut at
     // the view's edge or under the bar.
-    if (x < view.left || x > view.right || y < view.top || y > view.bottom) return at;
+    if (x < left || x > view.right || y < view.top || y > view.bottom) return at;
+    // A point under the game menu's plate keeps its values under it too, rather than let a row
+    // show below the plate's edge as if it were the menu's.
+    if (const auto menu = settings_menu_plate(world()); menu && menu->contains(x, y)) return at;
     at.shown = true;
     at.x = x;
     at.y = y;
     at.supplies = supplies_row;
     at.level = level_row;
-    if (x + values_box.left < view.left + view_margin) at.x = view.left + view_margin - values_box.left;
+    if (x + values_box.left < left + view_margin) at.x = left + view_margin - values_box.left;
     if (x + values_box.right > view.right - view_margin) at.x = view.right - view_margin - values_box.right;
     if (y + values_box.top < top + view_margin) at.y = top + view_margin - values_box.top;
     if (at.y + values_box.bottom > view.bottom - view_margin) {
@@ -279,12 +288,20 @@ void ob_osnmap_a::draw_leg_hours(engine::Draw& d, const ob_GPS_Otr& squad, const
     // (which a squad leaving a location never sees). A ship or plane leg takes its own hours.
     const double hours = squad.rashodx != 0 ? squad.rashodx : squad.taim_car;
     const engine::Camera& cam = world().camera();
-    const double top = cam.view().top + top_bar_height * cam.zoom();
+    const engine::Rect view = cam.view();
+    const double top = view.top + top_bar_height * cam.zoom();
+    const double left = map_bar_right_edge(world());
+    // A target out of the view takes its hours with it, as its values go: the hours of targets
+    // beyond the top edge would otherwise come down under the bar, onto those of one in sight.
+    if (x < left || x > view.right || y < view.top || y > view.bottom) return;
+    // Like the values, the hours keep whole inside the view and out from under its bars.
+    const double vx =
+        std::clamp(x, left + view_margin + leg_hours_half_width, view.right - view_margin - leg_hours_half_width);
     double vy = std::max(y - leg_hours_lift, top + view_margin + leg_hours_half_height);
     // Where the value rows have gone over the point, the hours stand over them, not on them.
     if (values.shown && values.level < 0) vy = values.y + values.level - leg_hours_over_rows;
-    d.sprite(sheets::map_marks, 0, x, vy, leg_hours_plate_scale, 1.1, 0, engine::Color::white(), value_plate_alpha);
-    d.text(x, vy, "-" + whole(hours) + ":00", centred(engine::Color::white()));
+    d.sprite(sheets::map_marks, 0, vx, vy, leg_hours_plate_scale, 1.1, 0, engine::Color::white(), value_plate_alpha);
+    d.text(vx, vy, "-" + whole(hours) + ":00", centred(engine::Color::white()));
 }
 
 void ob_map_stamp::create() {

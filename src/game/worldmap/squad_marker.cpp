@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
+#include "game/core/top_bar.h"
 #include "game/exploration/pile_keeper.h"
 #include "game/machines/vehicle_tables.h"
 #include "game/worldmap/corner_button.h"
@@ -32,6 +33,9 @@ constexpr double pin_scale = 0.75, bust_scale = 0.17;
 // The middle of the pin's head's lower edge, from the pin picture's origin (picture pixels):
 // the leader's bust stands on it.
 constexpr double pin_head_x = -9, pin_head_bottom = 78;
+// The pin's top and its head's middle above the picture's origin (picture pixels), and the gap
+// it keeps below the top bar.
+constexpr double pin_top = 128, pin_head_middle = 98, pin_bar_gap = 4;
 // The ring that shows where the squad stands: its frames, and how far it widens and fades.
 constexpr double ping_frames = 40, ping_from = 1.2, ping_to = 2.6;
 constexpr int ping_mark = 7;
@@ -294,11 +298,22 @@ void ob_GPS_Otr::draw(engine::Draw& d) {
     const ob_sistem* s = find_sistem(world());
     const double frame = s ? s->N_otr - 1 : 0;
     const double alpha = std::min(1.0, 0.75 + yto / 50);
-    const double px = x - 20, py = y - 5 + yto;
-    d.sprite(sheets::squad_pin, 0, px, py, pin_scale, pin_scale, 0, engine::Color::white(), alpha);
+    const double px = x - 20;
+    double py = y - 5 + yto;
+    // A pin that would stand under the top bar (the squad's point close under it, or hidden by
+    // it) hangs from the point instead, its tip up at the same place on the ring, so that the
+    // squad is still seen; the leader's bust stays upright in the head.
+    const engine::Camera& cam = world().camera();
+    const double bar_bottom = cam.view().top + top_bar_height * cam.zoom();
+    const bool hangs = py - pin_top * pin_scale < bar_bottom + pin_bar_gap;
+    if (hangs) py = y + 5 - yto;
+    const double flip = hangs ? -1 : 1;
+    const double bust_y =
+        hangs ? py + (2 * pin_head_middle - pin_head_bottom) * pin_scale : py - pin_head_bottom * pin_scale;
+    d.sprite(sheets::squad_pin, 0, px, py, pin_scale, flip * pin_scale, 0, engine::Color::white(), alpha);
     // The leader's bust looks out of the pin's head.
-    d.sprite(sheets::ris_person, frame, px + pin_head_x * pin_scale, py - pin_head_bottom * pin_scale, bust_scale,
-             bust_scale, 0, engine::Color::white(), alpha);
+    d.sprite(sheets::ris_person, frame, px + pin_head_x * pin_scale, bust_y, bust_scale, bust_scale, 0,
+             engine::Color::white(), alpha);
 }
 
 void ob_GPS_Otr::hash_state(std::uint64_t& hash) const {

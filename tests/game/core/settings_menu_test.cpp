@@ -8,6 +8,7 @@
 #include "engine/input.h"
 #include "engine/world.h"
 #include "game/core/difficulty_menu.h"
+#include "game/core/settings_menu_close.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
 #include "game/core/start_object.h"
@@ -117,6 +118,29 @@ TEST_F(SettingsMenu, TheMapBarsMenuAndItsClosingTakeTheDifficultyColumnToo) {
     close_settings_menu(room.w());
     EXPECT_EQ(room.w().count<ob_mn_str_mn>(), 0);
     EXPECT_EQ(room.w().count<ob_mn_str_mn2>(), 0);
+}
+
+TEST_F(SettingsMenu, TheMapBarsMenuClosesByItsOwnCloseCard) {
+    open_settings_menu(room.w());
+    ASSERT_EQ(room.w().count<MenuCloseCard>(), 1);
+    MenuCloseCard& close = *room.w().first<MenuCloseCard>();
+    tap(close);  // during the slide-in: lost, like the buttons'
+    EXPECT_EQ(room.w().count<ob_mn_str_mn>(), 10);
+    room.frames(12);
+    // It stands on the menu's plate and takes no button's or level's place.
+    for (const ob_mn_str_mn& b : room.w().each<ob_mn_str_mn>()) EXPECT_FALSE(close.bbox().overlaps(b.bbox()));
+    for (const ob_mn_str_mn2& b : room.w().each<ob_mn_str_mn2>()) EXPECT_FALSE(close.bbox().overlaps(b.bbox()));
+    tap(close);
+    EXPECT_EQ(room.w().count<ob_mn_str_mn>(), 0);
+    EXPECT_EQ(room.w().count<ob_mn_str_mn2>(), 0);
+    EXPECT_EQ(room.w().count<MenuCloseCard>(), 0);
+    EXPECT_EQ(s.Klass_4, num(InterfaceCue::tap)) << "as a tap on the map bar's day card";
+    // Closed another way (the bar), the menu takes its close card with it.
+    open_settings_menu(room.w());
+    room.frames(12);
+    close_settings_menu(room.w());
+    room.frames(1);
+    EXPECT_EQ(room.w().count<MenuCloseCard>(), 0);
 }
 
 TEST_F(SettingsMenu, ADifficultyTapSetsStoresAndLightsExactlyItsLevel) {

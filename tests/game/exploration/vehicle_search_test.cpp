@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "drive/screen_texts.h"
 #include "engine/world.h"
 #include "game/core/sistem.h"
+#include "game/core/top_bar.h"
 #include "game/exploration/vehicle_search.h"
 #include "game/real_game.h"
 
@@ -45,6 +47,31 @@ TEST(VehicleSearch, TheOwnVehicleDrivesInWithItsUpgradesAndLetsTheSquadOut) {
             EXPECT_EQ(found.cvet_a1.g, hours.g);
         }
     }
+}
+
+TEST(VehicleSearch, TheSceneSaysWhatToDoAndWhichVehicleIsTheSquads) {
+    // The scene has no button: a newcomer must read that a tap on a vehicle takes it, what the
+    // four figures are, and which vehicle is his own, whose figures the others' colours compare.
+    Search search;
+    ob_PSCarOsn& own = search.own();
+    for (int i = 0; i < 400 && own.start_go == 1; ++i) search.frames(1);
+    search.frames(1);
+    int hints = 0, tags = 0;
+    for (const drive::ScreenText& t : drive::screen_texts(search.w())) {
+        if (t.text.find("Tap a vehicle") == 0) {
+            ++hints;
+            EXPECT_GE(t.top, top_bar_height) << "under the top bar";
+            EXPECT_GE(t.left, 0);
+            EXPECT_LE(t.right, 1600);
+        }
+        if (t.text == "your vehicle") {
+            ++tags;
+            EXPECT_LT(std::abs(t.centre_x() - own.x), 200) << "under the own vehicle";
+            EXPECT_GT(t.top, own.y);
+        }
+    }
+    EXPECT_EQ(hints, 1);
+    EXPECT_EQ(tags, 1) << "only the own vehicle is named";
 }
 
 TEST(VehicleSearch, TakingAVehicleSetsTheSquadsVehicleAndEndsTheDaysSearch) {

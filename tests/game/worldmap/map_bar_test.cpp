@@ -4,12 +4,16 @@
 
 #include <map>
 
+#include <assets/sheet_ids.h>
+
 #include "drive/screen_texts.h"
+#include "engine/draw_list.h"
 #include "game/core/settings_menu.h"
 #include "game/core/sistem.h"
 #include "game/real_game.h"
 #include "game/test_room.h"
 #include "game/worldmap/map_bar.h"
+#include "game/worldmap/map_node.h"
 #include "game/worldmap/night_entry.h"
 #include "game/worldmap/squad_marker.h"
 #include "game/worldmap/supply_search.h"
@@ -199,6 +203,48 @@ TEST(MapBar, ADayEndsOnceHoweverOftenItsEndIsTapped) {
     }
     EXPECT_EQ(r.s.S[1].EN, 29) << "15, and 7 hours on each of the two days";
     EXPECT_EQ(r.s.S[2].HP, 5);
+}
+
+TEST(MapBar, APointsValuesKeepOutFromUnderTheBarsBackdrop) {
+    // The bar's backdrop lies over the map's left side: a point beside it moves its value rows
+    // out along the row, and one under it takes them along, rather than show them cut.
+    BarRoom r;
+    const double edge = map_bar_right_edge(r.room.w());
+    EXPECT_EQ(edge, r.room.w().camera().x + 360);
+    const auto value_boxes = [&](double point_x) {
+        ob_osnmap_a& p = r.room.w().create<ob_map_3a>(point_x, 450);
+        p.aktiv = 1;
+        p.resyr = 100;
+        engine::DrawList list;
+        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+        p.draw(d);
+        r.room.w().destroy(p);
+        std::vector<engine::Rect> out;
+        for (const engine::DrawRequest& q : list.requests())
+            if (q.kind == engine::DrawRequest::Kind::text ||
+                (q.kind == engine::DrawRequest::Kind::sprite && q.sprite.sheet != sheets::map_node))
+                out.push_back(engine::request_cover(q, testing::baked_data().sheets));
+        return out;
+    };
+    EXPECT_TRUE(value_boxes(edge - 20).empty()) << "a point under the backdrop shows no values";
+    const std::vector<engine::Rect> beside = value_boxes(edge + 30);
+    ASSERT_GE(beside.size(), 8u) << "two rows and the temperature, with their plates and icons";
+    for (const engine::Rect& b : beside) EXPECT_GT(b.left, edge);
+    // Under the game menu's plate a point keeps its rows under it, none showing below its edge.
+    open_settings_menu(r.room.w());
+    r.room.frames(12);
+    const auto plate = settings_menu_plate(r.room.w());
+    ASSERT_TRUE(plate.has_value());
+    const double plate_x = (plate->left + plate->right) / 2;
+    ob_osnmap_a& under = r.room.w().create<ob_map_3a>(plate_x, plate->bottom - 30);
+    under.aktiv = 1;
+    engine::DrawList list;
+    engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+    under.draw(d);
+    for (const engine::DrawRequest& q : list.requests()) EXPECT_NE(q.kind, engine::DrawRequest::Kind::text);
+    // Hidden far from the squad, the bar leaves the whole view to the map.
+    for (ob_bar_Map& c : r.room.w().each<ob_bar_Map>()) c.Nevidim = 1;
+    EXPECT_EQ(map_bar_right_edge(r.room.w()), r.room.w().camera().x);
 }
 
 TEST(MapBar, AnyTapClosesTheGameMenu) {

@@ -7,8 +7,12 @@
 #include <cmath>
 #include <string>
 
+#include <assets/sheet_ids.h>
+
 #include "engine/draw_list.h"
 #include "game/core/sistem.h"
+#include "game/core/top_bar.h"
+#include "game/real_game.h"
 #include "game/test_room.h"
 #include "game/worldmap/map_bar.h"
 #include "game/worldmap/map_controller.h"
@@ -229,6 +233,31 @@ TEST(SquadMarker, ATapOnItsOwnPointShowsWhereTheSquadStands) {
     }
 }
 
+TEST(SquadMarker, ThePinStaysWholeBelowTheTopBar) {
+    // A view dragged until the squad's point is close under the top bar, or under it, would put
+    // the pin under the bar: it hangs from the point then, its tip still at the point's ring.
+    MarkerRoom r;
+    ob_GPS_Otr& m = r.marker_at(102);
+    r.room.frames(3);
+    const double bar = top_bar_height;
+    for (const double point_below_bar : {300.0, 60.0, 10.0, -20.0}) {
+        SCOPED_TRACE(point_below_bar);
+        r.room.w().camera().x = m.x - 800;
+        r.room.w().camera().y = m.y - bar - point_below_bar;
+        engine::DrawList list;
+        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+        m.draw(d);
+        const engine::DrawRequest* pin = nullptr;
+        for (const engine::DrawRequest& q : list.requests())
+            if (q.kind == engine::DrawRequest::Kind::sprite && q.sprite.sheet == sheets::squad_pin) pin = &q;
+        ASSERT_NE(pin, nullptr);
+        const engine::Rect cover = engine::request_cover(*pin, testing::baked_data().sheets);
+        EXPECT_GE(cover.top, r.room.w().camera().y + bar);
+        EXPECT_LT(std::abs((cover.top + cover.bottom) / 2 - m.y), 110) << "the pin stays by its point";
+        EXPECT_EQ(pin->sprite.scale_y < 0, point_below_bar < 100) << "upright where there is room";
+    }
+}
+
 TEST(SquadMarker, TheStartPointOffersItsRoadInsteadOfABar) {
     MarkerRoom r;
     r.s.vremia = 0;  // a squad out of hours still has its way on
@@ -330,6 +359,9 @@ TEST(SquadMarker, EveryOfferedPlaceShowsTheHoursItsLegWillTake) {
     ob_GPS_Otr& m = r.choosing_at(102);
     r.room.frames(5);
     ASSERT_GT(r.targets(), 0);
+    // The view on the squad, its roads' ends in sight.
+    r.room.w().camera().x = m.x - 800;
+    r.room.w().camera().y = m.y - 450;
     for (const double fare : {0.0, 6.0}) {
         m.rashodx = fare;
         r.room.frames(1);
@@ -346,6 +378,14 @@ TEST(SquadMarker, EveryOfferedPlaceShowsTheHoursItsLegWillTake) {
             EXPECT_EQ(shown, n.klik_GO == 1 ? 1 : 0) << "point " << n.n_toh;
         }
     }
+    // Out of the view a target takes its hours with it, as its values go, rather than leave
+    // them under the top bar over another's.
+    r.room.w().camera().y = m.y + 1000;
+    r.room.frames(1);
+    for (const engine::DrawRequest& d : r.room.w().draw_list().requests())
+        if (d.kind == engine::DrawRequest::Kind::text) {
+            EXPECT_EQ(d.text.text.find(":00"), std::string::npos);
+        }
 }
 
 TEST(SquadMarker, APaidFareStaysOrderedUntilTheSquadSetsOff) {
