@@ -194,6 +194,18 @@ public:
     int frame_rate() const { return frame_rate_; }
     void set_frame_rate(int fps) { frame_rate_ = fps; }
 
+    /// Where and when a tap gesture came, in the view's 900-high layout.
+    struct TapSeen {
+        std::uint64_t frame = 0;
+        double view_x = 0, view_y = 0;
+        bool seen = false;  ///< false before the second tap of the run
+    };
+    /// While a tap is delivered, the tap that came before it: what a button just put under the
+    /// finger asks to tell a quick second tap on the same spot from a tap aimed at itself.
+    const TapSeen& tap_before() const { return tap_before_; }
+    /// The tap being delivered, or the last one after it.
+    const TapSeen& last_tap() const { return last_tap_; }
+
     // --- scenes -------------------------------------------------------------------------
     /// Takes effect at the end of the frame (phase 8). An unknown name is reported by
     /// `scene_error()` and leaves the current scene.
@@ -324,6 +336,8 @@ private:
     std::string scene_error_;
     std::uint64_t frame_number_ = 0;
     int frame_rate_ = 30;
+    TapSeen tap_before_;  ///< input bookkeeping, not game state
+    TapSeen last_tap_;
 };
 
 template <class T>

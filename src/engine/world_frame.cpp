@@ -73,6 +73,10 @@ void World::phase_input(const std::vector<RawInput>& input, std::size_t existing
         e.room_y = room.y;
         e.view_x = view.x;
         e.view_y = view.y;
+        if (e.kind == InputEvent::Kind::tap) {
+            tap_before_ = last_tap_;
+            last_tap_ = {frame_number_, e.view_x, e.view_y, true};
+        }
         // Nothing consumes an event: every receiver sees it, with `over` its own. The list grows
         // as it is walked, so it is walked by index.
         // NOLINTNEXTLINE(modernize-loop-convert)

@@ -120,6 +120,26 @@ void ob_menu_osn::step() {
     const engine::Point p = prozr_isl == 1 ? engine::Point{-500, -500} : screen_place();
     x = p.x;
     y = p.y;
+    note_face();
+}
+
+ob_menu_osn::Face ob_menu_osn::face() const {
+    const engine::World& w = world();
+    if (!battle_bar_uncovered(w) || prozr_isl == 1) return Face::none;
+    if (!is_code(knop_kntr, GeneralCard::next_wave)) return Face::own;
+    const ob_osn_Gener* g = w.first<ob_osn_Gener>();
+    if (!g) return Face::none;
+    if (g->tm_vn > ob_osn_Gener::next_wave_window) return Face::call_wave;
+    return g->tm_vn == 0 ? Face::battle_menu : Face::none;
+}
+
+void ob_menu_osn::note_face() {
+    // A step missed is a pause that hid the bar: it is back on screen now.
+    const std::uint64_t now = world().frame_number();
+    const Face f = face();
+    if (f != Face::none && (f != shown_face_ || now != last_step_ + 1)) shown_frame = now;
+    shown_face_ = f;
+    last_step_ = now;
 }
 
 void ob_menu_osn::on_input(const engine::InputEvent& e) {

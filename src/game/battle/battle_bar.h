@@ -3,6 +3,7 @@
 // next wave or the battle menu, leave, warehouse, pause with the knowledge base, game speed
 // and research. It holds no game state apart from the pause.
 
+#include <cstdint>
 #include <string_view>
 
 #include "game/core/menu_card.h"
@@ -46,6 +47,14 @@ protected:
     void draw_card(engine::Draw& d, double x, double y, double alpha) override;
 
 private:
+    /// What a tap on the button does as it stands: none while it is hidden or covered.
+    enum class Face : std::uint8_t { none, own, call_wave, battle_menu };
+    Face face() const;
+    /// Keeps `shown_frame` at the frame the present face came on screen.
+    void note_face();
+    Face shown_face_ = Face::none;
+    std::uint64_t last_step_ = 0;
+
     void pause_game();
     void resume_game();
     void leave();

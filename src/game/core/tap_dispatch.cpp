@@ -22,6 +22,10 @@ namespace {
 
 // Figures stand on the floor: they are hit around a point this far below the tap.
 constexpr double floor_hit_drop = 35;
+// A second tap this near the first (view px, the dispatch reach on the 900-high layout) and
+// this soon after it is the same gesture repeated: a double tap.
+constexpr double same_spot = 90;
+constexpr double double_tap_seconds = 0.5;
 
 struct Tap {
     double x, y;
@@ -39,6 +43,17 @@ Layer* hit(engine::World& w, double cx, double cy, double radius, const Tap& tap
     return w.nearest<Layer>(tap.x, tap.y);
 }
 
+/// Whether this tap repeats the one before it, on its spot and at once, and the target came on
+/// screen between the two: the call-wave button that has turned into the battle menu, the bar
+/// back under the knowledge base's cancel, the battle bar in place of a soldier's bar gone.
+bool came_under_finger(const engine::World& w, const osn_knop& target) {
+    const engine::World::TapSeen& before = w.tap_before();
+    const engine::World::TapSeen& now = w.last_tap();
+    if (target.shown_frame == 0 || !before.seen || target.shown_frame <= before.frame) return false;
+    if (static_cast<double>(now.frame - before.frame) > double_tap_seconds * w.frame_rate()) return false;
+    return engine::point_distance(before.view_x, before.view_y, now.view_x, now.view_y) <= same_spot;
+}
+
 /// A layer whose nearest member simply takes the click.
 template <class Layer>
 void button_layer(engine::World& w, double cx, double cy, double radius, Tap& tap) {
@@ -47,8 +62,9 @@ void button_layer(engine::World& w, double cx, double cy, double radius, Tap& ta
         // A bar or a card that changes between press and release (a soldier dies and his bar
         // gives way to the battle bar, a card opens) puts a new button under the finger: the
         // tap was aimed at what was drawn there when it pressed, so the new one does not
-        // take it, and nothing under it does either.
-        if (tap.pressed_before > 0 && target->serial() >= tap.pressed_before) {
+        // take it, and nothing under it does either. Nor does one that came under the spot of
+        // the tap just before, a moment ago: a quick second tap was meant for the first.
+        if ((tap.pressed_before > 0 && target->serial() >= tap.pressed_before) || came_under_finger(w, *target)) {
             tap.taken = tap.dropped = true;
             return;
         }

@@ -2,6 +2,7 @@
 // Tap targets. The global state routes every tap to at most one of them by tap layer and by
 // distance (see tap_dispatch.h) and tells it by its click flag; what it then does is its own.
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/instance.h"
@@ -16,6 +17,10 @@ public:
 
     double Aktiv_Klik = 0;  ///< click flag: 1 tapped (for a soldier, the selection state)
     double Aktiv_D = 0;     ///< close state: 0 open, 2 closing (a card slides out, then goes)
+    /// The frame the target's present look came on screen, for a target that changes what it
+    /// does in one place (0 for the rest): a quick second tap there soon after was aimed at
+    /// what stood there before. Input bookkeeping, not a field.
+    std::uint64_t shown_frame = 0;
 
     void create() override { Aktiv_Klik = 0; }
     /// Asks the target to go; a menu card slides out first.

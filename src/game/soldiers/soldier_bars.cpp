@@ -75,24 +75,44 @@ std::vector<int> bar_rows(const std::vector<BarSpot>& spots) {
     return rows;
 }
 
-double bar_lift(const ob_osn_Un_pex& u) {
-    // The crew of a vehicle all stand at its place: their bars keep it, one over another.
-    if (soldier_state::in_vehicle(u.Cik_Ak)) return 0;
+namespace {
+
+/// The bar spots of every soldier on foot, and which of them is his; none when he rides.
+std::vector<BarSpot> bar_spots(const ob_osn_Un_pex& u, std::size_t& mine) {
     std::vector<BarSpot> spots;
-    std::size_t mine = 0;
+    // The crew of a vehicle all stand at its place: their bars keep it, one over another.
+    if (soldier_state::in_vehicle(u.Cik_Ak)) return spots;
     for (const ob_osn_Un_pex& other : u.world().each<ob_osn_Un_pex>()) {
         if (soldier_state::in_vehicle(other.Cik_Ak)) continue;
         if (&other == &u) mine = spots.size();
         spots.push_back({other.x, other.y, other.Aktiv_Klik == 2});
     }
+    return spots;
+}
+
+}  // namespace
+
+double bar_lift(const ob_osn_Un_pex& u) {
+    std::size_t mine = 0;
+    const std::vector<BarSpot> spots = bar_spots(u, mine);
     if (spots.size() < 2) return 0;
     return bar_rows(spots)[mine] * bar_row_height;
 }
 
-void draw_bar_lead(engine::Draw& d, const ob_osn_Un_pex& u, double lift) {
-    if (lift <= 0) return;
+bool bars_in_crowd(const ob_osn_Un_pex& u) {
+    std::size_t mine = 0;
+    const std::vector<BarSpot> spots = bar_spots(u, mine);
+    for (std::size_t j = 0; j < spots.size(); ++j)
+        if (j != mine && bars_touch(spots[mine], spots[j])) return true;
+    return false;
+}
+
+void draw_bar_lead(engine::Draw& d, const ob_osn_Un_pex& u, double lift, bool crowded) {
+    if (lift <= 0 && !crowded) return;
     // From under his bars, lifted over the crowd's, down to just over his head, where his bars
     // stand when nobody is beside him: a dark line with a pale one on it, to read on any room.
+    // In a crowd the lowest row has its short lead too, so that every bar there points at one
+    // head and none is left to guess among the heads under it.
     // Its top keeps under his bars where the view's edge moves them in.
     const double top = u.y - lead_top - lift, bottom = u.y - lead_bottom, from = marks_x(u);
     d.line(from, top, u.x, bottom, 3, lead_shadow, lead_shadow, 0.7);

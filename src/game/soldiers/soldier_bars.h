@@ -32,13 +32,15 @@ std::vector<int> bar_rows(const std::vector<BarSpot>& spots);
 /// How far the soldier's bars and marks are lifted over their place, for the soldiers that
 /// stand around him now.
 double bar_lift(const ob_osn_Un_pex& u);
+/// Whether another soldier's bars on his floor would touch his: he stands in a crowd.
+bool bars_in_crowd(const ob_osn_Un_pex& u);
 
 /// The main weapon's bar (150 to 144 px over his feet), then the secondary's (142 to 136),
 /// both raised by `lift` and centred on `x`.
 void draw_magazine_bars(engine::Draw& d, const ob_osn_Un_pex& u, double x, double lift);
-/// A thin lead from his bars, when `lift` raises them over a crowd's, down to him, so that a
-/// bar in a row over several soldiers reads as his.
-void draw_bar_lead(engine::Draw& d, const ob_osn_Un_pex& u, double lift);
+/// A thin lead from his bars down to him when he stands in a crowd (`lift` raising them over
+/// the crowd's, or in its lowest row), so that a bar over several soldiers reads as his.
+void draw_bar_lead(engine::Draw& d, const ob_osn_Un_pex& u, double lift, bool crowded);
 /// The energy bar, where the secondary's would be.
 void draw_energy_bar(engine::Draw& d, const ob_osn_Un_pex& u, double x, double lift);
 

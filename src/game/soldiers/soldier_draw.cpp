@@ -140,7 +140,7 @@ void ob_osn_Un_pex::draw(engine::Draw& d) {
     }
     // In a crowd his bars and marks stand in a row of their own, over him still.
     const double lift = bar_lift(*this);
-    draw_bar_lead(d, *this, lift);
+    draw_bar_lead(d, *this, lift, lift > 0 || bars_in_crowd(*this));
     marks(d, lift);
     if (tm_VTM > 0) {
         x_VTM = 2;

@@ -266,6 +266,50 @@ TEST_F(TapDispatch, AButtonMadeBetweenPressAndReleaseTakesNoTap) {
     EXPECT_EQ(fresh.Aktiv_Klik, 1);
 }
 
+// A button that comes on screen where the last tap fell (the call-wave button turned into the
+// battle menu, the bar back under the knowledge base's cancel) does not take a double tap's
+// second tap on that spot: it is dropped with the refusal mark. A tap elsewhere, or on the spot
+// over half a second after the first, is the button's; so is one on a button that was there
+// before.
+TEST_F(TapDispatch, AButtonJustShownUnderTheLastTapTakesNoQuickSecondTap) {
+    using Raw = engine::RawInput;
+    engine::World& w = room.w();
+    auto tap_window = [&](int x, int y) {
+        w.frame({Raw{Raw::Kind::down, 0, x, y}});
+        w.frame({Raw{Raw::Kind::up, 0, x, y}});
+    };
+    auto& b = boxed(w.create<Button>(400, 300), 10);
+    auto& other = boxed(w.create<Button>(700, 300), 10);
+    struct Case {
+        int second_x;
+        int frames_between;
+        bool shown_after_first;
+        bool taken;
+    };
+    const Case cases[] = {
+        {400, 2, true, false},  // the same gesture again
+        {430, 2, true, false},  // a finger does not land twice on one pixel
+        {650, 2, true, true},   // aimed elsewhere on purpose
+        {400, 20, true, true},  // long enough to see the new button
+        {400, 2, false, true},  // it stood there already
+    };
+    for (const Case& c : cases) {
+        b.Aktiv_Klik = other.Aktiv_Klik = 0;
+        b.shown_frame = 0;
+        for (int i = 0; i < 30; ++i) w.frame({});
+        s.refusal_mark = RefusalMark{};
+        tap_window(400, 300);
+        b.Aktiv_Klik = 0;
+        b.shown_frame = c.shown_after_first ? w.frame_number() : 1;
+        for (int i = 0; i < c.frames_between; ++i) w.frame({});
+        const bool nearest_is_b = c.second_x < 550;
+        tap_window(c.second_x, 300);
+        const double got = nearest_is_b ? b.Aktiv_Klik : other.Aktiv_Klik;
+        EXPECT_EQ(got, c.taken ? 1 : 0) << c.second_x << " after " << c.frames_between;
+        EXPECT_EQ(s.refusal_mark.showing(), !c.taken) << c.second_x << " after " << c.frames_between;
+    }
+}
+
 // A fallen soldier's body and a monster take no tap: a tap on one that nothing else takes shows
 // the refusal mark, as a refused tap does; a tap a button takes there, or one on bare ground,
 // shows none.

@@ -155,7 +155,7 @@ TEST(SoldierDrawing, SoldiersStandingTogetherShowTheirBarsInRowsOverThemselves) 
         const auto b = bars(w, u);
         return b.empty() ? -1.0 : b[0].top;
     };
-    // The lead from a lifted row down to its soldier's head: its ends over his feet, or none.
+    // The lead from his bars down to his head, in a crowd: its ends over his feet, or none.
     const auto lead = [&](const ob_Unit_A& u) {
         for (const engine::DrawRequest& r : w.draw_list().requests())
             if (r.kind == engine::DrawRequest::Kind::line && r.line.x1 == u.x && r.line.x2 == u.x)
@@ -168,7 +168,9 @@ TEST(SoldierDrawing, SoldiersStandingTogetherShowTheirBarsInRowsOverThemselves) 
     EXPECT_EQ(top(right), 150);
     EXPECT_EQ(top(upstairs), 150);
     EXPECT_EQ(lead(middle), (std::pair{166.0, 106.0}));
-    for (const ob_Unit_A* u : {&left, &right, &upstairs}) EXPECT_EQ(lead(*u), (std::pair{-1.0, -1.0}));
+    // The lowest row of a crowd points at its heads too; one alone on his floor needs no lead.
+    for (const ob_Unit_A* u : {&left, &right}) EXPECT_EQ(lead(*u), (std::pair{136.0, 106.0}));
+    EXPECT_EQ(lead(upstairs), (std::pair{-1.0, -1.0}));
 
     // The selected soldier's bars keep their place; his neighbours' rise.
     middle.Aktiv_Klik = 2;
@@ -185,6 +187,7 @@ TEST(SoldierDrawing, SoldiersStandingTogetherShowTheirBarsInRowsOverThemselves) 
     EXPECT_EQ(top(left), 150);
     EXPECT_EQ(top(middle), 150);
     EXPECT_EQ(top(right), 150);
+    for (const ob_Unit_A* u : {&left, &middle, &right}) EXPECT_EQ(lead(*u), (std::pair{-1.0, -1.0}));
 }
 
 TEST(SoldierDrawing, APileOfSoldiersUsesFourRowsOfBars) {
