@@ -134,7 +134,12 @@ declare -A inert=(
 # button's place, tapped besides (TYPE X Y, comma-separated). The close button's picture
 # holds the veil; the tree's root node draws the tree and its chosen tab the tab column; the
 # dialog's plate holds its mark; the warehouse list closes at a tap anywhere; the kitchen's
-# food card draws the hint on food at the window's left.
+# food card draws the hint on food at the window's left. A class card's price plate, the
+# button its tap is drawn on, must hand both its ends to the card, not to a cancel beside it.
+plates=""
+for card_x in 330 800 1270; do
+    plates+="ob_osapg_un $((card_x - 150 + mid)) 780,ob_osapg_un $((card_x + 48 + mid)) 780,"
+done
 declare -A also=(
     [build_menu]="ob_otmen_k2 $((1500 + width - 1600)) 835"
     [research]="obosn_nk2_k2 950 150,obosn_nk1_k2 180 120"
@@ -142,6 +147,7 @@ declare -A also=(
     [trap_menu]="ob_otmen_k2 $((1500 + width - 1600)) 835"
     [warehouse]="obosn_sklad 300 450"
     [kitchen]="ob_pp_plan $((1370 + width - 1600)) 655"
+    [classes]="${plates%,}"
 )
 
 # run NAME LINES...: plays the lines on a fresh copy of the campaign, with the screen's record

@@ -2,6 +2,7 @@
 
 #include "game/development/promotion_cards.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <assets/font_ids.h>
@@ -189,13 +190,32 @@ void ob_osapg_un::draw_card(engine::Draw& d, double x, double y, double alpha) {
         d.text(x, y - half_h + 58, tx_apg.substr(first_break + 2), st);
     }
     if (akt_cena != 1) return;
-    draw_rank_icon(d, ris_rang, n_rang, x - half_w + 45, y + half_h - 50, 1.2, 1);
+    draw_buy_plate(d, x, y);
+}
+
+// The whole card takes the tap that buys, but a player looks for a button on it: the price sits
+// on one across the card's foot, the rank it brings left of the emblem. A tap goes to the nearest
+// card or cancel, so the plate keeps to the part of the card nearer its middle than any cancel:
+// short of halfway to its own cancel on the right, and on the left short of halfway to the
+// previous card's cancel, which stands 340 left of this card's middle.
+void ob_osapg_un::draw_buy_plate(engine::Draw& d, double x, double y) const {
+    draw_rank_icon(d, ris_rang, n_rang, x - 125, y + 40, 1.2, 1);
+    const engine::Rect plate{x - half_w + 34, y + half_h - 92, x + cancel_dx / 2 - 12, y + half_h - 16};
+    draw_card_plate(d, plate, CardLook::ready, 1);
+    const double mid_y = (plate.top + plate.bottom) / 2;
     const std::array<double, 3> price{res_1, res_2, res_3};
-    double px = x - half_w + 100;
+    const auto shown = std::count_if(price.begin(), price.end(), [](double p) { return p > 0; });
+    // The prices stand centred on the plate; three close up so that the last amount still ends
+    // on it. An amount reaches from its icon's middle 14 px left to 46 px right.
+    constexpr double icon_left = 14, amount_right = 46, margin = 20, widest_step = 75;
+    const double room = plate.right - plate.left - 2 * margin - icon_left - amount_right;
+    const double step = shown > 1 ? std::min(widest_step, room / static_cast<double>(shown - 1)) : 0;
+    const double group = icon_left + step * static_cast<double>(shown - 1) + amount_right;
+    double px = (plate.left + plate.right) / 2 - group / 2 + icon_left;
     for (int stock = 1; stock <= 3; ++stock) {
         if (price[static_cast<std::size_t>(stock - 1)] <= 0) continue;
-        draw_stock_amount(d, stock, price[static_cast<std::size_t>(stock - 1)], px, y + half_h - 50, 1);
-        px += 75;
+        draw_stock_amount(d, stock, price[static_cast<std::size_t>(stock - 1)], px, mid_y, 1);
+        px += step;
     }
 }
 

@@ -46,6 +46,8 @@ protected:
     void draw_card(engine::Draw& d, double x, double y, double alpha) override;
 
 private:
+    /// The button-like plate with the rank and the price at the foot of a settled card.
+    void draw_buy_plate(engine::Draw& d, double x, double y) const;
     /// The fields scene files and the drive tool reach by name.
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_osapg_un>>({{"str_bron", &ob_osapg_un::str_bron},

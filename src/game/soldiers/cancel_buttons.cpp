@@ -20,10 +20,13 @@ constexpr double close_icon = 0;      ///< frame of the interface sheet
 constexpr double sink_per_unit = 10;  ///< px the icon sits lower per slide unit
 constexpr double dim_spread = 15;     ///< px each half of the dimming moves out per slide unit
 constexpr engine::Color dim = engine::Color::hex(0x0e141b);
+/// The first layer's cancel sits on or beside a modal card whose own tap is the action, so it is
+/// drawn smaller than the card's picture and reads as the way out, not as a choice.
+constexpr double card_close_scale = 0.7;
 
-void draw_close_icon(engine::Draw& d, engine::Point p, double x_gran) {
+void draw_close_icon(engine::Draw& d, engine::Point p, double x_gran, double scale = 1) {
     // Solid once half faded in: the button is a plate of its own over the dimmed scene.
-    d.sprite(sheets::ris_Interf, close_icon, p.x, p.y + sink_per_unit * x_gran, 1, 1, 0, engine::Color::white(),
+    d.sprite(sheets::ris_Interf, close_icon, p.x, p.y + sink_per_unit * x_gran, scale, scale, 0, engine::Color::white(),
              card_plate_alpha(0.9 - x_gran / 9));
 }
 
@@ -82,7 +85,7 @@ bool ob_otmen_k1::act() {
 
 void ob_otmen_k1::draw(engine::Draw& d) {
     if (start_mn <= num(CardEntry::created)) return;
-    draw_close_icon(d, screen_place(), x_gran);
+    draw_close_icon(d, screen_place(), x_gran, card_close_scale);
 }
 
 // --- second layer ----------------------------------------------------------------------------

@@ -259,9 +259,9 @@ void obosn_or1_k2::draw(engine::Draw& d) {
     if (start_mn <= num(CardEntry::created) || Dopysk != 1 || world().exists<ob_knop_1>()) return;
     const engine::Point p = screen_place();
     const double x = p.x - 5 * x_gran, alpha = 0.9 - x_gran / 9;
-    const bool cancel = is_code(knop_kntr, MenuTab::cancel);
-    draw_card_plate(d, {x - half_w, p.y - half_h, x + half_w, p.y + half_h},
-                    cancel ? CardLook::refused : CardLook::normal, alpha);
+    // The close tab wears the plain plate too: red is the refused look, and on it CANCEL read
+    // as taking back what had just been bought rather than as leaving the menu.
+    draw_card_plate(d, {x - half_w, p.y - half_h, x + half_w, p.y + half_h}, CardLook::normal, alpha);
     engine::TextStyle st;
     st.font = fonts::body_bold;
     st.halign = engine::HAlign::center;

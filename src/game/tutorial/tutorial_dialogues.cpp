@@ -91,10 +91,11 @@ void mn_trng_8100(ob_osn_chat& c) {
 void mn_trng_8101(ob_osn_chat& c) {
     if (c.N_Syget != 8101) return;
     training::one_page(
-        c, 4,
+        c, 5,
         c.tr("The terminal's screen wakes up. It reads my pulse and says I'm in pain, so that comes first. "
-             "There is a first aid box under the terminal. Take a tablet, then tap me, tap the backpack "
-             "button and tap the tablets, and I'll swallow one."),
+             "There is a first aid box under the terminal. Take a tablet: it goes into my backpack, where the "
+             "tablets show how many I carry. Then tap me, tap the backpack button and tap the tablets, and I'll "
+             "swallow one."),
         {take_on, c.tr("Take a tablet from the box")}, {skip, training::skip_caption(c)}, &final_8101);
 }
 

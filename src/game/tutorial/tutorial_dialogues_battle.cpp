@@ -118,8 +118,9 @@ void mn_trng_8140(ob_osn_chat& c) {
         1,
         5,
         c.tr("Between waves, idle soldiers can scavenge from the search post behind the ruin, but what they find "
-             "must be stored: build a warehouse on the spot upstairs, right of the posts (drag the view if it is "
-             "out of sight). Every trip costs the soldier energy, and a tired soldier fights badly."),
+             "must be stored. Tap an idle soldier and the building spots show: build a warehouse on the one "
+             "upstairs, right of the posts (drag the view if it is out of sight). Every trip costs the soldier "
+             "energy, and a tired soldier fights badly."),
         {take_on, c.tr("We hold the line and search between the waves"), 2},
         {}}};
     play_script(c, ScriptSpeakers{c.otrdoas, 1, c.otrdoas2, 1}, pages, &training::just_close);

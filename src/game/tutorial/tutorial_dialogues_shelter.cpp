@@ -139,10 +139,11 @@ void mn_trng_8119(ob_osn_chat& c) {
 
 void mn_trng_8120(ob_osn_chat& c) {
     if (c.N_Syget != 8120) return;
-    lesson(c, 3,
+    lesson(c, 4,
            c.tr("The workbench is finishing your details, and for the training the base has turned all your scrap "
                 "into details. Now make a fighter of a recruit: tap the soldier at the generator, open his soldier "
-                "menu, buy him a combat class, then choose him a better weapon."),
+                "menu, buy him a combat class, then choose him a better weapon. CANCEL then closes the menu; what "
+                "he has bought stays his."),
            &final_8120);
 }
 
