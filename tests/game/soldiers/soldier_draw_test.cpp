@@ -103,6 +103,46 @@ TEST(SoldierDrawing, BarsShowMagazinesReloadsEnergyAndTheStimulant) {
     EXPECT_EQ(u.x_VTM, 2);
 }
 
+TEST(SoldierDrawing, ASmallMagazineReadsAsARowOfRoundsNotAsHealth) {
+    testing::TestRoom room;
+    auto& w = room.w();
+    auto& u = w.create<ob_Unit_A>(1000, 955);
+    u.S3_RA = 2;
+    // The x of each cell line across the main magazine's bar (150 to 144 px over his feet).
+    const auto cell_lines = [&] {
+        std::vector<double> at;
+        for (const engine::DrawRequest& r : w.draw_list().requests())
+            if (r.kind == engine::DrawRequest::Kind::line && r.line.x1 == r.line.x2 && r.line.y1 == 955 - 150 &&
+                r.line.y2 == 955 - 144)
+                at.push_back(r.line.x1);
+        std::sort(at.begin(), at.end());
+        return at;
+    };
+    struct Case {
+        double size, rounds;
+        std::size_t lines;
+    };
+    const Case cases[] = {
+        {3, 3, 2},     // a launcher's three rounds: three cells, full over a man at 4 % health
+        {3, 1, 2},     // the cells stay while rounds are spent
+        {12, 12, 11},  // a pistol's twelve, 4 px each
+        {30, 30, 0},   // a rifle's thirty would be too narrow to see: one strip
+        {1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        u.max_RR3 = c.size;
+        u.S3_RR = c.rounds;
+        u.HP = 4;
+        room.frames(1);
+        EXPECT_EQ(cell_lines().size(), c.lines);
+    }
+    u.max_RR3 = 3;
+    u.S3_RR = 3;
+    room.frames(1);
+    EXPECT_EQ(cell_lines(), (std::vector<double>{976 + 16, 976 + 32})) << "evenly across the bar";
+}
+
 TEST(SoldierDrawing, AnArmedGrenadeShowsTheFloorAheadWhereAMonsterDrawsItsThrow) {
     testing::TestRoom room;
     auto& w = room.w();
