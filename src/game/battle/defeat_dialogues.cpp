@@ -28,16 +28,17 @@ ScriptSpeakers alice_and_squad(const ob_osn_chat& c) {
     return {alice, 1, sistem(c.world()).N_otr, 1};
 }
 
-/// The shelter's answer to a distress call, with its two requests. It opens by naming the loss:
-/// it comes when the last soldier has fallen or when the player gives the night up, and in
-/// both a newcomer must read that the night is over before he picks how to go on. Its words
-/// lead to the two answers beneath it, the only ways on from here.
+/// The shelter's answer to a distress call, with its two requests. It opens by naming the loss
+/// and why: it comes when the last soldier has fallen (a newcomer who left his squad standing
+/// without orders sees them fall one by one and must read that it is over, and why) or when
+/// the player gives the night up, and the same words serve both. Its words lead to the two
+/// answers beneath it, the only ways on from here.
 ScriptPage helicopter_page(ob_osn_chat& c, int number, std::string restart_caption) {
     return ScriptPage{number,
                       3,
-                      c.tr("This night is lost. We have your distress call: a helicopter is on its way to you. "
-                           "Hold out until it lands, then choose where it takes you: back to a save, or out to "
-                           "the shelter."),
+                      c.tr("Your last soldier has fallen, or you gave the night up: it is lost. We have your distress "
+                           "call: a helicopter is on its way to you. Hold out until it lands, then choose where it "
+                           "takes you: back to a save, or out to the shelter."),
                       {restart, std::move(restart_caption)},
                       {evacuate, c.tr("Evacuate to the shelter (autosave)")}};
 }

@@ -135,6 +135,8 @@ enum class SoldierAction : int {
     idle = 20,
     ladder_first = 14,  ///< 14-17 on a ladder
     ladder_last = 17,
+    building_first = 110,  ///< 110-115 hammering at a site
+    building_last = 115,
     asleep = 241,
     asleep_in_bed = 242,
     asleep_other_first = 243,  ///< 243, 244 further sleep states

@@ -10,12 +10,15 @@
 #include "engine/world.h"
 #include "game/battle/marker_icons.h"
 #include "game/battle/view_clearance.h"
+#include "game/core/codes.h"
 #include "game/core/menu_card.h"
 #include "game/core/sistem.h"
 #include "game/research/production.h"
 #include "game/shelter/production_timer.h"
 #include "game/shelter/structure_registry.h"
 #include "game/shelter/structure_table.h"
+#include "game/soldiers/soldier.h"
+#include "game/soldiers/soldier_work_steps.h"
 
 namespace holdout {
 
@@ -79,7 +82,8 @@ double lift_over_panel_cards(const engine::World& w, double cx, double cy, doubl
 
 }  // namespace
 
-void draw_progress(engine::Draw& d, const engine::World& w, double at_x, double y, double done, double needed) {
+void draw_progress(engine::Draw& d, const engine::World& w, double at_x, double y, double done, double needed,
+                   bool paused) {
     const BuildingLabel label(d);
     constexpr double half_w = 34;
     // A site by the view's side edge (the left wall's often stands there) keeps its percentage
@@ -87,10 +91,10 @@ void draw_progress(engine::Draw& d, const engine::World& w, double at_x, double 
     const double x = inside_view_x(w, at_x, half_w + 1 + marker_edge_room);
     // The building's percentage stays readable while a panel's card stands where it would be.
     const double lift = lift_over_panel_cards(w, x, y - 170, half_w);
-    plate(d, x, y - 170 - lift, half_w, lamp, ink, 0.75);
+    plate(d, x, y - 170 - lift, half_w, paused ? ink : lamp, paused ? lamp : ink, 0.75);
     const std::string percent = std::to_string(static_cast<long long>(std::ceil(done * 100 / needed))) + "%";
-    centred_text(d, x + 1, y - 182 - lift, percent, paper);
-    centred_text(d, x, y - 182 - lift, percent, ink);
+    if (!paused) centred_text(d, x + 1, y - 182 - lift, percent, paper);
+    centred_text(d, x, y - 182 - lift, percent, paused ? paper : ink);
 }
 
 double level_frame(double level) {
@@ -139,10 +143,21 @@ void ob_osn_str::draw(engine::Draw& d) {
     if (Miss_str == 1) return;
     if (site()) {
         d.sprite(sheets::rstr_stoika, 0, x, y);
-        draw_progress(d, world(), x, y, prc_str, tm_str);
+        // A blow sends a builder off to fight, and the site then stands still short of done
+        // until he is sent back: its plate goes dark while no one hammers at it.
+        draw_progress(d, world(), x, y, prc_str, tm_str, !hammered_at());
         return;
     }
     if (picture() != engine::SheetId::none) d.sprite(picture(), level_frame(lvl_apg), x, y - 15);
+}
+
+bool ob_osn_str::hammered_at() {
+    engine::World& w = world();
+    for (const ob_osn_Un_pex& u : w.each<ob_osn_Un_pex>())
+        if (in_range(u.Cik_Ak, SoldierAction::building_first, SoldierAction::building_last) &&
+            building_at(w, u.x, u.y) == this)
+            return true;
+    return false;
 }
 
 void ob_osn_str::draw_timer(engine::Draw& d, double text_dx, bool dark) const {

@@ -40,8 +40,9 @@ private:
 
 /// The progress label over a site or a pile: its plate 170 px over the floor point and the
 /// percent done, rounded up, 182 px over it; lifted clear above a production panel's card that
-/// would cover it.
-void draw_progress(engine::Draw& d, const engine::World& w, double x, double y, double done, double needed);
+/// would cover it. Paused (no one works on it now), the plate is the dark one of a held job.
+void draw_progress(engine::Draw& d, const engine::World& w, double x, double y, double done, double needed,
+                   bool paused = false);
 
 /// What a building draws while one of these lives (its timer, count or progress plate and
 /// their icons) stands in front of the figures at the building, so a soldier's selection
@@ -129,6 +130,8 @@ public:
     void go_idle();
     /// The timer plate above the building: minutes " : " seconds; `dark` for a holding stove.
     void draw_timer(engine::Draw& d, double text_dx = 1, bool dark = false) const;
+    /// Whether a soldier hammers at this site now (construction states, standing at it).
+    bool hammered_at();
     /// A plate with a white figure, for buildings that show a stock while idle.
     void draw_count(engine::Draw& d, double dx, double dy, double count, std::string_view suffix = "") const;
 

@@ -195,6 +195,9 @@ public:
     double arrival_window() const;
     /// Where an armed grenade looks for its monster: the floor a short way ahead of him.
     engine::Rect grenade_window() const;
+    /// True while an armed grenade can leave his hand: he fires or waits to fire, when he
+    /// looks for a monster in the window, or he is already winding up or throwing.
+    bool grenade_may_fly() const;
 
 private:
     // the frame step's blocks, in the order they run

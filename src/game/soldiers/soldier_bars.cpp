@@ -26,6 +26,12 @@ constexpr engine::Color main_orange{234, 152, 62}, loaded_red{252, 41, 12}, seco
 constexpr double lead_top = 136, lead_bottom = 106;
 constexpr engine::Color lead_shadow = engine::Color::hex(0x0e141b), lead_pale = engine::Color::hex(0xf2efe6);
 
+// A magazine of a few rounds is drawn as a row of cells, one a round, so that a full magazine
+// over a badly hurt soldier does not read as his health: a health bar (a monster's, the wall's)
+// is one unbroken strip. Larger magazines would give cells too narrow to see, and stay whole.
+constexpr double most_cells = 12;
+constexpr engine::Color cell_line = engine::Color::hex(0x0e141b);
+
 /// The signs beside the bars stand this far out from their middle, and are this wide at most.
 constexpr double sign_out = 37, sign_half = 16;
 
@@ -40,7 +46,13 @@ void bar(engine::Draw& d, const ob_osn_Un_pex& u, double x, double top, double b
 void magazine(engine::Draw& d, const ob_osn_Un_pex& u, double x, double top, double rounds, double size, double reload,
               double reload_seconds, engine::Color loaded) {
     if (rounds > 0) {
-        if (size > 0) bar(d, u, x, top, top - 6, rounds * bar_width / size, loaded);
+        if (size <= 0) return;
+        bar(d, u, x, top, top - 6, rounds * bar_width / size, loaded);
+        if (size < 2 || size > most_cells) return;
+        for (int k = 1; k < static_cast<int>(size); ++k) {
+            const double at = x - bar_width / 2 + k * bar_width / size;
+            d.line(at, u.y - top, at, u.y - top + 6, 1, cell_line, cell_line, 0.8);
+        }
     } else if (reload > 0 && reload_seconds > 0) {
         bar(d, u, x, top, top - 6, reload * bar_width / (reload_seconds * frames_per_second), reload_yellow);
     }

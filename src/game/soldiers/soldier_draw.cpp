@@ -83,6 +83,10 @@ void ob_osn_Un_pex::marks(engine::Draw& d, double lift) {
 void ob_osn_Un_pex::draw_grenade_window(engine::Draw& d) {
     // A newcomer cannot tell where an armed grenade will go, nor that a tap on a monster does
     // not throw it: the floor where a monster draws it is shown ahead of him until it flies.
+    // Only while it can fly: standing by, walking, in melee or at work he keeps it, and an arc
+    // drawn then, the way he happens to face, reads as a grenade thrown away from the monsters.
+    // The quick slot's mark, and the red bar over him while he is not at work, still say that
+    // it is armed.
     const std::size_t start = d.recorded();
     const engine::Rect r = grenade_window();
     const double floor = y;
@@ -125,7 +129,7 @@ void ob_osn_Un_pex::draw_grenade_window(engine::Draw& d) {
 
 void ob_osn_Un_pex::draw(engine::Draw& d) {
     if (!soldier_state::in_vehicle(Cik_Ak)) {
-        if (Aktiv_RGA == 1) draw_grenade_window(d);
+        if (grenade_may_fly()) draw_grenade_window(d);
         PersonLook look;
         look.frame = stats.ris_unbr;
         look.holds_item = ak_org > 0;

@@ -36,6 +36,10 @@ engine::Rect ob_osn_Un_pex::grenade_window() const {
                      : engine::Rect{x - look_far, y - look_half_height, x - look_near, y + look_half_height};
 }
 
+bool ob_osn_Un_pex::grenade_may_fly() const {
+    return Aktiv_RGA == 1 && (firing_or_waiting(Cik_Ak) || Cik_Ak == wind_up || Cik_Ak == throwing);
+}
+
 void ob_osn_Un_pex::grenade_lookahead() {
     if (Aktiv_RGA != 1 || !firing_or_waiting(Cik_Ak)) return;
     if (tm_rgkntr > 0) {

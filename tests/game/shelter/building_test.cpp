@@ -16,6 +16,7 @@
 #include "game/shelter/structure_table.h"
 #include "game/shelter/unique_buildings.h"
 #include "game/shelter/workshops.h"
+#include "game/soldiers/soldier.h"
 
 namespace holdout {
 namespace {
@@ -170,6 +171,36 @@ TEST(BuildingFamily, ASitesPercentageStandsClearAboveAProductionCardThatWouldCov
     BuildingRoom probe;
     const double card_top = open_card<ob_pp_plan>(probe.w(), 1300, 655, 1).cover_rect().top;
     EXPECT_LE(label_bottom(true), card_top) << "under the card that is drawn over it";
+}
+
+TEST(BuildingFamily, ASitesPlateGoesDarkWhileNoOneHammersAtIt) {
+    // A blow sends a builder off to fight (and so do an order or weakness): the site then
+    // stands still, and its plate says so, dark as a held job's, until one hammers at it again.
+    BuildingRoom room;
+    auto& w = room.w();
+    str_verstak& bench = w.create<str_verstak>(1200, 955);
+    bench.prc_str = 50;
+    ob_Unit_A& builder = w.create<ob_Unit_A>(1200, 955);
+    const auto plate_fill = [&] {
+        for (const engine::DrawRequest& q : w.draw_list().requests())
+            if (q.kind == engine::DrawRequest::Kind::rect && !q.rect.outline && q.rect.rect.top == 955 - 170 - 14)
+                return q.rect.color;
+        return engine::Color{1, 2, 3};
+    };
+    const engine::Color lit = engine::Color::hex(0xffc46b), dark = engine::Color::hex(0x0e141b);
+    struct Case {
+        double state, x;
+        bool hammering;
+    };
+    for (const Case c : {Case{112, 1200, true}, Case{115, 1200, true}, Case{0, 1200, false}, Case{62, 1200, false},
+                         Case{112, 1600, false}}) {
+        SCOPED_TRACE(::testing::Message() << "state " << c.state << " at " << c.x);
+        builder.Cik_Ak = c.state;
+        builder.x = c.x;
+        room.frames(1);
+        ASSERT_TRUE(bench.site());
+        EXPECT_EQ(plate_fill(), c.hammering ? lit : dark);
+    }
 }
 
 }  // namespace

@@ -103,12 +103,54 @@ TEST(SoldierDrawing, BarsShowMagazinesReloadsEnergyAndTheStimulant) {
     EXPECT_EQ(u.x_VTM, 2);
 }
 
+TEST(SoldierDrawing, ASmallMagazineReadsAsARowOfRoundsNotAsHealth) {
+    testing::TestRoom room;
+    auto& w = room.w();
+    auto& u = w.create<ob_Unit_A>(1000, 955);
+    u.S3_RA = 2;
+    // The x of each cell line across the main magazine's bar (150 to 144 px over his feet).
+    const auto cell_lines = [&] {
+        std::vector<double> at;
+        for (const engine::DrawRequest& r : w.draw_list().requests())
+            if (r.kind == engine::DrawRequest::Kind::line && r.line.x1 == r.line.x2 && r.line.y1 == 955 - 150 &&
+                r.line.y2 == 955 - 144)
+                at.push_back(r.line.x1);
+        std::sort(at.begin(), at.end());
+        return at;
+    };
+    struct Case {
+        double size, rounds;
+        std::size_t lines;
+    };
+    const Case cases[] = {
+        {3, 3, 2},     // a launcher's three rounds: three cells, full over a man at 4 % health
+        {3, 1, 2},     // the cells stay while rounds are spent
+        {12, 12, 11},  // a pistol's twelve, 4 px each
+        {30, 30, 0},   // a rifle's thirty would be too narrow to see: one strip
+        {1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        u.max_RR3 = c.size;
+        u.S3_RR = c.rounds;
+        u.HP = 4;
+        room.frames(1);
+        EXPECT_EQ(cell_lines().size(), c.lines);
+    }
+    u.max_RR3 = 3;
+    u.S3_RR = 3;
+    room.frames(1);
+    EXPECT_EQ(cell_lines(), (std::vector<double>{976 + 16, 976 + 32})) << "evenly across the bar";
+}
+
 TEST(SoldierDrawing, AnArmedGrenadeShowsTheFloorAheadWhereAMonsterDrawsItsThrow) {
     testing::TestRoom room;
     auto& w = room.w();
     auto& u = w.create<ob_Unit_A>(1000, 955);
-    // The dashed band on his floor: from 100 to 350 px ahead, the side he faces; nothing while
-    // no grenade is armed.
+    // The dashed band on his floor: from 100 to 350 px ahead, the side he faces, while the
+    // grenade can fly. Nothing while none is armed, nor while he stands by with no order (or
+    // walks, fights hand to hand, works): he keeps it then, and a band drawn the way he happens
+    // to face would read as a grenade thrown away from the monsters.
     const auto band = [&] {
         engine::Rect found{1e9, 954, -1e9, 956};
         for (const engine::DrawRequest& r : w.draw_list().requests())
@@ -119,16 +161,21 @@ TEST(SoldierDrawing, AnArmedGrenadeShowsTheFloorAheadWhereAMonsterDrawsItsThrow)
         return found;
     };
     struct Case {
-        double armed, facing, left;
+        double armed, state, facing, left;  // left 0: no band
     };
-    for (const Case c : {Case{0, 1, 0}, Case{1, 1, 1100}, Case{1, -1, 650}}) {
-        SCOPED_TRACE(c.facing);
+    for (const Case c : {Case{0, 62, 1, 0}, Case{1, 0, 1, 0}, Case{1, 501, -1, 0}, Case{1, 45, 1, 0},
+                         Case{1, 62, 1, 1100}, Case{1, 62, -1, 650}, Case{1, 57, -1, 650}}) {
+        SCOPED_TRACE(::testing::Message() << "armed " << c.armed << " state " << c.state << " facing " << c.facing);
         u.Aktiv_RGA = c.armed;
         u.razv = c.facing;
+        u.Cik_Ak = c.state;
+        // Drawn as he stands once his step has run: the look-ahead waits for its count.
+        u.tm_rgkntr = 30;
         room.frames(1);
         ASSERT_EQ(u.razv, c.facing);
         const engine::Rect r = band();
-        if (c.armed == 0) {
+        EXPECT_EQ(u.grenade_may_fly(), c.left != 0) << "in state " << u.Cik_Ak;
+        if (c.left == 0) {
             EXPECT_TRUE(r.empty());
             continue;
         }
