@@ -83,6 +83,12 @@ void night(testing::RealGame& g) {
     g.run("wait 60");
 }
 
+void night_with_a_soldier_picked(testing::RealGame& g) {
+    night(g);
+    g.tap_figure(*sistem(g.w()).S[1].id_sold.get());
+    g.run("wait 30");
+}
+
 template <class T>
 std::function<bool(engine::Instance&)> family() {
     return [](engine::Instance& i) { return dynamic_cast<T*>(&i) != nullptr; };
@@ -91,20 +97,8 @@ std::function<bool(engine::Instance&)> family() {
 TEST(SettledPanels, LetNothingOfTheSceneShowThroughTheirPlates) {
     const Screen screens[] = {
         {"battle bar", night, family<ob_menu_osn>(), picture},
-        {"soldier bar",
-         [](testing::RealGame& g) {
-             night(g);
-             g.tap_figure(*sistem(g.w()).S[1].id_sold.get());
-             g.run("wait 30");
-         },
-         family<ob_menu_un>(), picture},
-        {"soldier panel",
-         [](testing::RealGame& g) {
-             night(g);
-             g.tap_figure(*sistem(g.w()).S[1].id_sold.get());
-             g.run("wait 30");
-         },
-         family<ob_sis_boi>(), backing},
+        {"soldier bar", night_with_a_soldier_picked, family<ob_menu_un>(), picture},
+        {"soldier panel", night_with_a_soldier_picked, family<ob_sis_boi>(), backing},
         {"knowledge base",
          [](testing::RealGame& g) {
              night(g);
