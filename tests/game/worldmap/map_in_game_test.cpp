@@ -37,11 +37,15 @@ struct MapGame {
     explicit MapGame(int settle) { go_to_world_map(game, settle); }
 };
 
-/// Opens every point of the map but the shelters.
-void open_every_point_but_the_shelters(Game& game) {
-    for (ob_osnmap_a& n : game.world().each<ob_osnmap_a>())
-        if (n.ob_tip_st != shelter_type) n.aktiv = 1;
-}
+/// A game on the map with every point opened but the shelters, so that each shows its values,
+/// and the works, the point the view or the squad is brought to.
+struct OpenMap : MapGame {
+    const MapNode* works = find_map_node(102);
+    explicit OpenMap(int settle) : MapGame(settle) {
+        for (ob_osnmap_a& n : game.world().each<ob_osnmap_a>())
+            if (n.ob_tip_st != shelter_type) n.aktiv = 1;
+    }
+};
 
 TEST(MapInGame, ANewGamesMapPointsTakeTheGraphAndTheirStamps) {
     testing::MemoryFolder files;
@@ -74,9 +78,8 @@ TEST(MapInGame, ANewGamesMapPointsTakeTheGraphAndTheirStamps) {
 TEST(MapInGame, AnOpenedPointsValuesStandInTheMiddleOfTheirPlates) {
     // The supplies and the level with aggression once stood on their plates' upper edges,
     // half outside them.
-    MapGame map(3);
+    OpenMap map(3);
     Game& game = map.game;
-    open_every_point_but_the_shelters(game);
     game.frame({});
 
     std::vector<drive::ScreenSprite> plates;
@@ -106,12 +109,11 @@ TEST(MapInGame, APointsValuesShowWholeBelowTheTopBarOrNotAtAll) {
     // A point under the top bar, or just past the view's top or left edge, left its value
     // plates half under the bar or cut at the edge; one at the bottom edge had its
     // temperature cut there.
-    MapGame map(3);
+    OpenMap map(3);
     Game& game = map.game;
-    open_every_point_but_the_shelters(game);
     ob_sis_map* target = game.world().first<ob_sis_map>();
     ASSERT_NE(target, nullptr);
-    const MapNode* point = find_map_node(102);
+    const MapNode* point = map.works;
     ASSERT_NE(point, nullptr);
     const std::regex value(R"(\d+%|\d+ \(\d+%\)|[+-]?\d+t)");
     const double bar_bottom = 44;
@@ -157,9 +159,8 @@ TEST(MapInGame, TheSquadsPinPointsAtItsPointWithoutCoveringItsPicture) {
     // The pin's tip stood inside the point's ring and its head over the point's picture, which
     // could not be read under it. Its tip now comes down on the ring's rim, at every height of
     // its bob.
-    MapGame map(5);
+    OpenMap map(5);
     Game& game = map.game;
-    open_every_point_but_the_shelters(game);
     const ob_GPS_Otr* squad = game.world().first<ob_GPS_Otr>();
     ASSERT_NE(squad, nullptr);
     const engine::SheetInfo* pin_sheet = game.world().sheets().find("squad_pin");
@@ -201,12 +202,11 @@ TEST(MapInGame, TheRingThatShowsTheSquadWidensUnderItsPointsValues) {
     // The ring was drawn with the pin, in front of everything, and crossed the supplies and
     // temperature of the point the squad stands on as it widened. Between points the pin
     // still draws it itself: once, either way.
-    MapGame map(5);
+    OpenMap map(5);
     Game& game = map.game;
-    open_every_point_but_the_shelters(game);
     ob_GPS_Otr* squad = game.world().first<ob_GPS_Otr>();
     ASSERT_NE(squad, nullptr);
-    const MapNode* point = find_map_node(102);
+    const MapNode* point = map.works;
     ASSERT_NE(point, nullptr);
     constexpr int ring = 7, plate = 0;
     for (const bool on_the_point : {true, false}) {
