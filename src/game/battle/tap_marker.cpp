@@ -34,10 +34,11 @@ constexpr double pop_rate = 5;
 constexpr double search_plate_rise = 70;
 /// Room between a marker's plate and the wave panel it is moved under.
 constexpr double panel_gap = 4;
-/// Room between a marker's pin and the soldier panel or bar button under it: a marker that
-/// stood right on a button's top edge read as a part of the bar, and a tap between the two
-/// could be meant for either.
-constexpr double bottom_clearance = 14;
+/// Room between a marker and the bar it is kept clear of: its pin and the soldier panel or bar
+/// button under it, its plate and the top bar over it. A marker that stood right on a
+/// button's top edge read as a part of the bar, one hanging from the top bar's rim as half
+/// under it, and a tap between the two could be meant for either.
+constexpr double bar_clearance = 14;
 
 /// Icons by control point kind; any kind not listed shows the plain post.
 struct KindIcon {
@@ -100,13 +101,14 @@ double plate_rise(MarkerIcon icon) {
 
 /// How far a marker at x moves down so that the top bar and the wave panel under it do not
 /// hide its icon: the bar covers the view's top `top_bar_height` layout pixels at any zoom, and
-/// a marker the panel would cover stands just under the panel. A marker whose point lies above
-/// the view stays where it is.
+/// the plate stands clear under it; a marker the panel would cover stands just under the
+/// panel. A marker whose point lies above the view stays where it is.
 double below_top_bar(const engine::World& w, double x, double y, double icon_y, double half) {
     const engine::Camera& cam = w.camera();
     if (y < cam.y) return 0;
-    const double bar_bottom = cam.y + top_bar_height * cam.height / engine::Camera::rest_height;
-    double drop = std::max(0.0, bar_bottom - (icon_y - half));
+    const double to_room = cam.height / engine::Camera::rest_height;
+    const double bar_bottom = cam.y + top_bar_height * to_room;
+    double drop = std::max(0.0, bar_bottom + bar_clearance * to_room - (icon_y - half));
     if (const ob_osn_Gener* waves = w.first<ob_osn_Gener>()) {
         const engine::Rect panel = waves->panel_cover();
         if (!panel.empty() && x + half > panel.left && x - half < panel.right && icon_y + drop - half < panel.bottom &&
@@ -130,7 +132,7 @@ MarkerPlace marker_place(const engine::World& w, double x, double y, double scal
     // The soldier panel and the soldier bar's buttons are drawn over the room: a marker behind
     // one, or just over its top edge, stands clear above it.
     for (const BottomCover& cover : bottom_covers(w)) {
-        const double gap = std::max(cover.gap, bottom_clearance);
+        const double gap = std::max(cover.gap, bar_clearance);
         if (!overlaps(cover.rect, gap)) continue;
         place.pin_y = cover.rect.top - gap;
         place.icon_y = place.pin_y - (icon_lift + rise) * scale;

@@ -331,7 +331,7 @@ TEST(TapMarkers, AMarkerAtTheViewsEdgeStandsWholeJustInsideItAndATapThereSendsHi
     EXPECT_TRUE(sent || (soldier && soldier->ftgo_x == point_x));
 }
 
-TEST(TapMarkers, AMarkerTheTopBarWouldHideStandsWholeBelowItAndItsBoxFollows) {
+TEST(TapMarkers, AMarkerTheTopBarWouldHideStandsWholeAndClearBelowItAndItsBoxFollows) {
     MarkerRoom r;
     r.point(23, 400, 50);    // a roof post just under the view's top edge: its icon would be under the bar
     r.point(23, 800, 400);   // one well below it stays over its point
@@ -353,8 +353,10 @@ TEST(TapMarkers, AMarkerTheTopBarWouldHideStandsWholeBelowItAndItsBoxFollows) {
     };
     const engine::Rect high = plate_at(400), low = plate_at(800), above = plate_at(1200);
     ASSERT_FALSE(high.empty());
-    EXPECT_GE(high.top, bar_bottom - 1e-9);
-    EXPECT_NEAR(high.top, bar_bottom, 2);  // just under the bar, not farther down
+    // Clear of the bar's rim, where it read as hanging half under the bar, and not farther down.
+    const double clearance = 14 * cam.height / engine::Camera::rest_height;
+    EXPECT_GE(high.top, bar_bottom + clearance - 1e-9);
+    EXPECT_NEAR(high.top, bar_bottom + clearance, 2);
     ASSERT_FALSE(low.empty());
     EXPECT_DOUBLE_EQ(low.bottom, 400 - 30 + 22);  // over its point
     ASSERT_FALSE(above.empty());
