@@ -5,10 +5,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "engine/world.h"
+#include "game/battle/marker_icons.h"
+#include "game/battle/view_clearance.h"
 #include "game/core/menu_card.h"
 #include "game/core/sistem.h"
 #include "game/worldmap/hall_figure.h"
@@ -184,13 +187,37 @@ void ob_Kntr_Bar::draw(engine::Draw& d) {
     // leader's place (as the slots, 160 apart), so that they read as that squad's state rather
     // than as words about whoever stands beneath them.
     const double squad = opis_otr - 100;
-    const double bx = x + side_of(static_cast<int>(squad)) * leader_offset;
+    const double home = board_home_x();
+    const engine::Rect view = world().camera().view();
+    // A board whose leader's place lies beyond the view's side edge is not drawn: a sliver of
+    // plate at the edge read as a broken picture, and it belongs to nobody in sight.
+    if (home < view.left || home > view.right) return;
+    const double bx = board_x(home);
     const double bottom = y + board_lines_bottom;
     const engine::Rect board{bx - label_width / 2 - board_margin, bottom - 2 * label_line - board_margin,
                              bx + label_width / 2 + board_margin, bottom + board_margin};
     draw_card_plate(d, board, CardLook::normal, 1);
     d.sprite(sheets::ris_person, squad - 1, bx, board.top + board_margin, board_face_scale, board_face_scale);
     d.text(bx, bottom, lines, st);
+}
+
+double ob_Kntr_Bar::board_home_x() const {
+    return x + side_of(static_cast<int>(opis_otr - 100)) * leader_offset;
+}
+
+double ob_Kntr_Bar::board_x(double home) const {
+    // A board the view's side edge would cut stands whole just inside it, as a marker there
+    // does, still over its leader's place; but never over a neighbour's board, so that a row
+    // of boards at the edge keeps its order and stays apart.
+    const double half = label_width / 2 + board_margin;
+    double bx = inside_view_x(world(), home, half + marker_edge_room);
+    for (const ob_Kntr_Bar& other : world().each<ob_Kntr_Bar>()) {
+        if (&other == this || other.opis_otr <= 100) continue;
+        const double ox = other.board_home_x();
+        if (bx > home && ox > home) bx = std::max(home, std::min(bx, ox - 2 * half));
+        if (bx < home && ox < home) bx = std::min(home, std::max(bx, ox + 2 * half));
+    }
+    return bx;
 }
 
 void ob_Kntr_Bar::hash_state(std::uint64_t& hash) const {

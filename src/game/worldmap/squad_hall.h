@@ -35,6 +35,10 @@ private:
     void stx_bar_shel();
     void serve_squad(int k);
     void serve_giver();
+    /// Where the squad's board hangs: over its leader's place.
+    double board_home_x() const;
+    /// Where the board at `home` is drawn: kept whole inside the view's side edge.
+    double board_x(double home) const;
 
     friend WithFields;
     static constexpr auto own_fields() {

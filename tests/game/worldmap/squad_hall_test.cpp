@@ -10,6 +10,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/world.h"
+#include "game/core/camera_target.h"
 #include "game/core/sistem.h"
 #include "game/dialogue/dialogue_runner.h"
 #include "game/dialogue/story_trigger.h"
@@ -343,6 +344,63 @@ TEST(SquadHall, ATapOnASquadsBoardPicksThatSquad) {
         for (const ob_Miss_Un_Otr& leader : g.w().each<ob_Miss_Un_Otr>())
             if (leader.Aktiv_otr == 1) picked = leader.otrdoas;
         EXPECT_EQ(picked, squad) << "a tap on squad " << squad << "'s board";
+    }
+}
+
+TEST(SquadHall, ABoardTheViewsSideEdgeWouldCutStandsWholeInsideItOrGoes) {
+    // Squad 1's board hangs over its leader at 1400, squad 5's at 1240, one slot to its left.
+    // The view's left edge is put just left of a leader (his board cut in two), or just past
+    // him (a sliver of board and nobody to tap).
+    struct Case {
+        const char* what;
+        bool with_squad_five;
+        double edge;  // the view's left edge, room x
+    };
+    const Case cases[] = {
+        {"squad 1's board cut by the edge", false, 1400 - 40},
+        {"squad 1's leader beyond the edge", false, 1400 + 30},
+        {"squad 5's board cut, squad 1's beside it", true, 1240 - 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::RealGame g("squad-hall-edge", 7);
+        g.enter("rm_Sheld_Osn", 150);
+        ob_sistem& s = sistem(g.w());
+        for (int k = 1; k <= 5; ++k) s.otr[k].AkOtr = SquadAvailability::not_owned;
+        s.otr[1].AkOtr = SquadAvailability::ready;
+        if (c.with_squad_five) s.otr[5].AkOtr = SquadAvailability::ready;
+        for (ob_Kntr_Bar& slot : g.w().each<ob_Kntr_Bar>()) slot.start_load = 1;
+        g.w().destroy_all<ob_Miss_Un_Otr>();
+        g.w().destroy_all<ob_Ilyz_Car>();
+        const double half_view = g.w().camera().width() / 2;
+        for (osn_sis_mb& target : g.w().each<osn_sis_mb>()) target.x = c.edge + half_view;
+        g.run("wait 5");
+        const engine::Rect view = g.w().camera().view();
+        ASSERT_NEAR(view.left, c.edge, 1);
+        const std::vector<engine::Rect> lines = board_lines(g);
+        const auto board_at = [&](double home) {
+            for (const engine::Rect& b : lines)
+                if (std::abs((b.left + b.right) / 2 - home) < 100) return b;
+            return engine::Rect{0, 0, -1, -1};
+        };
+        // The plate reaches 81 either side of the lines' middle.
+        const engine::Rect one = board_at(1400);
+        if (c.edge > 1400) {
+            EXPECT_TRUE(one.empty()) << "a board is drawn for a leader beyond the view's edge";
+            continue;
+        }
+        ASSERT_FALSE(one.empty());
+        if (!c.with_squad_five) {
+            const double mid = (one.left + one.right) / 2;
+            EXPECT_GE(mid - 81, view.left + 6 - 1e-9) << "the board is cut by the view's edge";
+            EXPECT_LE(mid - 81, 1400) << "the board no longer hangs over its leader";
+            continue;
+        }
+        // Squad 5's board keeps its place beside squad 1's rather than run over it.
+        const engine::Rect five = board_at(1240);
+        ASSERT_FALSE(five.empty());
+        EXPECT_DOUBLE_EQ((five.left + five.right) / 2, 1240);
+        EXPECT_FALSE(cross(five, one));
     }
 }
 
