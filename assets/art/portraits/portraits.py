@@ -1,7 +1,15 @@
 #!/usr/bin/env python3
 """Writes ris_person.svg: the dialogue's speaker busts, one cell per speaker code (frame =
 code - 1). Each look is a row of the table below: outfit, skin, hair and the marks of age and
-trade. Edit the table or a drawing function and run this script again."""
+trade. Edit the table or a drawing function and run this script again.
+
+After the busts come their outlines, one cell each (frame = code - 1 + the number of looks):
+the same bust in flat white, its edge widened a little. The dialogue draws a listening
+speaker's outline a shade larger, tinted light grey, under his black silhouette, so that a
+thin light rim keeps him a person against the dark frame. A tint only darkens a picture's own
+colours, so the rim needs a white picture of its own."""
+
+import re
 
 W, H = 220, 230
 OUTLINE = "#0e141b"
@@ -188,10 +196,27 @@ def cell(i, look):
     return f'  <g id="p{code}" transform="translate({i * W} 0)"><!-- {name} -->\n    {body}\n  </g>'
 
 
+# How far a bust's outline reaches past its own edge, in cell pixels.
+RIM_REACH = 2
+
+
+def outline_cell(i, look):
+    """The bust of `look` in flat white, drawn in cell `i`: every colour turned white and every
+    edge widened by RIM_REACH on each side, so that the outline is the bust's shape a little
+    grown."""
+    body = cell(i, look)
+    body = re.sub(r'(fill|stroke)="#[0-9a-fA-F]{6}"', r'\1="#ffffff"', body)
+    body = re.sub(r'stroke-width="([0-9.]+)"', lambda m: f'stroke-width="{float(m.group(1)) + 2 * RIM_REACH:g}"', body)
+    body = body.replace(f'<g id="p{look[0]}" ', f'<g id="r{look[0]}" fill="#ffffff" stroke="#ffffff" '
+                        f'stroke-width="{2 * RIM_REACH}" stroke-linejoin="round" ', 1)
+    return body
+
+
 def main():
-    cells = "\n".join(cell(i, look) for i, look in enumerate(LOOKS))
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W * len(LOOKS)}" height="{H}" '
-           f'viewBox="0 0 {W * len(LOOKS)} {H}">\n'
+    cells = "\n".join([cell(i, look) for i, look in enumerate(LOOKS)] +
+                      [outline_cell(len(LOOKS) + i, look) for i, look in enumerate(LOOKS)])
+    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W * 2 * len(LOOKS)}" height="{H}" '
+           f'viewBox="0 0 {W * 2 * len(LOOKS)} {H}">\n'
            f'  <!-- Written by portraits.py: edit the table there and run it again. -->\n{cells}\n</svg>\n')
     with open(__file__.rsplit("/", 1)[0] + "/ris_person.svg" if "/" in __file__ else "ris_person.svg", "w") as f:
         f.write(svg)

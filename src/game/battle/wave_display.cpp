@@ -101,8 +101,8 @@ bool quiet_hint_shown(const engine::World& w) {
 void draw_quiet_hint(engine::Draw& d, const engine::World& w, double centre, double top) {
     // TRANSLATORS: the note under the wave panel while the night waits for the player; # breaks the line
     const std::string hint = w.texts().tr(
-        "The first wave waits for you#Soldiers fight only once ordered: tap each one and send him to a post, then call "
-        "the wave with the flashing button");
+        "The first wave waits for you#Soldiers fight only once ordered: tap each one, then a marker to send him there; "
+        "last, call the wave with the flashing button");
     engine::TextStyle st;
     st.font = fonts::body;
     st.halign = engine::HAlign::center;

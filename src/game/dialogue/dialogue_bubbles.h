@@ -21,11 +21,12 @@ constexpr double cap = 14;          ///< height of a bubble's top and bottom cap
 constexpr double page_side = -50;   ///< a page bubble's offset from the centre
 constexpr double answer_side = 25;  ///< a chosen answer's offset from the centre
 constexpr double button_half_width = 330;
-/// A page's plate reaches from its place to the answer buttons' right edge, and a chosen
-/// answer's from the buttons' left edge: so each, set off to its own side, shares one edge
-/// with the buttons under it and reads as set aside on purpose rather than off centre.
+/// A page's plate reaches from its place to the answer buttons' right edge. A chosen answer's
+/// plate, centred on its own place right of the page's, ends at that same edge: it stands
+/// within the page's span, indented on the left as a reply, and never juts out past the page
+/// and the buttons on the right.
 constexpr double bubble_half_width = button_half_width - page_side;
-constexpr double answer_half_width = button_half_width + answer_side;
+constexpr double answer_half_width = button_half_width - answer_side;
 /// What a text keeps clear of its plate's sides, in all: a bubble's lines stand well in from
 /// its edges, a button's caption may come closer to its frame.
 constexpr double bubble_text_room = 40, button_text_room = 24;

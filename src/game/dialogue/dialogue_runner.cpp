@@ -300,7 +300,10 @@ void ob_osn_chat::draw_portraits(engine::Draw& d, double w, double f) const {
                      clamp_opacity(0.9 - f / 10));
         if (shade > 10) {
             const double a = clamp_opacity(shade / 100 - f / 10);
-            d.sprite(sheets::ris_person, frame_no, cx, bottom, 1.01, 1.01, 0, rim, a);
+            // The rim is the bust's white outline (the sheet holds one after the busts): a tint
+            // only darkens, so the bust itself tinted grey would leave its dark edge dark and
+            // the silhouette would melt into the frame.
+            d.sprite(sheets::ris_person, frame_no + last_speaker, cx, bottom, 1.01, 1.01, 0, rim, a);
             d.sprite(sheets::ris_person, frame_no, cx, bottom, 1, 1, 0, engine::Color::black(), a);
         }
         // The frame tells who has the word from the page's first frame on, while a portrait

@@ -94,6 +94,25 @@ TEST(DialogueBubbles, AClickWaitsForTheScrollAndOnlyTheFirstAnswerIsTaken) {
     EXPECT_EQ(f.r.w().count<ob_chat_txt>(), 2);  // the page and the one chosen answer
 }
 
+TEST(DialogueBubbles, AChosenAnswerStandsOnItsPlaceWithinThePagesSpan) {
+    PageFixture f;
+    f.a->Aktiv_Klik = 1;
+    for (int guard = 0; f.chat->Aktiv_load != 1 && guard < 100; ++guard) f.r.frames(1);
+    const ob_chat_txt* page = nullptr;
+    const ob_chat_txt* answer = nullptr;
+    for (const ob_chat_txt& b : f.r.w().each<ob_chat_txt>()) (b.storona < 0 ? page : answer) = &b;
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(answer, nullptr);
+    for (const double w : {1600.0, 2100.0}) {
+        const engine::Rect p = page->plate(w), a = answer->plate(w);
+        EXPECT_EQ((p.left + p.right) / 2, w / 2 - 50) << w;
+        EXPECT_EQ((a.left + a.right) / 2, w / 2 + 25) << w;
+        EXPECT_EQ(p.right, w / 2 + bubble_layout::button_half_width) << "the page ends at the buttons' edge, " << w;
+        EXPECT_GE(a.left, p.left) << w;
+        EXPECT_EQ(a.right, p.right) << "the answer juts out past the page, " << w;
+    }
+}
+
 TEST(DialogueBubbles, HistoryBubblesAreSolidAndFadeOutAtTheTopInsteadOfShowingCut) {
     // The opacity of the bubble's plate, as drawn once it is shown; -1 when nothing is drawn.
     const auto plate_alpha = [](double storona, double top) {
