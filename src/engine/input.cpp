@@ -72,6 +72,9 @@ void GestureRecognizer::pointer_down(const RawInput& r, std::vector<InputEvent>&
         touches_.push_back(Touch{});
         t = &touches_.back();
     }
+    mouse_seen_ = r.pointer == 0;
+    mouse_x_ = r.x;
+    mouse_y_ = r.y;
     // A second down for a pointer already down (a lost release) starts it afresh.
     *t = Touch{r.pointer, r.x, r.y, r.x, r.y, 0, false, r.x, r.y};
     if (touches_.size() == 1) {
@@ -81,7 +84,18 @@ void GestureRecognizer::pointer_down(const RawInput& r, std::vector<InputEvent>&
     out.push_back(at(InputEvent::Kind::press, r.pointer, r.x, r.y));
 }
 
+bool GestureRecognizer::hover(int& x, int& y) const {
+    if (!mouse_seen_ || !touches_.empty()) return false;
+    x = mouse_x_;
+    y = mouse_y_;
+    return true;
+}
+
 void GestureRecognizer::pointer_move(const RawInput& r) {
+    // A finger leaves no pointer resting on the screen; the mouse does, wherever it went last.
+    mouse_seen_ = r.pointer == 0;
+    mouse_x_ = r.x;
+    mouse_y_ = r.y;
     Touch* t = find(r.pointer);
     if (!t) {
         // A hovering mouse still moves the pointer position.

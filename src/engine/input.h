@@ -44,6 +44,10 @@ public:
     /// `frame_seconds` is the time one frame stands for, to time the 0.6 s hold.
     std::vector<InputEvent> frame(const std::vector<RawInput>& raw, double frame_seconds);
 
+    /// Where the mouse rests while no button or finger is down, in window pixels; false before
+    /// it has moved over the window, while anything is pressed, and after a finger's touch.
+    bool hover(int& x, int& y) const;
+
 private:
     struct Touch {
         int pointer = 0;
@@ -61,6 +65,8 @@ private:
     std::vector<Touch> touches_;
     double last_pinch_distance_ = -1;
     int last_x_ = 0, last_y_ = 0;
+    bool mouse_seen_ = false;  ///< the mouse has moved over the window since the last finger
+    int mouse_x_ = 0, mouse_y_ = 0;
 };
 
 }  // namespace engine

@@ -188,6 +188,13 @@ Point World::window_to_room(int wx, int wy) const {
     return {camera_.x + v.x * zoom, camera_.y + v.y * zoom};
 }
 
+bool World::hover_room(Point& at) const {
+    int wx = 0, wy = 0;
+    if (!gestures_.hover(wx, wy)) return false;
+    at = window_to_room(wx, wy);
+    return true;
+}
+
 Point World::room_to_window(double rx, double ry) const {
     const Rect pic = viewport_.picture();
     const double zoom = Camera::rest_height / camera_.height;

@@ -40,6 +40,23 @@ std::size_t taps_after_hold(int frames, double frame_seconds) {
     return of_kind(g.frame({up(1, 100, 100)}, frame_seconds), Kind::tap).size();
 }
 
+TEST(Gestures, OnlyAMouseAtRestHovers) {
+    GestureRecognizer g;
+    int x = 0, y = 0;
+    EXPECT_FALSE(g.hover(x, y));  // it has not come over the window yet
+    g.frame({move(0, 300, 200)}, 1.0 / 30);
+    ASSERT_TRUE(g.hover(x, y));
+    EXPECT_EQ(x, 300);
+    EXPECT_EQ(y, 200);
+    g.frame({down(0, 310, 205)}, 1.0 / 30);
+    EXPECT_FALSE(g.hover(x, y));  // pressed: no rest
+    g.frame({up(0, 320, 210)}, 1.0 / 30);
+    ASSERT_TRUE(g.hover(x, y));  // it rests where it let go
+    EXPECT_EQ(x, 320);
+    g.frame({down(1, 500, 500), up(1, 500, 500)}, 1.0 / 30);
+    EXPECT_FALSE(g.hover(x, y));  // a finger leaves nothing resting on the screen
+}
+
 TEST(Gestures, HoldOfSixTenthsOfASecondIsNoTap) {
     // Release in frame N after the press frame: held for N frames.
     EXPECT_EQ(taps_after_hold(17, 1.0 / 30), 1u);  // 0.567 s

@@ -74,21 +74,34 @@ void button_layer(engine::World& w, double cx, double cy, double radius, Tap& ta
     }
 }
 
-/// What a tap does to the soldier nearest it; true when the tap is used up.
-bool tap_soldier(ob_osn_Un_pex& u) {
+/// What a tap does to the soldier nearest it.
+enum class SoldierTap { passes, wakes, selects };
+
+SoldierTap what_a_tap_does(const ob_osn_Un_pex& u) {
     const double state = u.Cik_Ak;
-    if (u.Aktiv_Klik > 0) return false;  // already selected: the tap goes on
-    if (in_range(state, SoldierAction::ladder_first, SoldierAction::ladder_last)) return false;
-    if (state == num(SoldierAction::in_car)) return false;
-    if (state == num(SoldierAction::asleep_in_bed)) {
-        u.utro = 1;  // woken, not selected
-        return true;
-    }
+    if (u.Aktiv_Klik > 0) return SoldierTap::passes;  // already selected: the tap goes on
+    if (in_range(state, SoldierAction::ladder_first, SoldierAction::ladder_last)) return SoldierTap::passes;
+    if (state == num(SoldierAction::in_car)) return SoldierTap::passes;
+    if (state == num(SoldierAction::asleep_in_bed)) return SoldierTap::wakes;
     if (state == num(SoldierAction::asleep) ||
         in_range(state, SoldierAction::asleep_other_first, SoldierAction::asleep_other_last))
-        return false;
-    u.Aktiv_Klik = 1;
-    return true;
+        return SoldierTap::passes;
+    return SoldierTap::selects;
+}
+
+/// The tap on the soldier nearest it; true when the tap is used up.
+bool tap_soldier(ob_osn_Un_pex& u) {
+    switch (what_a_tap_does(u)) {
+        case SoldierTap::passes:
+            return false;
+        case SoldierTap::wakes:
+            u.utro = 1;  // woken, not selected
+            return true;
+        case SoldierTap::selects:
+            u.Aktiv_Klik = 1;
+            return true;
+    }
+    return false;
 }
 
 /// Layer 4: the nearest figure; soldiers follow their rules, other figures take the click.
@@ -142,6 +155,12 @@ bool on_untappable_figure(const engine::World& w, const Tap& tap) {
     return false;
 }
 
+/// The view's height for the dispatch's reach.
+double dispatch_view_height(engine::World& w) {
+    const ob_sistem* s = find_sistem(w);
+    return s ? s->rs_H_in : w.camera().height;
+}
+
 /// The layers in turn, until one takes the tap; modal cards and panels hold back the rest.
 void route(engine::World& w, Tap& tap, double near, double floor_near) {
     button_layer<ob_map_koordnt>(w, tap.x, tap.y, near, tap);
@@ -161,8 +180,7 @@ void dispatch_tap(engine::World& w, double x, double y) {
     if (!target) return;
     target->tap_taker = 0;
     if (target->skrol_x != 0 || target->skrol_y != 0) return;
-    const ob_sistem* s = find_sistem(w);
-    const double view_h = s ? s->rs_H_in : w.camera().height;
+    const double view_h = dispatch_view_height(w);
 
     Tap tap{x, y, target->tap_pressed_before};
     if (locked_out(w, tap)) {
@@ -183,6 +201,23 @@ void dispatch_tap(engine::World& w, double x, double y) {
     // lets the tap pass; if nothing under him takes it, the mark shows he was not ignored.
     if (tap.dropped || (!tap.taken && (tap.passed_soldier || on_untappable_figure(w, tap))))
         if (ob_sistem* shown = find_sistem(w)) shown->refusal_mark.show();
+}
+
+ob_osn_Un_pex* soldier_a_tap_selects(engine::World& w, double x, double y) {
+    const osn_sis_mb* target = w.first<osn_sis_mb>();
+    if (!target || target->skrol_x != 0 || target->skrol_y != 0) return nullptr;
+    const Tap tap{x, y};
+    if (locked_out(w, tap) || on_menu_button(w, tap)) return nullptr;
+    // The layers before the figures', as the dispatch tries them: any that would take the tap,
+    // or that holds the figures back by being open at all, leaves no soldier to pick.
+    const double view_h = dispatch_view_height(w);
+    if (hit<ob_map_koordnt>(w, x, y, view_h / 10, tap) || w.exists<ob_knop_1>() || w.exists<ob_knop_2>() ||
+        hit<ob_knop_3>(w, x, y, view_h / 10, tap))
+        return nullptr;
+    ob_knop_4* figure = hit<ob_knop_4>(w, x, y + floor_hit_drop, view_h / 8, tap);
+    if (!figure || !figure->is<ob_osn_Un_pex>()) return nullptr;
+    auto& soldier = static_cast<ob_osn_Un_pex&>(*figure);
+    return what_a_tap_does(soldier) == SoldierTap::selects ? &soldier : nullptr;
 }
 
 }  // namespace holdout

@@ -8,8 +8,14 @@ class World;
 
 namespace holdout {
 
+class ob_osn_Un_pex;
+
 /// Routes one tap at a room point. Does nothing while no camera target exists or while the
 /// view is still scrolling.
 void dispatch_tap(engine::World& world, double x, double y);
+
+/// The soldier a tap at this room point would select now, by the same layers and distances;
+/// none when the tap would go to something else, be dropped, or only wake a sleeper.
+ob_osn_Un_pex* soldier_a_tap_selects(engine::World& world, double x, double y);
 
 }  // namespace holdout

@@ -214,6 +214,8 @@ private:
     void marker_hiding();
     void movement();
     void marks(engine::Draw& d, double lift);
+    /// His warning sign, once more just inside the view's side edge while he is beyond it.
+    void draw_warning_at_edge(engine::Draw& d, double alpha);
     void draw_grenade_window(engine::Draw& d);
     /// The muzzle flash of his last shot, at the muzzle of the weapon in hand.
     void draw_flash(engine::Draw& d);

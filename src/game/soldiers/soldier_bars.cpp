@@ -25,6 +25,10 @@ constexpr engine::Color main_orange{234, 152, 62}, loaded_red{252, 41, 12}, seco
 // feet, lifted) down to the top of his head.
 constexpr double lead_top = 136, lead_bottom = 106;
 constexpr engine::Color lead_shadow = engine::Color::hex(0x0e141b), lead_pale = engine::Color::hex(0xf2efe6);
+// The soldier a tap under the mouse would select: his bars framed and his lead in this colour,
+// the frame this far clear of the bars (150 to 136 px over his feet).
+constexpr engine::Color pick_bright = engine::Color::hex(0xffd75e);
+constexpr double pick_margin = 3, bar_top = 150;
 
 // A magazine of a few rounds is drawn as a row of cells, one a round, so that a full magazine
 // over a badly hurt soldier does not read as his health: a health bar (a monster's, the wall's)
@@ -119,17 +123,34 @@ bool bars_in_crowd(const ob_osn_Un_pex& u) {
     return false;
 }
 
-void draw_bar_lead(engine::Draw& d, const ob_osn_Un_pex& u, double lift, bool crowded) {
+void draw_bar_lead(engine::Draw& d, const ob_osn_Un_pex& u, double lift, bool crowded, double marks_depth) {
     if (lift <= 0 && !crowded) return;
     // From under his bars, lifted over the crowd's, down to just over his head, where his bars
     // stand when nobody is beside him: a dark line with a pale one on it, to read on any room.
     // In a crowd the lowest row has its short lead too, so that every bar there points at one
     // head and none is left to guess among the heads under it.
     // Its top keeps under his bars where the view's edge moves them in.
+    const std::size_t start = d.recorded();
     const double top = u.y - lead_top - lift, bottom = u.y - lead_bottom, from = marks_x(u);
     d.line(from, top, u.x, bottom, 3, lead_shadow, lead_shadow, 0.7);
     d.line(from, top, u.x, bottom, 1.2, lead_pale, lead_pale, 0.85);
     d.rect({u.x - 2, bottom - 2, u.x + 2, bottom + 2}, lead_pale, 0.85);
+    d.lift_since(start, marks_depth);
+}
+
+void draw_tap_pick(engine::Draw& d, const ob_osn_Un_pex& u, double lift, double marks_depth) {
+    const std::size_t start = d.recorded();
+    const double x = marks_x(u), top = u.y - bar_top - lift, foot = u.y - lead_top - lift;
+    // A frame three px thick with a dark edge round it, a few px clear of the bar's own frame.
+    for (const double out : {pick_margin + 3, pick_margin + 2, pick_margin + 1, pick_margin}) {
+        const engine::Color c = out > pick_margin + 2 ? lead_shadow : pick_bright;
+        d.rect({x - bar_width / 2 - out, top - out, x + bar_width / 2 + out, foot + out}, c, 0.95, true);
+    }
+    const double bottom = u.y - lead_bottom;
+    d.line(x, foot + pick_margin, u.x, bottom, 5, lead_shadow, lead_shadow, 0.8);
+    d.line(x, foot + pick_margin, u.x, bottom, 3, pick_bright, pick_bright, 1);
+    d.rect({u.x - 3, bottom - 3, u.x + 3, bottom + 3}, pick_bright, 1);
+    d.lift_since(start, marks_depth);
 }
 
 void draw_magazine_bars(engine::Draw& d, const ob_osn_Un_pex& u, double x, double lift) {

@@ -39,8 +39,12 @@ bool bars_in_crowd(const ob_osn_Un_pex& u);
 /// both raised by `lift` and centred on `x`.
 void draw_magazine_bars(engine::Draw& d, const ob_osn_Un_pex& u, double x, double lift);
 /// A thin lead from his bars down to him when he stands in a crowd (`lift` raising them over
-/// the crowd's, or in its lowest row), so that a bar over several soldiers reads as his.
-void draw_bar_lead(engine::Draw& d, const ob_osn_Un_pex& u, double lift, bool crowded);
+/// the crowd's, or in its lowest row), so that a bar over several soldiers reads as his. It is
+/// drawn in front of the comrades' bars it passes, so that it never seems to end at theirs.
+void draw_bar_lead(engine::Draw& d, const ob_osn_Un_pex& u, double lift, bool crowded, double marks_depth);
+/// A bright frame round his bars and a bright lead down to his head: a tap where the mouse
+/// rests would select him, and in a crowd the player sees which of the soldiers that is.
+void draw_tap_pick(engine::Draw& d, const ob_osn_Un_pex& u, double lift, double marks_depth);
 /// The energy bar, where the secondary's would be.
 void draw_energy_bar(engine::Draw& d, const ob_osn_Un_pex& u, double x, double lift);
 

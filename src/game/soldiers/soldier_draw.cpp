@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/draw_list.h"
+#include "engine/world.h"
+#include "game/core/tap_dispatch.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_bars.h"
 #include "game/soldiers/soldier_states.h"
@@ -27,6 +30,13 @@ constexpr double arc_hand = 62, arc_rise = 48, arc_head = 12;
 constexpr int arc_steps = 16;
 // Bars are this half-width around his x.
 constexpr double bar_half = 24;
+
+// A soldier wholly beyond the view's side edge keeps his warning sign in sight: it stands this
+// far inside that edge (view px, to its middle), at his marks' height kept within this band of
+// the view, with a chevron pointing out towards him.
+constexpr double edge_sign_in = 30, edge_sign_top = 130, edge_sign_bottom = 190;
+constexpr double edge_chevron_out = 20, edge_chevron_size = 8, body_half = 20;
+constexpr engine::Color chevron_pale = engine::Color::hex(0xf2efe6), chevron_shade = engine::Color::hex(0x0e141b);
 
 /// The frame of the status mark over an unselected soldier: special rounds over banked reloads
 /// over a new level; -1 for none.
@@ -73,11 +83,35 @@ void ob_osn_Un_pex::marks(engine::Draw& d, double lift) {
         } else {
             tm_slab_sign = 100;
         }
+        const double alpha = 1 - (tm_slab_sign - 90) / 100;
         d.sprite(sheets::rs_eff_slbst, static_cast<int>(rs_slabt) - 1, mx + 37, y - 145 - lift, 1, 1, 0,
-                 engine::Color::white(), 1 - (tm_slab_sign - 90) / 100);
+                 engine::Color::white(), alpha);
+        draw_warning_at_edge(d, alpha);
     }
     d.lift_since(marks_start, depth_marks);
     draw_magazine_bars(d, *this, mx, lift);
+}
+
+void ob_osn_Un_pex::draw_warning_at_edge(engine::Draw& d, double alpha) {
+    // A soldier bleeding or starving out on the street while the view shows the shelter would
+    // give no sign at all: his own sign, at the edge he is beyond, says who needs care.
+    const engine::Camera& cam = world().camera();
+    const engine::Rect view = cam.view();
+    const double k = cam.zoom();  // room pixels per view pixel
+    double side = 0;
+    if (x + body_half < view.left) side = -1;
+    if (x - body_half > view.right) side = 1;
+    if (side == 0) return;
+    const double at_x = side < 0 ? view.left + edge_sign_in * k : view.right - edge_sign_in * k;
+    const double top = view.top + edge_sign_top * k, bottom = view.bottom - edge_sign_bottom * k;
+    const double at_y = bottom > top ? std::clamp(y - 145, top, bottom) : y - 145;
+    d.sprite(sheets::rs_eff_slbst, static_cast<int>(rs_slabt) - 1, at_x, at_y, k, k, 0, engine::Color::white(), alpha);
+    const double tip = at_x + side * edge_chevron_out * k, back = tip - side * edge_chevron_size * k;
+    const double reach = edge_chevron_size * k;
+    for (const auto& [width, colour] : {std::pair{6.0, chevron_shade}, std::pair{3.0, chevron_pale}}) {
+        d.line(back, at_y - reach, tip, at_y, width * k, colour, colour, alpha);
+        d.line(back, at_y + reach, tip, at_y, width * k, colour, colour, alpha);
+    }
 }
 
 void ob_osn_Un_pex::draw_grenade_window(engine::Draw& d) {
@@ -144,7 +178,9 @@ void ob_osn_Un_pex::draw(engine::Draw& d) {
     }
     // In a crowd his bars and marks stand in a row of their own, over him still.
     const double lift = bar_lift(*this);
-    draw_bar_lead(d, *this, lift, lift > 0 || bars_in_crowd(*this));
+    draw_bar_lead(d, *this, lift, lift > 0 || bars_in_crowd(*this), depth_marks);
+    if (engine::Point mouse; world().hover_room(mouse) && soldier_a_tap_selects(world(), mouse.x, mouse.y) == this)
+        draw_tap_pick(d, *this, lift, depth_marks);
     marks(d, lift);
     if (tm_VTM > 0) {
         x_VTM = 2;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/battle/monster.h"
 #include "game/core/camera_target.h"
 #include "game/core/difficulty_menu.h"
@@ -363,6 +365,50 @@ TEST_F(TapDispatch, ATapASoldierLetsPassThatNothingTakesShowsTheRefusalMark) {
         if (prop) prop->destroy();
         room.frames(1);
     }
+}
+
+TEST_F(TapDispatch, TheSoldierNamedUnderAPointIsTheOneATapThereSelects) {
+    // A crowd 25 px apart: across it, the soldier named for each point is the one a tap there
+    // then selects, the bars' height over them included.
+    std::vector<ob_Unit_A*> crowd;
+    for (int k = 0; k < 5; ++k) crowd.push_back(&soldier(1000 + 25 * k, 600, 20));
+    for (double x = 990; x <= 1110; x += 7) {
+        for (const double y : {590.0, 450.0}) {
+            ob_osn_Un_pex* named = soldier_a_tap_selects(room.w(), x, y);
+            ASSERT_NE(named, nullptr) << x << ", " << y;
+            tap(x, y);
+            EXPECT_EQ(named->Aktiv_Klik, 1) << x << ", " << y;
+            for (ob_Unit_A* u : crowd) {
+                if (u != named) {
+                    EXPECT_EQ(u->Aktiv_Klik, 0) << x << ", " << y;
+                }
+            }
+            named->Aktiv_Klik = 0;
+        }
+    }
+    // None where a tap would select nobody: the nearest already chosen or asleep, a panel open,
+    // a button over him, the lesson's lock far from its pointer.
+    crowd[0]->Aktiv_Klik = 2;
+    EXPECT_EQ(soldier_a_tap_selects(room.w(), 1000, 590), nullptr);
+    crowd[0]->Aktiv_Klik = 0;
+    crowd[0]->Cik_Ak = 242;
+    EXPECT_EQ(soldier_a_tap_selects(room.w(), 1000, 590), nullptr);
+    crowd[0]->Cik_Ak = 20;
+    EXPECT_EQ(soldier_a_tap_selects(room.w(), 1000, 590), crowd[0]);
+    auto& panel = boxed(room.w().create<Panel>(200, 200), 5);
+    EXPECT_EQ(soldier_a_tap_selects(room.w(), 1000, 590), nullptr);
+    panel.destroy();
+    room.frames(1);
+    auto& button = boxed(room.w().create<Button>(1000, 580), 5);
+    EXPECT_EQ(soldier_a_tap_selects(room.w(), 1000, 590), nullptr);
+    button.destroy();
+    room.frames(1);
+    auto& tutorial = room.w().create<ob_trng>(0, 0);
+    tutorial.blok_kntr = 1;
+    tutorial.xtopl = 1100;
+    tutorial.ytopl = 590;
+    EXPECT_EQ(soldier_a_tap_selects(room.w(), 1000, 590), nullptr);
+    EXPECT_EQ(soldier_a_tap_selects(room.w(), 1100, 590), crowd[4]);
 }
 
 }  // namespace
