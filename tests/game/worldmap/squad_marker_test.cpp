@@ -294,6 +294,34 @@ TEST(SquadMarker, ATapOnItsOwnPointShowsWhereTheSquadStands) {
     }
 }
 
+TEST(SquadMarker, WhileItsRoadsAreOfferedTheSquadsOwnPointKeepsItsLook) {
+    // The points the squad cannot take stand back while it chooses, but not the one it stands
+    // on: dimmed, it left the pin looking as if the squad stood between two points.
+    MarkerRoom r;
+    ob_GPS_Otr& m = r.choosing_at(102);
+    r.room.frames(3);
+    r.node(104).Aktiv_Klik = 1;
+    r.room.frames(300);
+    ASSERT_EQ(m.n_toh, 104);
+    r.s.go_car = TravelMode::choose_next;  // "continue path"
+    r.room.frames(3);
+    ASSERT_EQ(m.roads_offered, 1);
+    for (int id : {102, 104, 101}) r.node(id).aktiv = 1;
+    auto tint_of = [&](int id) {
+        engine::DrawList list;
+        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+        r.node(id).draw(d);
+        for (const engine::DrawRequest& q : list.requests())
+            if (q.kind == engine::DrawRequest::Kind::sprite && q.sprite.sheet == sheets::map_node) return q.sprite;
+        ADD_FAILURE() << id << " drew no point";
+        return engine::SpriteRequest{};
+    };
+    const engine::SpriteRequest own = tint_of(104), offered = tint_of(102), other = tint_of(101);
+    EXPECT_EQ(own.tint, engine::Color::white());
+    EXPECT_EQ(own.alpha, offered.alpha);
+    EXPECT_NE(other.tint, engine::Color::white()) << "a point out of reach still stands back";
+}
+
 TEST(SquadMarker, ThePinStaysWholeBelowTheTopBar) {
     // A view dragged until the squad's point is close under the top bar, or under it, would put
     // the pin under the bar: it hangs from the point then, its tip still at the point's ring.
