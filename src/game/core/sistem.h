@@ -17,6 +17,16 @@ namespace holdout {
 
 class ob_osn_Un_pex;
 
+/// A world-map leg the squad has set off on and not yet reached the end of: where it began and
+/// the travel order it carries out. Its hours are paid only on arrival, so a campaign saved on
+/// the way keeps the squad where the leg began with the order still pending (the save walks
+/// the leg back); the squad marker sets and clears it. Neither saved nor hashed itself.
+struct MapLeg {
+    bool under_way = false;
+    double from_x = 0, from_y = 0;
+    Code<TravelMode> order = TravelMode::none;
+};
+
 /// One soldier of the current squad (`S<n>_*`, `aktiv_S<n>`, `Bron_S<n>`), n = 1-8.
 struct SoldierSlot {
     double aktiv = 1;                       ///< `aktiv_S<n>`: 1 takes part in the squad's battles, 0 fallen in this one
@@ -274,6 +284,8 @@ public:
 
     /// The red mark of a refused tap; display only, not a field (neither saved nor hashed).
     RefusalMark refusal_mark;
+    /// The squad's leg on the world map while it drives.
+    MapLeg map_leg;
 
     void create() override;
     void step() override;

@@ -56,7 +56,21 @@ void save_campaign(engine::Storage& st, ob_sistem& s) {
     SquadEntry& current = s.otr[s.N_otr];  // the spare entry when N_otr names no squad
     current.tip_car = s.tip_car;
     current.car = s.n_car;
+    // A leg's hours are paid on arrival: a save taken on the way (a reward taken, a squad
+    // healed) records the squad where the leg began with its order pending, so that a relaunch
+    // sets it on its way again, rather than at the leg's end with the hours never paid.
+    const MapLeg& leg = s.map_leg;
+    const Code<TravelMode> order = s.go_car;
+    const double x = s.x_coor_car, y = s.y_coor_car;
+    if (leg.under_way) {
+        s.go_car = leg.order;
+        s.x_coor_car = leg.from_x;
+        s.y_coor_car = leg.from_y;
+    }
     s_save_mps(st, "mps.vrk", s);
+    s.go_car = order;
+    s.x_coor_car = x;
+    s.y_coor_car = y;
     s_save_rs(st, "rsa.vrk", s);
     s_save_rs(st, "rsab.vrk", s);
     s_save_rs(st, "rsac.vrk", s);

@@ -150,19 +150,19 @@ void mn_trng_8120(ob_osn_chat& c) {
 void mn_trng_8121(ob_osn_chat& c) {
     if (c.N_Syget != 8121) return;
     lesson(c, 4,
-           c.tr("A shelter lives on what its people bring back. I have marked a search point in the old store "
-                "rooms upstairs. A soldier sent there goes scavenging: it costs him energy, and he may come back "
-                "wounded. Tap a soldier, send him there, then speed up time."),
+           c.tr("A shelter lives on what its people bring back. I have marked a search point in the old store rooms "
+                "upstairs. A soldier sent there goes scavenging: it costs him energy, he may come back wounded, and a "
+                "card shows what he brings home. Tap a soldier and send him there."),
            &close_or_skip);
 }
 
 void mn_trng_8122(ob_osn_chat& c) {
     if (c.N_Syget != 8122) return;
-    training::one_page(c, 3,
-                       c.tr("Your scout has found a way out: from the old store rooms a passage climbs to the "
-                            "surface. The squad is armed and has a shelter to come back to. There is nothing more "
-                            "to learn down here."),
-                       {take_on, c.tr("Lead the squad out")}, {}, &final_8122);
+    training::one_page(
+        c, 3,
+        c.tr("Your scout found no supplies this time, but a way out: from the old store rooms a passage climbs to the "
+             "surface, where he waits for you. The squad is armed and has a shelter to come back to."),
+        {take_on, c.tr("Lead the squad out")}, {}, &final_8122);
 }
 
 }  // namespace holdout

@@ -174,9 +174,10 @@ void ob_osnmap_a::draw(engine::Draw& d) {
     }
     const double frame = std::max(0.0, ob_tip_st - 1);
     // While the squad's roads are on offer, the points it cannot take stand back, so that the
-    // marked ones read as the choice.
+    // marked ones read as the choice; the point the squad stands on keeps its look, so that the
+    // squad is still seen on a point and not between two.
     const ob_GPS_Otr* squad = world().first<ob_GPS_Otr>();
-    const bool stands_back = klik_GO != 1 && squad && squad->roads_offered == 1;
+    const bool stands_back = klik_GO != 1 && squad && squad->roads_offered == 1 && !bbox().contains(squad->x, squad->y);
     if (aktiv == 1) {
         if (ob_tip_st == shelter_type) {
             anim = anim == 0 ? 100 : anim;

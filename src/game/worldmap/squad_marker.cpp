@@ -72,6 +72,8 @@ void ob_GPS_Otr::create() {
     mxskmp = slow_cap;
     load_cars = 1;
     collide_with<ob_osnmap_a>();
+    // A new map scene has a new marker: no leg of an earlier one is under way.
+    if (ob_sistem* s = find_sistem(world())) s->map_leg = {};
 }
 
 void ob_GPS_Otr::step() {
@@ -82,14 +84,17 @@ void ob_GPS_Otr::step() {
         const ob_sistem& s = sistem(world());
         x = s.x_coor_car;
         y = s.y_coor_car;
+        home_x = x;
+        home_y = y;
         move_view_target(world(), x, y);
         load_GPS = static_cast<double>(MarkerState::placed);
     }
     if (state() == MarkerState::driving) {
+        ob_sistem& s = sistem(world());
+        if (!s.map_leg.under_way) s.map_leg = {true, home_x, home_y, s.go_car};
         // The squad sets off on a road, ship or plane it has already paid for: the order is
         // carried out.
         if (roads_offered == 1) {
-            ob_sistem& s = sistem(world());
             if (s.go_car == TravelMode::choose_next || s.go_car == TravelMode::ship || s.go_car == TravelMode::plane)
                 s.go_car = TravelMode::none;
             roads_offered = 0;
@@ -140,6 +145,7 @@ void ob_GPS_Otr::drive() {
     } else {
         s.vremia -= taim_car;
     }
+    s.map_leg = {};
     load_GPS = static_cast<double>(MarkerState::arrived);
 }
 
@@ -169,6 +175,7 @@ void ob_GPS_Otr::take_travel_order() {
         if (roads_offered == 0) offer_neighbours();
         roads_offered = 1;
     } else if (mode == TravelMode::return_to_shelter) {
+        s.map_leg = {true, home_x, home_y, mode};
         s.go_car = TravelMode::none;
         s.x_coor_car = s.shild_sv_x;
         s.y_coor_car = s.shild_sv_y;
@@ -240,6 +247,8 @@ void ob_GPS_Otr::hand_back(ob_osnmap_a& node) {
 
 void ob_GPS_Otr::apply_node(ob_osnmap_a& node) {
     ob_sistem& s = sistem(world());
+    home_x = node.x;
+    home_y = node.y;
     naprav[1] = node.naprA;
     naprav[2] = node.naprB;
     naprav[3] = node.naprC;

@@ -46,6 +46,8 @@ public:
     /// Frames left of the ring that shows where the squad stands, after a tap on the squad's
     /// portrait or on its own point. Only drawn: no rule reads it, so it is neither kept nor hashed.
     double ping = 0;
+    /// The point the squad last arrived at (or was placed on): where its next leg begins.
+    double home_x = 0, home_y = 0;
 
     void create() override;
     void step() override;

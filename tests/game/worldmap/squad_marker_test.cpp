@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include <assets/sheet_ids.h>
@@ -13,6 +14,8 @@
 #include "game/core/sistem.h"
 #include "game/core/top_bar.h"
 #include "game/real_game.h"
+#include "game/save/memory_folder.h"
+#include "game/save/save.h"
 #include "game/test_room.h"
 #include "game/worldmap/map_bar.h"
 #include "game/worldmap/map_controller.h"
@@ -209,6 +212,64 @@ TEST(SquadMarker, APaidRoadStaysOrderedUntilTheSquadSetsOff) {
     EXPECT_EQ(r.s.vremia, 12);
 }
 
+TEST(SquadMarker, ACampaignSavedOnTheWayHasTheLegStillToDrive) {
+    // A leg's hours are paid on arrival. A save on the way (a reward taken, a squad healed)
+    // that put the squad at the leg's end would let a relaunch arrive there with the hours
+    // never paid: the save keeps it where the leg began, its paid order pending.
+    struct Case {
+        const char* name;
+        TravelMode order;
+        int tapped;  // the target tapped, 0 for a drive straight back to the shelter
+    };
+    for (const Case c : {Case{"a road", TravelMode::choose_next, 104},
+                         Case{"back to the shelter", TravelMode::return_to_shelter, 0}}) {
+        SCOPED_TRACE(c.name);
+        MarkerRoom r;
+        const MapNode& shelter = *find_map_node(101);
+        r.s.shild_sv_x = shelter.x;
+        r.s.shild_sv_y = shelter.y;
+        r.s.vremia = 24;
+        r.s.go_car = c.order;
+        ob_GPS_Otr& m = r.marker_at(102);
+        r.room.frames(3);
+        if (c.tapped) r.node(c.tapped).Aktiv_Klik = 1;
+        r.room.frames(4);
+        ASSERT_EQ(m.state(), MarkerState::driving);
+        const double to_x = r.s.x_coor_car, to_y = r.s.y_coor_car;
+
+        testing::MemoryFolder disk;
+        engine::Storage st{"save", disk};
+        save_campaign(st, r.s);
+        EXPECT_EQ(r.s.x_coor_car, to_x) << "the save changes nothing of the drive";
+        EXPECT_EQ(r.s.y_coor_car, to_y);
+        EXPECT_EQ(r.s.go_car, TravelMode::none);
+        auto saved = std::make_unique<ob_sistem>();
+        s_load_mps(st, *saved);
+        EXPECT_EQ(saved->x_coor_car, find_map_node(102)->x);
+        EXPECT_EQ(saved->y_coor_car, find_map_node(102)->y);
+        EXPECT_EQ(saved->go_car, c.order);
+        EXPECT_EQ(saved->vremia, 24);
+
+        // Relaunched on that save, the squad sets off again and pays the leg once it is driven.
+        r.room.w().destroy(m);
+        r.room.frames(1);
+        r.s.go_car = saved->go_car;
+        r.marker_at(102);
+        r.room.frames(3);
+        EXPECT_FALSE(r.room.w().exists<ob_bar_Map>()) << "no bar asks for the fuel again";
+        if (c.tapped) {
+            EXPECT_EQ(r.node(c.tapped).klik_GO, 1);
+            r.node(c.tapped).Aktiv_Klik = 1;
+        }
+        r.room.frames(300);
+        EXPECT_EQ(r.s.vremia, 12);
+        save_campaign(st, r.s);
+        s_load_mps(st, *saved);
+        EXPECT_EQ(saved->x_coor_car, to_x) << "once arrived, the squad is saved where it arrived";
+        EXPECT_EQ(saved->vremia, 12);
+    }
+}
+
 TEST(SquadMarker, ATapOnItsOwnPointShowsWhereTheSquadStands) {
     // A tap on a point that is not offered moves nothing and plays nothing. On the squad's own
     // point, under its pin, it shows where the squad stands instead of being lost.
@@ -231,6 +292,34 @@ TEST(SquadMarker, ATapOnItsOwnPointShowsWhereTheSquadStands) {
         r.room.frames(60);
         EXPECT_EQ(m.ping, 0) << "the ring fades out";
     }
+}
+
+TEST(SquadMarker, WhileItsRoadsAreOfferedTheSquadsOwnPointKeepsItsLook) {
+    // The points the squad cannot take stand back while it chooses, but not the one it stands
+    // on: dimmed, it left the pin looking as if the squad stood between two points.
+    MarkerRoom r;
+    ob_GPS_Otr& m = r.choosing_at(102);
+    r.room.frames(3);
+    r.node(104).Aktiv_Klik = 1;
+    r.room.frames(300);
+    ASSERT_EQ(m.n_toh, 104);
+    r.s.go_car = TravelMode::choose_next;  // "continue path"
+    r.room.frames(3);
+    ASSERT_EQ(m.roads_offered, 1);
+    for (int id : {102, 104, 101}) r.node(id).aktiv = 1;
+    auto tint_of = [&](int id) {
+        engine::DrawList list;
+        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+        r.node(id).draw(d);
+        for (const engine::DrawRequest& q : list.requests())
+            if (q.kind == engine::DrawRequest::Kind::sprite && q.sprite.sheet == sheets::map_node) return q.sprite;
+        ADD_FAILURE() << id << " drew no point";
+        return engine::SpriteRequest{};
+    };
+    const engine::SpriteRequest own = tint_of(104), offered = tint_of(102), other = tint_of(101);
+    EXPECT_EQ(own.tint, engine::Color::white());
+    EXPECT_EQ(own.alpha, offered.alpha);
+    EXPECT_NE(other.tint, engine::Color::white()) << "a point out of reach still stands back";
 }
 
 TEST(SquadMarker, ThePinStaysWholeBelowTheTopBar) {
