@@ -18,6 +18,8 @@ inline constexpr double marker_edge_room = 6;
 
 /// The icon centred on (x, y), scaled and faded as a whole.
 void draw_marker_icon(engine::Draw& d, MarkerIcon icon, double x, double y, double scale, double alpha);
+/// A smaller icon beside a label says what the label's figure counts.
+inline constexpr double label_icon_scale = 0.55;
 /// The pin from a marker's point on the floor up to its icon, `height` tall unscaled.
 void draw_marker_pin(engine::Draw& d, double x, double y, double height, double scale, double alpha);
 /// The search post's plate just under its point, behind the location's richness.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/world.h"
+#include "game/battle/tap_marker.h"
 #include "game/core/sistem.h"
 #include "game/core/stock.h"
 #include "game/exploration/debris_roll.h"
@@ -147,7 +148,7 @@ void ob_osn_intr::draw(engine::Draw& d) {
         const double at = zav == 1 ? y + floor_pile_drop : y - standing_pile_lift;
         d.sprite(kind_pictures[k], nom_str, x, at, 1, 1, 0, engine::Color::white(), liv_al / 100);
     }
-    if (Aktiv_A == 0 && prc_str > 0 && tm_str > 0) draw_progress(d, world(), x, y, prc_str, tm_str);
+    if (Aktiv_A == 0 && prc_str > 0 && tm_str > 0) draw_progress(d, world(), x, y, prc_str, tm_str, MarkerIcon::debris);
 }
 
 bool ob_osn_intr::set_field(std::string_view name, double value) {

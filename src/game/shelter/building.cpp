@@ -9,6 +9,7 @@
 #include "engine/draw_list.h"
 #include "engine/world.h"
 #include "game/battle/marker_icons.h"
+#include "game/battle/tap_marker.h"
 #include "game/battle/view_clearance.h"
 #include "game/core/codes.h"
 #include "game/core/menu_card.h"
@@ -83,15 +84,21 @@ double lift_over_panel_cards(const engine::World& w, double cx, double cy, doubl
 }  // namespace
 
 void draw_progress(engine::Draw& d, const engine::World& w, double at_x, double y, double done, double needed,
-                   bool paused) {
+                   MarkerIcon work, bool paused) {
     const BuildingLabel label(d);
     constexpr double half_w = 34;
+    // The work's icon stands on the plate's left end, the percentage keeps its own place: a
+    // bare "8%" over a soldier's bar read as his health.
+    constexpr double icon_room = 26, icon_inset = 13;
+    const double reach = half_w + icon_room;
     // A site by the view's side edge (the left wall's often stands there) keeps its percentage
     // whole, a little way inside the edge as a marker keeps, rather than cut by it.
-    const double x = inside_view_x(w, at_x, half_w + 1 + marker_edge_room);
+    const double x = inside_view_x(w, at_x, reach + 1 + marker_edge_room);
     // The building's percentage stays readable while a panel's card stands where it would be.
-    const double lift = lift_over_panel_cards(w, x, y - 170, half_w);
-    plate(d, x, y - 170 - lift, half_w, paused ? ink : lamp, paused ? lamp : ink, 0.75);
+    const double lift = lift_over_panel_cards(w, x - icon_room / 2, y - 170, reach - icon_room / 2);
+    const double left = x - reach, cy = y - 170 - lift;
+    plate(d, (left + x + half_w) / 2, cy, (x + half_w - left) / 2, paused ? ink : lamp, paused ? lamp : ink, 0.75);
+    draw_marker_icon(d, work, left + icon_inset, cy, label_icon_scale, 1);
     const std::string percent = std::to_string(static_cast<long long>(std::ceil(done * 100 / needed))) + "%";
     if (!paused) centred_text(d, x + 1, y - 182 - lift, percent, paper);
     centred_text(d, x, y - 182 - lift, percent, paused ? paper : ink);
@@ -145,7 +152,7 @@ void ob_osn_str::draw(engine::Draw& d) {
         d.sprite(sheets::rstr_stoika, 0, x, y);
         // A blow sends a builder off to fight, and the site then stands still short of done
         // until he is sent back: its plate goes dark while no one hammers at it.
-        draw_progress(d, world(), x, y, prc_str, tm_str, !hammered_at());
+        draw_progress(d, world(), x, y, prc_str, tm_str, MarkerIcon::building, !hammered_at());
         return;
     }
     if (picture() != engine::SheetId::none) d.sprite(picture(), level_frame(lvl_apg), x, y - 15);

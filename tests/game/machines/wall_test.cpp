@@ -164,8 +164,10 @@ TEST(Wall, ItsBuildPercentageAndItsBarStayWholeInsideTheViewsSideEdges) {
                 if (c.moved) {
                     EXPECT_GE(cover.left, view.left + 6) << "cut by the view's left edge";
                     EXPECT_LE(cover.right, view.right - 6) << "cut by the view's right edge";
-                } else if ((q.kind == engine::DrawRequest::Kind::rect && q.rect.outline) ||
-                           q.kind == engine::DrawRequest::Kind::sprite) {
+                } else if (q.kind == engine::DrawRequest::Kind::text || q.kind == engine::DrawRequest::Kind::sprite ||
+                           (q.kind == engine::DrawRequest::Kind::rect && q.rect.outline && o != &building)) {
+                    // The site's plate reaches further left, for the icon of its work, than
+                    // right: its figures stand over the site.
                     EXPECT_NEAR(mid, o->x, 1) << "moved though the edge does not cut it";
                 }
             }

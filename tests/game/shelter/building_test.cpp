@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/draw_list.h"
+#include "game/battle/tap_marker.h"
 #include "game/core/menu_card.h"
 #include "game/real_game.h"
 #include "game/research/production.h"
@@ -159,7 +160,7 @@ TEST(BuildingFamily, ASitesPercentageStandsClearAboveAProductionCardThatWouldCov
         if (card_open) open_card<ob_pp_plan>(room.w(), 1300, 655, 1);  // a panel card just under the label
         engine::DrawList list;
         engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
-        draw_progress(d, room.w(), 1200, 760, 10, 60);
+        draw_progress(d, room.w(), 1200, 760, 10, 60, MarkerIcon::building);
         d.land_lifted(-1e300);  // the label is kept to be drawn in front
         double bottom = -1e9;
         for (const auto& q : list.requests())
@@ -171,6 +172,32 @@ TEST(BuildingFamily, ASitesPercentageStandsClearAboveAProductionCardThatWouldCov
     BuildingRoom probe;
     const double card_top = open_card<ob_pp_plan>(probe.w(), 1300, 655, 1).cover_rect().top;
     EXPECT_LE(label_bottom(true), card_top) << "under the card that is drawn over it";
+}
+
+TEST(BuildingFamily, ASitesPercentageStandsBesideTheIconOfItsWorkOnOnePlate) {
+    // A bare percentage over a soldier's bar read as his health: the plate holds the work's
+    // icon on its left, clear of the figures, which keep their place over the site.
+    BuildingRoom room;
+    engine::DrawList list;
+    engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+    draw_progress(d, room.w(), 1200, 760, 10, 60, MarkerIcon::building);
+    d.land_lifted(-1e300);
+    std::vector<engine::Rect> outlines;
+    engine::Rect figures{};
+    for (const auto& q : list.requests()) {
+        if (q.kind == engine::DrawRequest::Kind::rect && q.rect.outline) outlines.push_back(q.rect.rect);
+        if (q.kind == engine::DrawRequest::Kind::text) figures = q.text.layout.bounds;
+    }
+    ASSERT_EQ(outlines.size(), 2u) << "the label's plate and the icon's";
+    const auto area = [](const engine::Rect& r) { return (r.right - r.left) * (r.bottom - r.top); };
+    const engine::Rect plate = area(outlines[0]) > area(outlines[1]) ? outlines[0] : outlines[1];
+    const engine::Rect icon = area(outlines[0]) > area(outlines[1]) ? outlines[1] : outlines[0];
+    EXPECT_GE(icon.left, plate.left);
+    EXPECT_LE(icon.bottom, plate.bottom);
+    EXPECT_GE(icon.top, plate.top);
+    EXPECT_LT(icon.right, figures.left) << "the icon covers the figures";
+    EXPECT_LE(figures.right, plate.right);
+    EXPECT_EQ((figures.left + figures.right) / 2, 1200) << "the figures moved off the site";
 }
 
 TEST(BuildingFamily, ASitesPlateGoesDarkWhileNoOneHammersAtIt) {
