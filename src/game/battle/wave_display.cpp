@@ -127,8 +127,10 @@ constexpr double arrow_stroke_room = 6, arrow_rim = 6;
 /// The arrow stands level with the sign's middle, this far above the floor point it stands on,
 /// and keeps this much more room on its sides than at its ends.
 constexpr double sign_middle_rise = 40, arrow_side_room = 4;
-/// Room kept between the arrow's room and a tap marker it climbs over, in view pixels.
-constexpr double arrow_marker_gap = 6;
+/// Room kept between the arrow's room and a tap marker it climbs over, in view pixels: a
+/// chevron standing right on a marker's plate read as a part of that marker, or as drawn
+/// over it, so it keeps about a marker's height of room above it.
+constexpr double arrow_marker_gap = 30;
 constexpr Color arrow_red = Color::hex(0xd8433a), arrow_shadow = Color::hex(0x0e141b);
 
 /// Half the width of a spawner's sign at its largest pulse.

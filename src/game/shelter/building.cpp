@@ -37,7 +37,6 @@ constexpr engine::Color ink = engine::Color::hex(0x0e141b);
 constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
 
 constexpr double plate_half_h = 14;
-constexpr double cover_gap = 4;  ///< room kept between a lifted label and the card over it
 
 void plate(engine::Draw& d, double cx, double cy, double half_w, engine::Color fill, engine::Color rim, double alpha) {
     // Solid, as a card's plate is: the label stands in front of the figures, and a selection
@@ -68,17 +67,15 @@ double* item_field(Numbered<OrderItem, 1, 7>& items, std::string_view name) {
     return nullptr;
 }
 
-/// How far a label plate `half_w` wide at (cx, cy) moves up to stand clear above the cards of
-/// an open production panel, which are drawn over the room: 0 when none would cover it.
-double lift_over_panel_cards(const engine::World& w, double cx, double cy, double half_w) {
-    double top = cy;
+/// A label plate `half_w` wide at (cx, cy) would lie, wholly or in part, under a card of an
+/// open production panel, which is drawn over the room.
+bool under_panel_card(const engine::World& w, double cx, double cy, double half_w) {
     for (const ob_pp_plan& card : w.each<ob_pp_plan>()) {
         const engine::Rect r = card.cover_rect();
-        if (cx + half_w > r.left && cx - half_w < r.right && top + plate_half_h > r.top &&
-            top - plate_half_h < r.bottom)
-            top = r.top - cover_gap - plate_half_h;
+        if (cx + half_w > r.left && cx - half_w < r.right && cy + plate_half_h > r.top && cy - plate_half_h < r.bottom)
+            return true;
     }
-    return cy - top;
+    return false;
 }
 
 }  // namespace
@@ -94,14 +91,16 @@ void draw_progress(engine::Draw& d, const engine::World& w, double at_x, double 
     // A site by the view's side edge (the left wall's often stands there) keeps its percentage
     // whole, a little way inside the edge as a marker keeps, rather than cut by it.
     const double x = inside_view_x(w, at_x, reach + 1 + marker_edge_room);
-    // The building's percentage stays readable while a panel's card stands where it would be.
-    const double lift = lift_over_panel_cards(w, x - icon_room / 2, y - 170, reach - icon_room / 2);
-    const double left = x - reach, cy = y - 170 - lift;
+    // An open panel covers the room under its cards, this site with it: lifted over a card, the
+    // percentage stood on the card's rim and read as the panel's own figure, and cut by the
+    // card's edge it read as a scrap. It shows again once the panel closes.
+    if (under_panel_card(w, x - icon_room / 2, y - 170, reach - icon_room / 2)) return;
+    const double left = x - reach, cy = y - 170;
     plate(d, (left + x + half_w) / 2, cy, (x + half_w - left) / 2, paused ? ink : lamp, paused ? lamp : ink, 0.75);
     draw_marker_icon(d, work, left + icon_inset, cy, label_icon_scale, 1);
     const std::string percent = std::to_string(static_cast<long long>(std::ceil(done * 100 / needed))) + "%";
-    if (!paused) centred_text(d, x + 1, y - 182 - lift, percent, paper);
-    centred_text(d, x, y - 182 - lift, percent, paused ? paper : ink);
+    if (!paused) centred_text(d, x + 1, y - 182, percent, paper);
+    centred_text(d, x, y - 182, percent, paused ? paper : ink);
 }
 
 double level_frame(double level) {

@@ -179,17 +179,19 @@ TEST(WaveGenerator, TheEdgeArrowClimbsOverTheMarkersAndPanelsAtItsEdge) {
             EXPECT_FALSE(arrow.contains(r.sprite.x, r.sprite.y)) << "a card under the arrow";
         }
     }
-    std::vector<engine::Rect> others;
-    for (const BottomCover& c : bottom_covers(w)) others.push_back(c.rect);
+    for (const BottomCover& c : bottom_covers(w))
+        EXPECT_FALSE(arrow.overlaps(c.rect)) << "the arrow meets a panel at " << c.rect.left << " " << c.rect.top;
+    // Right on a marker's plate it read as a part of the marker: it keeps a clear room from it.
+    constexpr double marker_room = 24;
+    const engine::Rect apart{arrow.left - marker_room, arrow.top - marker_room, arrow.right + marker_room,
+                             arrow.bottom + marker_room};
     int markers = 0;
     for (const ob_tock_kk& m : w.each<ob_tock_kk>())
         if (const engine::Rect b = m.drawn_box(); !b.empty() && b.left < view.left + 60) {
-            others.push_back(b);
+            EXPECT_FALSE(apart.overlaps(b)) << "the arrow stands on the marker at " << b.left << " " << b.top;
             ++markers;
         }
     EXPECT_GE(markers, 1) << "a marker stands at the same edge";
-    for (const engine::Rect& o : others)
-        EXPECT_FALSE(arrow.overlaps(o)) << "the arrow meets a marker or panel at " << o.left << " " << o.top;
 }
 
 TEST(WaveGenerator, TheQuietStartHoldsTheCountdownUntilTheNextWaveIsCalled) {

@@ -153,11 +153,12 @@ TEST(ProductionTimer, ShowsMinutesAndTwoDigitSeconds) {
     for (const Case& c : cases) EXPECT_EQ(timer_text(c.minutes, c.frames), c.shown) << c.minutes << " " << c.frames;
 }
 
-TEST(BuildingFamily, ASitesPercentageStandsClearAboveAProductionCardThatWouldCoverIt) {
-    // The lowest edge of the label plate of a site at (1200, 760), 10 of 60 done.
-    const auto label_bottom = [](bool card_open) {
+TEST(BuildingFamily, ASitesPercentageGoesUnderAProductionCardThatWouldCoverAnyOfIt) {
+    // The label plate of a site at (1200, 760), 10 of 60 done, its plate 576-604: none, or
+    // its lowest edge. A card lifted over it or cut by the card's rim read as the panel's own.
+    const auto label_bottom = [](double card_y) {
         BuildingRoom room;
-        if (card_open) open_card<ob_pp_plan>(room.w(), 1300, 655, 1);  // a panel card just under the label
+        if (card_y > 0) open_card<ob_pp_plan>(room.w(), 1300, card_y, 1);
         engine::DrawList list;
         engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
         draw_progress(d, room.w(), 1200, 760, 10, 60, MarkerIcon::building);
@@ -168,10 +169,14 @@ TEST(BuildingFamily, ASitesPercentageStandsClearAboveAProductionCardThatWouldCov
                 bottom = std::max(bottom, q.rect.rect.bottom);
         return bottom;
     };
-    EXPECT_EQ(label_bottom(false), 760 - 170 + 14) << "its own place with no panel open";
+    EXPECT_EQ(label_bottom(0), 760 - 170 + 14) << "its own place with no panel open";
     BuildingRoom probe;
-    const double card_top = open_card<ob_pp_plan>(probe.w(), 1300, 655, 1).cover_rect().top;
-    EXPECT_LE(label_bottom(true), card_top) << "under the card that is drawn over it";
+    const engine::Rect card = open_card<ob_pp_plan>(probe.w(), 1300, 665, 1).cover_rect();
+    ASSERT_LT(card.top, 604) << "the card must reach over the label's place";
+    ASSERT_GT(card.top, 576) << "and cover only its lower part";
+    EXPECT_EQ(label_bottom(665), -1e9) << "drawn over a card that covers its lower part";
+    EXPECT_EQ(label_bottom(655), -1e9) << "drawn over a card that covers it whole";
+    EXPECT_EQ(label_bottom(665 + 200), 760 - 170 + 14) << "a card well below leaves it be";
 }
 
 TEST(BuildingFamily, ASitesPercentageStandsBesideTheIconOfItsWorkOnOnePlate) {
