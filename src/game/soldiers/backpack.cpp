@@ -169,6 +169,10 @@ CardStyle ob_mn_ryczak::style() const {
 void ob_mn_ryczak::first_step() {
     engine::World& w = world();
     if (const ob_sis_boi* boi = w.first<ob_sis_boi>()) soldier = boi->aktiv_id;
+    // The cards come on screen over the bar's buttons, first drawn at the end of the frame
+    // whose tap opened them: a quick second tap on the backpack button's place was meant for
+    // the button, not for the explosive rounds now under it.
+    shown_frame = w.frame_number() + 1;
     if (is_code(knop_kntr, BackpackCard::legend)) {
         depth = legend_depth;
         skr_Zamed_A(w, kont_vrem);
