@@ -5,6 +5,7 @@
 #include <assets/font_ids.h>
 #include <assets/sheet_ids.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -28,11 +29,18 @@ constexpr double solid_disc = 14;  ///< the frame of the disc under every item
 constexpr engine::Color ink = engine::Color::hex(0x0e141b);
 constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
 // The plate the items stand on, on the layout: around every item's ring at its use pulse, the
-// count plates over the upper row and the theme icons under the lower one, down to the view's
-// bottom edge. Card 1 (the legend) draws it, behind the other cards, so that the set reads as
-// one panel over the room rather than loose discs.
-constexpr engine::Rect set_plate{520, 636, 1580, 900};
+// count plates over the upper row and the theme icons under the lower one. Card 1 (the legend)
+// draws it, behind the other cards, so that the set reads as one panel over the room rather
+// than loose discs. It rises from the view's bottom edge: its lower rim lies just below the
+// edge, for the lower row's theme icons reach down to 12 px above it and the rim's lines would
+// run through them.
+constexpr engine::Rect set_plate{520, 636, 1580, 912};
 constexpr engine::Point legend_place{1500, 835};
+// A tap on the plate goes to the item nearest it, so the plate is laid out as one tile for
+// each item, reaching halfway to its neighbours: the gap between two rings belongs to one of
+// them, and shows it (where the bar's backpack button stood, the explosive rounds' tile).
+constexpr double tile_half_width = 90, row_split = 772.5, tile_gap = 3, tile_inset = 7, layout_bottom = 900;
+constexpr engine::Color tile_fill = engine::Color::hex(0x2a333d);
 
 using namespace vital_icon;
 
@@ -376,6 +384,13 @@ void ob_mn_ryczak::draw(engine::Draw& d) {
     const CardRow& r = row_of(knop_kntr);
     double picture = r.picture;
     if (is_code(knop_kntr, BackpackCard::drone)) picture = 4 + n_bot;
+    const double dx = x - r.xto, dy = y - r.yto;
+    const bool upper = r.yto < row_split;
+    const engine::Rect tile{std::max(r.xto - tile_half_width, set_plate.left + tile_inset) + tile_gap + dx,
+                            (upper ? set_plate.top + tile_inset : row_split) + tile_gap + dy,
+                            std::min(r.xto + tile_half_width, set_plate.right - tile_inset) - tile_gap + dx,
+                            (upper ? row_split : layout_bottom - tile_inset) - tile_gap + dy};
+    d.rect(tile, tile_fill, card_plate_alpha(0.8 - x_gran / 9));
     // The item's ring fades in as the rules have it, over a disc as solid as a card's plate, so
     // the room behind does not show through it.
     d.sprite(sheets::r_ryczak, solid_disc, x, y, scale, scale, 0, white, card_plate_alpha(0.8 - x_gran / 9));
