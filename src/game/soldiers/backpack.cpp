@@ -32,13 +32,14 @@ constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
 // count plates over the upper row and the theme icons under the lower one. Card 1 (the legend)
 // draws it, behind the other cards, so that the set reads as one panel over the room rather
 // than loose discs. It rises from the view's bottom edge: its lower rim lies just below the
-// edge, for the lower row's theme icons reach down to 12 px above it and the rim's lines would
-// run through them.
+// edge, for the lower row's theme icons reach down to 8 px above the edge, where the rim's
+// lines would run through them.
 constexpr engine::Rect set_plate{520, 636, 1580, 912};
 constexpr engine::Point legend_place{1500, 835};
 // A tap on the plate goes to the item nearest it, so the plate is laid out as one tile for
 // each item, reaching halfway to its neighbours: the gap between two rings belongs to one of
-// them, and shows it (where the bar's backpack button stood, the explosive rounds' tile).
+// them, and shows it (where the bar's backpack button stood, the explosive rounds' tile). The
+// lower row's tiles run down to the view's edge, under the theme icons.
 constexpr double tile_half_width = 90, row_split = 772.5, tile_gap = 3, tile_inset = 7, layout_bottom = 900;
 constexpr engine::Color tile_fill = engine::Color::hex(0x2a333d);
 
@@ -389,7 +390,7 @@ void ob_mn_ryczak::draw(engine::Draw& d) {
     const engine::Rect tile{std::max(r.xto - tile_half_width, set_plate.left + tile_inset) + tile_gap + dx,
                             (upper ? set_plate.top + tile_inset : row_split) + tile_gap + dy,
                             std::min(r.xto + tile_half_width, set_plate.right - tile_inset) - tile_gap + dx,
-                            (upper ? row_split : layout_bottom - tile_inset) - tile_gap + dy};
+                            (upper ? row_split : layout_bottom) - tile_gap + dy};
     d.rect(tile, tile_fill, card_plate_alpha(0.8 - x_gran / 9));
     // The item's ring fades in as the rules have it, over a disc as solid as a card's plate, so
     // the room behind does not show through it.
