@@ -376,6 +376,16 @@ void ob_mn_ryczak::draw_legend(engine::Draw& d) {
     }
 }
 
+engine::Rect ob_mn_ryczak::tile_at(double x, double y) const {
+    const CardRow& r = row_of(knop_kntr);
+    const double dx = x - r.xto, dy = y - r.yto;
+    const bool upper = r.yto < row_split;
+    return {std::max(r.xto - tile_half_width, set_plate.left + tile_inset) + tile_gap + dx,
+            (upper ? set_plate.top + tile_inset : row_split) + tile_gap + dy,
+            std::min(r.xto + tile_half_width, set_plate.right - tile_inset) - tile_gap + dx,
+            (upper ? row_split : layout_bottom) - tile_gap + dy};
+}
+
 void ob_mn_ryczak::draw(engine::Draw& d) {
     if (is_code(knop_kntr, BackpackCard::legend)) draw_legend(d);
     if (start_mn <= num(CardEntry::created)) return;
@@ -385,13 +395,7 @@ void ob_mn_ryczak::draw(engine::Draw& d) {
     const CardRow& r = row_of(knop_kntr);
     double picture = r.picture;
     if (is_code(knop_kntr, BackpackCard::drone)) picture = 4 + n_bot;
-    const double dx = x - r.xto, dy = y - r.yto;
-    const bool upper = r.yto < row_split;
-    const engine::Rect tile{std::max(r.xto - tile_half_width, set_plate.left + tile_inset) + tile_gap + dx,
-                            (upper ? set_plate.top + tile_inset : row_split) + tile_gap + dy,
-                            std::min(r.xto + tile_half_width, set_plate.right - tile_inset) - tile_gap + dx,
-                            (upper ? row_split : layout_bottom) - tile_gap + dy};
-    d.rect(tile, tile_fill, card_plate_alpha(0.8 - x_gran / 9));
+    d.rect(tile_at(x, y), tile_fill, card_plate_alpha(0.8 - x_gran / 9));
     // The item's ring fades in as the rules have it, over a disc as solid as a card's plate, so
     // the room behind does not show through it.
     d.sprite(sheets::r_ryczak, solid_disc, x, y, scale, scale, 0, white, card_plate_alpha(0.8 - x_gran / 9));
