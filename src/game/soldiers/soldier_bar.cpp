@@ -172,20 +172,7 @@ void ob_menu_un::step() {
             Aktiv_D = 2;
         }
     }
-    note_shown();
     MenuCard::step();
-}
-
-void ob_menu_un::note_shown() {
-    // The bar comes back where the backpack's close or a card stood a moment ago: a quick
-    // second tap there was meant for what the first one closed. A step missed is a pause that
-    // hid the bar. Its first showing, on the soldier's selection, is no return: the tap that
-    // chose him was aimed at him, and the next may well be at his bar.
-    const std::uint64_t now = world().frame_number();
-    const bool shown = drawn();
-    if (shown && last_step_ != 0 && (!was_drawn_ || now != last_step_ + 1)) shown_frame = now;
-    if (shown || last_step_ != 0) last_step_ = now;
-    was_drawn_ = shown;
 }
 
 void ob_menu_un::watch(ob_osn_Un_pex& u) {

@@ -3,7 +3,6 @@
 // (deselect, context action, backpack or robot, soldier menu, reload), on the left the combat
 // actions (special attack, rapid reload, the quick slot). Every button is one `ob_menu_un`.
 
-#include <cstdint>
 #include <string_view>
 
 #include "game/core/menu_card.h"
@@ -100,10 +99,6 @@ protected:
 
 private:
     bool drawn() const;
-    /// Keeps `shown_frame` at the frame the button came back on screen from under a panel.
-    void note_shown();
-    bool was_drawn_ = false;
-    std::uint64_t last_step_ = 0;  ///< 0 until the button was first drawn
     void first_step();
     void watch(ob_osn_Un_pex& u);
     void watch_deselect(ob_osn_Un_pex& u);

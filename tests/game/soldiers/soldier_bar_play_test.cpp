@@ -318,11 +318,10 @@ TEST(SoldierBarPlay, TheMenusCancelTabClosesItAndTheBarComesBack) {
     EXPECT_NE(n.button(SoldierCard::deselect), nullptr) << "the soldier is still selected";
 }
 
-// The backpack opens over the bar, its explosive rounds next to where its button was, and
-// the bar comes back under the backpack's close. A quick second tap on either spot is the
-// first one repeated: the rounds are not loaded and the soldier keeps his selection, and the
-// refusal mark shows that the tap was dropped. A tap there a moment later is taken as usual.
-TEST(SoldierBarPlay, AQuickSecondTapOnTheBackpackButtonOrOnItsCloseIsNotTakenByWhatCameUnderIt) {
+// The backpack opens over the bar, its explosive rounds next to where its button was. A quick
+// second tap on that spot is the first one repeated: the rounds are not loaded, and the
+// refusal mark shows that the tap was dropped. A tap there a moment later is theirs.
+TEST(SoldierBarPlay, AQuickSecondTapOnTheBackpackButtonIsNotTakenByTheRoundsThatCameUnderIt) {
     Night n;
     ob_osn_Un_pex& u = n.soldier();
     ob_sistem& s = sistem(n.w());
@@ -339,17 +338,6 @@ TEST(SoldierBarPlay, AQuickSecondTapOnTheBackpackButtonOrOnItsCloseIsNotTakenByW
     n.run("tap 1080 835");
     n.run("wait 10");
     EXPECT_EQ(u.razrvn, 1) << "a tap a second later, in the rounds' reach, is theirs";
-
-    n.run("tap 1500 835");  // the backpack's close
-    n.run("wait 4");
-    ASSERT_EQ(n.w().count<ob_mn_ryczak>(), 0) << "the backpack did not close";
-    n.run("tap 1500 835");
-    EXPECT_TRUE(s.refusal_mark.showing());
-    n.run("wait 30");
-    EXPECT_EQ(u.Aktiv_Klik, 2) << "the bar's deselect, back under the close, took the double tap";
-    n.run("tap 1500 835");
-    n.run("wait 20");
-    EXPECT_EQ(u.Aktiv_Klik, 0) << "the deselect took no tap of its own";
 }
 
 TEST(SoldierBarPlay, ARecruitWhoCancelsThePromotionCardsGetsHisCarriedWeaponsRow) {
