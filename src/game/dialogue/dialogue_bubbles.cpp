@@ -18,7 +18,6 @@ namespace {
 
 namespace L = bubble_layout;
 
-constexpr double bubble_depth = -100001;  ///< in front of the runner's veil and panel
 constexpr double fade_steps = 10;
 /// An old bubble fades out over the last pixels before its top reaches the top of the view, so
 /// that it leaves the history instead of standing there cut in half.
@@ -125,7 +124,7 @@ bool bubbles_scrolling(const engine::World& world) {
 // --- speech bubble -------------------------------------------------------------------------
 
 void ob_chat_txt::step() {
-    depth = bubble_depth;
+    depth = L::bubble_depth;
     if (fade.step(Aktiv_D)) {
         destroy();
         return;
@@ -161,16 +160,14 @@ void ob_chat_txt::draw(engine::Draw& d) {
     r.top -= reach;
     r.bottom += reach;
     const double a = fade.opacity() * std::clamp(r.top / top_fade_band, 0.0, 1.0);
-    // A new bubble rises from behind the panel: the part still below its gold line stays
-    // hidden, and the text shows once the whole plate has cleared it.
-    const bool risen = r.bottom <= L::panel_top;
-    r.bottom = std::min(r.bottom, L::panel_top);
+    // A new bubble rises from behind the panel, which is drawn in front of it: its text shows
+    // as soon as it has faded in, its lines coming up over the gold line with the plate.
     if (a > 0 && r.bottom > r.top) {
         const bool answer = storona > 0;
         d.rect(r, answer ? concrete : slab, a);
         d.rect({r.left, r.top, r.right, r.top + 3}, answer ? haze : lamp, a);
         d.rect(r, answer ? haze : lamp, a * 0.6, true);
-        if (risen && fade.start_mn == 3 && Aktiv_D != 2)
+        if (fade.start_mn == 3 && Aktiv_D != 2)
             d.text((r.left + r.right) / 2, (r.top + r.bottom) / 2, bubble_text(text_osn),
                    plate_text(r, a, L::bubble_text_room));
     }
@@ -196,7 +193,7 @@ engine::Rect ob_chat_otvet::plate() const {
 }
 
 void ob_chat_otvet::step() {
-    depth = bubble_depth;
+    depth = L::button_depth;
     place(layout_width(world()));
     if (fade.step(Aktiv_D)) {
         destroy();

@@ -39,6 +39,10 @@ constexpr double button_top = -45;  ///< the button's plate, about its anchor at
 constexpr double button_bottom = 45;
 constexpr double answer_a_height = 225;  ///< anchor height above the bottom of the view
 constexpr double answer_b_height = 75;
+/// Drawing depths, front to back: the answer buttons on the panel; the panel with its
+/// portraits and names; the speech bubbles, which rise from behind the panel's top edge, text
+/// and all; the runner's veil over the paused room.
+constexpr double button_depth = -100003, panel_depth = -100002, bubble_depth = -100001;
 }  // namespace bubble_layout
 
 /// Fading shared by the bubbles and the buttons: in over ten steps, out over eleven.

@@ -250,12 +250,15 @@ void ob_osn_chat::draw(engine::Draw& d) {
     d.set_space(engine::Space::view);
     const double w = world().camera().aspect * engine::Camera::rest_height;
     const double f = x_gran;
+    std::size_t panel_mark = d.recorded();
     if (start_mn > num(Opening::created)) {
         lift_room(d, f);
-        draw_panel(d, w, f);
+        panel_mark = draw_panel(d, w, f);
     }
     draw_portraits(d, w, f);
     if (opened()) draw_names(d, w);
+    // The panel and its people stand in front of the speech bubbles rising from behind it.
+    d.lift_since(panel_mark, bubble_layout::panel_depth);
     d.set_space(before);
 }
 
@@ -265,7 +268,7 @@ void ob_osn_chat::lift_room(engine::Draw& d, double f) const {
     d.move_sprites_between(0, world().backdrop_drawn(), -room_lift * clamp_opacity(1 - f / 10) * camera.zoom());
 }
 
-void ob_osn_chat::draw_panel(engine::Draw& d, double w, double f) const {
+std::size_t ob_osn_chat::draw_panel(engine::Draw& d, double w, double f) const {
     const double h = 900;
     if (const EndingBackdrop* b = ending_backdrop(msng_fon)) {
         // An ending hides the room and shows its picture, dimmed by the veil like any room.
@@ -281,10 +284,12 @@ void ob_osn_chat::draw_panel(engine::Draw& d, double w, double f) const {
     d.rect({w / 2 + part, 0, w + part, h}, night, veil);
     const double a = clamp_opacity(1 - f / 10);
     // The panel settles down onto its place as it fades in, and rises off it as it fades out.
+    const std::size_t panel_mark = d.recorded();
     const double top = h - bubble_layout::panel_height - 5 * f;
     d.rect({0, top, w, h}, slab, a);
     d.rect({0, top, w, top + 4}, lamp, a);
     d.rect({0, top + 4, w, top + 6}, concrete, a);
+    return panel_mark;
 }
 
 void ob_osn_chat::draw_portraits(engine::Draw& d, double w, double f) const {

@@ -5,6 +5,7 @@
 // each page, shows the page as a bubble with up to two answers, and on a final answer's
 // close resumes the world and fades out.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -102,7 +103,9 @@ private:
     void squad_action_step();
     /// Under a dialogue that holds the view on a scene's bottom, draws the scene's picture higher.
     void lift_room(engine::Draw& d, double f) const;
-    void draw_panel(engine::Draw& d, double w, double f) const;
+    /// The veil and the panel; returns the mark where the panel begins, to be lifted in front of
+    /// the speech bubbles.
+    std::size_t draw_panel(engine::Draw& d, double w, double f) const;
     void draw_portraits(engine::Draw& d, double w, double f) const;
     void draw_names(engine::Draw& d, double w) const;
 

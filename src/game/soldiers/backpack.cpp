@@ -5,6 +5,7 @@
 #include <assets/font_ids.h>
 #include <assets/sheet_ids.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -28,11 +29,19 @@ constexpr double solid_disc = 14;  ///< the frame of the disc under every item
 constexpr engine::Color ink = engine::Color::hex(0x0e141b);
 constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
 // The plate the items stand on, on the layout: around every item's ring at its use pulse, the
-// count plates over the upper row and the theme icons under the lower one, down to the view's
-// bottom edge. Card 1 (the legend) draws it, behind the other cards, so that the set reads as
-// one panel over the room rather than loose discs.
-constexpr engine::Rect set_plate{520, 636, 1580, 900};
+// count plates over the upper row and the theme icons under the lower one. Card 1 (the legend)
+// draws it, behind the other cards, so that the set reads as one panel over the room rather
+// than loose discs. It rises from the view's bottom edge: its lower rim lies just below the
+// edge, for the lower row's theme icons reach down to 8 px above the edge, where the rim's
+// lines would run through them.
+constexpr engine::Rect set_plate{520, 636, 1580, 912};
 constexpr engine::Point legend_place{1500, 835};
+// A tap on the plate goes to the item nearest it, so the plate is laid out as one tile for
+// each item, reaching halfway to its neighbours: the gap between two rings belongs to one of
+// them, and shows it (where the bar's backpack button stood, the explosive rounds' tile). The
+// lower row's tiles run down to the view's edge, under the theme icons.
+constexpr double tile_half_width = 90, row_split = 772.5, tile_gap = 3, tile_inset = 7, layout_bottom = 900;
+constexpr engine::Color tile_fill = engine::Color::hex(0x2a333d);
 
 using namespace vital_icon;
 
@@ -169,6 +178,10 @@ CardStyle ob_mn_ryczak::style() const {
 void ob_mn_ryczak::first_step() {
     engine::World& w = world();
     if (const ob_sis_boi* boi = w.first<ob_sis_boi>()) soldier = boi->aktiv_id;
+    // The cards come on screen over the bar's buttons, first drawn at the end of the frame
+    // whose tap opened them: a quick second tap on the backpack button's place was meant for
+    // the button, not for the explosive rounds now under it.
+    shown_frame = w.frame_number() + 1;
     if (is_code(knop_kntr, BackpackCard::legend)) {
         depth = legend_depth;
         skr_Zamed_A(w, kont_vrem);
@@ -363,6 +376,16 @@ void ob_mn_ryczak::draw_legend(engine::Draw& d) {
     }
 }
 
+engine::Rect ob_mn_ryczak::tile_at(double x, double y) const {
+    const CardRow& r = row_of(knop_kntr);
+    const double dx = x - r.xto, dy = y - r.yto;
+    const bool upper = r.yto < row_split;
+    return {std::max(r.xto - tile_half_width, set_plate.left + tile_inset) + tile_gap + dx,
+            (upper ? set_plate.top + tile_inset : row_split) + tile_gap + dy,
+            std::min(r.xto + tile_half_width, set_plate.right - tile_inset) - tile_gap + dx,
+            (upper ? row_split : layout_bottom) - tile_gap + dy};
+}
+
 void ob_mn_ryczak::draw(engine::Draw& d) {
     if (is_code(knop_kntr, BackpackCard::legend)) draw_legend(d);
     if (start_mn <= num(CardEntry::created)) return;
@@ -372,6 +395,7 @@ void ob_mn_ryczak::draw(engine::Draw& d) {
     const CardRow& r = row_of(knop_kntr);
     double picture = r.picture;
     if (is_code(knop_kntr, BackpackCard::drone)) picture = 4 + n_bot;
+    d.rect(tile_at(x, y), tile_fill, card_plate_alpha(0.8 - x_gran / 9));
     // The item's ring fades in as the rules have it, over a disc as solid as a card's plate, so
     // the room behind does not show through it.
     d.sprite(sheets::r_ryczak, solid_disc, x, y, scale, scale, 0, white, card_plate_alpha(0.8 - x_gran / 9));

@@ -55,6 +55,9 @@ public:
 
     /// Opens the twelve cards.
     static void open(engine::World& world);
+    /// The card's tile on the backpack's plate with the card at (x, y): the part of the plate
+    /// whose taps go to it.
+    engine::Rect tile_at(double x, double y) const;
 
 protected:
     CardStyle style() const override;

@@ -156,40 +156,58 @@ TEST(DialogueBubbles, TextLosesTheBlankLinesAndIndentsAroundIt) {
 namespace holdout {
 namespace {
 
-TEST(DialogueBubbles, ARisingBubbleShowsOnlyAboveThePanelAndItsTextOnceItHasCleared) {
-    // What a shown page bubble whose body starts at `y` draws: the lowest edge of its plate and
-    // whether its text is among it.
-    struct Drawn {
-        double bottom = -1;
-        bool text = false;
+// A new page's bubble rises from behind the panel, which the frame draws in front of it: it
+// fades in without its text, and its text shows as soon as it is shown, while its lower lines
+// are still behind the gold line (an empty plate would sit there for the rest of the rise).
+// The answer buttons stand in front of the panel.
+TEST(DialogueBubbles, ARisingBubbleShowsItsTextOnceFadedInFromBehindThePanel) {
+    DialogueRoom r(&testing::baked_data().fonts, &testing::baked_data().sheets);
+    ob_osn_chat& chat = r.open(600);
+    r.frames(1);  // the pause has begun
+    chat.Aktiv_load = 0;
+    chat.text_osn =
+        "A page of five lines that is still on its way up: this is where the squads wait between their tasks. "
+        "Tap the leader to pick his squad, then the one who gives the task, then the guard to leave. The "
+        "wounded heal here, so bring them home before they go out again.";
+    chat.text_tabl = 5;
+    chat.otvet_A = 2;
+    chat.otvet_1A = "Go on";
+    chat.text1_tabl = 1;
+    skr_red_syget(chat);
+    ob_chat_txt* page = r.w().first<ob_chat_txt>();
+    ASSERT_NE(page, nullptr);
+    // Where the page's text, the panel's top edge and the answer's caption stand in the frame's
+    // drawing order; -1 where not drawn.
+    struct Order {
+        long text = -1, panel = -1, answer = -1;
     };
-    const auto drawn = [](double y) {
-        DialogueRoom r;
-        ob_chat_txt& b = r.w().create<ob_chat_txt>(0, 0);
-        b.text_osn = "A page of four lines that is still on its way up.";
-        b.text_tabl = 5;
-        b.storona = bubble_layout::page_side;
-        b.fade.start_mn = 3;
-        b.fade.start_A = 0;
-        b.y_txt = y;
-        engine::DrawList list;
-        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
-        b.draw(d);
-        Drawn out;
-        for (const auto& q : list.requests()) {
-            if (q.kind == engine::DrawRequest::Kind::rect) out.bottom = std::max(out.bottom, q.rect.rect.bottom);
-            if (q.kind == engine::DrawRequest::Kind::text) out.text = true;
+    const auto order = [&] {
+        Order o;
+        const auto& q = r.w().draw_list().requests();
+        for (std::size_t i = 0; i < q.size(); ++i) {
+            const long at = static_cast<long>(i);
+            if (q[i].kind == engine::DrawRequest::Kind::text &&
+                q[i].text.text.find("still on its way") != std::string::npos)
+                o.text = at;
+            if (q[i].kind == engine::DrawRequest::Kind::text && q[i].text.text == "Go on") o.answer = at;
+            // the panel's gold edge along its top, across the view
+            if (q[i].kind == engine::DrawRequest::Kind::rect && q[i].rect.rect.left == 0 &&
+                q[i].rect.rect.top == bubble_layout::panel_top)
+                o.panel = at;
         }
-        return out;
+        return o;
     };
-    const double body = bubble_layout::row * 5 + bubble_layout::cap;  // from y to the plate's bottom
-    const Drawn at_rest = drawn(bubble_layout::panel_top - body - 20);
-    EXPECT_TRUE(at_rest.text);
-    EXPECT_LE(at_rest.bottom, bubble_layout::panel_top);
-    const Drawn rising = drawn(bubble_layout::panel_top - body + 60);
-    EXPECT_FALSE(rising.text) << "text over the panel's gold line";
-    EXPECT_EQ(rising.bottom, bubble_layout::panel_top) << "the plate is cut at the panel's top";
-    EXPECT_EQ(drawn(bubble_layout::panel_top + bubble_layout::cap + 10).bottom, -1) << "still wholly behind the panel";
+    r.frames(5);
+    EXPECT_EQ(order().text, -1) << "text on a bubble still fading in";
+    while (page->fade.start_mn != 3) r.frames(1);
+    ASSERT_GT(page->plate(r.w().camera().aspect * engine::Camera::rest_height).bottom, bubble_layout::panel_top)
+        << "the bubble has already risen";
+    const Order o = order();
+    ASSERT_NE(o.text, -1) << "a shown bubble's text waits for the rise";
+    ASSERT_NE(o.panel, -1);
+    ASSERT_NE(o.answer, -1);
+    EXPECT_LT(o.text, o.panel) << "the rising text is drawn over the panel";
+    EXPECT_LT(o.panel, o.answer) << "the panel hides the answer";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include <assets/sheet_ids.h>
@@ -127,6 +128,7 @@ TEST(DialogueRunner, ThePanelSettlesDownAsItFadesInAndAnEndingPictureLiesUnderTh
         engine::DrawList list;
         engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
         chat.draw(d);
+        d.land_lifted(-std::numeric_limits<double>::infinity());  // the panel, lifted in front of the bubbles
         return list.requests();
     };
     // The panel's slab reaches the bottom of the view; its top is 5 px higher per fade step.

@@ -24,6 +24,7 @@
 #include "game/shelter/construction_card.h"
 #include "game/shelter/unique_buildings.h"
 #include "game/soldiers/attribute_screen.h"
+#include "game/soldiers/backpack.h"
 #include "game/soldiers/cancel_buttons.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_bar.h"
@@ -315,6 +316,28 @@ TEST(SoldierBarPlay, TheMenusCancelTabClosesItAndTheBarComesBack) {
     n.run("wait 20");
     EXPECT_EQ(n.w().count<obosn_or1_k2>(), 0);
     EXPECT_NE(n.button(SoldierCard::deselect), nullptr) << "the soldier is still selected";
+}
+
+// The backpack opens over the bar, its explosive rounds next to where its button was. A quick
+// second tap on that spot is the first one repeated: the rounds are not loaded, and the
+// refusal mark shows that the tap was dropped. A tap there a moment later is theirs.
+TEST(SoldierBarPlay, AQuickSecondTapOnTheBackpackButtonIsNotTakenByTheRoundsThatCameUnderIt) {
+    Night n;
+    ob_osn_Un_pex& u = n.soldier();
+    ob_sistem& s = sistem(n.w());
+    s.rz_pat = 40;
+    n.select();
+    ASSERT_EQ(u.Aktiv_Klik, 2);
+    n.run("tap 1080 835");  // the bar's backpack button
+    n.run("wait 2");
+    ASSERT_GE(n.w().count<ob_mn_ryczak>(), 11) << "the backpack did not open";
+    n.run("tap 1080 835");
+    EXPECT_TRUE(s.refusal_mark.showing()) << "the dropped tap went unseen";
+    n.run("wait 30");
+    EXPECT_EQ(u.razrvn, 0) << "a double tap on the backpack button loaded the explosive rounds";
+    n.run("tap 1080 835");
+    n.run("wait 10");
+    EXPECT_EQ(u.razrvn, 1) << "a tap a second later, in the rounds' reach, is theirs";
 }
 
 TEST(SoldierBarPlay, ARecruitWhoCancelsThePromotionCardsGetsHisCarriedWeaponsRow) {

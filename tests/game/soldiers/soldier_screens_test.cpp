@@ -12,8 +12,10 @@
 #include "game/battle/battle_bar.h"
 #include "game/battle/battle_controller.h"
 #include "game/battle/wave_generator.h"
+#include "game/core/camera_target.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
+#include "game/core/tap_dispatch.h"
 #include "game/machines/drone.h"
 #include "game/machines/wall_site.h"
 #include "game/missions/goal_element.h"
@@ -142,6 +144,34 @@ TEST(SoldierScreens, BackpackStimulantGrenadeAndExplosiveRounds) {
     EXPECT_EQ(t.u.S3_RR, 30);
     EXPECT_EQ(t.s.rz_pat, 6);
     EXPECT_EQ(ammo.klick, 100) << "loading starts no pulse";
+}
+
+// The backpack's plate is laid out as one tile for each item: a tap anywhere on a tile, its
+// corners and the gaps round its ring included, goes to that item and to no other, as the tap
+// dispatch's reach and its nearest item have it.
+TEST(SoldierScreens, EveryPointOfABackpackTileIsTakenByItsItem) {
+    Screens t;
+    t.s.vig_drod = 1;  // all twelve cards, the drone's too
+    t.w().create<osn_sis_mb>(800, 450);
+    ob_mn_ryczak::open(t.w());
+    t.room.frames(4);
+    ASSERT_EQ(t.w().count<ob_mn_ryczak>(), 12);
+    for (ob_mn_ryczak& c : t.w().each<ob_mn_ryczak>()) {
+        const engine::Rect tile = c.tile_at(c.x, c.y);
+        ASSERT_GT(tile.width(), 100) << "card " << c.knop_kntr;
+        const double in = 1;
+        const double points[5][2] = {{tile.left + in, tile.top + in},
+                                     {tile.right - in, tile.top + in},
+                                     {tile.left + in, tile.bottom - in},
+                                     {tile.right - in, tile.bottom - in},
+                                     {(tile.left + tile.right) / 2, (tile.top + tile.bottom) / 2}};
+        for (const auto& pt : points) {
+            for (ob_mn_ryczak& other : t.w().each<ob_mn_ryczak>()) other.Aktiv_Klik = 0;
+            dispatch_tap(t.w(), pt[0], pt[1]);
+            EXPECT_EQ(c.Aktiv_Klik, 1) << "card " << c.knop_kntr << " at " << pt[0] << " " << pt[1];
+        }
+    }
+    for (ob_mn_ryczak& other : t.w().each<ob_mn_ryczak>()) other.Aktiv_Klik = 0;
 }
 
 TEST(SoldierScreens, TheBackpackWaitsForItsFirstTapAndGoesWhenTheSelectionEnds) {
