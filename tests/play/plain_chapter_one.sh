@@ -13,12 +13,15 @@
 # gate easier; in that battle he spends the details at each soldier's menu on a class and, as
 # far as they go, a better rifle; the gate is a fragment of its own, where he first tends the
 # wounded that battle left, then puts one soldier at the radio set and one at the power board,
-# builds the wall across the street the horde comes along, mans the post on the low roof that
-# fires down over it and the ground floor's post behind it, posts the other three beyond the
-# ladder up to the radio set's floor, at its foot and its head, and sets the radio set's worker
-# to work again whenever a blow stops him; there each soldier is picked by his number and each
-# worker set to work as soon as he stands at his task (the soldier menu offers no skills in the
-# first chapter, so the level points the soldiers earn there wait for the second). Each seed
+# mans the post on the low roof that fires down on the street the horde comes along, the two
+# posts of the radio set's floor beyond the ladder's head and the ground floor's building spot
+# and posts beyond the ladder, and puts up no wall across the street; every 150 frames he sets
+# a worker whom a blow has stopped to work again and gives the four beyond the ladder a grenade
+# and explosive rounds from the backpack when they have none, while the stock lasts; there each
+# soldier is picked by his number and every post tapped with the view dragged to it (the
+# fragment's '#! repeat N' ... '#! end repeat' lines are played N times over; the soldier menu
+# offers no skills in the first chapter, so the level points the soldiers earn there wait for
+# the second). Each seed
 # prints the runner's figures (waves held and soldiers standing in each battle) and, after each
 # fragment, the fuel, the medical stock and the soldiers' health; where a fragment stops, its
 # lines up to the stop are played again from the save before it, sampled every 600 frames, to
@@ -128,8 +131,20 @@ for seed in "${seeds[@]}"; do
         # they stand now
         file="$work/fragments/$name.drive"
         details="$(sed -n 3p "$save/rsa.vrk")" && details="${details%%.*}"
+        repeat=0 block=()
         while IFS= read -r line; do
+            # the lines between '#! repeat N' and '#! end repeat' are played N times over
+            if ((repeat)); then
+                if [[ "$line" == '#! end repeat' ]]; then
+                    for ((i = 0; i < repeat; ++i)); do printf '%s\n' "${block[@]}"; done
+                    repeat=0 block=()
+                else
+                    block+=("$line")
+                fi
+                continue
+            fi
             case "$line" in
+            '#! repeat '*) repeat="${line#'#! repeat '}" ;;
             '#! tend the wounded') tend_the_wounded "$save/otr1.vrk" "$save/rsa.vrk" ;;
             '#! tend the wounded in battle') tend_the_wounded "$save/otr.btl" "$save/rsa.btl" ;;
             '#! tend the wounded in the group') tend_the_wounded "$save/otr1.vrk" "$save/rsa.vrk" group ;;
