@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "game/content/missions/mission_pages.h"
 #include "game/dialogue/dialogue_content.h"
 #include "game/dialogue/dialogue_runner.h"
 #include "game/dialogue/dialogue_script.h"
@@ -25,6 +26,11 @@ constexpr double code(Speaker s) {
 /// current squad's leader answers on the right.
 ScriptSpeakers with(const ob_osn_chat& c, Speaker left) {
     return {code(left), 1, c.otrdoas2, 1};
+}
+
+/// A one-line answer that its translation breaks into two lines in some languages.
+double answer_rows(const ob_osn_chat& c, LongerIn longer) {
+    return page_rows(c, {1, longer});
 }
 
 void close_only(ob_osn_chat& c, double) {
@@ -58,7 +64,7 @@ void mn_sos_Msng_4102(ob_osn_chat& c) {
                    4,
                    c.tr("I've sent Naki your position and he is already on his way to you. Dig in and get the defence "
                         "ready: you have to hold this place for twenty waves until he gets through."),
-                   {final_answer, c.tr("Tell him to be careful, we've got this")},
+                   {final_answer, c.tr("Tell him to be careful, we've got this"), answer_rows(c, LongerIn::german)},
                    {other_answer, c.tr("Tell him to hurry")}}};
     play(c, Speaker::alice, pages);
 }
@@ -102,12 +108,12 @@ void mn_sos_Msng_4202(ob_osn_chat& c) {
 
 void mn_sos_Msng_4203(ob_osn_chat& c) {
     if (c.N_Syget != 4203) return;
-    const std::array pages{
-        ScriptPage{1,
-                   4,
-                   c.tr("Ugo, microbiologist. Thank you, truly. I hope we'll talk properly in your shelter: I've been "
-                        "studying the virus, and there is work I can't finish without your help."),
-                   {final_answer, c.tr("Later. The pilot is taking us home")}}};
+    const std::array pages{ScriptPage{
+        1,
+        4,
+        c.tr("Ugo, microbiologist. Thank you, truly. I hope we'll talk properly in your shelter: I've been "
+             "studying the virus, and there is work I can't finish without your help."),
+        {final_answer, c.tr("Later. The pilot is taking us home"), answer_rows(c, LongerIn::german_french)}}};
     play(c, Speaker::ugo, pages);
 }
 
@@ -115,12 +121,12 @@ void mn_sos_Msng_4203(ob_osn_chat& c) {
 
 void mn_sos_Msng_4301(ob_osn_chat& c) {
     if (c.N_Syget != 4301) return;
-    const std::array pages{
-        ScriptPage{1,
-                   4,
-                   c.tr("New target. The signal is weak and dirty, like a radio somebody built in a garage. It may be "
-                        "nothing. It may be the last person in that town. Worth a look either way."),
-                   {final_answer, c.tr("If anyone's alive, we'll find them")}}};
+    const std::array pages{ScriptPage{
+        1,
+        4,
+        c.tr("New target. The signal is weak and dirty, like a radio somebody built in a garage. It may be "
+             "nothing. It may be the last person in that town. Worth a look either way."),
+        {final_answer, c.tr("If anyone's alive, we'll find them"), answer_rows(c, LongerIn::four_languages)}}};
     play(c, Speaker::naki, pages);
 }
 
@@ -132,7 +138,7 @@ void mn_sos_Msng_4302(ob_osn_chat& c) {
         c.tr("You're at a small army base. Whoever sent the signal can't be far. Fire a flare so they can see "
              "you, then hold the perimeter for twenty waves. If they're out there, the light will bring them "
              "in."),
-        {final_answer, c.tr("Flare's up. Setting up the defence")}}};
+        {final_answer, c.tr("Flare's up. Setting up the defence"), answer_rows(c, LongerIn::four_languages)}}};
     play(c, Speaker::naki, pages);
 }
 
@@ -143,7 +149,7 @@ void mn_sos_Msng_4303(ob_osn_chat& c) {
         5,
         c.tr("Don't shoot! Please, I'm not one of them. I'm Alex, just an ordinary survivor. I've been alone "
              "so long I thought I was the last one left. That radio was all I had. Please, help me."),
-        {final_answer, c.tr("The copter will take you to our shelter")}}};
+        {final_answer, c.tr("The copter will take you to our shelter"), answer_rows(c, LongerIn::four_languages)}}};
     play(c, Speaker::alex, pages);
 }
 

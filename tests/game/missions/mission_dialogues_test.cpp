@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "game/core/sistem.h"
 #include "game/dialogue/dialogue_bubbles.h"
+#include "game/dialogue/dialogue_content.h"
+#include "game/dialogue/dialogue_room.h"
 #include "game/dialogue/dialogue_runner.h"
 #include "game/real_game.h"
 #include "game/save/save.h"
@@ -139,6 +142,43 @@ TEST(MissionsDialogues, TheShelterSiteBriefingsDifferOnlyInTheShelterNamed) {
         EXPECT_EQ(chat->otvet_B, 0);
         close_dialogue(g.w());
         g.run("wait 30");
+    }
+}
+
+TEST(MissionsDialogues, RescueAnswersTakeTwoLinesWhereTheirTranslationBreaksThem) {
+    // Lines of answer A on the first page in English, Russian, German, French, Spanish and
+    // Italian, and again in the two languages that fall back to English; answer B (where there
+    // is one) always takes one.
+    struct Answer {
+        double step;
+        std::array<double, 8> lines;
+    };
+    constexpr std::array<Answer, 15> answers{{
+        {4101, {1, 1, 1, 1, 1, 1, 1, 1}},
+        {4102, {1, 1, 2, 1, 1, 1, 1, 1}},
+        {4103, {2, 2, 2, 2, 2, 2, 2, 2}},
+        {4201, {1, 1, 1, 1, 1, 1, 1, 1}},
+        {4202, {1, 1, 1, 1, 1, 1, 1, 1}},
+        {4203, {1, 1, 2, 2, 1, 1, 1, 1}},
+        {4301, {1, 1, 2, 2, 2, 2, 1, 1}},
+        {4302, {1, 1, 2, 2, 2, 2, 1, 1}},
+        {4303, {1, 1, 2, 2, 2, 2, 1, 1}},
+        {4401, {1, 1, 1, 1, 1, 1, 1, 1}},
+        {4402, {1, 1, 1, 1, 1, 1, 1, 1}},
+        {4403, {1, 1, 1, 1, 1, 1, 1, 1}},
+        {4501, {1, 1, 1, 1, 1, 1, 1, 1}},
+        {4502, {2, 2, 2, 2, 2, 2, 2, 2}},
+        {4503, {1, 1, 1, 1, 1, 1, 1, 1}},
+    }};
+    for (const Answer& a : answers) {
+        for (std::size_t lang = 0; lang < a.lines.size(); ++lang) {
+            testing::DialogueRoom r;
+            r.s->Lang = static_cast<double>(lang);
+            ob_osn_chat& c = r.open(a.step, 7, 1);
+            ASSERT_TRUE(load_page(c, dialogue_table()));
+            EXPECT_EQ(c.text1_tabl, a.lines[lang]) << a.step << " in language " << lang;
+            EXPECT_EQ(c.text2_tabl, c.otvet_B > 0 ? 1 : 0) << a.step << " in language " << lang;
+        }
     }
 }
 

@@ -87,7 +87,8 @@ double page_rows(const ob_osn_chat& c, PageSize size) {
         LongerIn longer;
         bool german, french, spanish, italian;
     };
-    constexpr std::array<Grows, 7> table{{
+    constexpr std::array<Grows, 8> table{{
+        {LongerIn::german, true, false, false, false},
         {LongerIn::german_french, true, true, false, false},
         {LongerIn::four_languages, true, true, true, true},
         {LongerIn::french, false, true, false, false},

@@ -13,9 +13,10 @@ namespace holdout {
 class ob_osn_chat;
 class DialogueTable;
 
-/// The languages in which a page needs one row more than in English and Russian.
+/// The languages in which a page or an answer needs one row more than in English and Russian.
 enum class LongerIn {
     none,
+    german,
     german_french,
     four_languages,  ///< German, French, Spanish and Italian
     french,
@@ -31,7 +32,7 @@ struct PageSize {
     LongerIn longer = LongerIn::none;
 };
 
-/// The rows a page reserves in the dialogue's current language.
+/// The rows a page (or an answer) reserves in the dialogue's current language.
 double page_rows(const ob_osn_chat& chat, PageSize size);
 
 /// A speaker given as "whoever the opener passed" instead of a fixed code.
