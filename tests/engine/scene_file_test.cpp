@@ -3,6 +3,8 @@
 
 #include "engine/scene_file.h"
 
+#include "game/battle/soldier_panel.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -442,6 +444,13 @@ TEST(GameScenes, ShippedBattlesKeepTheRules) {
             EXPECT_EQ(floors[i] - floors[i - 1], 250) << "storeys are 250 apart";
             EXPECT_EQ((c.ladders[{floors[i - 1], floors[i]}]), 1)
                 << "floors " << floors[i - 1] << " and " << floors[i] << " need one ladder";
+        }
+        // With the view at the room's bottom, the lowest floor stands above the soldier panel
+        // and the bar's buttons, which cover the view's bottom rows: else the figures there
+        // stand with their feet behind them and nothing lets the view go lower.
+        if (!floors.empty()) {
+            EXPECT_GE(scene.height - floors.back(), holdout::soldier_panel_height + holdout::soldier_panel_bottom_gap)
+                << "the lowest floor, at " << floors.back() << ", lies under the bottom bars";
         }
         std::size_t ladders = 0;
         for (const auto& [pair, n] : c.ladders) ladders += std::size_t(n);
