@@ -292,6 +292,8 @@ void at_building(ob_osn_Un_pex& u, ob_osn_str& b) {
 
 void dispatcher(ob_osn_Un_pex& u) {
     engine::World& w = u.world();
+    // New work: a shuffle at the last panel no longer holds his turns.
+    u.sbros70 = 0;
     // The pile is looked at first and a building after it: the later find wins.
     if (ob_osn_intr* pile = debris_at(w, u.x, u.y)) at_debris(u, *pile);
     if (ob_osn_str* b = building_at(w, u.x, u.y)) {
@@ -356,7 +358,8 @@ void goal_work(ob_osn_Un_pex& u) {
 }
 
 // The two halves of standing by a screen: turn to face it, then stand or, one time in ten,
-// shuffle about.
+// shuffle about. After a shuffle he stays as he stands: no more turns until he is sent to
+// new work.
 void face_and_stand(ob_osn_Un_pex& u) {
     skst_razv_anim(u.body);
     u.razv = u.body.razv;
@@ -364,10 +367,12 @@ void face_and_stand(ob_osn_Un_pex& u) {
 }
 
 void stand_or_shuffle(ob_osn_Un_pex& u) {
-    if (u.world().random().random(100) < 10)
+    if (u.world().random().random(100) < 10) {
         idle_shuffle(u);
-    else
+        u.sbros70 = 1;
+    } else {
         work_pose(u, WorkPose::skst_stoi_c);
+    }
 }
 
 void research_attendance(ob_osn_Un_pex& u) {

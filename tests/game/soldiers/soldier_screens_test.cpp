@@ -479,6 +479,55 @@ TEST(SoldierScreens, AtAGeneratorHeStandsByItsOrdersPanelUntilItCloses) {
     EXPECT_EQ(t.u.rabota, 0) << "with the panel gone he stops";
 }
 
+TEST(SoldierScreens, AfterAShuffleAtAPanelHeNoLongerTurnsToItUntilHeIsSentToWorkAgain) {
+    Screens t;
+    auto& generator = t.w().create<str_energ>(1000, floor_y);
+    generator.Aktiv_A = 1;
+    const auto send_to_work_facing_left = [&] {
+        skst_razv(t.u.body, -1);
+        t.u.rabota = 1;
+        t.u.Cik_Ak = 71;
+        t.room.frames(1);
+        ASSERT_EQ(t.u.Cik_Ak, 230);
+    };
+    // Runs until he has taken the terminal pose after a turn (state 231).
+    const auto next_turn = [&] {
+        for (int i = 0; i < 600 && t.u.Cik_Ak != 231; ++i) t.room.frames(1);
+        ASSERT_EQ(t.u.Cik_Ak, 231);
+    };
+
+    send_to_work_facing_left();
+    next_turn();
+    EXPECT_EQ(t.u.razv, 1) << "he turns to the panel";
+
+    // Stand by until he shuffles about; every turn before it faces him right again.
+    bool shuffled = false;
+    for (int cycle = 0; cycle < 400 && !shuffled; ++cycle) {
+        for (int i = 0; i < 600 && t.u.Cik_Ak == 231; ++i) t.room.frames(1);
+        ASSERT_EQ(t.u.Cik_Ak, 230);
+        shuffled = t.u.body.sbros70 == 1;
+        if (shuffled) break;
+        skst_razv(t.u.body, -1);
+        next_turn();
+        ASSERT_EQ(t.u.razv, 1) << "cycle " << cycle;
+    }
+    ASSERT_TRUE(shuffled) << "one pose in ten is the shuffle";
+    skst_razv(t.u.body, -1);
+    for (int cycle = 0; cycle < 5; ++cycle) {
+        next_turn();
+        EXPECT_EQ(t.u.razv, -1) << "after the shuffle he turns no more, cycle " << cycle;
+        for (int i = 0; i < 600 && t.u.Cik_Ak == 231; ++i) t.room.frames(1);
+    }
+
+    // Sent to work anew (the same panel) he turns to it again.
+    close_layer_2(t.w());
+    t.room.frames(1);
+    send_to_work_facing_left();
+    next_turn();
+    EXPECT_EQ(t.u.razv, 1);
+    EXPECT_EQ(t.u.body.sbros70, 0);
+}
+
 TEST(SoldierScreens, AGoalElementGainsBySpeedWhileHeWorksAndHeStopsWhenItIsGone) {
     Screens t;
     auto& goal = t.w().create<ob_osn_miss_el>(1000, floor_y);
