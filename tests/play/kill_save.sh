@@ -52,15 +52,6 @@ for copy in rsa rsab rsac; do sed -i "36s/.*/$((day - 1))/" "campaign/$copy.vrk"
     echo 'tap-text game menu'
     echo 'wait 20'
     play_part warehouse_and_wall
-    # two more soldiers to the post behind the wall spot, so that the night holds to its
-    # first snapshot whoever falls at the wall
-    echo 'wait 20'
-    for n in 1 2; do
-        echo "tap-object 1 ob_Unit_A sold_N=$n 0 -85"
-        echo 'wait 20'
-        echo 'tap 955 745'
-        echo 'wait 20'
-    done
     echo 'wait 3000'
 } >map.drive
 # From the snapshot the first part leaves: the next wave called at once, the snapshot after the

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A night held and resumed, by taps: the training leaves a campaign on the world map at 102;
 # "end day" opens the night there, a soldier builds a warehouse upstairs and another a wall
-# at the street's wall spot, and the squad outlasts the first five waves. The end of the
+# at the street's wall spot, two more hold the post behind it, and the squad outlasts the first
+# five waves. The end of the
 # group of waves leaves the fifteen battle files and the settings' resume mark. The game is
 # then launched again on that folder: it opens the same night with the countdown at
 # "120 (5/10)", the same stock, the same eight soldiers where they stood, the same
