@@ -179,8 +179,8 @@ void ob_osn_pskCar::draw_choice_hint(engine::Draw& d) const {
     st.box_height = hint_height - 2 * card_plate_inset;
     // TRANSLATORS: the vehicle search; the second line names the four figures under each vehicle
     const std::string hint =
-        trc("vehicle search", "Tap a vehicle to drive on in it: your own, or one found here.") + "#" +
-        trc("vehicle search", "Under each: hours and fuel a leg, speed, armour; green is better, red worse.");
+        trc("vehicle search", "Tap a vehicle to drive on in it: your own to leave as you came, or one found here.") +
+        "#" + trc("vehicle search", "Under each: hours and fuel a leg, speed, armour; green is better, red worse.");
     d.text(cx, top + hint_height / 2, hint, st);
 }
 
