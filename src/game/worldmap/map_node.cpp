@@ -29,6 +29,8 @@ constexpr double target_depth = 5;
 // least 158 px apart, so a box this size never holds a second point's place.
 constexpr engine::Rect node_box{-40, -40, 40, 40};
 constexpr engine::Rect stamp_box{-6, -6, 6, 6};
+// The point picture's ring, round its middle.
+constexpr double ring_radius = 38;
 
 constexpr engine::Color road_glow = engine::Color::hex(0xE2A76B);
 constexpr engine::Color cold_text = engine::Color::hex(0x83C9D6);
@@ -47,7 +49,7 @@ constexpr double value_plate_alpha = 1;
 constexpr double rich_from = 40;
 constexpr int stock_scrap = 0, stock_details = 1;
 constexpr double supplies_scale = 0.8;
-// The temperature stands on a value plate of its own right of the point's ring (radius 38):
+// The temperature stands on a value plate of its own right of the point's ring:
 // the figure's middle, and from it to its thermometer's room for "-39t" between them.
 constexpr double temperature_x = 60, temperature_y = 5;
 constexpr double thermometer_gap = 31;
@@ -232,8 +234,9 @@ ob_osnmap_a::ValuesPlace ob_osnmap_a::values_place() const {
     // from under it as from under the top bar.
     const double left = map_bar_right_edge(world());
     // A point out of the view takes its values with it, rather than leave a part of them cut at
-    // the view's edge or under the bar.
-    if (x < left || x > view.right || y < view.top || y > view.bottom) return at;
+    // the view's edge or under the bar. So does one whose ring a side edge cuts: moved in whole
+    // beside a ring cut in half, its values floated apart from it, as if they were nobody's.
+    if (x - ring_radius < left || x + ring_radius > view.right || y < view.top || y > view.bottom) return at;
     // A point under the game menu's plate keeps its values under it too, rather than let a row
     // show below the plate's edge as if it were the menu's.
     if (const auto menu = settings_menu_plate(world()); menu && menu->contains(x, y)) return at;

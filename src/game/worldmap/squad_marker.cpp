@@ -36,6 +36,8 @@ constexpr double pin_head_x = -9, pin_head_bottom = 78;
 // The pin's top and its head's middle above the picture's origin (picture pixels), and the gap
 // it keeps below the top bar.
 constexpr double pin_top = 128, pin_head_middle = 98, pin_bar_gap = 4;
+// How far the marker bobs (its `yto` runs up to just over this).
+constexpr double pin_bob = 10;
 // The ring that shows where the squad stands: its frames, and how far it widens and fades.
 constexpr double ping_frames = 40, ping_from = 1.2, ping_to = 2.6;
 constexpr int ping_mark = 7;
@@ -311,11 +313,14 @@ void ob_GPS_Otr::draw(engine::Draw& d) {
     double py = y - 5 + yto;
     // A pin that would stand under the top bar (the squad's point close under it, or hidden by
     // it) hangs from the point instead, its tip up at the same place on the ring, so that the
-    // squad is still seen; the leader's bust stays upright in the head.
+    // squad is still seen; the leader's bust stays upright in the head. Where that place on the
+    // ring is itself under the bar, the pin hangs from the bar's edge, whole and still bobbing,
+    // rather than with its tip gone under the bar as if cut off; once the point is past the
+    // view's top edge the pin goes up under the bar with it, as everything leaves the view.
     const engine::Camera& cam = world().camera();
-    const double bar_bottom = cam.view().top + top_bar_height * cam.zoom();
+    const double view_top = cam.view().top, bar_bottom = view_top + top_bar_height * cam.zoom();
     const bool hangs = py - pin_top * pin_scale < bar_bottom + pin_bar_gap;
-    if (hangs) py = y + 5 - yto;
+    if (hangs) py = std::max(y + 5, bar_bottom + pin_bar_gap + pin_bob - std::max(0.0, view_top - y)) - yto;
     const double flip = hangs ? -1 : 1;
     const double bust_y =
         hangs ? py + (2 * pin_head_middle - pin_head_bottom) * pin_scale : py - pin_head_bottom * pin_scale;

@@ -207,7 +207,8 @@ TEST(MapBar, ADayEndsOnceHoweverOftenItsEndIsTapped) {
 
 TEST(MapBar, APointsValuesKeepOutFromUnderTheBarsBackdrop) {
     // The bar's backdrop lies over the map's left side: a point beside it moves its value rows
-    // out along the row, and one under it takes them along, rather than show them cut.
+    // out along the row, and one under it (its ring cut by the edge) takes them along, rather
+    // than show them cut or apart from it.
     BarRoom r;
     const double edge = map_bar_right_edge(r.room.w());
     EXPECT_EQ(edge, r.room.w().camera().x + 360);
@@ -227,7 +228,8 @@ TEST(MapBar, APointsValuesKeepOutFromUnderTheBarsBackdrop) {
         return out;
     };
     EXPECT_TRUE(value_boxes(edge - 20).empty()) << "a point under the backdrop shows no values";
-    const std::vector<engine::Rect> beside = value_boxes(edge + 30);
+    EXPECT_TRUE(value_boxes(edge + 30).empty()) << "nor one whose ring the backdrop's edge cuts";
+    const std::vector<engine::Rect> beside = value_boxes(edge + 45);
     ASSERT_GE(beside.size(), 8u) << "two rows and the temperature, with their plates and icons";
     for (const engine::Rect& b : beside) EXPECT_GT(b.left, edge);
     // Under the game menu's plate a point keeps its rows under it, none showing below its edge.

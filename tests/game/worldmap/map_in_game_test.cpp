@@ -136,6 +136,36 @@ TEST(MapInGame, APointsValuesShowWholeBelowTheTopBarOrNotAtAll) {
     }
 }
 
+TEST(MapInGame, APointsValuesGoWithItWhenASideEdgeCutsItsRing) {
+    // A point whose ring the view's side edge cut in half kept its values whole inside the view,
+    // moved in along the row until they floated apart from it.
+    OpenMap map(3);
+    Game& game = map.game;
+    ob_sis_map* target = game.world().first<ob_sis_map>();
+    ASSERT_NE(target, nullptr);
+    ASSERT_NE(map.works, nullptr);
+    ob_osnmap_a* point = nullptr;
+    for (ob_osnmap_a& n : game.world().each<ob_osnmap_a>())
+        if (n.n_toh == map.works->id) point = &n;
+    ASSERT_NE(point, nullptr);
+    point->temp_map = -77;  // a temperature no other point shows
+    struct Case {
+        double from_edge;  // the point's middle from the view's side edge
+        bool shown;
+    };
+    for (const Case c : {Case{10, false}, Case{30, false}, Case{45, true}, Case{200, true}}) {
+        for (const bool left : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << c.from_edge << (left ? " from the left" : " from the right"));
+            target->x = point->x + (left ? 800 - c.from_edge : c.from_edge - 800);
+            target->y = point->y;
+            game.frame({});
+            bool seen = false;
+            for (const drive::ScreenText& t : drive::screen_texts(game.world())) seen = seen || t.text == "-77t";
+            EXPECT_EQ(seen, c.shown);
+        }
+    }
+}
+
 TEST(MapInGame, TheSquadsPinStandsInFrontOfThePoints) {
     // The points were made after the pin and drawn over it: on a point, the pin's tip and half
     // its head were hidden under the point's disc.

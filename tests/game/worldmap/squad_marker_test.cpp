@@ -324,12 +324,13 @@ TEST(SquadMarker, WhileItsRoadsAreOfferedTheSquadsOwnPointKeepsItsLook) {
 
 TEST(SquadMarker, ThePinStaysWholeBelowTheTopBar) {
     // A view dragged until the squad's point is close under the top bar, or under it, would put
-    // the pin under the bar: it hangs from the point then, its tip still at the point's ring.
+    // the pin under the bar: it hangs from the point then, its tip still at the point's ring,
+    // and from the bar's edge where that place on the ring is under the bar too.
     MarkerRoom r;
     ob_GPS_Otr& m = r.marker_at(102);
     r.room.frames(3);
     const double bar = top_bar_height;
-    for (const double point_below_bar : {300.0, 60.0, 10.0, -20.0}) {
+    for (const double point_below_bar : {300.0, 60.0, 10.0, -20.0, -40.0}) {
         SCOPED_TRACE(point_below_bar);
         r.room.w().camera().x = m.x - 800;
         r.room.w().camera().y = m.y - bar - point_below_bar;
@@ -342,7 +343,8 @@ TEST(SquadMarker, ThePinStaysWholeBelowTheTopBar) {
         ASSERT_NE(pin, nullptr);
         const engine::Rect cover = engine::request_cover(*pin, testing::baked_data().sheets);
         EXPECT_GE(cover.top, r.room.w().camera().y + bar);
-        EXPECT_LT(std::abs((cover.top + cover.bottom) / 2 - m.y), 110) << "the pin stays by its point";
+        const double seen_point_y = std::max(m.y, r.room.w().camera().y + bar);
+        EXPECT_LT(std::abs((cover.top + cover.bottom) / 2 - seen_point_y), 110) << "the pin stays by its point";
         EXPECT_EQ(pin->sprite.scale_y < 0, point_below_bar < 100) << "upright where there is room";
     }
 }
