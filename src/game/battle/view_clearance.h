@@ -17,6 +17,11 @@ namespace holdout {
 /// edge when that edge would cut it; one wholly beyond the edge (or wider than the view) stays.
 double inside_view_x(const engine::World& w, double x, double half);
 
+/// How far a picture over `r` (room pixels) moves sideways to stand clear of the wave panel at
+/// the top of the view, which is drawn over it: to the nearer side, a little way off the
+/// panel's rim; 0 where the panel does not reach it.
+double beside_wave_panel(const engine::World& w, const engine::Rect& r);
+
 /// A panel drawn over the room's bottom, in room pixels, and the room a picture lifted over it
 /// keeps above its top edge.
 struct BottomCover {

@@ -21,15 +21,17 @@ constexpr int pieces_per_look = 9;
 constexpr double plate_solid_at = 0.5;
 }  // namespace
 
-void draw_card_plate(engine::Draw& d, const engine::Rect& r, CardLook look, double alpha) {
+void draw_card_plate(engine::Draw& d, const engine::Rect& r, CardLook look, double alpha, PlateRim rim) {
     const double w = r.width(), h = r.height();
     if (w <= 0 || h <= 0) return;
     // A card smaller than two corners shrinks its corners to meet.
-    const double cw = std::min(piece, w / 2), ch = std::min(piece, h / 2);
+    const bool open_bottom = rim == PlateRim::open_bottom;
+    const double cw = std::min(piece, w / 2), ch = std::min(piece, open_bottom ? h : h / 2);
+    const double bottom_h = open_bottom ? 0 : ch;
     const double xs[3] = {r.left, r.left + cw, r.right - cw};
     const double ws[3] = {cw, w - 2 * cw, cw};
-    const double ys[3] = {r.top, r.top + ch, r.bottom - ch};
-    const double hs[3] = {ch, h - 2 * ch, ch};
+    const double ys[3] = {r.top, r.top + ch, r.bottom - bottom_h};
+    const double hs[3] = {ch, h - ch - bottom_h, bottom_h};
     const int first = static_cast<int>(look) * pieces_per_look;
     const double solid = card_plate_alpha(alpha);
     for (int row = 0; row < 3; ++row) {

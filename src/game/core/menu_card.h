@@ -117,10 +117,16 @@ inline constexpr engine::Color locked_card_tint = engine::Color::hex(0x5d6b78);
 /// How far in from a plate's sides its inner line runs; a caption keeps inside it.
 inline constexpr double card_plate_inset = 10;
 
+/// Which of a plate's edges carry its rim: all four, or all but the lower one, for a panel that
+/// stands on the view's bottom edge and reads as docked there rather than cut off.
+enum class PlateRim : int { whole = 0, open_bottom = 1 };
+
 /// Draws a card's plate over a room rectangle: the corners as drawn, the edges stretched along
 /// their length and the middle both ways, so any card size keeps its rim. `alpha` is the card's
-/// fade; the plate is drawn at `card_plate_alpha` of it.
-void draw_card_plate(engine::Draw& d, const engine::Rect& r, CardLook look, double alpha);
+/// fade; the plate is drawn at `card_plate_alpha` of it. With an open bottom the side edges and
+/// the middle run down to the rectangle's lower side, with no rim line along it.
+void draw_card_plate(engine::Draw& d, const engine::Rect& r, CardLook look, double alpha,
+                     PlateRim rim = PlateRim::whole);
 /// How opaque a plate is at a card's fade: solid once the card is half faded in, so nothing
 /// behind a panel shows through it.
 double card_plate_alpha(double fade);

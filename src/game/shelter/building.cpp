@@ -90,7 +90,10 @@ void draw_progress(engine::Draw& d, const engine::World& w, double at_x, double 
     const double reach = half_w + icon_room;
     // A site by the view's side edge (the left wall's often stands there) keeps its percentage
     // whole, a little way inside the edge as a marker keeps, rather than cut by it.
-    const double x = inside_view_x(w, at_x, reach + 1 + marker_edge_room);
+    double x = inside_view_x(w, at_x, reach + 1 + marker_edge_room);
+    // The wave panel is drawn over the room: a site on the top floor under it keeps its
+    // percentage beside the panel rather than half hidden by it.
+    x += beside_wave_panel(w, {x - reach, y - 170 - plate_half_h, x + half_w, y - 170 + plate_half_h});
     // An open panel covers the room under its cards, this site with it: lifted over a card, the
     // percentage stood on the card's rim and read as the panel's own figure, and cut by the
     // card's edge it read as a scrap. It shows again once the panel closes.
@@ -168,17 +171,28 @@ bool ob_osn_str::hammered_at() {
 
 void ob_osn_str::draw_timer(engine::Draw& d, double text_dx, bool dark) const {
     const BuildingLabel label(d);
-    plate(d, x, y - 170, 44, dark ? ink : lamp, dark ? lamp : ink, 0.75);
-    centred_text(d, x + text_dx, y - 182, timer_text(vrem_b, max_lstr), dark ? paper : ink);
+    constexpr double half_w = 44;
+    // Beside the wave panel, which is drawn over the room, rather than half under it.
+    const double cx =
+        x + beside_wave_panel(world(), {x - half_w, y - 170 - plate_half_h, x + half_w, y - 170 + plate_half_h});
+    plate(d, cx, y - 170, half_w, dark ? ink : lamp, dark ? lamp : ink, 0.75);
+    centred_text(d, cx + text_dx, y - 182, timer_text(vrem_b, max_lstr), dark ? paper : ink);
 }
 
-void ob_osn_str::draw_count(engine::Draw& d, double dx, double dy, double count, std::string_view suffix) const {
+double ob_osn_str::draw_count(engine::Draw& d, double dx, double dy, double count, std::string_view suffix,
+                              double lead) const {
     const BuildingLabel label(d);
+    constexpr double half_w = count_plate_half_w;
     // The plate stands around its figures and ends just over the bar of a soldier at the
-    // building, 150 px over his feet, rather than lying on it.
-    plate(d, x + dx, y - dy + 9, 30, steel, lamp, 0.75);
-    centred_text(d, x + dx, y - dy, std::to_string(static_cast<long long>(std::ceil(count))) + std::string(suffix),
-                 paper);
+    // building, 150 px over his feet, rather than lying on it; beside the wave panel, which is
+    // drawn over the room, rather than half under it.
+    const double cy = y - dy + 9;
+    const double shift =
+        beside_wave_panel(world(), {x + dx - half_w - lead, cy - plate_half_h, x + dx + half_w, cy + plate_half_h});
+    plate(d, x + dx + shift, cy, half_w, steel, lamp, 0.75);
+    centred_text(d, x + dx + shift, y - dy,
+                 std::to_string(static_cast<long long>(std::ceil(count))) + std::string(suffix), paper);
+    return shift;
 }
 
 bool ob_osn_str::set_field(std::string_view name, double value) {

@@ -48,6 +48,9 @@ enum class MarkerIcon : int;
 void draw_progress(engine::Draw& d, const engine::World& w, double x, double y, double done, double needed,
                    MarkerIcon work, bool paused = false);
 
+/// Half the width of a building's count plate (`draw_count`).
+inline constexpr double count_plate_half_w = 30;
+
 /// What a building draws while one of these lives (its timer, count or progress plate and
 /// their icons) stands in front of the figures at the building, so a soldier's selection
 /// arrow or bars never cut through the figures of a label; the interface stays in front.
@@ -136,8 +139,11 @@ public:
     void draw_timer(engine::Draw& d, double text_dx = 1, bool dark = false) const;
     /// Whether a soldier hammers at this site now (construction states, standing at it).
     bool hammered_at();
-    /// A plate with a white figure, for buildings that show a stock while idle.
-    void draw_count(engine::Draw& d, double dx, double dy, double count, std::string_view suffix = "") const;
+    /// A plate with a white figure, for buildings that show a stock while idle. `lead` is the
+    /// room left of the plate that a picture drawn with it takes; returns how far the two move
+    /// sideways to stand clear of the wave panel.
+    double draw_count(engine::Draw& d, double dx, double dy, double count, std::string_view suffix = "",
+                      double lead = 0) const;
 
 protected:
     /// Its picture sheet (none draws nothing when finished).

@@ -60,8 +60,11 @@ void str_sklad::draw(engine::Draw& d) {
     ob_osn_str::draw(d);
     if (!active()) return;
     const BuildingLabel label(d);
-    draw_count(d, 25, 174, sistem(world()).res_gor, "%");
-    draw_marker_icon(d, MarkerIcon::search, x - 20, y - 162, 0.6, 1);
+    // The search icon stands left of the richness plate, and moves with it.
+    constexpr double plate_dx = 25, icon_dx = -20, icon_scale = 0.6;
+    const double lead = plate_dx - count_plate_half_w - (icon_dx - marker_icon_half * icon_scale);
+    const double shift = draw_count(d, plate_dx, 174, sistem(world()).res_gor, "%", lead);
+    draw_marker_icon(d, MarkerIcon::search, x + icon_dx + shift, y - 162, icon_scale, 1);
 }
 
 // --- generator -------------------------------------------------------------------------

@@ -31,10 +31,10 @@ constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
 // The plate the items stand on, on the layout: around every item's ring at its use pulse, the
 // count plates over the upper row and the theme icons under the lower one. Card 1 (the legend)
 // draws it, behind the other cards, so that the set reads as one panel over the room rather
-// than loose discs. It rises from the view's bottom edge: its lower rim lies just below the
-// edge, for the lower row's theme icons reach down to 8 px above the edge, where the rim's
-// lines would run through them.
-constexpr engine::Rect set_plate{520, 636, 1580, 912};
+// than loose discs. It stands on the view's bottom edge, docked there: it ends at the edge with
+// no rim along it, for the lower row's theme icons reach down to 8 px above the edge, where a
+// rim's lines would run through them.
+constexpr engine::Rect set_plate{520, 636, 1580, 900};
 constexpr engine::Point legend_place{1500, 835};
 // A tap on the plate goes to the item nearest it, so the plate is laid out as one tile for
 // each item, reaching halfway to its neighbours: the gap between two rings belongs to one of
@@ -363,7 +363,7 @@ void ob_mn_ryczak::draw_legend(engine::Draw& d) {
         const engine::Point p = screen_place();
         const double dx = p.x + 5 * x_gran - legend_place.x, dy = p.y - legend_place.y;
         draw_card_plate(d, {set_plate.left + dx, set_plate.top + dy, set_plate.right + dx, set_plate.bottom + dy},
-                        CardLook::normal, 0.9 - x_gran / 10);
+                        CardLook::normal, 0.9 - x_gran / 10, PlateRim::open_bottom);
     }
     engine::TextStyle st;
     st.font = fonts::small_bold;

@@ -155,17 +155,22 @@ TEST(CardPlate, TilesTheCardWithUnstretchedCornersInTheLookAskedFor) {
         double corner;   // the corner pieces' scale
         double fade;     // the card's fade
         double opacity;  // the plate's: solid once half faded in, so nothing shows through it
+        PlateRim rim = PlateRim::whole;
     };
     const Case cases[] = {
         {{100, 200, 260, 300}, CardLook::normal, 1, 0.8, 1},       // a settings button
         {{-150, 10, 150, 66}, CardLook::ready, 1, 0.5, 1},         // a wide, low difficulty row
         {{0, 0, 48, 48}, CardLook::refused, 1, 0.2, 0.4},          // nothing but corners, fading in
         {{5, 5, 35, 25}, CardLook::locked, 10.0 / 24.0, -0.3, 0},  // smaller than its corners: they meet
+        // docked on the view's bottom edge: the sides and middle run down to it, with no rim there
+        {{520, 636, 1580, 900}, CardLook::normal, 1, 0.9, 1, PlateRim::open_bottom},
+        {{0, 0, 40, 20}, CardLook::normal, 20.0 / 24.0, 0.9, 1, PlateRim::open_bottom},
     };
     for (const Case& c : cases) {
         engine::DrawList list;
         engine::Draw d(list, sheets, fonts);
-        draw_card_plate(d, c.r, c.look, c.fade);
+        draw_card_plate(d, c.r, c.look, c.fade, c.rim);
+        const bool open_bottom = c.rim == PlateRim::open_bottom;
         double area = 0;
         std::vector<int> frames;
         for (const engine::DrawRequest& q : list.requests()) {
@@ -180,9 +185,12 @@ TEST(CardPlate, TilesTheCardWithUnstretchedCornersInTheLookAskedFor) {
             area += w * h;
             frames.push_back(static_cast<int>(sp.frame));
             const int piece = static_cast<int>(sp.frame) % 9;
+            if (open_bottom) {
+                EXPECT_LT(piece, 6) << "a rim piece along the open bottom";
+            }
             if (piece == 0 || piece == 2 || piece == 6 || piece == 8) {
                 EXPECT_DOUBLE_EQ(sp.scale_x, std::min(1.0, c.r.width() / 48));
-                EXPECT_DOUBLE_EQ(sp.scale_y, std::min(1.0, c.r.height() / 48));
+                EXPECT_DOUBLE_EQ(sp.scale_y, std::min(1.0, c.r.height() / (open_bottom ? 24 : 48)));
             }
         }
         // Inside the card and covering its whole area: no gap and no overlap.
@@ -190,7 +198,7 @@ TEST(CardPlate, TilesTheCardWithUnstretchedCornersInTheLookAskedFor) {
         ASSERT_FALSE(frames.empty());
         for (int f : frames) EXPECT_EQ(f / 9, static_cast<int>(c.look));
         if (c.corner < 1) {
-            EXPECT_EQ(frames.size(), 4u);  // no edges or middle left to draw
+            EXPECT_EQ(frames.size(), open_bottom ? 2u : 4u);  // no edges or middle left to draw
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include "engine/draw_list.h"
 #include "game/battle/tap_marker.h"
+#include "game/battle/wave_generator.h"
 #include "game/core/menu_card.h"
 #include "game/real_game.h"
 #include "game/research/production.h"
@@ -177,6 +178,48 @@ TEST(BuildingFamily, ASitesPercentageGoesUnderAProductionCardThatWouldCoverAnyOf
     EXPECT_EQ(label_bottom(665), -1e9) << "drawn over a card that covers its lower part";
     EXPECT_EQ(label_bottom(655), -1e9) << "drawn over a card that covers it whole";
     EXPECT_EQ(label_bottom(665 + 200), 760 - 170 + 14) << "a card well below leaves it be";
+}
+
+TEST(BuildingFamily, LabelsUnderTheWavePanelStandBesideIt) {
+    // The wave panel is drawn over the room's labels: a site's percentage, or the warehouse's
+    // richness with its search icon, straddling its side edge moves out to the nearer side.
+    testing::RealGame g("labels-beside-wave-panel");
+    g.enter("rm_maps_102", 150);
+    g.run("wait 1");
+    engine::World& w = g.w();
+    const ob_osn_Gener* waves = w.first<ob_osn_Gener>();
+    ASSERT_NE(waves, nullptr);
+    const engine::Rect panel = waves->panel_cover();
+    ASSERT_FALSE(panel.empty());
+    const double y = (panel.top + panel.bottom) / 2 + 170;
+    const auto drawn = [&](double x, bool warehouse) {
+        engine::DrawList list;
+        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+        if (warehouse) {
+            str_sklad& store = w.create<str_sklad>(x, y);
+            store.Aktiv_A = 1;
+            store.draw(d);
+            store.destroy();
+        } else {
+            draw_progress(d, w, x, y, 10, 60, MarkerIcon::building);
+        }
+        d.land_lifted(-1e300);
+        // the plates' rims and the work icon's frame
+        std::vector<engine::Rect> boxes;
+        for (const auto& q : list.requests())
+            if (q.kind == engine::DrawRequest::Kind::rect && q.rect.outline) boxes.push_back(q.rect.rect);
+        return boxes;
+    };
+    for (const bool warehouse : {false, true}) {
+        for (const bool right_side : {false, true}) {
+            SCOPED_TRACE(std::string(warehouse ? "warehouse" : "site") + (right_side ? " right" : " left"));
+            const std::vector<engine::Rect> boxes = drawn(right_side ? panel.right + 10 : panel.left - 10, warehouse);
+            ASSERT_FALSE(boxes.empty());
+            for (const engine::Rect& r : boxes)
+                EXPECT_TRUE(right_side ? r.left >= panel.right : r.right <= panel.left)
+                    << r.left << "-" << r.right << " beside the panel " << panel.left << "-" << panel.right;
+        }
+    }
 }
 
 TEST(BuildingFamily, ASitesPercentageStandsBesideTheIconOfItsWorkOnOnePlate) {
