@@ -13,10 +13,10 @@
 #include "game/battle/battle_controller.h"
 #include "game/battle/control_point.h"
 #include "game/battle/marker_icons.h"
-#include "game/battle/wave_generator.h"
 #include "game/core/sistem.h"
 #include "game/core/top_bar.h"
 #include "game/exploration/debris.h"
+#include "game/night_wave_panel.h"
 #include "game/real_game.h"
 #include "game/shelter/building.h"
 #include "game/shelter/light.h"
@@ -442,14 +442,11 @@ TEST(TapMarkers, WhileAPanelIsOpenTheMarkersThatTakeNoTapShowNone) {
 }
 
 TEST(TapMarkers, AMarkerTheWavePanelWouldHideStandsWholeUnderItAndATapThereSendsHim) {
-    testing::RealGame g("tap-markers-wave-panel");
-    g.enter("rm_maps_102", 150);
-    g.run("wait 1");
+    testing::NightUnderTheWavePanel night("tap-markers-wave-panel");
+    ASSERT_TRUE(night.panel_stands());
+    testing::RealGame& g = night.game;
     engine::World& w = g.w();
-    const ob_osn_Gener* waves = w.first<ob_osn_Gener>();
-    ASSERT_NE(waves, nullptr);
-    const engine::Rect panel = waves->panel_cover();
-    ASSERT_FALSE(panel.empty());
+    const engine::Rect panel = night.panel;
     // A roof post at the middle of the view, its icon just under the top bar: behind the panel.
     const double point_x = (panel.left + panel.right) / 2, point_y = panel.top + 50;
     w.first<ob_sis_Svet>()->register_point(23, point_x, point_y);

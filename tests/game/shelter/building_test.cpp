@@ -6,8 +6,8 @@
 
 #include "engine/draw_list.h"
 #include "game/battle/tap_marker.h"
-#include "game/battle/wave_generator.h"
 #include "game/core/menu_card.h"
+#include "game/night_wave_panel.h"
 #include "game/real_game.h"
 #include "game/research/production.h"
 
@@ -183,14 +183,10 @@ TEST(BuildingFamily, ASitesPercentageGoesUnderAProductionCardThatWouldCoverAnyOf
 TEST(BuildingFamily, LabelsUnderTheWavePanelStandBesideIt) {
     // The wave panel is drawn over the room's labels: a site's percentage, or the warehouse's
     // richness with its search icon, straddling its side edge moves out to the nearer side.
-    testing::RealGame g("labels-beside-wave-panel");
-    g.enter("rm_maps_102", 150);
-    g.run("wait 1");
-    engine::World& w = g.w();
-    const ob_osn_Gener* waves = w.first<ob_osn_Gener>();
-    ASSERT_NE(waves, nullptr);
-    const engine::Rect panel = waves->panel_cover();
-    ASSERT_FALSE(panel.empty());
+    testing::NightUnderTheWavePanel night("labels-beside-wave-panel");
+    ASSERT_TRUE(night.panel_stands());
+    engine::World& w = night.game.w();
+    const engine::Rect panel = night.panel;
     const double y = (panel.top + panel.bottom) / 2 + 170;
     const auto drawn = [&](double x, bool warehouse) {
         engine::DrawList list;
