@@ -151,8 +151,8 @@ void mn_trng_8121(ob_osn_chat& c) {
     if (c.N_Syget != 8121) return;
     lesson(c, 4,
            c.tr("A shelter lives on what its people bring back. I have marked a search point in the old store rooms "
-                "upstairs. A soldier sent there goes scavenging: it costs him energy, he may come back wounded, and a "
-                "card shows what he brings home. Tap a soldier and send him there."),
+                "upstairs. Scavenging costs a soldier energy, and he may come back wounded. Later searches end with "
+                "a card of his finds; this one only scouts the way. Tap a soldier and send him there."),
            &close_or_skip);
 }
 
