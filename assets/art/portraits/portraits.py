@@ -21,7 +21,7 @@ LOOKS = [
     (3, "JESS", "#66753f", "#a4552f", "#b68a6a", "#1c1a18", "bob", 0, "scarf"),
     (4, "SID", "#5a4a3a", "#66753f", "#9a735a", "#2b2b2b", "shaved", 1, "beard"),
     (5, "LEON", "#4b5660", "#1c232b", "#e0c0a4", "#bfa070", "swept", 0, "goggles"),
-    (6, "NAKI", "#7f95a8", "#1c232b", "#d2b08f", "#101010", "long", 0, "medic"),
+    (6, "NAKI", "#5e6f5a", "#ffc46b", "#c9a27f", "#1c232b", "side", 0, "signaller"),
     (7, "ALICE", "#1c232b", "#ffc46b", "#e2c3a8", "#a4552f", "bun", 1, "headset"),
     (8, "CLAIR", "#6d3b52", "#dfe8ee", "#d9b99c", "#e0d2a0", "long", 1, "coat"),
     (9, "ALEX", "#a4552f", "#4b5660", "#c69c7c", "#4a3526", "messy", 0, "goggles"),
@@ -129,6 +129,10 @@ def face(skin, hair, age, style, gear):
     if gear == "beard":
         p.append(f'<path d="M76 110 C80 150 96 158 110 158 C124 158 140 150 144 110 C136 130 124 140 110 140 '
                  f'C96 140 84 130 76 110 Z" fill="{hair}" stroke="{OUTLINE}" stroke-width="3"/>')
+    if gear == "signaller":
+        # A day's stubble along the jaw.
+        p.append(f'<path d="M78 116 C84 140 96 148 110 148 C124 148 136 140 142 116 C134 132 124 138 110 138 '
+                 f'C96 138 86 132 78 116 Z" fill="{shade(skin, 0.8)}"/>')
     if gear == "moustache":
         p.append(f'<path d="M96 126 C104 120 116 120 124 126 L120 130 C114 126 106 126 100 130 Z" fill="{hair}" '
                  f'stroke="{OUTLINE}" stroke-width="2"/>')
@@ -149,6 +153,7 @@ def hair_front(hair, style):
         "crop": f'<path d="M70 84 C68 52 88 38 110 38 C132 38 152 52 150 84 C140 66 124 60 110 60 C96 60 80 66 70 84 Z" fill="{hair}" {o}/>',
         "shaved": f'<path d="M72 78 C74 52 90 42 110 42 C130 42 146 52 148 78 C136 64 84 64 72 78 Z" fill="{shade(hair, 1.2)}" {o}/>',
         "bob": f'<path d="M66 116 C60 60 84 36 110 36 C136 36 160 60 154 116 L144 116 C146 84 134 62 110 62 C90 62 76 80 76 116 Z" fill="{hair}" {o}/>',
+        "side": f'<path d="M70 90 C64 54 88 38 112 38 C136 38 154 54 150 90 C146 74 140 64 128 60 C116 70 96 72 80 66 C76 72 72 80 70 90 Z" fill="{hair}" {o}/>',
         "swept": f'<path d="M70 86 C64 50 90 32 118 36 C142 40 156 58 150 86 C140 64 120 56 96 66 C84 70 76 78 70 86 Z" fill="{hair}" {o}/>',
         "long": f'<path d="M68 100 C62 54 86 34 110 34 C134 34 158 54 152 100 C146 72 132 58 110 58 C92 58 76 70 68 100 Z" fill="{hair}" {o}/>',
         "ponytail": f'<path d="M70 86 C66 52 88 36 110 36 C132 36 154 52 150 86 C138 64 122 58 110 58 C96 58 80 66 70 86 Z" fill="{hair}" {o}/>',
@@ -169,6 +174,13 @@ def hair_front(hair, style):
 
 
 def gear_over(gear, trim):
+    if gear == "signaller":
+        # The radio man: his headset, and round glasses over the eyes.
+        return gear_over("headset", trim) + [
+            '<circle cx="93" cy="94" r="11" fill="#7f95a8" fill-opacity="0.25" stroke="#0e141b" stroke-width="3"/>',
+            '<circle cx="127" cy="94" r="11" fill="#7f95a8" fill-opacity="0.25" stroke="#0e141b" stroke-width="3"/>',
+            '<path d="M104 93 C108 90 112 90 116 93 M82 92 L72 88 M138 92 L148 88" stroke="#0e141b" '
+            'stroke-width="3" fill="none"/>']
     if gear == "headset":
         return ['<path d="M64 100 C60 44 160 44 156 100" stroke="#1c232b" stroke-width="6" fill="none"/>',
                 '<rect x="56" y="92" width="16" height="26" rx="5" fill="#4b5660" stroke="#0e141b" stroke-width="3"/>',
