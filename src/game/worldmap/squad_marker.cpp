@@ -299,7 +299,7 @@ void ob_GPS_Otr::show_where() {
 
 void ob_GPS_Otr::show_reach() {
     show_where();
-    if (roads_offered == 1) offer_nod = nod_frames;
+    offer_nod = nod_frames;
 }
 
 double ob_GPS_Otr::offer_nod_scale() const {
