@@ -330,8 +330,12 @@ void ob_opis_or2::step() {
     if (ras_spat == 1 && soldier.get() && soldier.get()->rasch_or == 0) refresh();
     MenuCard::step();
     if (!alive()) return;
-    // Alone or in a pair, a panel keeps its distance to the bottom of a taller view.
-    if (w.count<ob_opis_or2>() < 3) y += card_view_size(w).y - 900;
+    // Alone or in a pair, a panel keeps its distance to the bottom of a taller view. Panels on
+    // their way out do not count: the panel that replaces the weapons tab's three takes its
+    // place at once rather than jumping there once they are gone.
+    int open_panels = 0;
+    for (const ob_opis_or2& p : w.each<ob_opis_or2>()) open_panels += p.Aktiv_D == 0 ? 1 : 0;
+    if (open_panels < 3) y += card_view_size(w).y - 900;
 }
 
 void ob_opis_or2::draw(engine::Draw& d) {
