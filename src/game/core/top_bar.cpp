@@ -27,6 +27,7 @@ constexpr double strip_alpha = 0.9;
 constexpr double strip_h = 44;  // the strip's drawn height, its lip included
 constexpr engine::Color strip_backing = engine::Color::hex(0x0e141b);
 constexpr double first_piece_w = 1600, piece_w = 400;
+constexpr int plain_piece = 0, end_piece = 1;  // frames of the wide strip's sheet
 constexpr double thousands_from = 10000;
 constexpr engine::Color text_colour = engine::Color::hex(0xf2efe6);
 constexpr engine::Color bonus_colour{238, 166, 45};
@@ -86,14 +87,17 @@ int stock_icon(double ob_sistem::*field) {
     return 0;
 }
 
-// The steel strip: the first piece with its wells, then plain pieces out to the view's edge.
-// The strip's steel is a little see-through, so it lies on a solid backing of its own size:
-// what stands in the room behind the bar (a car, a crate) never shows through it.
+// The steel strip: the first piece with its wells, then plain pieces out to the view's edge,
+// and the bar's end bolts on that edge, so that a wide bar ends as a plate rather than trail
+// off past its last count. The strip's steel is a little see-through, so it lies on a solid
+// backing of its own size: what stands in the room behind the bar (a car, a crate) never
+// shows through it.
 void draw_strip(engine::Draw& d, double view_w) {
     d.rect({0, icon_y - strip_h / 2, view_w, icon_y + strip_h / 2}, strip_backing, 1);
     d.sprite(sheets::r_verx_ressB, 0, 0, icon_y, 1, 1, 0, engine::Color::white(), strip_alpha);
     for (double x = first_piece_w; x < view_w; x += piece_w)
-        d.sprite(sheets::r_verx_ressB2, 0, x, icon_y, 1, 1, 0, engine::Color::white(), strip_alpha);
+        d.sprite(sheets::r_verx_ressB2, plain_piece, x, icon_y, 1, 1, 0, engine::Color::white(), strip_alpha);
+    d.sprite(sheets::r_verx_ressB2, end_piece, view_w - piece_w, icon_y, 1, 1, 0, engine::Color::white(), strip_alpha);
 }
 
 void draw_icon(engine::Draw& d, engine::SheetId sheet, double frame, double x, double y, double scale) {

@@ -330,8 +330,15 @@ void ob_opis_or2::step() {
     if (ras_spat == 1 && soldier.get() && soldier.get()->rasch_or == 0) refresh();
     MenuCard::step();
     if (!alive()) return;
-    // Alone or in a pair, a panel keeps its distance to the bottom of a taller view.
-    if (w.count<ob_opis_or2>() < 3) y += card_view_size(w).y - 900;
+    // Alone or in a pair, a panel keeps its distance to the bottom of a taller view. Panels on
+    // their way out neither count nor move: the panel that replaces the weapons tab's three
+    // takes its place at once, and those three slide out where they stood.
+    if (Aktiv_D == 0) {
+        int open_panels = 0;
+        for (const ob_opis_or2& p : w.each<ob_opis_or2>()) open_panels += p.Aktiv_D == 0 ? 1 : 0;
+        bottom_shift_ = open_panels < 3 ? card_view_size(w).y - 900 : 0;
+    }
+    y += bottom_shift_;
 }
 
 void ob_opis_or2::draw(engine::Draw& d) {

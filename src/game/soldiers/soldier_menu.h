@@ -97,6 +97,10 @@ private:
     int slot() const;
     /// Under the weapons tab's three panels and its weapon buttons, one plate for them all.
     void draw_weapons_backdrop(engine::Draw& d, double alpha);
+
+    /// How far below its layout place the panel stands to keep by the bottom of a taller view;
+    /// a panel on its way out keeps the shift it had.
+    double bottom_shift_ = 0;
 };
 
 /// The soldier menu's bottom row of weapon buttons for a soldier with a class (codes 11, 1, 12,

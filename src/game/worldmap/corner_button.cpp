@@ -2,6 +2,7 @@
 
 #include <assets/sheet_ids.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -42,6 +43,9 @@ constexpr double bust_scale = 0.42;
 constexpr double alice_frame = 6, naki_frame = 5;  // the story's voice and the SOS companion
 // A signal badge's size against the map's picture of the same icon.
 constexpr double badge_share = 0.65;
+
+// The pressed look: its frames, and how far the button dips in at the tap.
+constexpr double pressed_frames = 12, pressed_dip = 0.1;
 
 constexpr double glide_near = 20, glide_far = 500;
 constexpr double glide_cruise = 20, glide_top = 40;
@@ -156,6 +160,7 @@ void ob_map_koordnt::glide_and_brief(double tx, double ty, double& briefed) {
 
 void ob_map_koordnt::take_tap() {
     Aktiv_Klik = 0;
+    pressed_ = pressed_frames;
     ob_sistem& s = sistem(world());
     s.Klass_4 = InterfaceCue::tap;
     const ob_load_map* map = world().first<ob_load_map>();
@@ -192,7 +197,11 @@ void ob_map_koordnt::take_tap() {
 
 void ob_map_koordnt::draw(engine::Draw& d) {
     place();
-    const double s = 0.8 + tm_koff / 100, alpha = 0.9 - tm_koff / 50;
+    // A tapped button dips in and shows at full strength for a moment, then pulses on.
+    const double press = pressed_ / pressed_frames;  // 1 at the tap, 0 at rest
+    const double s = (0.8 + tm_koff / 100) * (1 - pressed_dip * press);
+    const double alpha = std::max(0.9 - tm_koff / 50, press);
+    if (pressed_ > 0) pressed_ -= 1;  // counted as drawn, so it springs back under a briefing too
     const ob_sistem* st = find_sistem(world());
     if (kind() == CornerKind::reward && (!st || st->blok_rekl <= 0)) return;
     const double r = 48 * s;

@@ -52,6 +52,10 @@ private:
     void take_tap();
     void glide_and_brief(double tx, double ty, double& briefed);
 
+    /// Frames left of the pressed look after a tap, so that the button is seen to take it
+    /// wherever its answer shows. Only drawn (and counted down as drawn): neither kept nor hashed.
+    double pressed_ = 0;
+
     friend WithFields;
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_map_koordnt>>({{"knop_kntr", &ob_map_koordnt::knop_kntr},

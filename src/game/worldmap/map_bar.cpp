@@ -42,6 +42,7 @@ constexpr std::array<double, 3> panel_slot_y{0, 300, 600};
 
 // The bar's icons, one frame per action card (frame = function code - 2), then the marks.
 constexpr double refused_mark = 5, unavailable_mark = 6;
+constexpr double bar_icon_nod = 0.3;  // share of the map arrows' nod that the bar's icon takes
 
 constexpr engine::Color text_colour = engine::Color::hex(0xF2EFE6);
 
@@ -292,17 +293,20 @@ void ob_bar_Map::draw_action_card(engine::Draw& d, double vx, double vy) {
     const double alpha = std::clamp(0.9 - x_gran / 9, 0.0, 1.0);
     const double cx = vx + bar_card_x - 25 * x_gran, cy = vy + yto;
     const bool refused_look = not_blok > 0;
-    draw_card_plate(d, {cx - 165, cy - 55, cx + 165, cy + 55}, refused_look ? CardLook::refused : CardLook::normal,
-                    alpha);
-    const double icon_x = cx - 120;
-    d.sprite(sheets::map_bar_icons, knop_kntr - 2, icon_x, cy, 1, 1, 0, engine::Color::white(),
+    const ob_GPS_Otr* marker = world().first<ob_GPS_Otr>();
+    const double hours = marker ? marker->taim_car : 0, fuel = marker ? marker->topl_car : 0;
+    const bool unavailable = bar_card_unavailable(code(), s, hours, fuel);
+    // After a tap on a point out of reach, "continue path" nods: it is what offers the roads.
+    const bool nods = code() == BarCard::continue_path && marker && marker->offer_nod > 0 && !unavailable;
+    const CardLook look = refused_look ? CardLook::refused : nods ? CardLook::ready : CardLook::normal;
+    draw_card_plate(d, {cx - 165, cy - 55, cx + 165, cy + 55}, look, alpha);
+    // The card's icon swells less than a map arrow: it sits close to the view's edge.
+    const double icon_x = cx - 120, icon_scale = nods ? 1 + (marker->offer_nod_scale() - 1) * bar_icon_nod : 1;
+    d.sprite(sheets::map_bar_icons, knop_kntr - 2, icon_x, cy, icon_scale, icon_scale, 0, engine::Color::white(),
              card_plate_alpha(alpha));
     if (refused_look) d.sprite(sheets::map_bar_icons, refused_mark, icon_x, cy, 1, 1, 0, engine::Color::white(), 0.6);
     if (!fully_in() || Aktiv_D != 0) return;
-    const ob_GPS_Otr* marker = world().first<ob_GPS_Otr>();
-    const double hours = marker ? marker->taim_car : 0, fuel = marker ? marker->topl_car : 0;
     std::string caption = text_a;
-    const bool unavailable = bar_card_unavailable(code(), s, hours, fuel);
     switch (code()) {
         case BarCard::search_supplies:
             caption = fmt::format("{}#{}:00", text_2, whole(supply_search_hours));

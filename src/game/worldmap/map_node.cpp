@@ -148,12 +148,16 @@ void ob_osnmap_a::take_tap() {
         // Only a travel target takes the squad anywhere, and another point answers with no
         // sound; the squad's own point, tapped under its pin, shows where the squad stands.
         // Any other point shows the red mark where it was tapped, silent as the point is, so
-        // that a tap on a point out of reach is seen to be refused rather than lost.
+        // that a tap on a point out of reach is seen to be refused rather than lost; and why:
+        // the ring shows where the squad stands and the points it is offered nod, since a
+        // squad goes one road at a time from where it is.
         ob_GPS_Otr* marker = world().first<ob_GPS_Otr>();
-        if (marker && bbox().contains(marker->x, marker->y))
+        if (marker && bbox().contains(marker->x, marker->y)) {
             marker->show_where();
-        else if (ob_sistem* s = find_sistem(world()))
-            s->refusal_mark.show();
+            return;
+        }
+        if (ob_sistem* s = find_sistem(world())) s->refusal_mark.show();
+        if (marker) marker->show_reach();
         return;
     }
     ob_sistem& s = sistem(world());
@@ -208,7 +212,8 @@ void ob_osnmap_a::draw(engine::Draw& d) {
     }
     if (klik_GO == 1) {
         if (const ob_GPS_Otr* marker = world().first<ob_GPS_Otr>()) {
-            d.sprite(sheets::map_marks, 4, x, y - 5 + marker->yto, 0.75, 0.75, 0, engine::Color::white(),
+            const double arrow = 0.75 * marker->offer_nod_scale();
+            d.sprite(sheets::map_marks, 4, x, y - 5 + marker->yto, arrow, arrow, 0, engine::Color::white(),
                      0.75 + marker->yto / 50);
             draw_leg_hours(d, *marker, values_place());
         }

@@ -82,6 +82,7 @@ void register_worldmap_types(engine::TypeRegistry& t) {
     t.add<ob_knbar_ot106>();
     t.add<ob_knbar_ot107>();
     t.add<ob_Ilyz_Car>();
+    t.add<HallMapBoard>();
     t.add<ob_Miss_Un>();
     t.add<ob_Miss_Un_Otr>();
     t.add<ob_Miss_Un_Zdn>();

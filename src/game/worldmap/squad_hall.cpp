@@ -225,12 +225,32 @@ void ob_Kntr_Bar::hash_state(std::uint64_t& hash) const {
     for (char c : txt_statysB) engine::hash_mix(hash, static_cast<double>(c));
 }
 
+engine::SheetId ob_Ilyz_Car::picture() const {
+    return ris_car == 2 ? sheets::r_car_armoured : sheets::r_car_light;
+}
+
 void ob_Ilyz_Car::draw(engine::Draw& d) {
     if (n_car < 1) return;
     // The squad's car stands in the hall as furniture and takes no tap: shaded into the room,
     // as the hall's other things are, rather than as bright as the figures one taps.
     constexpr engine::Color parked_shade = engine::Color::hex(0x9aa4ae);
-    d.sprite(ris_car == 2 ? sheets::r_car_armoured : sheets::r_car_light, n_car - 1, x, y, 1, 1, 0, parked_shade);
+    d.sprite(picture(), n_car - 1, x, y, 1, 1, 0, parked_shade);
+}
+
+bool ob_Ilyz_Car::shown_at(double px, double py) const {
+    if (n_car < 1) return false;
+    const engine::SheetInfo* info = world().sheets().get(picture());
+    if (!info) return false;
+    return px >= x + info->box.left && px <= x + info->box.right && py >= y + info->box.top &&
+           py <= y + info->box.bottom;
+}
+
+bool on_hall_furniture(const engine::World& w, double x, double y) {
+    for (const HallMapBoard& b : w.each<HallMapBoard>())
+        if (b.bbox().contains(x, y)) return true;
+    for (const ob_Ilyz_Car& car : w.each<ob_Ilyz_Car>())
+        if (car.shown_at(x, y)) return true;
+    return false;
 }
 
 }  // namespace holdout

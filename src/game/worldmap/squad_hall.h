@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/geometry.h"
+#include "engine/instance.h"
 #include "game/battle/type_name.h"
 #include "game/core/fields.h"
 
@@ -81,14 +83,36 @@ public:
     double n_car = 0;    ///< model; frame n_car - 1
 
     void draw(engine::Draw& d) override;
+    /// Whether the room point lies on the vehicle's picture.
+    bool shown_at(double px, double py) const;
 
 private:
+    engine::SheetId picture() const;
+
     friend WithFields;
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_Ilyz_Car>>(
             {{"ris_car", &ob_Ilyz_Car::ris_car}, {"n_car", &ob_Ilyz_Car::n_car}});
     }
 };
+
+/// The map board on the hall's wall, where the scene places it over the board the hall's
+/// picture draws. It is part of the wall and takes no tap: the guard by the door is the way out
+/// to the world map. A tap on it that nothing else takes shows the refusal mark, so that the
+/// board does not seem to ignore the player. It draws nothing of its own.
+class HallMapBoard : public engine::Object<HallMapBoard, engine::Instance> {
+public:
+    static constexpr std::string_view type_name = "hall_map_board";
+    /// The board as the hall's picture draws it, about its middle.
+    static constexpr engine::Rect board{-160, -56, 160, 56};
+
+    void create() override { box = board; }
+    void draw(engine::Draw&) override {}
+};
+
+/// Whether a tap at the room point lies on a hall picture that takes no tap of its own: the
+/// map board or a squad's parked vehicle.
+bool on_hall_furniture(const engine::World& w, double x, double y);
 
 /// The strength a hall slot shows for a rating: ceil(rating / 10) percent.
 double shown_strength(double rating);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/geometry.h"
 #include "engine/world.h"
@@ -38,9 +39,12 @@ constexpr double pin_head_x = -9, pin_head_bottom = 78;
 constexpr double pin_top = 128, pin_head_middle = 98, pin_bar_gap = 4;
 // How far the marker bobs (its `yto` runs up to just over this).
 constexpr double pin_bob = 10;
-// The ring that shows where the squad stands: its frames, and how far it widens and fades.
-constexpr double ping_frames = 40, ping_from = 1.2, ping_to = 2.6;
+// The ring that shows where the squad stands: its frames, how far it widens and fades, and
+// the second ring that follows it out, so that the answer is seen on a pale map as well.
+constexpr double ping_frames = 60, ping_from = 1.2, ping_to = 2.6, ping_second_after = 18;
 constexpr int ping_mark = 7;
+// The travel targets' nod: two swells of their arrows over these frames, this much larger.
+constexpr double nod_frames = 50, nod_swell = 0.45;
 // The pin stands in front of the points it travels between, whose plates would hide its tip.
 constexpr double marker_depth = -1;
 
@@ -81,6 +85,7 @@ void ob_GPS_Otr::create() {
 void ob_GPS_Otr::step() {
     // The ring waits at its start while the view glides to the squad, and widens once there.
     if (ping > 0 && !world().exists<ob_map_gpkrd>()) ping -= 1;
+    if (offer_nod > 0) offer_nod -= 1;
     if (load_cars == 1) load_vehicle();
     if (state() == MarkerState::placing) {
         const ob_sistem& s = sistem(world());
@@ -292,10 +297,27 @@ void ob_GPS_Otr::show_where() {
     ping = ping_frames;
 }
 
+void ob_GPS_Otr::show_reach() {
+    show_where();
+    offer_nod = nod_frames;
+}
+
+double ob_GPS_Otr::offer_nod_scale() const {
+    if (offer_nod <= 0) return 1;
+    const double t = 1 - offer_nod / nod_frames;  // 0 .. 1 over the nod
+    return 1 + nod_swell * std::abs(std::sin(2 * std::numbers::pi * t));
+}
+
 void ob_GPS_Otr::draw_ping(engine::Draw& d) const {
     if (ping <= 0) return;
-    const double t = 1 - ping / ping_frames, scale = ping_from + (ping_to - ping_from) * t;
-    d.sprite(sheets::map_marks, ping_mark, x, y, scale, scale, 0, engine::Color::white(), 1 - t);
+    const double run = ping_frames - ping;  // frames since the ring started
+    for (const double start : {0.0, ping_second_after}) {
+        if (run < start) continue;
+        const double t = (run - start) / (ping_frames - ping_second_after);
+        if (t >= 1) continue;
+        const double scale = ping_from + (ping_to - ping_from) * t;
+        d.sprite(sheets::map_marks, ping_mark, x, y, scale, scale, 0, engine::Color::white(), 1 - t);
+    }
 }
 
 const ob_osnmap_a* ob_GPS_Otr::ping_point() const {

@@ -46,6 +46,10 @@ public:
     /// Frames left of the ring that shows where the squad stands, after a tap on the squad's
     /// portrait or on its own point. Only drawn: no rule reads it, so it is neither kept nor hashed.
     double ping = 0;
+    /// Frames left of the nod after a tap on a point out of reach: of the travel targets'
+    /// arrows, which are where the squad can go, or, before any are offered, of the map bar's
+    /// "continue path", which offers them. Only drawn, like the ring.
+    double offer_nod = 0;
     /// The point the squad last arrived at (or was placed on): where its next leg begins.
     double home_x = 0, home_y = 0;
 
@@ -60,6 +64,12 @@ public:
     void show_where();
     /// The ring, while it runs.
     void draw_ping(engine::Draw& d) const;
+    /// Answers a tap on a point out of reach: the ring shows where the squad stands, and the
+    /// points it is offered nod (or the bar's card that offers them), so that the player sees
+    /// where it can go from there.
+    void show_reach();
+    /// How much a travel target's arrow is drawn larger just now for the nod: 1 at rest.
+    double offer_nod_scale() const;
     /// The opened point the marker stands on: it draws the ring under its own values, so that
     /// the ring never hides them. None while the marker is between points.
     const ob_osnmap_a* ping_point() const;

@@ -15,6 +15,7 @@
 #include "game/test_room.h"
 #include "game/tutorial/tutorial.h"
 #include "game/worldmap/corner_button.h"
+#include "game/worldmap/squad_hall.h"
 
 namespace holdout {
 namespace {
@@ -338,6 +339,31 @@ TEST_F(TapDispatch, ATapOnABodyOrAMonsterThatNothingTakesShowsTheRefusalMark) {
         if (button) {
             EXPECT_EQ(button->Aktiv_Klik, 1);
             button->destroy();
+            room.frames(1);
+        }
+    }
+}
+
+// The hall's map board is furniture that takes no tap: a tap on it that nothing else takes
+// shows the refusal mark; one the leader standing before it takes, or one beside the board on
+// bare wall, shows none.
+TEST_F(TapDispatch, ATapOnTheHallsMapBoardThatNothingTakesShowsTheRefusalMark) {
+    room.w().create<HallMapBoard>(1380, 608);
+    room.frames(1);
+    struct Case {
+        double x, y;
+        bool leader_near, marked;
+    };
+    for (const Case c : {Case{1240, 570, false, true}, Case{1530, 660, false, true}, Case{1240, 570, true, false},
+                         Case{1000, 570, false, false}}) {
+        SCOPED_TRACE(c.x);
+        s.refusal_mark.age(RefusalMark::lasts);
+        HallFigure* leader = c.leader_near ? &boxed(room.w().create<HallFigure>(c.x + 20, c.y + 100), 5) : nullptr;
+        tap(c.x, c.y);
+        EXPECT_EQ(s.refusal_mark.showing(), c.marked);
+        if (leader) {
+            EXPECT_EQ(leader->Aktiv_Klik, 1);
+            leader->destroy();
             room.frames(1);
         }
     }

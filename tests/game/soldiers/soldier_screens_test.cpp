@@ -427,6 +427,26 @@ TEST(SoldierScreens, PanelFigures) {
     EXPECT_EQ(e.needed, 35);
 }
 
+TEST(SoldierScreens, APanelThatReplacesTheWeaponsTabStandsAtOnceByTheBottomOfATallView) {
+    Screens t;
+    t.s.rs_H_in = 1000;  // zoomed out: 100 taller than the reference layout
+    ob_opis_or2& main = open_weapon_panel(t.w(), 3, 570, 625);
+    for (int slot = 1; slot <= 2; ++slot) open_weapon_panel(t.w(), slot, 570, 125.0 + 250 * slot);
+    t.room.frames(15);
+    const double tab_place = main.y;
+    EXPECT_EQ(tab_place - t.w().camera().view().top, 625) << "the weapons tab's three keep their places";
+    for (ob_opis_or2& p : t.w().each<ob_opis_or2>()) p.Aktiv_D = 2;
+    ob_opis_or2& alone = open_weapon_panel(t.w(), 4, 570, 425);
+    t.room.frames(3);
+    ASSERT_EQ(t.w().count<ob_opis_or2>(), 4) << "the weapons tab's panels are still sliding out";
+    EXPECT_EQ(main.y, tab_place) << "a panel on its way out slides out where it stood";
+    const double while_they_go = alone.y;
+    t.room.frames(30);
+    ASSERT_EQ(t.w().count<ob_opis_or2>(), 1);
+    EXPECT_EQ(alone.y, while_they_go) << "no jump once the others are gone";
+    EXPECT_EQ(alone.y - t.w().camera().view().top, 425 + 100);
+}
+
 TEST(SoldierScreens, WorkRates) {
     EXPECT_EQ(clearing_gain(100, 0, 12, 1), 120);
     EXPECT_EQ(clearing_gain(100, 0, 12, 2), 240);

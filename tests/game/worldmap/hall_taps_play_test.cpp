@@ -14,6 +14,7 @@
 #include "game/dialogue/dialogue_runner.h"
 #include "game/real_game.h"
 #include "game/worldmap/hall_figure.h"
+#include "game/worldmap/squad_hall.h"
 
 namespace holdout {
 namespace {
@@ -112,6 +113,35 @@ TEST(HallTaps, TheLeadersShowTheFirstTapAndAGiverRefusesOneBeforeIt) {
     g.run("wait 3");
     EXPECT_NE(g.w().first<ob_osn_chat>(), nullptr) << "after the pick ALICE answers";
     EXPECT_FALSE(s.refusal_mark.showing());
+}
+
+// The hall's map board and the squad's parked car look like things to tap and take none: the
+// guard by the door is the way out. A tap on either, with no figure near, shows the refusal mark.
+TEST(HallTaps, TheMapBoardAndTheParkedCarAreSeenToRefuseATap) {
+    testing::RealGame g{"hall-furniture"};
+    g.run("wait 300");
+    ob_sistem& s = sistem(g.w());
+    s.otr[1].AkOtr = 1;
+    s.otr[1].StatO = 0;
+    g.run("scene rm_Sheld_Osn");
+    g.run("wait 20");
+    const ob_Ilyz_Car* car = g.w().first<ob_Ilyz_Car>();
+    ob_Miss_Un_Otr* leader = g.w().first<ob_Miss_Un_Otr>();
+    ASSERT_TRUE(car && leader);
+    // Where the hall's picture draws the board: its left end, clear of the leader's reach.
+    struct Spot {
+        const char* what;
+        double x, y;
+    };
+    for (const Spot at : {Spot{"the board", 1235, 570}, Spot{"the car", car->x, car->y - 50}}) {
+        SCOPED_TRACE(at.what);
+        s.refusal_mark.age(RefusalMark::lasts);
+        leader->x = leader->strt_x = 2100;  // out of the way, between the car and ALICE
+        g.tap_room(at.x, at.y);
+        g.run("wait 2");
+        EXPECT_TRUE(s.refusal_mark.showing());
+        EXPECT_EQ(leader->Aktiv_otr, 0) << "nobody was picked";
+    }
 }
 
 }  // namespace
