@@ -70,9 +70,9 @@ void lesson(ob_osn_chat& c, double lines, std::string text, ScriptFinal final) {
 void mn_trng_8110(ob_osn_chat& c) {
     if (c.N_Syget != 8110) return;
     lesson(c, 3,
-           c.tr("Your squad is awake, and this level is yours. A camp starts with power: build a generator. Tap "
-                "a soldier, then the marked spot. Once he stands there, tap him, tap the action button and "
-                "choose the generator."),
+           c.tr("The squad is out of the capsules and with me; this level is yours. A camp starts with power: build a "
+                "generator. Tap a soldier, then the marked spot. Once he stands there, tap him, the action button and "
+                "the generator."),
            &close_or_skip);
 }
 
