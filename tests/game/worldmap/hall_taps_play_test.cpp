@@ -79,14 +79,20 @@ std::vector<std::string> task_icons_drawn(testing::RealGame& g) {
     return lines;
 }
 
-TEST(HallTaps, TheLeadersShowTheFirstTapAndAGiverRefusesOneBeforeIt) {
-    testing::RealGame g{"hall-first-tap"};
+/// The hall as the first squad, back from the map and not yet picked, comes into it.
+ob_sistem& enter_hall_with_the_first_squad(testing::RealGame& g) {
     g.run("wait 300");
     ob_sistem& s = sistem(g.w());
     s.otr[1].AkOtr = 1;
     s.otr[1].StatO = 0;
     g.run("scene rm_Sheld_Osn");
     g.run("wait 20");
+    return s;
+}
+
+TEST(HallTaps, TheLeadersShowTheFirstTapAndAGiverRefusesOneBeforeIt) {
+    testing::RealGame g{"hall-first-tap"};
+    ob_sistem& s = enter_hall_with_the_first_squad(g);
     ob_Miss_Un_Otr* leader = g.w().first<ob_Miss_Un_Otr>();
     ob_Miss_Un_Zdn* alice = nullptr;
     for (ob_Miss_Un_Zdn& z : g.w().each<ob_Miss_Un_Zdn>())
@@ -119,12 +125,7 @@ TEST(HallTaps, TheLeadersShowTheFirstTapAndAGiverRefusesOneBeforeIt) {
 // guard by the door is the way out. A tap on either, with no figure near, shows the refusal mark.
 TEST(HallTaps, TheMapBoardAndTheParkedCarAreSeenToRefuseATap) {
     testing::RealGame g{"hall-furniture"};
-    g.run("wait 300");
-    ob_sistem& s = sistem(g.w());
-    s.otr[1].AkOtr = 1;
-    s.otr[1].StatO = 0;
-    g.run("scene rm_Sheld_Osn");
-    g.run("wait 20");
+    ob_sistem& s = enter_hall_with_the_first_squad(g);
     const ob_Ilyz_Car* car = g.w().first<ob_Ilyz_Car>();
     ob_Miss_Un_Otr* leader = g.w().first<ob_Miss_Un_Otr>();
     ASSERT_TRUE(car && leader);
