@@ -206,14 +206,17 @@ void ob_TyrOsn::on_collision(engine::Instance&) {
 }
 
 void ob_TyrOsn::draw(engine::Draw& d) {
-    const double bar_left = x - x_tsb, bar_top = y - y_tab - 6;
-    if (cicl_car == static_cast<int>(S::idle) && Akt_Car == 0) {
-        d.rect({bar_left, bar_top, bar_left + tm_dop * 48 / turret_recharge_frames, bar_top + 6}, bar_colour);
-        d.sprite(sheets::r_tab_RR, turret_bar_frame, x, bar_top);
-    } else if (manned()) {
-        d.rect({bar_left, bar_top, bar_left + proc_attyr * 48 / 100, bar_top + 6}, bar_colour);
-        d.sprite(sheets::r_tab_RR, turret_bar_frame, x, bar_top);
-    }
+    // The bar is mirrored with the turret: a left-facing one fills from its right end.
+    const double bar_top = y - y_tab - 6;
+    const auto bar = [&](double fill) {
+        const double start = x - x_tsb * razvor, end = start + fill * razvor;
+        d.rect({std::min(start, end), bar_top, std::max(start, end), bar_top + 6}, bar_colour);
+        d.sprite(sheets::r_tab_RR, turret_bar_frame, x, bar_top, razvor, 1);
+    };
+    if (cicl_car == static_cast<int>(S::idle) && Akt_Car == 0)
+        bar(tm_dop * 48 / turret_recharge_frames);
+    else if (manned())
+        bar(proc_attyr * 48 / 100);
     d.sprite(sheets::r_tyr_trenoga, 0, x + gun_dx * razvor, y, razvor, 1);
 }
 

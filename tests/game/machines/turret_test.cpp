@@ -196,6 +196,32 @@ TEST(Turret, BothSortieButtonsStayOnScreenInAZoomedInView) {
     }
 }
 
+TEST(Turret, TheRechargeBarIsMirroredByTheFacing) {
+    for (double facing : {-1.0, 1.0}) {
+        SCOPED_TRACE(facing);
+        TurretRoom r;
+        ob_TyrOsn& t = r.turret(1);
+        t.razvor = facing;
+        t.Akt_Car = 0;
+        t.tm_dop = 1050;  // a quarter: 12 of the bar's 48 px
+        engine::DrawList list;
+        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+        t.draw(d);
+        ASSERT_GE(list.requests().size(), 2U);
+        const engine::Rect& bar = list.requests()[0].rect.rect;
+        EXPECT_EQ(bar.top, floor_y - 156);
+        EXPECT_EQ(bar.bottom, floor_y - 150);
+        if (facing == 1) {
+            EXPECT_EQ(bar.left, t.x - 24);
+            EXPECT_EQ(bar.right, t.x - 12);
+        } else {
+            EXPECT_EQ(bar.left, t.x + 12);
+            EXPECT_EQ(bar.right, t.x + 24);
+        }
+        EXPECT_EQ(list.requests()[1].sprite.scale_x, facing) << "the bar's frame";
+    }
+}
+
 TEST(DefenceSnapshot, TurretSlotsAndMineFieldsAreRecordedSlotBySlot) {
     TurretRoom r;
     ob_TyrOsn& first = r.turret(1);
