@@ -26,6 +26,10 @@ constexpr double root_depth = -9550;  ///< a page's root card draws the page ben
 constexpr double popup_depth = -9700;
 constexpr double tab_x = 180;
 constexpr double popup_x = 800, popup_y = 550;
+// The page plate starts right of the tab column and reaches as far right of its page's middle
+// as it starts left of it, so that the page's items stand centred on it at any view width (the
+// scene around the plate is paused and dimmed).
+constexpr double page_left = 340, page_top = 60, page_bottom = 790, layout_w = 1600;
 
 constexpr double pager_x = 950, pager_y = 550;  ///< a press right of the pager turns the tips forward
 constexpr double tutorial_stage = 70, tutorial_stage_done = 700;
@@ -45,6 +49,22 @@ constexpr Entry construction_entries[] = {
     {6, 1000, 320},  {7, 1200, 320}, {8, 600, 490},  {9, 800, 490},   {10, 1000, 490},
     {11, 1200, 490}, {12, 600, 680}, {14, 800, 680}, {15, 1000, 680}, {17, 1200, 680},
 };
+
+/// The layout x halfway between a page's outermost items.
+template <class Items>
+double middle_of(const Items& items) {
+    double left = layout_w, right = 0;
+    for (const auto& item : items) {
+        left = std::min(left, item.x);
+        right = std::max(right, item.x);
+    }
+    return left <= right ? (left + right) / 2 : layout_w / 2;
+}
+
+double page_middle(double branch) {
+    if (branch == construction_branch) return middle_of(construction_entries);
+    return middle_of(branch_nodes(static_cast<ResearchBranch>(static_cast<int>(branch))));
+}
 
 /// Gives the click to the card of a layer nearest the tap, when the tap lies within the margin of
 /// one of its boxes.
@@ -230,7 +250,10 @@ void obsn_trng_nk2::draw_card(engine::Draw& d, double x, double y, double alpha)
     if (knop_kntr == 1) {
         const engine::Rect view = world().camera().view();
         // The page is a solid plate: the rooms, soldiers and timers never show between its items.
-        draw_card_plate(d, {view.left + 340, view.top + 60, view.right - 20, view.top + 790}, CardLook::normal, alpha);
+        const double middle = page_middle(nnauki);
+        draw_card_plate(
+            d, {view.left + page_left, view.top + page_top, view.left + 2 * middle - page_left, view.top + page_bottom},
+            CardLook::normal, alpha);
         if (fully_in() && nnauki != construction_branch) {
             int count = 0;
             const auto lines = branch_lines(static_cast<ResearchBranch>(static_cast<int>(nnauki)), count);

@@ -92,19 +92,23 @@ void mn_trng_8101(ob_osn_chat& c) {
     if (c.N_Syget != 8101) return;
     training::one_page(
         c, 5,
-        c.tr("The terminal's screen wakes up. It reads my pulse and says I'm in pain, so that comes first. "
-             "There is a first aid box under the terminal. Take a tablet: it goes into my backpack, where the "
-             "tablets show how many I carry. Then tap me, tap the backpack button and tap the tablets, and I'll "
-             "swallow one."),
+        // The leader wakes infected: the pain is named as the infection his card shows, which the
+        // tablet lowers.
+        c.tr("The terminal's screen wakes up. It reads my pulse: the pain is an infection, the Infection line "
+             "when you tap me, so that comes first. There is a first aid box under the terminal. Take a tablet: "
+             "it goes into my backpack, where the tablets show how many I carry. Then tap me, tap the backpack "
+             "button and tap the tablets, and I'll swallow one."),
         {take_on, c.tr("Take a tablet from the box")}, {skip, training::skip_caption(c)}, &final_8101);
 }
 
 void mn_trng_8102(ob_osn_chat& c) {
     if (c.N_Syget != 8102) return;
     training::one_page(c, 5,
-                       c.tr("The pain is going down and my pulse is steady. The rest of the squad still sleeps in the "
-                            "capsules behind me: six soldiers, and nobody set a wake-up timer. Waking them comes next. "
-                            "After that, this base has to become our shelter, and I will show you how."),
+                       // A tablet lowers the infection once; the cold keeps raising it, and he says so.
+                       c.tr("The pain is going down and the infection with it, a little: in this cold it will creep "
+                            "back up. The rest of the squad still sleeps in the capsules behind me: six soldiers, and "
+                            "nobody set a wake-up timer. Waking them comes next. After that, this base has to become "
+                            "our shelter, and I will show you how."),
                        {take_on, c.tr("Wake the squad")}, {take_on, training::skip_caption(c), 0}, &final_8102);
 }
 
