@@ -91,6 +91,16 @@ bool GestureRecognizer::hover(int& x, int& y) const {
     return true;
 }
 
+bool GestureRecognizer::tap_point(int& x, int& y) const {
+    if (hover(x, y)) return true;
+    if (touches_.size() != 1) return false;  // none, or a pinch
+    const Touch& t = touches_.front();
+    if (t.dragged || t.held_seconds + 1e-9 >= tap_hold_limit) return false;
+    x = t.x;
+    y = t.y;
+    return true;
+}
+
 void GestureRecognizer::pointer_move(const RawInput& r) {
     // A finger leaves no pointer resting on the screen; the mouse does, wherever it went last.
     mouse_seen_ = r.pointer == 0;

@@ -47,6 +47,10 @@ public:
     /// Where the mouse rests while no button or finger is down, in window pixels; false before
     /// it has moved over the window, while anything is pressed, and after a finger's touch.
     bool hover(int& x, int& y) const;
+    /// Where a tap would land if the pointer let go now: the resting mouse (as `hover`), or the
+    /// one button or finger down that is neither dragging nor held too long to tap. A quick
+    /// click or a finger shows what it is about to take while it is down, not only once it rests.
+    bool tap_point(int& x, int& y) const;
 
 private:
     struct Touch {

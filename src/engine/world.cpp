@@ -188,9 +188,9 @@ Point World::window_to_room(int wx, int wy) const {
     return {camera_.x + v.x * zoom, camera_.y + v.y * zoom};
 }
 
-bool World::hover_room(Point& at) const {
+bool World::tap_point_room(Point& at) const {
     int wx = 0, wy = 0;
-    if (!gestures_.hover(wx, wy)) return false;
+    if (!gestures_.tap_point(wx, wy)) return false;
     at = window_to_room(wx, wy);
     return true;
 }

@@ -257,9 +257,9 @@ public:
 
     Point window_to_room(int wx, int wy) const;
     Point window_to_view(int wx, int wy) const;
-    /// Where the mouse rests over the room while nothing is pressed; false with no mouse
-    /// (fingers leave none), or while a button or finger is down.
-    bool hover_room(Point& at) const;
+    /// Where a tap would land over the room if the pointer let go now (`tap_point`): the resting
+    /// mouse, or a press still short of a drag or a hold; false otherwise.
+    bool tap_point_room(Point& at) const;
     Point room_to_window(double rx, double ry) const;
 
     /// A hash of the game's state: every instance's type, position and own fields, and the

@@ -57,6 +57,44 @@ TEST(Gestures, OnlyAMouseAtRestHovers) {
     EXPECT_FALSE(g.hover(x, y));  // a finger leaves nothing resting on the screen
 }
 
+TEST(Gestures, ATapPointIsWhereALetGoNowWouldTap) {
+    GestureRecognizer g;
+    int x = 0, y = 0;
+    EXPECT_FALSE(g.tap_point(x, y));
+    // A finger down, and still down: its point, as it rolls within the slop.
+    g.frame({down(1, 400, 300)}, 1.0 / 30);
+    ASSERT_TRUE(g.tap_point(x, y));
+    EXPECT_EQ(x, 400);
+    g.frame({move(1, 405, 302)}, 1.0 / 30);
+    ASSERT_TRUE(g.tap_point(x, y));
+    EXPECT_EQ(x, 405);
+    EXPECT_EQ(y, 302);
+    // Dragged, it would tap nothing.
+    g.frame({move(1, 440, 302)}, 1.0 / 30);
+    EXPECT_FALSE(g.tap_point(x, y));
+    g.frame({up(1, 440, 302)}, 1.0 / 30);
+    EXPECT_FALSE(g.tap_point(x, y)) << "a finger leaves nothing resting";
+    // Held past the tap's limit, the same.
+    g.frame({down(1, 400, 300)}, 1.0 / 30);
+    for (int i = 0; i < 16; ++i) g.frame({}, 1.0 / 30);
+    EXPECT_TRUE(g.tap_point(x, y)) << "17 frames down: a let-go would still tap";
+    g.frame({}, 1.0 / 30);
+    EXPECT_FALSE(g.tap_point(x, y));
+    g.frame({up(1, 400, 300)}, 1.0 / 30);
+    // Two fingers pinch.
+    g.frame({down(1, 400, 300), down(2, 600, 300)}, 1.0 / 30);
+    EXPECT_FALSE(g.tap_point(x, y));
+    g.frame({up(1, 400, 300), up(2, 600, 300)}, 1.0 / 30);
+    // The mouse: at rest, and pressed, at its point.
+    g.frame({move(0, 300, 200)}, 1.0 / 30);
+    ASSERT_TRUE(g.tap_point(x, y));
+    EXPECT_EQ(x, 300);
+    g.frame({down(0, 310, 205)}, 1.0 / 30);
+    ASSERT_TRUE(g.tap_point(x, y));
+    EXPECT_EQ(x, 310);
+    EXPECT_EQ(y, 205);
+}
+
 TEST(Gestures, HoldOfSixTenthsOfASecondIsNoTap) {
     // Release in frame N after the press frame: held for N frames.
     EXPECT_EQ(taps_after_hold(17, 1.0 / 30), 1u);  // 0.567 s

@@ -14,6 +14,8 @@ class ob_sistem;
 
 /// The bar's height in view pixels: panels below it start there.
 inline constexpr double top_bar_height = 44;
+/// Where a panel or card just under the bar starts, so that its rim shows clear of the bar's.
+inline constexpr double below_top_bar = top_bar_height + 6;
 
 /// Draws the bar once a campaign is loaded or begun, while a squad is current and no dialogue
 /// is open.

@@ -9,6 +9,7 @@
 #include "game/battle/battle_controller.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
+#include "game/core/top_bar.h"
 #include "game/development/development_art.h"
 #include "game/development/menu_links.h"
 #include "game/development/modification_cards.h"
@@ -67,6 +68,13 @@ constexpr std::array<Place, 9> places{{
     {5, 1410, 1370, 625},
     {6, 1530, 1490, 625},
 }};
+
+static_assert(places[0].grid_y - ob_osnor_upg::half_h >= below_top_bar, "the grid's top row meets the top bar");
+
+/// The price lines under an unresearched weapon: the first one's middle below the button's
+/// place, and the step from one to the next; each plate is 24 px tall and keeps inside the rim.
+constexpr double price_first = 6, price_step = 26;
+static_assert(price_first + 2 * price_step + 12 <= ob_osnor_upg::half_h - 4, "the last price line sits on the rim");
 
 bool is_column(double code) {
     return code >= num(CatalogueButton::melee) && code <= num(CatalogueButton::main_last);
@@ -372,7 +380,7 @@ void ob_osnor_upg::draw_card(engine::Draw& d, double x, double y, double /*alpha
     for (int stock = 1; stock <= 3; ++stock) {
         const double amount = price[static_cast<std::size_t>(stock - 1)];
         if (amount <= 0) continue;  // its line keeps its place
-        const double line_y = y + 10 + 28 * (stock - 1);
+        const double line_y = y + price_first + price_step * (stock - 1);
         d.rect({x - half_w + 6, line_y - 12, x + half_w - 6, line_y + 12}, plate, 1);  // solid, as the plate under it
         draw_stock_amount(d, stock, amount, x - 30, line_y, 1);
     }

@@ -49,8 +49,8 @@ double& published_price(ob_sis_boi& battle, int column, int stock);
 class ob_osnor_upg : public MenuCard<ob_osnor_upg, ob_knop_2> {
 public:
     static constexpr std::string_view type_name = "ob_osnor_upg";
-    static constexpr double half_w = 56,
-                            half_h = 80;  ///< the button's plate around its place; the top row clears the top bar
+    /// The button's plate around its place; the grid's top row keeps clear of the top bar.
+    static constexpr double half_w = 56, half_h = 75;
 
     double tp_bron = 0;                         ///< class of the soldier it was opened for
     double apgreitL = 0;                        ///< CatalogueLayout

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <numeric>
+#include <utility>
 
 #include <assets/sheet_ids.h>
 
@@ -29,6 +31,10 @@ constexpr engine::Color lead_shadow = engine::Color::hex(0x0e141b), lead_pale = 
 // the frame this far clear of the bars (150 to 136 px over his feet).
 constexpr engine::Color pick_bright = engine::Color::hex(0xffd75e);
 constexpr double pick_margin = 3, bar_top = 150;
+// The selected soldier's ring round his feet: its half sizes, how far its middle stands over
+// the floor line, and the strokes it is drawn with.
+constexpr double ring_half_width = 24, ring_half_height = 7, ring_rise = 2;
+constexpr int ring_steps = 24;
 
 // A magazine of a few rounds is drawn as a row of cells, one a round, so that a full magazine
 // over a badly hurt soldier does not read as his health: a health bar (a monster's, the wall's)
@@ -123,6 +129,18 @@ bool bars_in_crowd(const ob_osn_Un_pex& u) {
     return false;
 }
 
+namespace {
+
+/// A bright lead from (x, top) down to just over his head, ending in a dot there.
+void draw_bright_lead(engine::Draw& d, const ob_osn_Un_pex& u, double x, double top) {
+    const double bottom = u.y - lead_bottom;
+    d.line(x, top, u.x, bottom, 5, lead_shadow, lead_shadow, 0.8);
+    d.line(x, top, u.x, bottom, 3, pick_bright, pick_bright, 1);
+    d.rect({u.x - 3, bottom - 3, u.x + 3, bottom + 3}, pick_bright, 1);
+}
+
+}  // namespace
+
 void draw_bar_lead(engine::Draw& d, const ob_osn_Un_pex& u, double lift, bool crowded, double marks_depth) {
     if (lift <= 0 && !crowded) return;
     // From under his bars, lifted over the crowd's, down to just over his head, where his bars
@@ -132,9 +150,15 @@ void draw_bar_lead(engine::Draw& d, const ob_osn_Un_pex& u, double lift, bool cr
     // Its top keeps under his bars where the view's edge moves them in.
     const std::size_t start = d.recorded();
     const double top = u.y - lead_top - lift, bottom = u.y - lead_bottom, from = marks_x(u);
-    d.line(from, top, u.x, bottom, 3, lead_shadow, lead_shadow, 0.7);
-    d.line(from, top, u.x, bottom, 1.2, lead_pale, lead_pale, 0.85);
-    d.rect({u.x - 2, bottom - 2, u.x + 2, bottom + 2}, lead_pale, 0.85);
+    if (u.Aktiv_Klik == 2) {
+        // The selected soldier's is bright: his arrow stands among the crowd's bars, and a
+        // player who tapped into the crowd sees at once which head it took.
+        draw_bright_lead(d, u, from, top);
+    } else {
+        d.line(from, top, u.x, bottom, 3, lead_shadow, lead_shadow, 0.7);
+        d.line(from, top, u.x, bottom, 1.2, lead_pale, lead_pale, 0.85);
+        d.rect({u.x - 2, bottom - 2, u.x + 2, bottom + 2}, lead_pale, 0.85);
+    }
     d.lift_since(start, marks_depth);
 }
 
@@ -146,10 +170,28 @@ void draw_tap_pick(engine::Draw& d, const ob_osn_Un_pex& u, double lift, double 
         const engine::Color c = out > pick_margin + 2 ? lead_shadow : pick_bright;
         d.rect({x - bar_width / 2 - out, top - out, x + bar_width / 2 + out, foot + out}, c, 0.95, true);
     }
-    const double bottom = u.y - lead_bottom;
-    d.line(x, foot + pick_margin, u.x, bottom, 5, lead_shadow, lead_shadow, 0.8);
-    d.line(x, foot + pick_margin, u.x, bottom, 3, pick_bright, pick_bright, 1);
-    d.rect({u.x - 3, bottom - 3, u.x + 3, bottom + 3}, pick_bright, 1);
+    draw_bright_lead(d, u, x, foot + pick_margin);
+    d.lift_since(start, marks_depth);
+}
+
+void draw_selected_ring(engine::Draw& d, const ob_osn_Un_pex& u, double marks_depth) {
+    // In a crowd his arrow and bars stand among his comrades'; the ring marks the one figure
+    // the tap took, where the player looks for him, the moment it took him. Its back half lies
+    // behind his feet; its front half in front of every comrade's, which would hide it.
+    const auto at = [&](int k) {
+        const double a = 2 * std::numbers::pi * k / ring_steps;
+        return engine::Point{u.x + ring_half_width * std::cos(a), u.y - ring_rise + ring_half_height * std::sin(a)};
+    };
+    const auto half = [&](int from) {
+        for (const auto& [width, colour] : {std::pair{5.0, lead_shadow}, std::pair{3.0, pick_bright}})
+            for (int k = from; k < from + ring_steps / 2; ++k) {
+                const engine::Point a = at(k), b = at(k + 1);
+                d.line(a.x, a.y, b.x, b.y, width, colour, colour, 1);
+            }
+    };
+    half(ring_steps / 2);  // the back half, over his feet on the screen
+    const std::size_t start = d.recorded();
+    half(0);
     d.lift_since(start, marks_depth);
 }
 

@@ -41,10 +41,15 @@ void draw_magazine_bars(engine::Draw& d, const ob_osn_Un_pex& u, double x, doubl
 /// A thin lead from his bars down to him when he stands in a crowd (`lift` raising them over
 /// the crowd's, or in its lowest row), so that a bar over several soldiers reads as his. It is
 /// drawn in front of the comrades' bars it passes, so that it never seems to end at theirs.
+/// The selected soldier's is bright.
 void draw_bar_lead(engine::Draw& d, const ob_osn_Un_pex& u, double lift, bool crowded, double marks_depth);
 /// A bright frame round his bars and a bright lead down to his head: a tap where the mouse
-/// rests would select him, and in a crowd the player sees which of the soldiers that is.
+/// rests, or where a press is down, would select him, and in a crowd the player sees which
+/// of the soldiers that is.
 void draw_tap_pick(engine::Draw& d, const ob_osn_Un_pex& u, double lift, double marks_depth);
+/// A bright ring on the floor round the selected soldier's feet, drawn before his body: its
+/// front half stands in front of his comrades' feet (lifted to `marks_depth`).
+void draw_selected_ring(engine::Draw& d, const ob_osn_Un_pex& u, double marks_depth);
 /// The energy bar, where the secondary's would be.
 void draw_energy_bar(engine::Draw& d, const ob_osn_Un_pex& u, double x, double lift);
 

@@ -53,7 +53,6 @@ void ob_osn_Un_pex::marks(engine::Draw& d, double lift) {
     // His bars and the signs beside them keep whole inside the view by its edges.
     const double mx = marks_x(*this);
     if (Aktiv_Klik == 2) {
-        if (rabota == 0) d.sprite(sheets::r_strel_go2, N_ykklas, x, y - 152, 1, 1, 0, engine::Color::white(), 0.8);
         if (aktv_lin2 == 1 && Cik_Ak >= 61 && Cik_Ak <= 69) {
             // The main weapon's reach on each side, shading from black to dark red.
             depth = depth_aiming;
@@ -61,7 +60,12 @@ void ob_osn_Un_pex::marks(engine::Draw& d, double lift) {
             d.line(x - lines.x_lin11, y + lines.y_lin1, x - lines.x_lin12, y + lines.y_lin1, 3, from, to);
             d.line(x + lines.x_lin21, y + lines.y_lin2, x + lines.x_lin22, y + lines.y_lin2, 3, from, to);
         }
+        // His arrow and bars stand in front of the crowd's: the next row of bars would hide
+        // the arrow, the one sign of which soldier the tap took.
+        const std::size_t selected_start = d.recorded();
+        if (rabota == 0) d.sprite(sheets::r_strel_go2, N_ykklas, x, y - 152, 1, 1, 0, engine::Color::white(), 0.8);
         draw_magazine_bars(d, *this, mx, lift);
+        d.lift_since(selected_start, depth_marks);
         return;
     }
     const bool asleep = Cik_Ak >= 241 && Cik_Ak <= 244;
@@ -164,6 +168,7 @@ void ob_osn_Un_pex::draw_grenade_window(engine::Draw& d) {
 void ob_osn_Un_pex::draw(engine::Draw& d) {
     if (!soldier_state::in_vehicle(Cik_Ak)) {
         if (grenade_may_fly()) draw_grenade_window(d);
+        if (Aktiv_Klik == 2) draw_selected_ring(d, *this, depth_marks);
         PersonLook look;
         look.frame = stats.ris_unbr;
         look.holds_item = ak_org > 0;
@@ -179,7 +184,7 @@ void ob_osn_Un_pex::draw(engine::Draw& d) {
     // In a crowd his bars and marks stand in a row of their own, over him still.
     const double lift = bar_lift(*this);
     draw_bar_lead(d, *this, lift, lift > 0 || bars_in_crowd(*this), depth_marks);
-    if (engine::Point mouse; world().hover_room(mouse) && soldier_a_tap_selects(world(), mouse.x, mouse.y) == this)
+    if (engine::Point at; world().tap_point_room(at) && soldier_a_tap_selects(world(), at.x, at.y) == this)
         draw_tap_pick(d, *this, lift, depth_marks);
     marks(d, lift);
     if (tm_VTM > 0) {

@@ -32,7 +32,7 @@ constexpr double tab_y[8] = {0, 120, 230, 340, 450, 560, 670, 780};
 // The weapons tab's column of panels, level with the weapon buttons' rows; the melee panel
 // stands a little lower, so that its top clears the top bar.
 constexpr double weapons_panel_x = 570;
-constexpr double weapons_panel_y[4] = {0, top_bar_height + 6 + ob_opis_or2::half_h, 375, 625};
+constexpr double weapons_panel_y[4] = {0, below_top_bar + ob_opis_or2::half_h, 375, 625};
 constexpr double picture_room = 64;  ///< the weapon picture's square in the panel
 constexpr double cock_seconds = 2;   ///< a weapon that must be cocked loses this per shot
 constexpr engine::Color paper = engine::Color::hex(0xf2efe6);

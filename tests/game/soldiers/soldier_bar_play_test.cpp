@@ -16,6 +16,7 @@
 #include "game/battle/tap_marker.h"
 #include "game/battle/wave_generator.h"
 #include "game/core/sistem.h"
+#include "game/core/top_bar.h"
 #include "game/development/modification_cards.h"
 #include "game/development/skill_cards.h"
 #include "game/development/weapon_research.h"
@@ -222,6 +223,21 @@ TEST(SoldierBarPlay, ASoldierWithAClassSeesHisSkillsAndWeaponsFromChapterTwo) {
                          b.y + ob_osnor_upg::half_h});
     ASSERT_GT(cards.size(), 3u);
     const auto& requests = n.w().draw_list().requests();
+    // Every plate drawn for a panel or a button, the top row's too, starts clear below the top
+    // bar, with room for both rims.
+    const engine::Rect view = n.w().camera().view();
+    const double clear = view.top + below_top_bar * view.height() / engine::Camera::rest_height;
+    std::size_t plates = 0;
+    for (const engine::DrawRequest& r : requests) {
+        if (r.kind != engine::DrawRequest::Kind::sprite || r.sprite.sheet != sheets::ui_card) continue;
+        const engine::Rect cover = engine::request_cover(r, testing::baked_data().sheets);
+        const double cx = (cover.left + cover.right) / 2, cy = (cover.top + cover.bottom) / 2;
+        if (std::none_of(cards.begin(), cards.end(), [&](const engine::Rect& c) { return c.contains(cx, cy); }))
+            continue;
+        ++plates;
+        EXPECT_GE(cover.top, clear) << "a plate at " << cx << " meets the top bar";
+    }
+    EXPECT_GE(plates, cards.size());
     std::size_t backdrop = requests.size(), first_plate = requests.size();
     for (std::size_t i = 0; i < requests.size(); ++i) {
         const engine::DrawRequest& r = requests[i];

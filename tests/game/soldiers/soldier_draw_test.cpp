@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -254,7 +255,8 @@ struct Mark {
 struct MarkRoom : testing::TestRoom {
     engine::SheetTable sheets = [] {
         engine::SheetTable t;
-        const int last = std::max(static_cast<int>(sheets::ris_shtraf), static_cast<int>(sheets::rs_eff_slbst));
+        const int last = std::max({static_cast<int>(sheets::ris_shtraf), static_cast<int>(sheets::rs_eff_slbst),
+                                   static_cast<int>(sheets::r_strel_go2), static_cast<int>(sheets::ui_soldier_bars)});
         for (int i = 0; i <= last; ++i) {
             engine::SheetInfo info;
             info.name = "sheet" + std::to_string(i);
@@ -341,6 +343,56 @@ TEST(SoldierDrawing, HisMarksStandInFrontOfAComradeDrawnAfterHim) {
     ASSERT_EQ(mark_places.size(), 2u);
     ASSERT_FALSE(comrade_bars.empty());
     for (std::size_t mark : mark_places) EXPECT_GT(mark, comrade_bars.back());
+}
+
+TEST(SoldierDrawing, TheSoldierATapTookStandsOutOfHisCrowdAtOnce) {
+    // Three abreast: his neighbours' bars rise to the next row, where his arrow stands, and
+    // their feet stand round his. Both comrades are made after him and draw later.
+    MarkRoom room;
+    auto& w = room.w();
+    auto& u = w.create<ob_Unit_A>(1000, 955);
+    auto& left = w.create<ob_Unit_A>(975, 955);
+    auto& right = w.create<ob_Unit_A>(1025, 955);
+    for (ob_Unit_A* s : {&u, &left, &right}) {
+        s->max_RR3 = 30;
+        s->S3_RR = 15;
+    }
+    u.Aktiv_Klik = 2;
+    room.frames(1);
+    constexpr engine::Color bright = engine::Color::hex(0xffd75e);
+    std::size_t arrow = 0, comrades_last = 0;
+    std::vector<std::size_t> ring_front;
+    double ring_left = u.x, ring_right = u.x;
+    const auto& requests = w.draw_list().requests();
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const engine::DrawRequest& r = requests[i];
+        if (r.kind == engine::DrawRequest::Kind::sprite && r.sprite.sheet == sheets::r_strel_go2) arrow = i;
+        for (const ob_Unit_A* c : {&left, &right})
+            if ((r.kind == engine::DrawRequest::Kind::rect && r.rect.rect.left == c->x - 24) ||
+                (r.kind == engine::DrawRequest::Kind::sprite && r.sprite.sheet == sheets::ui_soldier_bars &&
+                 r.sprite.x == c->x))
+                comrades_last = i;
+        // The ring round his feet: bright strokes at the floor, in front of the feet there.
+        if (r.kind == engine::DrawRequest::Kind::line && r.line.from == bright && r.line.y1 > u.y - 3 &&
+            r.line.y2 > u.y - 3 && std::abs(r.line.x1 - u.x) <= 25) {
+            ring_front.push_back(i);
+            ring_left = std::min(ring_left, r.line.x1);
+            ring_right = std::max(ring_right, r.line.x1);
+        }
+    }
+    ASSERT_GT(arrow, 0u) << "his arrow";
+    ASSERT_GT(comrades_last, 0u) << "his comrades' bars";
+    EXPECT_GT(arrow, comrades_last) << "his arrow hides under a comrade's bars";
+    ASSERT_FALSE(ring_front.empty()) << "no ring round his feet";
+    EXPECT_LT(ring_left, u.x - 20);
+    EXPECT_GT(ring_right, u.x + 20);
+    for (std::size_t i : ring_front) EXPECT_GT(i, comrades_last) << "the ring's front half under a comrade";
+
+    // Nobody selected: no ring.
+    u.Aktiv_Klik = 0;
+    room.frames(1);
+    for (const engine::DrawRequest& r : w.draw_list().requests())
+        EXPECT_FALSE(r.kind == engine::DrawRequest::Kind::line && r.line.from == bright && r.line.y1 > u.y - 3);
 }
 
 TEST(SoldierDrawing, TheWarningSignShowsHisLevelAndOnlyTheCriticalOnePulses) {
