@@ -257,8 +257,7 @@ void ob_menu_osn::draw_card(engine::Draw& d, double x, double y, double fade) {
             if (!g) return;
             if (g->tm_vn > ob_osn_Gener::next_wave_window) {
                 // The training's pointer leads instead (its lock may hold this button).
-                if (w.exists<ob_tichina>() && !any_named(w, "ob_trng"))
-                    draw_beat_frame(d, x, y, w.frame_number(), alpha);
+                if (w.exists<ob_tichina>() && !tutorial_leads(w)) draw_beat_frame(d, x, y, w.frame_number(), alpha);
                 d.sprite(sheets::ris_Interf, icon_next_wave, x, y, 1, 1, 0, white, alpha);
             } else if (g->tm_vn == 0)
                 d.sprite(sheets::ris_Interf, icon_battle_menu, x, y, 1, 1, 0, white, alpha);

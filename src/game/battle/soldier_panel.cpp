@@ -22,6 +22,7 @@
 #include "game/core/tap_layers.h"
 #include "game/core/text_marks.h"
 #include "game/core/vital_icons.h"
+#include "game/soldiers/backpack.h"
 #include "game/soldiers/call_signs.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_bars.h"
@@ -38,6 +39,8 @@ constexpr double panel_w = soldier_panel_width, panel_h = soldier_panel_height;
 /// On the 900-high layout.
 constexpr double panel_top = 900 - soldier_panel_bottom_gap - panel_h;
 constexpr double slide_fade = 150;  ///< slide offset at which the panel has faded out
+/// Between the backpack's legend and its cards.
+constexpr double backpack_panel_depth = (backpack_legend_depth + backpack_card_depth) / 2;
 
 /// The columns of figures: vitals, ailments and armour, rounds and points, from here to
 /// `figures_right`.
@@ -75,6 +78,12 @@ std::string whole(double v) {
 }
 std::string percent(double v) {
     return whole(v) + "%";
+}
+/// A vital as the soldier holds it now, not as his record kept it at his last needs cycle: a
+/// bandage or a kit shows at once. A kit may take a vital past its bounds until that cycle
+/// brings it back, so the reading keeps to 0-100 %.
+std::string vital(double v) {
+    return percent(std::clamp(v, 0.0, 100.0));
 }
 
 }  // namespace
@@ -146,6 +155,7 @@ void ob_sis_boi::draw(engine::Draw& d) {
     if (aktiv_id.get()) panel_shows_ = aktiv_id;
     const ob_osn_Un_pex* soldier = panel_shows_.get();
     if (!soldier) return;
+    const std::size_t start = d.recorded();
     // Drawn in the view's own units; the view's corner there is (0, 0).
     d.set_space(engine::Space::view);
     const double panel_y = pinned_panel_top(w);
@@ -156,7 +166,6 @@ void ob_sis_boi::draw(engine::Draw& d) {
     d.rect({left, top, left + panel_w, top + panel_h}, plate, card_plate_alpha(opacity));
     d.rect({left, top, left + panel_w, top + panel_h}, edge, card_plate_alpha(opacity), true);
 
-    const SoldierSlot& slot = s.S[soldier->sold_N];
     engine::TextStyle style;
     style.font = fonts::small_bold;
     style.halign = engine::HAlign::left;
@@ -175,20 +184,20 @@ void ob_sis_boi::draw(engine::Draw& d) {
     };
     const std::string full = percent(100);
     const Cell cells[] = {
-        {vitals_column, 1, catalogue_text("Health {}"), percent(soldier->HP), full},
-        {vitals_column, 2, catalogue_text("Energy {}"), percent(soldier->EN), full},
-        {vitals_column, 3, catalogue_text("Food {}"), percent(slot.ED), full},
-        {vitals_column, 4, catalogue_text("Water {}"), percent(slot.VD), full},
+        {vitals_column, 1, catalogue_text("Health {}"), vital(soldier->HP), full},
+        {vitals_column, 2, catalogue_text("Energy {}"), vital(soldier->EN), full},
+        {vitals_column, 3, catalogue_text("Food {}"), vital(soldier->ED), full},
+        {vitals_column, 4, catalogue_text("Water {}"), vital(soldier->VD), full},
         {ailments_column, 1, catalogue_text("Armour {}"), percent(soldier->stats.BR), full},
-        {ailments_column, 2, catalogue_text("Bleeding {}"), percent(slot.KT), full},
-        {ailments_column, 3, catalogue_text("Infection {}"), percent(slot.ZD), full},
-        {ailments_column, 4, catalogue_text("Radiation {}"), percent(slot.RD), full},
+        {ailments_column, 2, catalogue_text("Bleeding {}"), vital(soldier->KT), full},
+        {ailments_column, 3, catalogue_text("Infection {}"), vital(soldier->ZD), full},
+        {ailments_column, 4, catalogue_text("Radiation {}"), vital(soldier->RD), full},
         {figures_column, 1, catalogue_text("Main {}"),
          magazine_reading(soldier->S3_RR, soldier->max_RR3, soldier->osob_pyl),
          magazine_reading(soldier->max_RR3, soldier->max_RR3, soldier->osob_pyl)},
         {figures_column, 2, catalogue_text("Sidearm {}"), magazine_reading(soldier->S2_RR, soldier->max_RR2, 0),
          magazine_reading(soldier->max_RR2, soldier->max_RR2, 0)},
-        {figures_column, 4, catalogue_text("Points {}"), whole(slot.NV_bons), whole(slot.NV_bons)},
+        {figures_column, 4, catalogue_text("Points {}"), whole(soldier->NV_bons), whole(soldier->NV_bons)},
     };
     // A vital that is low or critical makes room at the end of its cell for its warning sign.
     auto warned = [&](Column column, int row) {
@@ -286,6 +295,10 @@ void ob_sis_boi::draw(engine::Draw& d) {
                  x0 + columns.left[column] + columns.width[column] - soldier_panel_sign_width / 2,
                  y0 + row_top(row) + row_pitch / 2, sign_scale, sign_scale, 0, engine::Color::white(), sign_opacity);
     }
+    // The backpack's legend runs down the whole left side, and under it the panel was gone
+    // just while a kit or a bandage was used: it stands in front of the legend, beside the
+    // cards, so that what each use does to his vitals is seen at once.
+    if (any_named(w, "ob_mn_ryczak")) d.lift_since(start, backpack_panel_depth);
 }
 
 }  // namespace holdout

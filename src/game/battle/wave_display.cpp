@@ -21,8 +21,8 @@
 #include "game/battle/view_clearance.h"
 #include "game/battle/wave_generator.h"
 #include "game/core/menu_card.h"
-#include "game/core/named_types.h"
 #include "game/soldiers/soldier.h"
+#include "game/tutorial/tutorial.h"
 
 namespace holdout {
 
@@ -87,13 +87,14 @@ engine::Point sign_place(const engine::World& w, double x, double y) {
 
 /// The quiet start's note: a newcomer does not know that the night waits for him, nor how to
 /// start it, so while nothing is selected a plate under the panel says both (the next-wave
-/// button beats while the quiet start holds). The training leads with its own words instead.
+/// button beats while the quiet start holds). The training leads with its own words instead, as
+/// long as it leads in this scene.
 constexpr double hint_top = 118, hint_top_under_warning = 124, hint_width = 680, hint_pad = 12;
 constexpr Color hint_ink = Color::hex(0xf2efe6);
 
 bool quiet_hint_shown(const engine::World& w) {
     // It names the next-wave button, so it goes while a panel covers the bar.
-    if (any_named(w, "ob_trng") || !battle_bar_uncovered(w)) return false;
+    if (tutorial_leads(w) || !battle_bar_uncovered(w)) return false;
     const ob_sis_boi* battle = w.first<ob_sis_boi>();
     return battle && !battle->aktiv_id;
 }

@@ -23,7 +23,6 @@ namespace holdout {
 
 namespace {
 
-constexpr double legend_depth = -5000, card_depth = -5100;
 constexpr double refusal_frames = 30, check_period = 10, pulse = 120;
 constexpr double solid_disc = 14;  ///< the frame of the disc under every item
 constexpr engine::Color ink = engine::Color::hex(0x0e141b);
@@ -163,7 +162,7 @@ void ob_mn_ryczak::open(engine::World& world) {
 
 void ob_mn_ryczak::create() {
     MenuCard::create();
-    depth = card_depth;
+    depth = backpack_card_depth;
     box = engine::Rect{-half, -half, half, half};
 }
 
@@ -183,7 +182,7 @@ void ob_mn_ryczak::first_step() {
     // the button, not for the explosive rounds now under it.
     shown_frame = w.frame_number() + 1;
     if (is_code(knop_kntr, BackpackCard::legend)) {
-        depth = legend_depth;
+        depth = backpack_legend_depth;
         skr_Zamed_A(w, kont_vrem);
     }
     const CardRow& r = row_of(knop_kntr);

@@ -11,6 +11,9 @@
 
 namespace holdout {
 
+/// The backpack's legend runs down the view's left side behind its cards.
+inline constexpr double backpack_legend_depth = -5000, backpack_card_depth = -5100;
+
 class ob_osn_Un_pex;
 class ob_sistem;
 

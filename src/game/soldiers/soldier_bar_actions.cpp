@@ -29,6 +29,7 @@ constexpr double line_rapid_reload = 151, line_explosive = 152;
 constexpr double refusal_frames = 30;
 constexpr double multiplier_dx = 8;                  ///< the rapid-reload multiplier, right of the icon's centre
 constexpr double mark_refused = 0, mark_active = 1;  // frames of the marks' sheet
+constexpr double badge_waiting = 0;                  // the amber badge of an action that waits
 constexpr engine::Color ink = engine::Color::hex(0x0e141b);
 constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
 
@@ -164,9 +165,19 @@ void ob_menu_un::draw_combat(engine::Draw& d, double x, double y) {
     // The button's picture is its plate, as solid as the bar's other buttons.
     const auto icon = [&] { d.sprite(sheets::ris_Interf, n_ris, x, y, 1, 1, 0, white, 1); };
 
+    // A loaded special round goes with his next main-weapon shot, and an armed grenade with the
+    // first monster ahead of him while he fires: the tick alone read as done, and a newcomer
+    // waited for a blast that comes only then. The badge says that it waits.
+    const auto waiting = [&] {
+        // TRANSLATORS: under a combat action that waits for the soldier's next shot or target
+        badge(badge_waiting, w.texts().tr("armed"));
+    };
     if (is_code(knop_kntr, SoldierCard::special_attack)) {
         if (u->osob_atak > 0 || u->osob_pyl > 0) icon();
-        if (u->osob_pyl > 0) mark(mark_active, 0.65);
+        if (u->osob_pyl > 0) {
+            mark(mark_active, 0.65);
+            waiting();
+        }
         return;
     }
     icon();
@@ -186,9 +197,10 @@ void ob_menu_un::draw_combat(engine::Draw& d, double x, double y) {
         const double cost = koff_rr_rr > 0 ? koff_rr_rr : 1;
         badge(5, whole(u->dop_bkrr) + " /" + panel_number(std::floor(u->gotov_rr / cost * 100) / 100));
     } else if (is_code(knop_kntr, SoldierCard::quick_grenade)) {
-        if (u->Aktiv_RGA != 0)
+        if (u->Aktiv_RGA != 0) {
             mark(mark_active, 0.65);
-        else
+            waiting();
+        } else
             badge(6, whole(s.grn_A1));
     } else if (is_code(knop_kntr, SoldierCard::quick_stimulant)) {
         if (u->tm_VTM > 0)

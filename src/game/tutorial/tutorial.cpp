@@ -133,6 +133,15 @@ void open_tutorial_dialogue(engine::World& w, double number, bool normal_speed) 
     chat.otrdoas = 0;
 }
 
+bool tutorial_leads(const engine::World& w) {
+    const ob_trng* tutorial = w.first<ob_trng>();
+    if (!tutorial) return false;
+    // Until it has read its stage it may yet lead, so nothing of the night's own shows early.
+    if (tutorial->str_load != 0) return true;
+    return tutorial->trng_1 >= static_cast<int>(TutorialStage::first_steps) &&
+           tutorial->trng_1 < static_cast<int>(TutorialStage::world_map);
+}
+
 void ob_trng::create() {
     depth = pointer_depth;
 }

@@ -148,4 +148,10 @@ private:
 /// frame rate back to 30.
 void open_tutorial_dialogue(engine::World& w, double number, bool normal_speed = true);
 
+/// Whether the training still leads the player in this scene, with its own words, hand and
+/// lock: up to its stage at the first location, whose hand leads to the pause button. Once that
+/// is tapped its stage is the world map's, which does nothing in a battle scene, so the night's
+/// own guidance is the player's again.
+bool tutorial_leads(const engine::World& w);
+
 }  // namespace holdout

@@ -261,6 +261,22 @@ TEST(BattleController, TheSoldierPanelShowsTheSelectedSoldierAndHidesUnderAPanel
         if (q.kind == engine::DrawRequest::Kind::text && q.text.text == "Water 41%") water = true;
     EXPECT_TRUE(water);
 
+    // A bandage or a kit changes his vitals at once, and the panel says so in the next frame,
+    // not at his next needs cycle; a use past the bounds reads within them until that cycle.
+    const auto panel_reads = [&r](const std::string& text) {
+        for (const auto& q : r.w().draw_list().requests())
+            if (q.kind == engine::DrawRequest::Kind::text && q.text.text == text) return true;
+        return false;
+    };
+    soldier.KT = 37;
+    soldier.ED = 64;
+    r.frames(1);
+    EXPECT_TRUE(panel_reads("Bleeding 37%"));
+    EXPECT_TRUE(panel_reads("Food 64%"));
+    soldier.KT = -4;
+    r.frames(1);
+    EXPECT_TRUE(panel_reads("Bleeding 0%"));
+
     r.w().create<ob_knop_2>(0, 0);
     r.frames(1);
     EXPECT_TRUE(drawn_texts(r).empty());

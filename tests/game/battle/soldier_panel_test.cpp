@@ -168,6 +168,8 @@ TEST(SoldierPanel, LongestReadingsInEveryLanguageKeepApartAtASoundSize) {
         // as wide as the one on its left, so Russian's longest vitals give up a little more.
         s.S[1].KT = s.S[1].ZD = s.S[1].RD = 100;
         s.S[1].ED = s.S[1].VD = 100;
+        soldier->KT = soldier->ZD = soldier->RD = 100;
+        soldier->ED = soldier->VD = 100;
         soldier->HP = soldier->EN = 100;
         soldier->stats.BR = 100;
         for (double& level : soldier->needs.rs_slb) level = 0;
