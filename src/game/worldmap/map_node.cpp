@@ -239,9 +239,11 @@ ob_osnmap_a::ValuesPlace ob_osnmap_a::values_place() const {
     // from under it as from under the top bar.
     const double left = map_bar_right_edge(world());
     // A point out of the view takes its values with it, rather than leave a part of them cut at
-    // the view's edge or under the bar. So does one whose ring a side edge cuts: moved in whole
-    // beside a ring cut in half, its values floated apart from it, as if they were nobody's.
-    if (x - ring_radius < left || x + ring_radius > view.right || y < view.top || y > view.bottom) return at;
+    // the view's edge or under the bar. So does one whose ring a side edge or the bottom edge
+    // cuts: moved in whole beside a ring cut in half, its values floated apart from it, as if
+    // they were nobody's, and at the bottom they rose among the rows of the point above.
+    if (x - ring_radius < left || x + ring_radius > view.right || y < view.top || y + ring_radius > view.bottom)
+        return at;
     // A point under the game menu's plate keeps its values under it too, rather than let a row
     // show below the plate's edge as if it were the menu's.
     if (const auto menu = settings_menu_plate(world()); menu && menu->contains(x, y)) return at;

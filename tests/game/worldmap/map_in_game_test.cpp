@@ -136,9 +136,10 @@ TEST(MapInGame, APointsValuesShowWholeBelowTheTopBarOrNotAtAll) {
     }
 }
 
-TEST(MapInGame, APointsValuesGoWithItWhenASideEdgeCutsItsRing) {
+TEST(MapInGame, APointsValuesGoWithItWhenAnEdgeCutsItsRing) {
     // A point whose ring the view's side edge cut in half kept its values whole inside the view,
-    // moved in along the row until they floated apart from it.
+    // moved in along the row until they floated apart from it; one cut by the bottom edge put
+    // its rows over itself, among those of the point above it.
     OpenMap map(3);
     Game& game = map.game;
     ob_sis_map* target = game.world().first<ob_sis_map>();
@@ -150,15 +151,23 @@ TEST(MapInGame, APointsValuesGoWithItWhenASideEdgeCutsItsRing) {
     ASSERT_NE(point, nullptr);
     point->temp_map = -77;  // a temperature no other point shows
     struct Case {
-        double from_edge;  // the point's middle from the view's side edge
+        double from_edge;  // the point's middle from the view's edge
         bool shown;
     };
+    enum class Edge { left, right, bottom };
     for (const Case c : {Case{10, false}, Case{30, false}, Case{45, true}, Case{200, true}}) {
-        for (const bool left : {true, false}) {
-            SCOPED_TRACE(::testing::Message() << c.from_edge << (left ? " from the left" : " from the right"));
-            target->x = point->x + (left ? 800 - c.from_edge : c.from_edge - 800);
+        for (const Edge edge : {Edge::left, Edge::right, Edge::bottom}) {
+            SCOPED_TRACE(::testing::Message() << c.from_edge << " from edge " << static_cast<int>(edge));
+            target->x = point->x + (edge == Edge::left ? 800 - c.from_edge : c.from_edge - 800);
             target->y = point->y;
             game.frame({});
+            if (edge == Edge::bottom) {
+                // the view may not go far enough down the map: the point comes to its edge
+                const engine::Rect view = game.world().camera().view();
+                point->x = (view.left + view.right) / 2;
+                point->y = view.bottom - c.from_edge;
+                game.frame({});
+            }
             bool seen = false;
             for (const drive::ScreenText& t : drive::screen_texts(game.world())) seen = seen || t.text == "-77t";
             EXPECT_EQ(seen, c.shown);
