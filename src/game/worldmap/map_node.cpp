@@ -146,13 +146,16 @@ void ob_osnmap_a::take_tap() {
     Aktiv_Klik = 0;
     if (klik_GO != 1) {
         // Only a travel target takes the squad anywhere, and another point answers with no
-        // sound; the squad's own point, tapped under its pin, shows where the squad stands.
+        // sound; the squad's own point, or its pin (whose head may stand nearer a neighbour
+        // than the point under it), shows where the squad stands.
         // Any other point shows the red mark where it was tapped, silent as the point is, so
         // that a tap on a point out of reach is seen to be refused rather than lost; and why:
         // the ring shows where the squad stands and the points it is offered nod, since a
         // squad goes one road at a time from where it is.
         ob_GPS_Otr* marker = world().first<ob_GPS_Otr>();
-        if (marker && bbox().contains(marker->x, marker->y)) {
+        const engine::World::TapSeen& tap = world().last_tap();
+        const engine::Point at = world().camera().view_to_room(engine::Point{tap.view_x, tap.view_y});
+        if (marker && (bbox().contains(marker->x, marker->y) || marker->pin_box().contains(at.x, at.y))) {
             marker->show_where();
             return;
         }

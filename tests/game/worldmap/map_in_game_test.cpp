@@ -175,6 +175,35 @@ TEST(MapInGame, APointsValuesGoWithItWhenAnEdgeCutsItsRing) {
     }
 }
 
+TEST(MapInGame, ATapOnTheSquadsPinShowsWhereTheSquadStands) {
+    // The pin's head stands nearer the point up the road than the squad's own point: that point
+    // took the tap and put the refusal mark over the squad's own pin.
+    testing::RealGame g{"map-pin"};
+    g.enter("rm_map_Osn", 100);
+    g.run("wait 100");
+    ob_GPS_Otr* squad = g.w().first<ob_GPS_Otr>();
+    ASSERT_NE(squad, nullptr);
+    const ob_sistem& s = sistem(g.w());
+    const engine::Rect pin = squad->pin_box();
+    const double head_x = (pin.left + pin.right) / 2, head_y = pin.top + (pin.bottom - pin.top) / 4;
+    ob_osnmap_a* up_the_road = nullptr;
+    for (ob_osnmap_a& n : g.w().each<ob_osnmap_a>())
+        if (!up_the_road && n.klik_GO == 0 && !n.bbox().contains(squad->x, squad->y)) up_the_road = &n;
+    ASSERT_NE(up_the_road, nullptr);
+    up_the_road->x = head_x;
+    up_the_road->y = head_y - 60;
+    g.run("wait 1");
+    ASSERT_EQ(squad->ping, 0);
+    g.tap_room(head_x, head_y);
+    g.run("wait 2");
+    EXPECT_GT(squad->ping, 0) << "the ring shows where the squad stands";
+    EXPECT_FALSE(s.refusal_mark.showing()) << "nothing was refused";
+    // The point itself, tapped at its middle, is still out of reach.
+    g.tap_room(up_the_road->x, up_the_road->y);
+    g.run("wait 2");
+    EXPECT_TRUE(s.refusal_mark.showing());
+}
+
 TEST(MapInGame, TheSquadsPinStandsInFrontOfThePoints) {
     // The points were made after the pin and drawn over it: on a point, the pin's tip and half
     // its head were hidden under the point's disc.
