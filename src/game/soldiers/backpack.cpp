@@ -30,16 +30,16 @@ constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
 // The plate the items stand on, on the layout: around every item's ring at its use pulse, the
 // count plates over the upper row and the theme icons under the lower one. Card 1 (the legend)
 // draws it, behind the other cards, so that the set reads as one panel over the room rather
-// than loose discs. It stands on the view's bottom edge, docked there: it ends at the edge with
-// no rim along it, for the lower row's theme icons reach down to 8 px above the edge, where a
-// rim's lines would run through them.
+// than loose discs. It reaches down to the view's bottom edge and closes there with its rim on
+// all four sides, so it reads as a whole panel and not as one cut off by the screen: the lower
+// row's theme icons end 8 px above the edge, just over the rim, and are drawn over the plate.
 constexpr engine::Rect set_plate{520, 636, 1580, 900};
 constexpr engine::Point legend_place{1500, 835};
 // A tap on the plate goes to the item nearest it, so the plate is laid out as one tile for
 // each item, reaching halfway to its neighbours: the gap between two rings belongs to one of
 // them, and shows it (where the bar's backpack button stood, the explosive rounds' tile). The
-// lower row's tiles run down to the view's edge, under the theme icons.
-constexpr double tile_half_width = 90, row_split = 772.5, tile_gap = 3, tile_inset = 7, layout_bottom = 900;
+// tiles keep inside the plate's rim, the lower row's as the upper row's.
+constexpr double tile_half_width = 90, row_split = 772.5, tile_gap = 3, tile_inset = 7;
 constexpr engine::Color tile_fill = engine::Color::hex(0x2a333d);
 
 using namespace vital_icon;
@@ -362,7 +362,7 @@ void ob_mn_ryczak::draw_legend(engine::Draw& d) {
         const engine::Point p = screen_place();
         const double dx = p.x + 5 * x_gran - legend_place.x, dy = p.y - legend_place.y;
         draw_card_plate(d, {set_plate.left + dx, set_plate.top + dy, set_plate.right + dx, set_plate.bottom + dy},
-                        CardLook::normal, 0.9 - x_gran / 10, PlateRim::open_bottom);
+                        CardLook::normal, 0.9 - x_gran / 10);
     }
     engine::TextStyle st;
     st.font = fonts::small_bold;
@@ -382,7 +382,7 @@ engine::Rect ob_mn_ryczak::tile_at(double x, double y) const {
     return {std::max(r.xto - tile_half_width, set_plate.left + tile_inset) + tile_gap + dx,
             (upper ? set_plate.top + tile_inset : row_split) + tile_gap + dy,
             std::min(r.xto + tile_half_width, set_plate.right - tile_inset) - tile_gap + dx,
-            (upper ? row_split : layout_bottom) - tile_gap + dy};
+            (upper ? row_split : set_plate.bottom - tile_inset) - tile_gap + dy};
 }
 
 void ob_mn_ryczak::draw(engine::Draw& d) {

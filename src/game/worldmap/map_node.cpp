@@ -146,13 +146,16 @@ void ob_osnmap_a::take_tap() {
     Aktiv_Klik = 0;
     if (klik_GO != 1) {
         // Only a travel target takes the squad anywhere, and another point answers with no
-        // sound; the squad's own point, tapped under its pin, shows where the squad stands.
+        // sound; the squad's own point, or its pin (whose head may stand nearer a neighbour
+        // than the point under it), shows where the squad stands.
         // Any other point shows the red mark where it was tapped, silent as the point is, so
         // that a tap on a point out of reach is seen to be refused rather than lost; and why:
         // the ring shows where the squad stands and the points it is offered nod, since a
         // squad goes one road at a time from where it is.
         ob_GPS_Otr* marker = world().first<ob_GPS_Otr>();
-        if (marker && bbox().contains(marker->x, marker->y)) {
+        const engine::World::TapSeen& tap = world().last_tap();
+        const engine::Point at = world().camera().view_to_room(engine::Point{tap.view_x, tap.view_y});
+        if (marker && (bbox().contains(marker->x, marker->y) || marker->pin_box().contains(at.x, at.y))) {
             marker->show_where();
             return;
         }
@@ -239,9 +242,11 @@ ob_osnmap_a::ValuesPlace ob_osnmap_a::values_place() const {
     // from under it as from under the top bar.
     const double left = map_bar_right_edge(world());
     // A point out of the view takes its values with it, rather than leave a part of them cut at
-    // the view's edge or under the bar. So does one whose ring a side edge cuts: moved in whole
-    // beside a ring cut in half, its values floated apart from it, as if they were nobody's.
-    if (x - ring_radius < left || x + ring_radius > view.right || y < view.top || y > view.bottom) return at;
+    // the view's edge or under the bar. So does one whose ring a side edge or the bottom edge
+    // cuts: moved in whole beside a ring cut in half, its values floated apart from it, as if
+    // they were nobody's, and at the bottom they rose among the rows of the point above.
+    if (x - ring_radius < left || x + ring_radius > view.right || y < view.top || y + ring_radius > view.bottom)
+        return at;
     // A point under the game menu's plate keeps its values under it too, rather than let a row
     // show below the plate's edge as if it were the menu's.
     if (const auto menu = settings_menu_plate(world()); menu && menu->contains(x, y)) return at;

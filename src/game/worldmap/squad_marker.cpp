@@ -37,6 +37,9 @@ constexpr double pin_head_x = -9, pin_head_bottom = 78;
 // The pin's top and its head's middle above the picture's origin (picture pixels), and the gap
 // it keeps below the top bar.
 constexpr double pin_top = 128, pin_head_middle = 98, pin_bar_gap = 4;
+// The pin picture's reach from its origin (picture pixels): left and right of it, and from its
+// top and its tip's end above it.
+constexpr engine::Rect pin_picture{49, 142, 31, 38};
 // How far the marker bobs (its `yto` runs up to just over this).
 constexpr double pin_bob = 10;
 // The ring that shows where the squad stands: its frames, how far it widens and fades, and
@@ -326,13 +329,8 @@ const ob_osnmap_a* ob_GPS_Otr::ping_point() const {
     return nullptr;
 }
 
-void ob_GPS_Otr::draw(engine::Draw& d) {
-    if (ping > 0 && !ping_point()) draw_ping(d);
-    const ob_sistem* s = find_sistem(world());
-    const double frame = s ? s->N_otr - 1 : 0;
-    const double alpha = std::min(1.0, 0.75 + yto / 50);
-    const double px = x - 20;
-    double py = y - 5 + yto;
+ob_GPS_Otr::PinPlace ob_GPS_Otr::pin_place() const {
+    PinPlace pin{x - 20, y - 5 + yto, false};
     // A pin that would stand under the top bar (the squad's point close under it, or hidden by
     // it) hangs from the point instead, its tip up at the same place on the ring, so that the
     // squad is still seen; the leader's bust stays upright in the head. Where that place on the
@@ -341,8 +339,26 @@ void ob_GPS_Otr::draw(engine::Draw& d) {
     // view's top edge the pin goes up under the bar with it, as everything leaves the view.
     const engine::Camera& cam = world().camera();
     const double view_top = cam.view().top, bar_bottom = view_top + top_bar_height * cam.zoom();
-    const bool hangs = py - pin_top * pin_scale < bar_bottom + pin_bar_gap;
-    if (hangs) py = std::max(y + 5, bar_bottom + pin_bar_gap + pin_bob - std::max(0.0, view_top - y)) - yto;
+    pin.hangs = pin.y - pin_top * pin_scale < bar_bottom + pin_bar_gap;
+    if (pin.hangs) pin.y = std::max(y + 5, bar_bottom + pin_bar_gap + pin_bob - std::max(0.0, view_top - y)) - yto;
+    return pin;
+}
+
+engine::Rect ob_GPS_Otr::pin_box() const {
+    const PinPlace pin = pin_place();
+    const double left = pin.x - pin_picture.left * pin_scale, right = pin.x + pin_picture.right * pin_scale;
+    if (pin.hangs) return {left, pin.y + pin_picture.bottom * pin_scale, right, pin.y + pin_picture.top * pin_scale};
+    return {left, pin.y - pin_picture.top * pin_scale, right, pin.y - pin_picture.bottom * pin_scale};
+}
+
+void ob_GPS_Otr::draw(engine::Draw& d) {
+    if (ping > 0 && !ping_point()) draw_ping(d);
+    const ob_sistem* s = find_sistem(world());
+    const double frame = s ? s->N_otr - 1 : 0;
+    const double alpha = std::min(1.0, 0.75 + yto / 50);
+    const PinPlace pin = pin_place();
+    const double px = pin.x, py = pin.y;
+    const bool hangs = pin.hangs;
     const double flip = hangs ? -1 : 1;
     const double bust_y =
         hangs ? py + (2 * pin_head_middle - pin_head_bottom) * pin_scale : py - pin_head_bottom * pin_scale;

@@ -73,6 +73,8 @@ public:
     /// The opened point the marker stands on: it draws the ring under its own values, so that
     /// the ring never hides them. None while the marker is between points.
     const ob_osnmap_a* ping_point() const;
+    /// Where the squad's pin is drawn in the room just now.
+    engine::Rect pin_box() const;
 
     /// The arrival: the point's values become the current location; a shelter site takes the
     /// shelter, another point opens the map bar. Leaves the marker idle.
@@ -82,6 +84,13 @@ public:
     void hand_back(ob_osnmap_a& node);
 
 private:
+    /// The pin picture's origin, and whether it hangs from the point (under the top bar).
+    struct PinPlace {
+        double x, y;
+        bool hangs;
+    };
+    PinPlace pin_place() const;
+
     void load_vehicle();
     void drive();
     void bob();

@@ -136,9 +136,10 @@ TEST(MapInGame, APointsValuesShowWholeBelowTheTopBarOrNotAtAll) {
     }
 }
 
-TEST(MapInGame, APointsValuesGoWithItWhenASideEdgeCutsItsRing) {
+TEST(MapInGame, APointsValuesGoWithItWhenAnEdgeCutsItsRing) {
     // A point whose ring the view's side edge cut in half kept its values whole inside the view,
-    // moved in along the row until they floated apart from it.
+    // moved in along the row until they floated apart from it; one cut by the bottom edge put
+    // its rows over itself, among those of the point above it.
     OpenMap map(3);
     Game& game = map.game;
     ob_sis_map* target = game.world().first<ob_sis_map>();
@@ -150,20 +151,57 @@ TEST(MapInGame, APointsValuesGoWithItWhenASideEdgeCutsItsRing) {
     ASSERT_NE(point, nullptr);
     point->temp_map = -77;  // a temperature no other point shows
     struct Case {
-        double from_edge;  // the point's middle from the view's side edge
+        double from_edge;  // the point's middle from the view's edge
         bool shown;
     };
+    enum class Edge { left, right, bottom };
     for (const Case c : {Case{10, false}, Case{30, false}, Case{45, true}, Case{200, true}}) {
-        for (const bool left : {true, false}) {
-            SCOPED_TRACE(::testing::Message() << c.from_edge << (left ? " from the left" : " from the right"));
-            target->x = point->x + (left ? 800 - c.from_edge : c.from_edge - 800);
+        for (const Edge edge : {Edge::left, Edge::right, Edge::bottom}) {
+            SCOPED_TRACE(::testing::Message() << c.from_edge << " from edge " << static_cast<int>(edge));
+            target->x = point->x + (edge == Edge::left ? 800 - c.from_edge : c.from_edge - 800);
             target->y = point->y;
             game.frame({});
+            if (edge == Edge::bottom) {
+                // the view may not go far enough down the map: the point comes to its edge
+                const engine::Rect view = game.world().camera().view();
+                point->x = (view.left + view.right) / 2;
+                point->y = view.bottom - c.from_edge;
+                game.frame({});
+            }
             bool seen = false;
             for (const drive::ScreenText& t : drive::screen_texts(game.world())) seen = seen || t.text == "-77t";
             EXPECT_EQ(seen, c.shown);
         }
     }
+}
+
+TEST(MapInGame, ATapOnTheSquadsPinShowsWhereTheSquadStands) {
+    // The pin's head stands nearer the point up the road than the squad's own point: that point
+    // took the tap and put the refusal mark over the squad's own pin.
+    testing::RealGame g{"map-pin"};
+    g.enter("rm_map_Osn", 100);
+    g.run("wait 100");
+    ob_GPS_Otr* squad = g.w().first<ob_GPS_Otr>();
+    ASSERT_NE(squad, nullptr);
+    const ob_sistem& s = sistem(g.w());
+    const engine::Rect pin = squad->pin_box();
+    const double head_x = (pin.left + pin.right) / 2, head_y = pin.top + (pin.bottom - pin.top) / 4;
+    ob_osnmap_a* up_the_road = nullptr;
+    for (ob_osnmap_a& n : g.w().each<ob_osnmap_a>())
+        if (!up_the_road && n.klik_GO == 0 && !n.bbox().contains(squad->x, squad->y)) up_the_road = &n;
+    ASSERT_NE(up_the_road, nullptr);
+    up_the_road->x = head_x;
+    up_the_road->y = head_y - 60;
+    g.run("wait 1");
+    ASSERT_EQ(squad->ping, 0);
+    g.tap_room(head_x, head_y);
+    g.run("wait 2");
+    EXPECT_GT(squad->ping, 0) << "the ring shows where the squad stands";
+    EXPECT_FALSE(s.refusal_mark.showing()) << "nothing was refused";
+    // The point itself, tapped at its middle, is still out of reach.
+    g.tap_room(up_the_road->x, up_the_road->y);
+    g.run("wait 2");
+    EXPECT_TRUE(s.refusal_mark.showing());
 }
 
 TEST(MapInGame, TheSquadsPinStandsInFrontOfThePoints) {
