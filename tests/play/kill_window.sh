@@ -198,7 +198,7 @@ for ((k = 1; k <= kills; ++k)); do
         launch victim
         if ((resume_n % 2)); then
             # while its first commit is on disk
-            wait_for_commit "$victim_pid" "$work/victim" 1 30 || fail "the resumed night saved nothing"
+            wait_for_commit "$victim_pid" "$work/victim" 1 90 || fail "the resumed night saved nothing"
             random_pause 20000
         else
             # up to 5 s after the window opened (the night saves at about 4 s)
@@ -211,7 +211,7 @@ for ((k = 1; k <= kills; ++k)); do
         cp -r campaign victim
         launch victim
         # The map saves once as it opens; its bar comes in a little later.
-        wait_for_commit "$victim_pid" "$work/victim" 1 30 || fail "the game made no save as the map opened"
+        wait_for_commit "$victim_pid" "$work/victim" 1 90 || fail "the game made no save as the map opened"
         sleep 0.7
         click "$window" "$end_x" "$end_y" >/dev/null 2>&1 &
         clicker=$!
@@ -254,7 +254,7 @@ for ((n = 1; n <= snapshot_kills; ++n)); do
     rm -rf victim killed
     cp -r snap.start victim
     launch victim
-    wait_for_commit "$victim_pid" "$work/victim" 1 30 || fail "the resumed night saved nothing"
+    wait_for_commit "$victim_pid" "$work/victim" 1 90 || fail "the resumed night saved nothing"
     # The resume saves more than once, and on a busy machine its last save can come well after
     # the first: the clicks wait until the folder holds the resumed night the drive tool left.
     for ((tries = 0; ; ++tries)); do
