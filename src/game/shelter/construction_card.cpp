@@ -243,6 +243,10 @@ void ob_k_str::step() {
         }
     }
     // Hint and locked cards, and a card whose soldier is gone, take no tap and make no sound.
+    // A locked card looks like the others, so a tap on it once it is in shows the refusal
+    // mark: silent, but not seeming to ignore the player.
+    if (Aktiv_Klik == 1 && blokklika == num(CardLock::locked) && fully_in() && Aktiv_D == 0)
+        sistem(world()).refusal_mark.show();
     if (blokklika != num(CardLock::normal) || !soldier.get()) Aktiv_Klik = 0;
     MenuCard::step();
 }

@@ -131,5 +131,27 @@ TEST(ConstructionCardPlay, ALockedEntryIsASolidCardOnceItHasSlidIn) {
     EXPECT_EQ(rects, 1);
 }
 
+// A locked card takes no tap and makes no sound, yet a tap on it must not seem ignored: once
+// it has slid in, the refusal mark shows. While it slides in the tap is ignored outright.
+TEST(ConstructionCardPlay, ATapOnALockedCardShowsTheRefusalMarkOnceItIsIn) {
+    testing::RealGame g("locked-card-tap", 7);
+    g.enter("rm_maps_102", 150);
+    engine::World& w = g.w();
+    ob_sistem& s = sistem(w);
+    ob_k_str& card = open_card<ob_k_str>(w, 400, 260, num(StructureType::bed));
+    card.blokklika = num(CardLock::locked);
+    g.run("wait 2");
+    card.Aktiv_Klik = 1;
+    g.run("wait 1");
+    EXPECT_FALSE(s.refusal_mark.showing()) << "a tap while it slides in is ignored";
+    g.run("wait 15");
+    ASSERT_TRUE(card.fully_in());
+    card.Aktiv_Klik = 1;
+    g.run("wait 1");
+    EXPECT_TRUE(s.refusal_mark.showing()) << "the tap on the locked card is seen";
+    EXPECT_EQ(card.Aktiv_Klik, 0);
+    EXPECT_TRUE(w.exists<ob_k_str>()) << "the locked card stays";
+}
+
 }  // namespace
 }  // namespace holdout
