@@ -6,8 +6,9 @@
 # First run: the quick slot launches a drone, the special attack fires a special round, and the
 # rapid reload banks two instant reloads.
 # Second run: the quick slot readies a grenade, which he throws at the wave; the backpack
-# starts a stimulant and, once it has worn off, the quick slot starts another; the backpack
-# loads explosive rounds and, once he has fired them and reloaded, the quick slot loads more.
+# launches a drone to fight beside him; the backpack starts a stimulant and, once it has worn
+# off, the quick slot starts another; the backpack loads explosive rounds and, once he has
+# fired them and reloaded, the quick slot loads more.
 # Usage: soldier_bar_actions.sh HOLDOUT_DRIVE (KEEP=1 keeps its work folder)
 set -euo pipefail
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lib.sh"
@@ -62,6 +63,15 @@ new_save "$work/save2" 2
     to_the_post
     echo "tap 535 835"  # the quick slot: a grenade
     samples 150 10 "list ob_granata"
+    # a drone from the backpack, to hold the post with him while the stimulant runs: alone he
+    # may be overrun before the explosive rounds are loaded
+    echo "tap 1080 835"
+    echo "wait 30"
+    echo "tap 600 835"
+    echo "wait 10"
+    echo "tap 1500 835"  # closed
+    echo "wait 30"
+    echo "list Ob_OsnBot_A"
     echo "tap 1080 835"  # the backpack
     echo "wait 30"
     echo "tap 780 835"  # its vitamins
@@ -96,6 +106,7 @@ texts"
 } >second.drive
 "$drive" --save-dir "$work/save2" second.drive >second.out
 grep -q '^ob_granata ' second.out || fail "the grenade readied from the quick slot was never thrown"
+grep -q '^Ob_OsnBot_A ' second.out || fail "the backpack launched no drone"
 # The quick slot's active mark, in each section of samples (1 the stimulant, 2 the explosive
 # rounds) (frame 1 of the marks, on the slot at x 535) shows while the
 # stimulant runs or the explosive rounds are loaded: on, off once it is over, on again after

@@ -175,7 +175,12 @@ bool ob_osn_Un_pex::fire_shot(int slot) {
 
     dlst = distance(x, y, target->x, target->y);
     aim_at(*target);
-    ranged_pose(slot, static_cast<int>(Pose::aim), false);
+    // The aim pose is set again without a transition start: the bones already on their targets
+    // stay flagged, so the aim snapped onto the monster holds until the next pose starts.
+    if (main)
+        s_an_db2(body, S3_st_a, w.random());
+    else
+        s_an_sb2(body, S2_st_a, w.random());
     snap_to_aim(body, napr_ryki * razv);
     coff_dlst = dlst == 0 || range == 0 ? 100 : std::abs(100 - std::ceil(dlst / range * 100));
     otd += main ? S3_OT : S2_OT;

@@ -185,5 +185,31 @@ TEST(SoldierFiring, ThePistolFiresTheLoadedExplosiveRounds) {
     EXPECT_EQ(explosive, pistol_bullets);
 }
 
+// A pistol shot snaps his arms onto the monster; the pistol is not cycled, so nothing starts
+// a new transition and the aim holds until the next pose instead of sagging back toward level.
+TEST(SoldierFiring, BetweenPistolShotsTheAimHolds) {
+    Range r;
+    ob_Vrag_A& m = r.monster(0);
+    r.room.frames(1);
+    m.x += 1000 + 300 - m.bbox().left;
+    r.u.S2_DA = 463;
+    r.u.S2_RR = r.u.max_RR2;
+    r.u.S3_RR = r.u.max_RR3;
+    bool fired = false;
+    for (int f = 0; f < 300 && !fired; ++f) {
+        const double before = r.u.S2_RR;
+        r.room.frames(1);
+        fired = r.u.ak_org == 2 && r.u.S2_RR < before;
+    }
+    ASSERT_TRUE(fired) << "the pistol never fired";
+    ASSERT_EQ(r.u.S2_st_DR, 0);
+    ASSERT_NE(r.u.napr_ryki, 0);  // the snap leaves the angles off their targets
+    for (std::size_t i = 0; i < bone_count; ++i) EXPECT_EQ(r.u.body.cost.v[i], 1) << i;
+    const PerBone<double> at_shot = r.u.body.dir;
+    r.room.frames(1);
+    for (std::size_t i = 0; i < bone_count; ++i) EXPECT_EQ(r.u.body.dir.v[i], at_shot.v[i]) << i;
+    EXPECT_EQ(r.u.body.Akt_Anim, 0);
+}
+
 }  // namespace
 }  // namespace holdout

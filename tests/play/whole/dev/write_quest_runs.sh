@@ -83,7 +83,7 @@ declare -A posting=(
     [rm_Al_Skd_10]="1,5,work 1,3 1,6 0,2,work 0,5,work 2,2,work 2,6,work 3,2,work"
     [rm_Yg_Bio_10]="1,3,work 1,6 0,4,work 3,3,work 0,2,work 0,5 3,4 2,3"
 )
-declare -A rework=([rm_Yg_Bio_10]="4 1500")
+declare -A rework=([rm_Al_Skd_07]="1 1500" [rm_Yg_Bio_10]="4 1500")
 line ALEX 2 "Lead the way, ALEX" "Unload it all at the shelter" rm_Al_Skd_ \
     "ALEX's quest line played by taps from the shelter at 804 as the seventh chapter leaves it, quests 1-10 to the line's end (written by whole/dev/write_quest_runs.sh)." ${LAST_ALEX:-10}
 line NAKI 3 "We'll bring them in, NAKI" "Take them home to the shelter" rm_Nk_Sos_ \
