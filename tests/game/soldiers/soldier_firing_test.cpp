@@ -161,15 +161,20 @@ TEST(SoldierFiring, HandingBackToThePistolStillSetsTheWaitAndTheReloadPose) {
     }
 }
 
-// Explosive rounds loaded into the rifle also go into the pistol's shots until the rifle reloads.
-TEST(SoldierFiring, ThePistolFiresTheLoadedExplosiveRounds) {
-    Range r;
+// The soldier with his pistol in hand and both magazines full, a monster 300 px ahead of him.
+void aim_the_pistol_at_a_monster(Range& r) {
     ob_Vrag_A& m = r.monster(0);
     r.room.frames(1);
     m.x += 1000 + 300 - m.bbox().left;
     r.u.S2_DA = 463;
     r.u.S2_RR = r.u.max_RR2;
     r.u.S3_RR = r.u.max_RR3;
+}
+
+// Explosive rounds loaded into the rifle also go into the pistol's shots until the rifle reloads.
+TEST(SoldierFiring, ThePistolFiresTheLoadedExplosiveRounds) {
+    Range r;
+    aim_the_pistol_at_a_monster(r);
     r.u.razrvn = 1;
     int pistol_bullets = 0, explosive = 0;
     for (int f = 0; f < 300 && pistol_bullets == 0; ++f) {
@@ -189,12 +194,7 @@ TEST(SoldierFiring, ThePistolFiresTheLoadedExplosiveRounds) {
 // a new transition and the aim holds until the next pose instead of sagging back toward level.
 TEST(SoldierFiring, BetweenPistolShotsTheAimHolds) {
     Range r;
-    ob_Vrag_A& m = r.monster(0);
-    r.room.frames(1);
-    m.x += 1000 + 300 - m.bbox().left;
-    r.u.S2_DA = 463;
-    r.u.S2_RR = r.u.max_RR2;
-    r.u.S3_RR = r.u.max_RR3;
+    aim_the_pistol_at_a_monster(r);
     bool fired = false;
     for (int f = 0; f < 300 && !fired; ++f) {
         const double before = r.u.S2_RR;
