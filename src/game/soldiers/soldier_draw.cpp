@@ -38,15 +38,6 @@ constexpr double edge_sign_in = 30, edge_sign_top = 130, edge_sign_bottom = 190;
 constexpr double edge_chevron_out = 20, edge_chevron_size = 8, body_half = 20;
 constexpr engine::Color chevron_pale = engine::Color::hex(0xf2efe6), chevron_shade = engine::Color::hex(0x0e141b);
 
-/// The frame of the status mark over an unselected soldier: special rounds over banked reloads
-/// over a new level; -1 for none.
-int status_mark(const ob_osn_Un_pex& u) {
-    if (u.osob_pyl > 0) return 4;
-    if (u.dop_bkrr > 0) return 3;
-    if (u.akt_plus > 0) return 2;
-    return -1;
-}
-
 }  // namespace
 
 void ob_osn_Un_pex::marks(engine::Draw& d, double lift) {
@@ -68,8 +59,7 @@ void ob_osn_Un_pex::marks(engine::Draw& d, double lift) {
         d.lift_since(selected_start, depth_marks);
         return;
     }
-    const bool asleep = Cik_Ak >= 241 && Cik_Ak <= 244;
-    if (asleep || rabota == 1 || poisk_sh > 0) {
+    if (!shows_signs(*this)) {
         draw_energy_bar(d, *this, mx, lift);
         return;
     }
