@@ -7,6 +7,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/world.h"
+#include "game/core/pulse.h"
 #include "game/core/sistem.h"
 #include "game/dialogue/dialogue_runner.h"
 #include "game/missions/chapter_map.h"
@@ -96,13 +97,7 @@ void ob_osn_misscel::pulse() {
         return;
     }
     rzm_cel = 1;
-    if (yto_obr == 0) {
-        ytot += 0.5;
-        if (ytot > 120) yto_obr = 1;
-    } else {
-        ytot -= 0.5;
-        if (ytot < 100) yto_obr = 0;
-    }
+    pulse_between(ytot, yto_obr, 0.5, 100, 120);
 }
 
 void ob_osn_misscel::take_tap() {
@@ -253,13 +248,7 @@ void ob_eff_otrd::step() {
     }
     depth = -y;
     if (Aktv_Otr == 1) {
-        if (yto_obr == 0) {
-            yto += 0.25;
-            if (yto > 10) yto_obr = 1;
-        } else {
-            yto -= 0.25;
-            if (yto < 1) yto_obr = 0;
-        }
+        pulse_between(yto, yto_obr, 0.25, 1, 10);
     } else {
         yto = 0;
         yto_obr = 0;
