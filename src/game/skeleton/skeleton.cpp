@@ -156,6 +156,14 @@ void settle_ground(Skeleton& s, double owner_y, double ground_factor) {
     }
 }
 
+void stand_in_first_pose(Skeleton& s, double x, double y) {
+    Skeleton posed = s;
+    posed.dir = posed.sdir;
+    person_joints(posed, x, y);
+    s.joints = posed.joints;
+    s.dl_y = y - std::max(s.joints.yyR42St, s.joints.yyR52St);
+}
+
 bool all_reached(const Skeleton& s) {
     return std::all_of(s.cost.v.begin(), s.cost.v.end(), [](int c) { return c == 1; });
 }

@@ -127,6 +127,12 @@ void person_joints(Skeleton& s, double x, double y);
 /// Moves `dl_y` toward the ground gap of the last joints; `ground_factor` is 1 for people.
 void settle_ground(Skeleton& s, double owner_y, double ground_factor = 1);
 
+/// Puts a person just made into the pose he was given: the joints as that pose will hold them
+/// and the ground offset on them, so that his first update finds him standing on his floor.
+/// Without it the first update would measure the ground from joints still at the room's corner,
+/// and a pose that comes to rest at once would keep him sunk into the floor.
+void stand_in_first_pose(Skeleton& s, double x, double y);
+
 /// The per-frame update of people: ground offset, tween, joints, completion. Does nothing
 /// while `Akt_Anim` is 0.
 void update_person(Skeleton& s, double x, double y, bool holds_item);

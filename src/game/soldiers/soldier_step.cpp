@@ -39,6 +39,7 @@ void ob_osn_Un_pex::create() {
     ftgo_y = y;
     body_sheets = person_sheets(world().sheets());
     pose_stand(*this);
+    stand_in_first_pose(body, x, y);
 }
 
 void ob_osn_Un_pex::step() {

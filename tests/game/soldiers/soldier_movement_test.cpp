@@ -118,6 +118,19 @@ TEST(SoldierMovement, ThroughAJunctionHeStepsOffOnlyWhereHisPostIs) {
     }
 }
 
+TEST(SoldierMovement, ANewSoldierStandsOnTheFloorUntilHisFirstOrder) {
+    // Put down at the start of a battle, he settles into his standing pose and waits: his lower
+    // foot is drawn on the floor line in every frame, and stays there once the pose is still.
+    Building b;
+    auto& u = b.soldier(1800, floor1);
+    for (int f = 1; f <= 120; ++f) {
+        b.room.frames(1);
+        const double foot = std::max(u.body.joints.yyR42St, u.body.joints.yyR52St) + u.body.dl_y;
+        ASSERT_NEAR(foot, u.y, 0.5) << "frame " << f;
+    }
+    EXPECT_EQ(u.body.Akt_Anim, 0) << "the standing pose came to rest";
+}
+
 TEST(SoldierMovement, OffALadderHisFigureGoesWithHim) {
     // Put down at the exit point, he is drawn there at once: climbing up, his feet stand on the
     // floor; sliding down, the slide's bent legs still hold the figure low for a while (the
