@@ -15,6 +15,7 @@
 #include "game/soldiers/soldier.h"
 #include "game/tutorial/tutorial.h"
 #include "game/worldmap/corner_button.h"
+#include "game/worldmap/hall_figure.h"
 #include "game/worldmap/squad_hall.h"
 
 namespace holdout {
@@ -109,6 +110,7 @@ bool tap_soldier(ob_osn_Un_pex& u) {
 void figure_layer(engine::World& w, double radius, Tap& tap) {
     if (tap.taken) return;
     ob_knop_4* target = hit<ob_knop_4>(w, tap.x, tap.y + floor_hit_drop, radius, tap);
+    if (!target) target = leader_of_board_at(w, tap.x, tap.y);
     if (!target) return;
     if (target->is<ob_osn_Un_pex>()) {
         tap.taken = tap_soldier(static_cast<ob_osn_Un_pex&>(*target));
@@ -144,9 +146,9 @@ bool on_menu_button(engine::World& w, const Tap& tap) {
 /// Whether the tap lies on a figure that takes no tap of its own: a fallen soldier's body is
 /// brought back by a comrade's touch, not by the player's finger, a monster is fought by the
 /// soldiers' own aim and their grenades' look ahead, and a spawner's warning sign only tells
-/// where the night's monsters will come; the hall's map board and parked vehicles are its
-/// furniture. A tap there that nothing else took shows the refusal mark, so that the figure
-/// does not seem to ignore the player.
+/// where the night's monsters will come; the hall's map board, squads' boards and parked
+/// vehicles are its furniture. A tap there that nothing else took shows the refusal mark, so
+/// that the figure does not seem to ignore the player.
 bool on_untappable_figure(const engine::World& w, const Tap& tap) {
     if (on_hall_furniture(w, tap.x, tap.y)) return true;
     for (const ob_Unit_D& body : w.each<ob_Unit_D>())

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <numeric>
 #include <utility>
 
@@ -10,6 +9,7 @@
 
 #include "engine/world.h"
 #include "game/battle/view_clearance.h"
+#include "game/skeleton/floor_ring.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_states.h"
 
@@ -26,15 +26,10 @@ constexpr engine::Color main_orange{234, 152, 62}, loaded_red{252, 41, 12}, seco
 // The lead from a lifted row of bars to its soldier: from the foot of the bars (136 px over his
 // feet, lifted) down to the top of his head.
 constexpr double lead_top = 136, lead_bottom = 106;
-constexpr engine::Color lead_shadow = engine::Color::hex(0x0e141b), lead_pale = engine::Color::hex(0xf2efe6);
-// The soldier a tap under the mouse would select: his bars framed and his lead in this colour,
-// the frame this far clear of the bars (150 to 136 px over his feet).
-constexpr engine::Color pick_bright = engine::Color::hex(0xffd75e);
+constexpr engine::Color lead_shadow = pick_shadow, lead_pale = engine::Color::hex(0xf2efe6);
+// The soldier a tap under the mouse would select: his bars framed and his lead in the picked
+// figure's colour, the frame this far clear of the bars (150 to 136 px over his feet).
 constexpr double pick_margin = 3, bar_top = 150;
-// The selected soldier's ring round his feet: its half sizes, how far its middle stands over
-// the floor line, and the strokes it is drawn with.
-constexpr double ring_half_width = 24, ring_half_height = 7, ring_rise = 2;
-constexpr int ring_steps = 24;
 
 // A magazine of a few rounds is drawn as a row of cells, one a round, so that a full magazine
 // over a badly hurt soldier does not read as his health: a health bar (a monster's, the wall's)
@@ -217,20 +212,9 @@ void draw_selected_ring(engine::Draw& d, const ob_osn_Un_pex& u, double marks_de
     // In a crowd his arrow and bars stand among his comrades'; the ring marks the one figure
     // the tap took, where the player looks for him, the moment it took him. Its back half lies
     // behind his feet; its front half in front of every comrade's, which would hide it.
-    const auto at = [&](int k) {
-        const double a = 2 * std::numbers::pi * k / ring_steps;
-        return engine::Point{u.x + ring_half_width * std::cos(a), u.y - ring_rise + ring_half_height * std::sin(a)};
-    };
-    const auto half = [&](int from) {
-        for (const auto& [width, colour] : {std::pair{5.0, lead_shadow}, std::pair{3.0, pick_bright}})
-            for (int k = from; k < from + ring_steps / 2; ++k) {
-                const engine::Point a = at(k), b = at(k + 1);
-                d.line(a.x, a.y, b.x, b.y, width, colour, colour, 1);
-            }
-    };
-    half(ring_steps / 2);  // the back half, over his feet on the screen
+    draw_floor_ring(d, u.x, u.y, RingHalf::back);
     const std::size_t start = d.recorded();
-    half(0);
+    draw_floor_ring(d, u.x, u.y, RingHalf::front);
     d.lift_since(start, marks_depth);
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/pulse.h"
 #include "game/core/sistem.h"
 #include "game/dialogue/story_trigger.h"
+#include "game/skeleton/floor_ring.h"
 #include "game/skeleton/person_drawing.h"
 #include "game/skeleton/pose_dispatch.h"
 #include "game/skeleton/stance_poses.h"
@@ -166,7 +167,12 @@ void ob_Miss_Un::draw(engine::Draw& d) {
     look.frame = ris_unbr;
     look.holds_item = armed();
     look.item = ris_or > 0 ? static_cast<engine::SheetId>(static_cast<int>(ris_or)) : engine::SheetId::none;
+    const bool ringed = wears_pick_ring();
+    const double grow = 1 + (ring_answer_grow - 1) * ring_answer / ring_answer_frames;
+    if (ring_answer > 0) ring_answer -= 1;
+    if (ringed) draw_floor_ring(d, x, y, RingHalf::back, grow);
     draw_person(d, sk, body_sheets, look);
+    if (ringed) draw_floor_ring(d, x, y, RingHalf::front, grow);
     pulse_between(tm_sign, tm_signA, 1, 80, 120);
     if (Aktiv_otr == 1)
         d.sprite(sheets::hall_task_icons, icon_frame(), x, y - task_icon_rise, tm_sign / 100, tm_sign / 100, 0,
@@ -192,6 +198,7 @@ void ob_Miss_Un_Otr::take_tap() {
     s.g_load_otr = 1;
     for (ob_Miss_Un_Otr& l : world().each<ob_Miss_Un_Otr>()) l.Aktiv_otr = 0;
     Aktiv_otr = 1;
+    ring_answer = ring_answer_frames;
 }
 
 bool ob_Miss_Un_Otr::invites_pick() const {

@@ -31,6 +31,11 @@ inline constexpr double task_icon_rise = 165;
 /// first tap is on a leader, and the givers answer only after it.
 inline constexpr double invite_scale = 0.8;
 inline constexpr double invite_opacity = 0.55;
+/// The picked leader stands in a bright ring, as the selected soldier does; a tap on him swells
+/// it to this size, and it settles back over `ring_answer_frames` frames, so that a tap on the
+/// leader already picked (which reloads his squad) is seen to be taken too.
+inline constexpr double ring_answer_grow = 1.6;
+inline constexpr double ring_answer_frames = 12;
 
 /// Skin frames that name the givers.
 enum class GiverSkin : int { guard = 27, naki = 37, alice = 40, claire = 42, alex = 43, hank = 45, ugo = 47 };
@@ -76,6 +81,11 @@ protected:
     virtual void own_rules() {}
     /// Whether the figure wears its faint mark while `Aktiv_otr` is 0.
     virtual bool invites_pick() const { return false; }
+    /// Whether the figure stands in the picked figure's ring.
+    virtual bool wears_pick_ring() const { return false; }
+
+    /// Frames left of the ring's answer to a tap (drawing only: no rule reads it).
+    double ring_answer = 0;
 
 private:
     void walk_request();
@@ -114,6 +124,7 @@ public:
 protected:
     void take_tap() override;
     bool invites_pick() const override;
+    bool wears_pick_ring() const override { return Aktiv_otr == 1; }
 };
 
 /// A task giver (`ob_Miss_Un_Zdn`): once a squad is picked, a tap opens the giver's dialogue.

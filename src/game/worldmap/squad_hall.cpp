@@ -187,18 +187,31 @@ void ob_Kntr_Bar::draw(engine::Draw& d) {
     // leader's place (as the slots, 160 apart), so that they read as that squad's state rather
     // than as words about whoever stands beneath them.
     const double squad = opis_otr - 100;
+    engine::Rect board;
+    if (!board_plate(board)) return;
+    const double bx = (board.left + board.right) / 2;
+    draw_card_plate(d, board, CardLook::normal, 1);
+    d.sprite(sheets::ris_person, squad - 1, bx, board.top + board_margin, board_face_scale, board_face_scale);
+    d.text(bx, board.bottom - board_margin, lines, st);
+}
+
+bool ob_Kntr_Bar::board_plate(engine::Rect& plate) const {
+    if (opis_otr <= 100) return false;
     const double home = board_home_x();
     const engine::Rect view = world().camera().view();
     // A board whose leader's place lies beyond the view's side edge is not drawn: a sliver of
     // plate at the edge read as a broken picture, and it belongs to nobody in sight.
-    if (home < view.left || home > view.right) return;
+    if (home < view.left || home > view.right) return false;
     const double bx = board_x(home);
     const double bottom = y + board_lines_bottom;
-    const engine::Rect board{bx - label_width / 2 - board_margin, bottom - 2 * label_line - board_margin,
-                             bx + label_width / 2 + board_margin, bottom + board_margin};
-    draw_card_plate(d, board, CardLook::normal, 1);
-    d.sprite(sheets::ris_person, squad - 1, bx, board.top + board_margin, board_face_scale, board_face_scale);
-    d.text(bx, bottom, lines, st);
+    plate = {bx - label_width / 2 - board_margin, bottom - 2 * label_line - board_margin,
+             bx + label_width / 2 + board_margin, bottom + board_margin};
+    return true;
+}
+
+bool ob_Kntr_Bar::board_shown_at(double px, double py) const {
+    engine::Rect plate;
+    return board_plate(plate) && plate.contains(px, py);
 }
 
 double ob_Kntr_Bar::board_home_x() const {
@@ -245,7 +258,36 @@ bool ob_Ilyz_Car::shown_at(double px, double py) const {
            py <= y + info->box.bottom;
 }
 
+namespace {
+
+template <class World, class Leader>
+Leader* board_leader(World& w, double x, double y) {
+    for (const ob_Kntr_Bar& slot : w.template each<ob_Kntr_Bar>()) {
+        if (!slot.board_shown_at(x, y)) continue;
+        for (Leader& l : w.template each<ob_Miss_Un_Otr>())
+            if (l.otrdoas == slot.opis_otr - 100) return &l;
+    }
+    return nullptr;
+}
+
+bool on_board_without_leader(const engine::World& w, double x, double y) {
+    for (const ob_Kntr_Bar& slot : w.each<ob_Kntr_Bar>())
+        if (slot.board_shown_at(x, y))
+            return board_leader<const engine::World, const ob_Miss_Un_Otr>(w, x, y) == nullptr;
+    return false;
+}
+
+}  // namespace
+
+ob_Miss_Un_Otr* leader_of_board_at(engine::World& w, double x, double y) {
+    // The board is its squad's plate, with the leader's face: the whole of it picks him, not
+    // only the part within the figures' reach of his feet.
+    return board_leader<engine::World, ob_Miss_Un_Otr>(w, x, y);
+}
+
 bool on_hall_furniture(const engine::World& w, double x, double y) {
+    // The board of a squad away or in treatment only tells its state: no leader to pick.
+    if (on_board_without_leader(w, x, y)) return true;
     for (const HallMapBoard& b : w.each<HallMapBoard>())
         if (b.bbox().contains(x, y)) return true;
     for (const ob_Ilyz_Car& car : w.each<ob_Ilyz_Car>())

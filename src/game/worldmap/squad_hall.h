@@ -32,6 +32,8 @@ public:
 
     /// `opred_stats_otr`: the status line for a squad status code.
     void opred_stats_otr(double status);
+    /// Whether the room point lies on the squad's board as drawn now.
+    bool board_shown_at(double px, double py) const;
 
 private:
     void stx_bar_shel();
@@ -41,6 +43,8 @@ private:
     double board_home_x() const;
     /// Where the board at `home` is drawn: kept whole inside the view's side edge.
     double board_x(double home) const;
+    /// The plate of the squad's board as drawn now; false when the slot shows none.
+    bool board_plate(engine::Rect& plate) const;
 
     friend WithFields;
     static constexpr auto own_fields() {
@@ -111,8 +115,12 @@ public:
 };
 
 /// Whether a tap at the room point lies on a hall picture that takes no tap of its own: the
-/// map board or a squad's parked vehicle.
+/// map board, the board of a squad with no leader in the hall, or a squad's parked vehicle.
 bool on_hall_furniture(const engine::World& w, double x, double y);
+
+class ob_Miss_Un_Otr;
+/// The leader whose squad's board lies under the room point, if he stands in the hall.
+ob_Miss_Un_Otr* leader_of_board_at(engine::World& w, double x, double y);
 
 /// The strength a hall slot shows for a rating: ceil(rating / 10) percent.
 double shown_strength(double rating);

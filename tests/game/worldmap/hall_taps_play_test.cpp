@@ -145,5 +145,30 @@ TEST(HallTaps, TheMapBoardAndTheParkedCarAreSeenToRefuseATap) {
     }
 }
 
+// The board of a squad away on a quest shows its lines and has no leader under it to pick.
+TEST(HallTaps, TheBoardOfASquadAwayIsSeenToRefuseATap) {
+    testing::RealGame g{"hall-away-board"};
+    g.run("wait 300");
+    ob_sistem& s = sistem(g.w());
+    s.otr[1].AkOtr = 1;
+    s.otr[1].StatO = SquadStatus::on_quest;
+    g.run("scene rm_Sheld_Osn");
+    g.run("wait 20");
+    ASSERT_FALSE(g.w().exists<ob_Miss_Un_Otr>());
+    const ob_Kntr_Bar* board = nullptr;
+    for (const ob_Kntr_Bar& b : g.w().each<ob_Kntr_Bar>())
+        if (b.opis_otr == 101) board = &b;
+    ASSERT_NE(board, nullptr);
+    // Its plate hangs over the place where the leader would stand, 400 right of the marker.
+    double bx = 0, by = 0;
+    for (double py = board->y; py < board->y + 200 && bx == 0; py += 2)
+        if (board->board_shown_at(board->x + 400, py)) bx = board->x + 400, by = py + 10;
+    ASSERT_NE(bx, 0) << "no board drawn";
+    s.refusal_mark.age(RefusalMark::lasts);
+    g.tap_room(bx, by);
+    g.run("wait 2");
+    EXPECT_TRUE(s.refusal_mark.showing());
+}
+
 }  // namespace
 }  // namespace holdout

@@ -16,6 +16,7 @@
 #include "game/dialogue/story_trigger.h"
 #include "game/real_game.h"
 #include "game/save/save.h"
+#include "game/skeleton/floor_ring.h"
 #include "game/test_room.h"
 #include "game/worldmap/hall_figure.h"
 #include "game/worldmap/new_squad.h"
@@ -338,13 +339,61 @@ TEST(SquadHall, ATapOnASquadsBoardPicksThatSquad) {
         for (const ob_Miss_Un_Otr& leader : g.w().each<ob_Miss_Un_Otr>())
             if (std::abs(leader.strt_x - mid) < 1) squad = leader.otrdoas;
         ASSERT_NE(squad, 0) << "no leader under the board at " << mid;
-        g.run(fmt::format("tap-room {} {}", mid, (box.top + box.bottom) / 2));
-        g.run("wait 2");
-        double picked = 0;
-        for (const ob_Miss_Un_Otr& leader : g.w().each<ob_Miss_Un_Otr>())
-            if (leader.Aktiv_otr == 1) picked = leader.otrdoas;
-        EXPECT_EQ(picked, squad) << "a tap on squad " << squad << "'s board";
+        // The whole plate, down to its lower edge, which lies beyond the reach of his feet.
+        for (const double y : {box.top, (box.top + box.bottom) / 2, box.bottom + 2}) {
+            for (ob_Miss_Un_Otr& leader : g.w().each<ob_Miss_Un_Otr>()) leader.Aktiv_otr = 0;
+            g.run(fmt::format("tap-room {} {}", mid, y));
+            g.run("wait 2");
+            double picked = 0;
+            for (const ob_Miss_Un_Otr& leader : g.w().each<ob_Miss_Un_Otr>())
+                if (leader.Aktiv_otr == 1) picked = leader.otrdoas;
+            EXPECT_EQ(picked, squad) << "a tap on squad " << squad << "'s board at y " << y;
+            g.run("wait 30");
+        }
     }
+}
+
+TEST(HallFigures, ThePickedLeaderStandsInABrightRingThatATapSwells) {
+    Hall h;
+    h.s.otr[2].AkOtr = SquadAvailability::ready;
+    h.place();
+    engine::World& w = h.room.w();
+    // The ring's widest stroke across, round the leader's feet, in the picked figure's colour.
+    const auto ring_width = [&](const ob_Miss_Un_Otr& l) {
+        double left = l.x, right = l.x;
+        for (const engine::DrawRequest& r : w.draw_list().requests())
+            if (r.kind == engine::DrawRequest::Kind::line && r.line.from == pick_bright &&
+                std::abs(r.line.y1 - l.y) < 20 && std::abs(r.line.x1 - l.x) < 60) {
+                left = std::min(left, r.line.x1);
+                right = std::max(right, r.line.x1);
+            }
+        return right - left;
+    };
+    ob_Miss_Un_Otr* first = nullptr;
+    ob_Miss_Un_Otr* second = nullptr;
+    for (ob_Miss_Un_Otr& l : w.each<ob_Miss_Un_Otr>()) (l.otrdoas == 1 ? first : second) = &l;
+    ASSERT_TRUE(first && second);
+    h.room.frames(1);
+    EXPECT_EQ(ring_width(*first), 0) << "nobody picked, nobody ringed";
+    EXPECT_EQ(ring_width(*second), 0);
+
+    second->Aktiv_Klik = 1;
+    h.room.frames(1);
+    const double answering = ring_width(*second);
+    EXPECT_EQ(ring_width(*first), 0);
+    h.room.frames(int(ring_answer_frames) + 1);
+    const double settled = ring_width(*second);
+    EXPECT_GT(settled, 40) << "round his feet";
+    EXPECT_GT(answering, settled * 1.3) << "the tap's ring swells";
+
+    // Picked again: his squad reloads, and the ring is seen to answer.
+    second->Aktiv_Klik = 1;
+    h.room.frames(1);
+    EXPECT_GT(ring_width(*second), settled * 1.3);
+    first->Aktiv_Klik = 1;
+    h.room.frames(1);
+    EXPECT_EQ(ring_width(*second), 0) << "the ring goes with the pick";
+    EXPECT_GT(ring_width(*first), 40);
 }
 
 TEST(SquadHall, ABoardTheViewsSideEdgeWouldCutStandsWholeInsideItOrGoes) {
