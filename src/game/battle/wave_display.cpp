@@ -132,6 +132,11 @@ constexpr double sign_middle_rise = 40, arrow_side_room = 4;
 /// chevron standing right on a marker's plate read as a part of that marker, or as drawn
 /// over it, so it keeps about a marker's height of room above it.
 constexpr double arrow_marker_gap = 30;
+/// A soldier standing at the edge, at a post the view shows only in part, had the arrow drawn
+/// across his body: it climbs over his figure and the first row of bars over his head too,
+/// keeping a small gap above them. His figure in room pixels about his feet, the gap in view
+/// pixels.
+constexpr double soldier_half = 24, soldier_top = 150, arrow_soldier_gap = 8;
 constexpr Color arrow_red = Color::hex(0xd8433a), arrow_shadow = Color::hex(0x0e141b);
 
 /// Half the width of a spawner's sign at its largest pulse.
@@ -159,11 +164,15 @@ void draw_edge_arrow(engine::Draw& d, const engine::World& w, engine::Point sign
     const double side_room = pad + (arrow_side_room + arrow_stroke_room) * k, end_room = pad + arrow_stroke_room * k;
     const double clear_left = std::min(back_x, tip_x) - side_room;
     const double clear_right = std::max(back_x, tip_x) + side_room;
-    // The tap markers kept inside the same edge, the soldier panel and the bar's buttons would
-    // hide it, or it them: it climbs over each of them that it meets, up the edge.
+    // The tap markers kept inside the same edge, the soldiers there, the soldier panel and the
+    // bar's buttons would hide it, or it them: it climbs over each of them that it meets, up
+    // the edge.
     std::vector<BottomCover> covers = bottom_covers(w);
     for (const ob_tock_kk& marker : w.each<ob_tock_kk>())
         if (const engine::Rect box = marker.drawn_box(); !box.empty()) covers.push_back({box, arrow_marker_gap * k});
+    for (const ob_osn_Un_pex& soldier : w.each<ob_osn_Un_pex>())
+        covers.push_back({{soldier.x - soldier_half, soldier.y - soldier_top, soldier.x + soldier_half, soldier.y},
+                          arrow_soldier_gap * k});
     for (bool moved = true; moved;) {
         moved = false;
         for (const BottomCover& cover : covers) {
