@@ -99,6 +99,35 @@ bool quiet_hint_shown(const engine::World& w) {
     return battle && !battle->aktiv_id;
 }
 
+/// Under the wave panel the note covers the top of the building, where soldiers sent up to the
+/// top floor or the roof stand once the player has ordered them and tapped them off: then it
+/// stands just over the battle bar instead, unless soldiers stand there too. Room kept over the
+/// bar's cards, their half height, and the soldier's figure with his bars (room pixels about
+/// his feet).
+constexpr double hint_bar_gap = 12, bar_card_half = 45, hint_soldier_half = 24, hint_soldier_top = 150;
+
+int soldiers_under(const engine::World& w, const engine::Rect& plate) {
+    const engine::Rect room = w.camera().view_to_room(plate);
+    int under = 0;
+    for (const ob_osn_Un_pex& s : w.each<ob_osn_Un_pex>())
+        if (room.overlaps({s.x - hint_soldier_half, s.y - hint_soldier_top, s.x + hint_soldier_half, s.y})) ++under;
+    return under;
+}
+
+double quiet_hint_top(const engine::World& w, double centre, double top, double height) {
+    const auto plate_at = [&](double t) {
+        return engine::Rect{centre - hint_width / 2, t, centre + hint_width / 2, t + height};
+    };
+    const int at_top = soldiers_under(w, plate_at(top));
+    if (at_top == 0) return top;
+    double bar_top = 1e9;
+    for (const ob_menu_osn& card : w.each<ob_menu_osn>())
+        bar_top = std::min(bar_top, card.view_place().y - bar_card_half);
+    if (bar_top > engine::Camera::rest_height) return top;
+    const double low = bar_top - hint_bar_gap - height;
+    return low > top && soldiers_under(w, plate_at(low)) < at_top ? low : top;
+}
+
 void draw_quiet_hint(engine::Draw& d, const engine::World& w, double centre, double top) {
     // TRANSLATORS: the note under the wave panel while the night waits for the player; # breaks the line
     const std::string hint = w.texts().tr(
@@ -112,6 +141,8 @@ void draw_quiet_hint(engine::Draw& d, const engine::World& w, double centre, dou
     st.box_width = hint_width - 2 * hint_pad;
     const engine::FontInfo* font = d.fonts().get(st.font);
     if (!font) return;
+    const engine::Rect laid = engine::layout_text(*font, st.font, centre, 0, hint, st).bounds;
+    top = quiet_hint_top(w, centre, top, laid.bottom + 2 * hint_pad);
     const engine::Rect text = engine::layout_text(*font, st.font, centre, top + hint_pad, hint, st).bounds;
     const engine::Rect plate{centre - hint_width / 2, top, centre + hint_width / 2, text.bottom + hint_pad};
     draw_card_plate(d, plate, CardLook::normal, 1);

@@ -189,6 +189,35 @@ TEST(WaveGenerator, TheEdgeArrowClimbsOverASoldierAtAPostOnTheEdge) {
     EXPECT_FALSE(arrow.overlaps(figure)) << "the arrow lies across the soldier at " << at_edge->x;
 }
 
+TEST(WaveGenerator, TheQuietStartsNoteStandsClearOfASoldierOnTheTopFloor) {
+    // At the farm the note under the wave panel lies over the top floor: a soldier sent to the
+    // post there and tapped off, while the night still waits, stood under it.
+    testing::RealGame g("quiet-note-soldier");
+    g.enter("rm_maps_104");
+    g.run("wait 200");
+    g.run("tap 805 520");
+    g.run("wait 30");
+    g.run("tap 800 275");
+    g.run("wait 1000");
+    g.run("tap 1500 835");  // the cross: nobody selected, so the note shows
+    g.run("wait 60");
+    engine::World& w = g.w();
+    const engine::Rect view = w.camera().view();
+    const ob_osn_Un_pex* upstairs = nullptr;
+    for (const ob_osn_Un_pex& s : w.each<ob_osn_Un_pex>())
+        if (s.y < view.top + 0.4 * view.height()) upstairs = &s;
+    ASSERT_NE(upstairs, nullptr) << "a soldier stands on the top floor in view";
+    engine::Rect note{0, 0, -1, -1};
+    for (const engine::DrawRequest& r : w.draw_list().requests())
+        if (r.kind == engine::DrawRequest::Kind::text && r.space == engine::Space::view &&
+            r.text.text.rfind("The first wave waits for you", 0) == 0)
+            note = w.camera().view_to_room(r.text.layout.bounds);
+    ASSERT_FALSE(note.empty()) << "the note shows while nobody is selected";
+    const engine::Rect figure{upstairs->x - 20, upstairs->y - 110, upstairs->x + 20, upstairs->y};
+    EXPECT_FALSE(note.overlaps(figure)) << "the note covers the soldier at " << upstairs->x << " " << upstairs->y;
+    EXPECT_LT(note.bottom, view.bottom) << "the note stands in the view";
+}
+
 TEST(WaveGenerator, TheEdgeArrowClimbsOverTheMarkersAndPanelsAtItsEdge) {
     // At the works the spawner lies beyond the view's left edge, where the wall spot's tap
     // marker and the selected soldier's panel stand too: the arrow must hide none of them,
