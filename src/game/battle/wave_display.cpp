@@ -99,6 +99,35 @@ bool quiet_hint_shown(const engine::World& w) {
     return battle && !battle->aktiv_id;
 }
 
+/// Under the wave panel the note covers the top of the building, where soldiers sent up to the
+/// top floor or the roof stand once the player has ordered them and tapped them off: then it
+/// stands just over the battle bar instead, unless soldiers stand there too. Room kept over the
+/// bar's cards, their half height, and the soldier's figure with his bars (room pixels about
+/// his feet).
+constexpr double hint_bar_gap = 12, bar_card_half = 45, hint_soldier_half = 24, hint_soldier_top = 150;
+
+int soldiers_under(const engine::World& w, const engine::Rect& plate) {
+    const engine::Rect room = w.camera().view_to_room(plate);
+    int under = 0;
+    for (const ob_osn_Un_pex& s : w.each<ob_osn_Un_pex>())
+        if (room.overlaps({s.x - hint_soldier_half, s.y - hint_soldier_top, s.x + hint_soldier_half, s.y})) ++under;
+    return under;
+}
+
+double quiet_hint_top(const engine::World& w, double centre, double top, double height) {
+    const auto plate_at = [&](double t) {
+        return engine::Rect{centre - hint_width / 2, t, centre + hint_width / 2, t + height};
+    };
+    const int at_top = soldiers_under(w, plate_at(top));
+    if (at_top == 0) return top;
+    double bar_top = 1e9;
+    for (const ob_menu_osn& card : w.each<ob_menu_osn>())
+        bar_top = std::min(bar_top, card.view_place().y - bar_card_half);
+    if (bar_top > engine::Camera::rest_height) return top;
+    const double low = bar_top - hint_bar_gap - height;
+    return low > top && soldiers_under(w, plate_at(low)) < at_top ? low : top;
+}
+
 void draw_quiet_hint(engine::Draw& d, const engine::World& w, double centre, double top) {
     // TRANSLATORS: the note under the wave panel while the night waits for the player; # breaks the line
     const std::string hint = w.texts().tr(
@@ -112,6 +141,8 @@ void draw_quiet_hint(engine::Draw& d, const engine::World& w, double centre, dou
     st.box_width = hint_width - 2 * hint_pad;
     const engine::FontInfo* font = d.fonts().get(st.font);
     if (!font) return;
+    const engine::Rect laid = engine::layout_text(*font, st.font, centre, 0, hint, st).bounds;
+    top = quiet_hint_top(w, centre, top, laid.bottom + 2 * hint_pad);
     const engine::Rect text = engine::layout_text(*font, st.font, centre, top + hint_pad, hint, st).bounds;
     const engine::Rect plate{centre - hint_width / 2, top, centre + hint_width / 2, text.bottom + hint_pad};
     draw_card_plate(d, plate, CardLook::normal, 1);
@@ -132,6 +163,11 @@ constexpr double sign_middle_rise = 40, arrow_side_room = 4;
 /// chevron standing right on a marker's plate read as a part of that marker, or as drawn
 /// over it, so it keeps about a marker's height of room above it.
 constexpr double arrow_marker_gap = 30;
+/// A soldier standing at the edge, at a post the view shows only in part, had the arrow drawn
+/// across his body: it climbs over his figure and the first row of bars over his head too,
+/// keeping a small gap above them. His figure in room pixels about his feet, the gap in view
+/// pixels.
+constexpr double soldier_half = 24, soldier_top = 150, arrow_soldier_gap = 8;
 constexpr Color arrow_red = Color::hex(0xd8433a), arrow_shadow = Color::hex(0x0e141b);
 
 /// Half the width of a spawner's sign at its largest pulse.
@@ -159,11 +195,15 @@ void draw_edge_arrow(engine::Draw& d, const engine::World& w, engine::Point sign
     const double side_room = pad + (arrow_side_room + arrow_stroke_room) * k, end_room = pad + arrow_stroke_room * k;
     const double clear_left = std::min(back_x, tip_x) - side_room;
     const double clear_right = std::max(back_x, tip_x) + side_room;
-    // The tap markers kept inside the same edge, the soldier panel and the bar's buttons would
-    // hide it, or it them: it climbs over each of them that it meets, up the edge.
+    // The tap markers kept inside the same edge, the soldiers there, the soldier panel and the
+    // bar's buttons would hide it, or it them: it climbs over each of them that it meets, up
+    // the edge.
     std::vector<BottomCover> covers = bottom_covers(w);
     for (const ob_tock_kk& marker : w.each<ob_tock_kk>())
         if (const engine::Rect box = marker.drawn_box(); !box.empty()) covers.push_back({box, arrow_marker_gap * k});
+    for (const ob_osn_Un_pex& soldier : w.each<ob_osn_Un_pex>())
+        covers.push_back({{soldier.x - soldier_half, soldier.y - soldier_top, soldier.x + soldier_half, soldier.y},
+                          arrow_soldier_gap * k});
     for (bool moved = true; moved;) {
         moved = false;
         for (const BottomCover& cover : covers) {

@@ -22,6 +22,11 @@ constexpr double fade_steps = 10;
 /// An old bubble fades out over the last pixels before its top reaches the top of the view, so
 /// that it leaves the history instead of standing there cut in half.
 constexpr double top_fade_band = 40;
+/// A new bubble rises from behind the panel. Cut by its gold line, the plate would show no
+/// bottom edge and its last line would stand on the line: it stays unseen until its plate
+/// clears the line with its rim, and fades in over the last pixels of its rise, so it is
+/// only ever seen whole. It rests at least 12 pixels above the line.
+constexpr double bottom_clear = 4, bottom_fade_band = 8;
 /// The room kept between a page's lines and the top and bottom of its plate, and the most its
 /// plate reaches past its rows for it on each side: bubbles stand 12 pixels apart, so two full
 /// pages in a row still leave a gap between them.
@@ -159,18 +164,24 @@ void ob_chat_txt::draw(engine::Draw& d) {
     const double reach = std::clamp(short_by / 2, 0.0, most_reach);
     r.top -= reach;
     r.bottom += reach;
-    const double a = fade.opacity() * std::clamp(r.top / top_fade_band, 0.0, 1.0);
-    // A new bubble rises from behind the panel, which is drawn in front of it: its text shows
-    // as soon as it has faded in, its lines coming up over the gold line with the plate.
-    if (a > 0 && r.bottom > r.top) {
-        const bool answer = storona > 0;
+    const double top_a = std::clamp(r.top / top_fade_band, 0.0, 1.0);
+    const double rise_a = std::clamp((L::panel_top - bottom_clear - r.bottom) / bottom_fade_band, 0.0, 1.0);
+    const double a = fade.opacity() * top_a * rise_a;
+    if (top_a <= 0 || r.bottom <= r.top) {
+        d.set_space(before);
+        return;
+    }
+    const bool answer = storona > 0;
+    if (a > 0) {
         d.rect(r, answer ? concrete : slab, a);
         d.rect({r.left, r.top, r.right, r.top + 3}, answer ? haze : lamp, a);
         d.rect(r, answer ? haze : lamp, a * 0.6, true);
-        if (fade.start_mn == 3 && Aktiv_D != 2)
-            d.text((r.left + r.right) / 2, (r.top + r.bottom) / 2, bubble_text(text_osn),
-                   plate_text(r, a, L::bubble_text_room));
     }
+    // The text is set as soon as the bubble is shown, still unseen while it rises, so that it
+    // is there from the same frame whether or not the plate has cleared the line yet.
+    if (fade.start_mn == 3 && Aktiv_D != 2)
+        d.text((r.left + r.right) / 2, (r.top + r.bottom) / 2, bubble_text(text_osn),
+               plate_text(r, a, L::bubble_text_room));
     d.set_space(before);
 }
 

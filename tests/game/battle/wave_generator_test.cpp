@@ -5,6 +5,7 @@
 #include <assets/sheet_ids.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,75 @@ TEST(WaveGenerator, ATapOnTheWarningSignShowsTheRefusalMark) {
     EXPECT_FALSE(b.g().on_warning_sign(1000, middle_y)) << "no sign is drawn once the wave comes";
 }
 
+/// The box of the red strokes of the arrow at the view's left edge in room pixels, widened by
+/// `beyond` on each side; empty when no arrow is drawn there.
+engine::Rect edge_arrow_box(const engine::World& w, double beyond) {
+    engine::Rect arrow{1e9, 1e9, -1e9, -1e9};
+    const engine::Rect view = w.camera().view();
+    for (const engine::DrawRequest& r : w.draw_list().requests()) {
+        if (r.kind != engine::DrawRequest::Kind::line || r.space != engine::Space::room) continue;
+        if (r.line.x1 > (view.left + view.right) / 2) continue;        // the one at the left edge
+        if (!(r.line.from == engine::Color::hex(0xd8433a))) continue;  // its red strokes
+        arrow = {std::min({arrow.left, r.line.x1, r.line.x2}), std::min({arrow.top, r.line.y1, r.line.y2}),
+                 std::max({arrow.right, r.line.x1, r.line.x2}), std::max({arrow.bottom, r.line.y1, r.line.y2})};
+    }
+    return {arrow.left - beyond, arrow.top - beyond, arrow.right + beyond, arrow.bottom + beyond};
+}
+
+TEST(WaveGenerator, TheEdgeArrowClimbsOverASoldierAtAPostOnTheEdge) {
+    // At the farm the wall spot stands at the view's left edge, on the spawner's side: the
+    // soldier sent there stands half out of the view, and the arrow must not lie across him.
+    testing::RealGame g("edge-arrow-soldier");
+    g.enter("rm_maps_104");
+    g.run("wait 200");
+    g.run("tap 805 520");
+    g.run("wait 30");
+    g.run("tap 28 525");
+    g.run("wait 400");
+    engine::World& w = g.w();
+    const engine::Rect view = w.camera().view();
+    const ob_osn_Un_pex* at_edge = nullptr;
+    for (const ob_osn_Un_pex& s : w.each<ob_osn_Un_pex>())
+        if (std::abs(s.x - view.left) < 30) at_edge = &s;
+    ASSERT_NE(at_edge, nullptr) << "a soldier stands at the post on the view's edge";
+    // The arrow with its dark rim and a little room round it, as it keeps clear of markers.
+    const engine::Rect arrow = edge_arrow_box(w, 12);
+    ASSERT_FALSE(arrow.empty()) << "the arrow points at the spawner beyond the edge";
+    EXPECT_LT(arrow.left - view.left, 60) << "it stands at the left edge";
+    EXPECT_GT(arrow.bottom, view.top) << "it stays in the view";
+    const engine::Rect figure{at_edge->x - 20, at_edge->y - 110, at_edge->x + 20, at_edge->y};
+    EXPECT_FALSE(arrow.overlaps(figure)) << "the arrow lies across the soldier at " << at_edge->x;
+}
+
+TEST(WaveGenerator, TheQuietStartsNoteStandsClearOfASoldierOnTheTopFloor) {
+    // At the farm the note under the wave panel lies over the top floor: a soldier sent to the
+    // post there and tapped off, while the night still waits, stood under it.
+    testing::RealGame g("quiet-note-soldier");
+    g.enter("rm_maps_104");
+    g.run("wait 200");
+    g.run("tap 805 520");
+    g.run("wait 30");
+    g.run("tap 800 275");
+    g.run("wait 1000");
+    g.run("tap 1500 835");  // the cross: nobody selected, so the note shows
+    g.run("wait 60");
+    engine::World& w = g.w();
+    const engine::Rect view = w.camera().view();
+    const ob_osn_Un_pex* upstairs = nullptr;
+    for (const ob_osn_Un_pex& s : w.each<ob_osn_Un_pex>())
+        if (s.y < view.top + 0.4 * view.height()) upstairs = &s;
+    ASSERT_NE(upstairs, nullptr) << "a soldier stands on the top floor in view";
+    engine::Rect note{0, 0, -1, -1};
+    for (const engine::DrawRequest& r : w.draw_list().requests())
+        if (r.kind == engine::DrawRequest::Kind::text && r.space == engine::Space::view &&
+            r.text.text.rfind("The first wave waits for you", 0) == 0)
+            note = w.camera().view_to_room(r.text.layout.bounds);
+    ASSERT_FALSE(note.empty()) << "the note shows while nobody is selected";
+    const engine::Rect figure{upstairs->x - 20, upstairs->y - 110, upstairs->x + 20, upstairs->y};
+    EXPECT_FALSE(note.overlaps(figure)) << "the note covers the soldier at " << upstairs->x << " " << upstairs->y;
+    EXPECT_LT(note.bottom, view.bottom) << "the note stands in the view";
+}
+
 TEST(WaveGenerator, TheEdgeArrowClimbsOverTheMarkersAndPanelsAtItsEdge) {
     // At the works the spawner lies beyond the view's left edge, where the wall spot's tap
     // marker and the selected soldier's panel stand too: the arrow must hide none of them,
@@ -159,16 +229,8 @@ TEST(WaveGenerator, TheEdgeArrowClimbsOverTheMarkersAndPanelsAtItsEdge) {
     g.run("wait 15");
     engine::World& w = g.w();
     ASSERT_NE(w.first<ob_sis_boi>()->aktiv_id.get(), nullptr) << "a soldier is selected";
-    engine::Rect arrow{1e9, 1e9, -1e9, -1e9};
-    for (const engine::DrawRequest& r : w.draw_list().requests()) {
-        if (r.kind != engine::DrawRequest::Kind::line || r.space != engine::Space::room) continue;
-        if (!(r.line.from == engine::Color::hex(0xd8433a))) continue;  // its red strokes
-        arrow = {std::min({arrow.left, r.line.x1, r.line.x2}), std::min({arrow.top, r.line.y1, r.line.y2}),
-                 std::max({arrow.right, r.line.x1, r.line.x2}), std::max({arrow.bottom, r.line.y1, r.line.y2})};
-    }
     // The room it keeps clear reaches a little beyond the strokes' ends.
-    arrow = {arrow.left - clear_beyond, arrow.top - clear_beyond, arrow.right + clear_beyond,
-             arrow.bottom + clear_beyond};
+    const engine::Rect arrow = edge_arrow_box(w, clear_beyond);
     ASSERT_FALSE(arrow.empty()) << "the arrow points at the spawner beyond the edge";
     const engine::Rect view = w.camera().view();
     EXPECT_LT(arrow.left - view.left, 60) << "it stands at the left edge";

@@ -156,11 +156,12 @@ TEST(DialogueBubbles, TextLosesTheBlankLinesAndIndentsAroundIt) {
 namespace holdout {
 namespace {
 
-// A new page's bubble rises from behind the panel, which the frame draws in front of it: it
-// fades in without its text, and its text shows as soon as it is shown, while its lower lines
-// are still behind the gold line (an empty plate would sit there for the rest of the rise).
-// The answer buttons stand in front of the panel.
-TEST(DialogueBubbles, ARisingBubbleShowsItsTextOnceFadedInFromBehindThePanel) {
+// A new page's bubble rises from behind the panel, which the frame draws in front of it. Its
+// text is set from the frame it is shown on, but neither plate nor text is seen while the
+// plate's bottom is still at or under the gold line: a plate cut by the line, its last line
+// standing on it, read as a page without its lower edge. It comes to rest whole, its rim
+// clear of the line. The answer buttons stand in front of the panel.
+TEST(DialogueBubbles, ARisingBubbleIsSeenOnlyOnceItsPlateClearsThePanel) {
     DialogueRoom r(&testing::baked_data().fonts, &testing::baked_data().sheets);
     ob_osn_chat& chat = r.open(600);
     r.frames(1);  // the pause has begun
@@ -180,6 +181,7 @@ TEST(DialogueBubbles, ARisingBubbleShowsItsTextOnceFadedInFromBehindThePanel) {
     // drawing order; -1 where not drawn.
     struct Order {
         long text = -1, panel = -1, answer = -1;
+        double text_alpha = -1, plate_alpha = -1, plate_bottom = -1;
     };
     const auto order = [&] {
         Order o;
@@ -187,8 +189,17 @@ TEST(DialogueBubbles, ARisingBubbleShowsItsTextOnceFadedInFromBehindThePanel) {
         for (std::size_t i = 0; i < q.size(); ++i) {
             const long at = static_cast<long>(i);
             if (q[i].kind == engine::DrawRequest::Kind::text &&
-                q[i].text.text.find("still on its way") != std::string::npos)
+                q[i].text.text.find("still on its way") != std::string::npos) {
                 o.text = at;
+                o.text_alpha = q[i].text.alpha;
+            }
+            // the page's plate, filled, on the page's span
+            if (q[i].kind == engine::DrawRequest::Kind::rect && !q[i].rect.outline &&
+                q[i].rect.rect.left == page->plate(r.w().camera().aspect * engine::Camera::rest_height).left &&
+                q[i].rect.rect.bottom - q[i].rect.rect.top > 40 && o.plate_alpha < 0) {
+                o.plate_alpha = q[i].rect.alpha;
+                o.plate_bottom = q[i].rect.rect.bottom;
+            }
             if (q[i].kind == engine::DrawRequest::Kind::text && q[i].text.text == "Go on") o.answer = at;
             // the panel's gold edge along its top, across the view
             if (q[i].kind == engine::DrawRequest::Kind::rect && q[i].rect.rect.left == 0 &&
@@ -208,6 +219,24 @@ TEST(DialogueBubbles, ARisingBubbleShowsItsTextOnceFadedInFromBehindThePanel) {
     ASSERT_NE(o.answer, -1);
     EXPECT_LT(o.text, o.panel) << "the rising text is drawn over the panel";
     EXPECT_LT(o.panel, o.answer) << "the panel hides the answer";
+    EXPECT_EQ(o.text_alpha, 0) << "text seen on a plate still cut by the gold line";
+    EXPECT_EQ(o.plate_alpha, -1) << "a plate drawn while cut by the gold line";
+    // Every frame of the rest of the rise: whatever is seen of the page is whole, its plate's
+    // bottom above the line.
+    while (page->podiom > 0) {
+        r.frames(1);
+        const Order now = order();
+        if (now.plate_alpha > 0) {
+            EXPECT_LT(now.plate_bottom, bubble_layout::panel_top) << page->podiom;
+        }
+        if (now.text_alpha > 0) {
+            EXPECT_GT(now.plate_alpha, 0) << "text without its plate, " << page->podiom;
+        }
+    }
+    const Order rest = order();
+    EXPECT_EQ(rest.plate_alpha, 1) << "a page at rest is solid";
+    EXPECT_EQ(rest.text_alpha, 1);
+    EXPECT_LE(rest.plate_bottom, bubble_layout::panel_top - 12) << "a page at rest on the gold line";
 }
 
 }  // namespace
