@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -96,6 +97,12 @@ public:
             run("wait " + std::to_string(settle));
         }
         return soldier;
+    }
+    /// Keeps a picture of the last frame as `name` in the folder HOLDOUT_TEST_PICTURES names, so
+    /// that a run can be looked at; without it the test draws nothing to disk.
+    void keep_picture(const std::string& name) {
+        if (const char* folder = std::getenv("HOLDOUT_TEST_PICTURES"))
+            run("shot " + (std::filesystem::path(folder) / name).string());
     }
     void frames(int n) { driver_->frames(n); }
 

@@ -7,22 +7,31 @@
 
 namespace holdout::testing {
 
-struct TestRoom {
-    engine::SceneTable scenes;
-    std::unique_ptr<engine::World> world;
-
-    explicit TestRoom(double aspect = 16.0 / 9.0, double width = 4000, double height = 2000) {
+/// A world that begins in `rm_test`, an empty room `width` by `height` added to `scenes` (a room
+/// of that name already there is kept); `setup` brings whatever else the test needs.
+inline std::unique_ptr<engine::World> world_in_empty_room(engine::SceneTable& scenes, engine::WorldSetup setup,
+                                                          double width, double height) {
+    if (!scenes.find("rm_test")) {
         engine::SceneDef def;
         def.name = "rm_test";
         def.width = width;
         def.height = height;
         scenes.add(def);
+    }
+    setup.scenes = &scenes;
+    setup.first_scene = "rm_test";
+    return std::make_unique<engine::World>(std::move(setup));
+}
+
+struct TestRoom {
+    engine::SceneTable scenes;
+    std::unique_ptr<engine::World> world;
+
+    explicit TestRoom(double aspect = 16.0 / 9.0, double width = 4000, double height = 2000) {
         engine::WorldSetup setup;
-        setup.scenes = &scenes;
-        setup.first_scene = "rm_test";
         setup.aspect = aspect;
         setup.seed = 7;
-        world = std::make_unique<engine::World>(std::move(setup));
+        world = world_in_empty_room(scenes, std::move(setup), width, height);
     }
 
     engine::World& w() { return *world; }

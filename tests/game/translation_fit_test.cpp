@@ -27,6 +27,7 @@
 #include "game/exploration/exit_menu.h"
 #include "game/machines/garage.h"
 #include "game/missions/chapter_map.h"
+#include "game/missions/chapter_one_map.h"
 #include "game/missions/goal_markers.h"
 #include "game/real_game.h"
 #include "game/research/knowledge_base.h"
@@ -400,19 +401,7 @@ Screens visit_screens(int language) {
         // The first chapter's map with a squad chosen: each goal marker's level, aggression and
         // its daily growth.
         testing::RealGame g("translation-fit-chapter", 7, testing::baked_data(), language);
-        g.past_first_dialogue();
-        ob_sistem& s = sistem(g.w());
-        s.Osn_Miss = 1;
-        s.Aktv_Osn_Miss = ChapterState::chapter_map;
-        s.start_missng = 1;
-        s.NGame = 1001;
-        s.day = 7;
-        for (int k = 1; k <= 5; ++k) s.otr[k].AkOtr = k == 1 ? SquadAvailability::ready : SquadAvailability::not_owned;
-        s.sis_save = 1;
-        s.g_save = 1;
-        g.run("wait 2");
-        g.run("scene rm_osn_syget_01A");
-        g.run("wait 20");
+        testing::open_chapter_1(g, 7);
         g.tap_room(200, ob_sis_Missing::token_row_y);
         g.run("wait 5");
         if (g.w().count<ob_osn_misscel>() > 0) out["goal markers"] = drawn_texts(g, "goal_markers");

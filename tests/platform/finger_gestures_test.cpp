@@ -6,19 +6,12 @@
 
 #include "engine/input.h"
 #include "platform/input_events.h"
+#include "platform/sdl_events.h"
 
 namespace {
 
 using Kind = engine::InputEvent::Kind;
-
-SDL_Event touch(Uint32 type, SDL_FingerID id, float x, float y) {
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.fingerId = id;
-    e.tfinger.x = x;
-    e.tfinger.y = y;
-    return e;
-}
+using platform::test::finger;
 
 class FingerGestures : public ::testing::Test {
 protected:
@@ -39,8 +32,8 @@ protected:
 };
 
 TEST_F(FingerGestures, TwoFingersSpreadingPinchAndATouchTaps) {
-    frame({touch(SDL_FINGERDOWN, 501, 0.4f, 0.5f), touch(SDL_FINGERDOWN, 502, 0.6f, 0.5f)});
-    auto spread = frame({touch(SDL_FINGERMOTION, 501, 0.35f, 0.5f), touch(SDL_FINGERMOTION, 502, 0.65f, 0.5f)});
+    frame({finger(SDL_FINGERDOWN, 501, 0.4f, 0.5f), finger(SDL_FINGERDOWN, 502, 0.6f, 0.5f)});
+    auto spread = frame({finger(SDL_FINGERMOTION, 501, 0.35f, 0.5f), finger(SDL_FINGERMOTION, 502, 0.65f, 0.5f)});
     ASSERT_EQ(count(spread, Kind::pinch), 1);
     for (const auto& e : spread) {
         if (e.kind != Kind::pinch) continue;
@@ -48,11 +41,11 @@ TEST_F(FingerGestures, TwoFingersSpreadingPinchAndATouchTaps) {
         EXPECT_NEAR(e.window_x, 800, 1);
         EXPECT_EQ(e.window_y, 450);
     }
-    auto lift = frame({touch(SDL_FINGERUP, 501, 0.35f, 0.5f), touch(SDL_FINGERUP, 502, 0.65f, 0.5f)});
+    auto lift = frame({finger(SDL_FINGERUP, 501, 0.35f, 0.5f), finger(SDL_FINGERUP, 502, 0.65f, 0.5f)});
     EXPECT_EQ(count(lift, Kind::release), 2);
     EXPECT_EQ(count(lift, Kind::tap), 0);
 
-    auto tap = frame({touch(SDL_FINGERDOWN, 503, 0.25f, 0.25f), touch(SDL_FINGERUP, 503, 0.25f, 0.25f)});
+    auto tap = frame({finger(SDL_FINGERDOWN, 503, 0.25f, 0.25f), finger(SDL_FINGERUP, 503, 0.25f, 0.25f)});
     ASSERT_EQ(count(tap, Kind::tap), 1);
     EXPECT_EQ(tap.back().kind, Kind::tap);
     EXPECT_EQ(tap.back().pointer, 1);  // the lowest free finger number again

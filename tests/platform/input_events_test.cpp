@@ -4,36 +4,15 @@
 
 #include <vector>
 
+#include "platform/sdl_events.h"
+
 namespace {
 
 using engine::RawInput;
 using platform::PixelSizes;
-
-SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.fingerId = id;
-    e.tfinger.x = x;
-    e.tfinger.y = y;
-    return e;
-}
-
-SDL_Event button(Uint32 type, Sint32 x, Sint32 y, Uint32 which = 0, Uint8 which_button = SDL_BUTTON_LEFT) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.which = which;
-    e.button.button = which_button;
-    e.button.x = x;
-    e.button.y = y;
-    return e;
-}
-
-SDL_Event key(SDL_Keycode sym) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = sym;
-    return e;
-}
+using platform::test::button;
+using platform::test::finger;
+using platform::test::key;
 
 TEST(PointerMaths, FingersAndMouseLandOnWholeOutputPixels) {
     EXPECT_EQ(platform::finger_to_pixel(0.0, 1600), 0);

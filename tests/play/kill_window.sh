@@ -195,10 +195,11 @@ for ((k = 1; k <= kills; ++k)); do
         save=resume
         resume_n=$((resume_n + 1))
         cp -r snap.start victim
+        touch launched
         launch victim
         if ((resume_n % 2)); then
             # while its first commit is on disk
-            wait_for_commit "$victim_pid" "$work/victim" 1 90 || fail "the resumed night saved nothing"
+            wait_for_save "$victim_pid" "$work/victim" launched 90 || fail "the resumed night saved nothing"
             random_pause 20000
         else
             # up to 5 s after the window opened (the night saves at about 4 s)
@@ -209,9 +210,10 @@ for ((k = 1; k <= kills; ++k)); do
         save=day
         day_n=$((day_n + 1))
         cp -r campaign victim
+        touch launched
         launch victim
         # The map saves once as it opens; its bar comes in a little later.
-        wait_for_commit "$victim_pid" "$work/victim" 1 90 || fail "the game made no save as the map opened"
+        wait_for_save "$victim_pid" "$work/victim" launched 90 || fail "the game made no save as the map opened"
         sleep 0.7
         click "$window" "$end_x" "$end_y" >/dev/null 2>&1 &
         clicker=$!
@@ -253,8 +255,9 @@ collect
 for ((n = 1; n <= snapshot_kills; ++n)); do
     rm -rf victim killed
     cp -r snap.start victim
+    touch launched
     launch victim
-    wait_for_commit "$victim_pid" "$work/victim" 1 90 || fail "the resumed night saved nothing"
+    wait_for_save "$victim_pid" "$work/victim" launched 90 || fail "the resumed night saved nothing"
     # The resume saves more than once, and on a busy machine its last save can come well after
     # the first: the clicks wait until the folder holds the resumed night the drive tool left.
     for ((tries = 0; ; ++tries)); do
@@ -264,10 +267,11 @@ for ((n = 1; n <= snapshot_kills; ++n)); do
         sleep 0.5
     done
     sleep 1
+    touch called
     click "$window" 150 835   # the battle bar's next wave
     click "$window" 1100 835  # speed x2
     click "$window" 1100 835  # speed x3
-    wait_for_commit "$victim_pid" "$work/victim" 1 120 || fail "no snapshot came within 120 s of calling the next wave"
+    wait_for_save "$victim_pid" "$work/victim" called 120 || fail "no snapshot came within 120 s of calling the next wave"
     if ((n % 2)); then random_pause 20000; else random_pause 300000; fi
     stop_victim
     journal=0 staged=0

@@ -237,6 +237,21 @@ wait_for_commit() {
     return 1
 }
 
+# wait_for_save PID FOLDER MARK SECONDS: returns once a commit is under way in FOLDER, or once one
+# has been: a file in FOLDER newer than the file MARK. On a busy machine a short commit can come
+# and go between two looks, or before the wait began (the real game may save as its map opens,
+# before its window is found), and only the rewritten files still show it. 1 if the process PID
+# ends first, or SECONDS pass.
+wait_for_save() {
+    local pid="$1" folder="$2" mark="$3" until=$((${EPOCHREALTIME/./} + $4 * 1000000))
+    while kill -0 "$pid" 2>/dev/null; do
+        ((${EPOCHREALTIME/./} > until)) && return 1
+        commit_on_disk "$folder" && return 0
+        [[ -n "$(find "$folder" -type f -newer "$mark" -print -quit)" ]] && return 0
+    done
+    return 1
+}
+
 # reference_states DRIVE FOLDER SCRIPT NAME: plays SCRIPT in FOLDER with the folder's digest after
 # every frame (a tap runs two frames, and the game never commits twice within one; the script
 # played is NAME.frames.drive, its output NAME.out), and writes

@@ -83,14 +83,19 @@ void add_lines(const std::string& where, const std::string& message, std::vector
     }
 }
 
-/// Enters one scene in a game of its own and runs a frame there.
-void check_scene(const GameData& data, const engine::SceneDef& scene, std::vector<std::string>& problems) {
-    MemoryFileSystem files;
+/// A throwaway game's launch: a save folder in memory, the first seed and English.
+LaunchOptions check_launch() {
     LaunchOptions launch;
     launch.save_folder = "check";
     launch.seed = 1;
     launch.language = 0;
-    Game game(data, launch, files, nullptr);
+    return launch;
+}
+
+/// Enters one scene in a game of its own and runs a frame there.
+void check_scene(const GameData& data, const engine::SceneDef& scene, std::vector<std::string>& problems) {
+    MemoryFileSystem files;
+    Game game(data, check_launch(), files, nullptr);
     const std::string before = game.world().scene_error();
     game.world().goto_scene(scene.name);
     game.frame({});
@@ -112,12 +117,8 @@ std::vector<std::string> check_loaded_data(const GameData& data, const std::stri
 
     // The game as launched: its first scene must load cleanly too.
     MemoryFileSystem files;
-    LaunchOptions launch;
-    launch.save_folder = "check";
-    launch.seed = 1;
-    launch.language = 0;
     {
-        Game game(data, launch, files, nullptr);
+        Game game(data, check_launch(), files, nullptr);
         game.frame({});
         if (!game.world().scene_error().empty())
             add_lines("first scene " + game.world().scene().name, game.world().scene_error(), problems);

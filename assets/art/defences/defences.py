@@ -8,9 +8,13 @@ Shapes are flat with a dark outline, two or three tones a material and a light t
 """
 
 import math
+import sys
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(HERE.parent / "buildings"))
+from buildings import rect, bar, circle, line  # noqa: E402
 
 NIGHT, SLAB, CONCRETE, HAZE = "#0e141b", "#1c232b", "#4b5660", "#7f95a8"
 SNOW, LAMP, RUST, OLIVE = "#dfe8ee", "#ffc46b", "#a4552f", "#66753f"
@@ -20,27 +24,11 @@ WOOD_D, WOOD, WOOD_L = "#4a3526", "#6b4c33", "#8a6a48"
 SPARK = "#9fd3ff"
 
 
-def rect(x, y, w, h, fill, stroke=NIGHT, sw=2, rx=0, op=1):
-    return (f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}" '
-            f'stroke="{stroke}" stroke-width="{sw}" opacity="{op}"/>')
-
-
-def bar(x, y, w, h, fill, op=1):
-    return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="{fill}" opacity="{op}"/>'
-
-
+# The defences' polygons write their points to one decimal, the buildings' as they are given,
+# so this one stays here.
 def poly(points, fill, stroke=NIGHT, sw=2, op=1):
     pts = " ".join(f"{x:.1f},{y:.1f}" for x, y in points)
     return f'<polygon points="{pts}" fill="{fill}" stroke="{stroke}" stroke-width="{sw}" opacity="{op}"/>'
-
-
-def circle(cx, cy, r, fill, stroke=NIGHT, sw=2, op=1):
-    return f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}" stroke="{stroke}" stroke-width="{sw}" opacity="{op}"/>'
-
-
-def line(x1, y1, x2, y2, colour=NIGHT, sw=2, op=1):
-    return (f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{colour}" stroke-width="{sw}" '
-            f'stroke-linecap="round" opacity="{op}"/>')
 
 
 def path(d, fill="none", stroke=NIGHT, sw=2, op=1):

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/world.h"
+#include "game/battle/defeat_dialogues.h"
 #include "game/battle/wave_generator.h"
 #include "game/core/codes.h"
 #include "game/core/location_end.h"
@@ -29,7 +30,6 @@ namespace holdout {
 namespace {
 
 constexpr double bar_depth = -9000;
-constexpr double battle_menu_step = 601;
 // Icons of the interface sheet.
 constexpr double icon_leave = 9, icon_pause = 10, icon_unavailable = 12, icon_speed_x1 = 18, icon_warehouse = 24,
                  icon_battle_menu = 33, icon_research = 34, icon_next_wave = 35;
@@ -191,7 +191,7 @@ void ob_menu_osn::next_wave_or_menu() {
     if (wave_running) {
         const ob_sistem& s = sistem(w);
         if (engine::Instance* chat = create_named_type(w, "ob_osn_chat", 900, 450)) {
-            chat->set_field("N_Syget", battle_menu_step);
+            chat->set_field("N_Syget", static_cast<int>(BattleDialogue::menu));
             chat->set_field("otrdoas", 0);
             chat->set_field("otrdoas2", s.N_otr);
         }

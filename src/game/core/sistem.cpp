@@ -11,6 +11,7 @@
 #include "game/core/sound_cues.h"
 #include "game/core/tap_dispatch.h"
 #include "game/core/top_bar.h"
+#include "game/dialogue/dialogue_runner.h"
 #include "game/save/save.h"
 
 namespace holdout {
@@ -118,7 +119,11 @@ void ob_sistem::on_input(const engine::InputEvent& e) {
             break;
         case Kind::tap:
             refusal_mark.note_tap(e.view_x, e.view_y);
-            dispatch_tap(world(), e.room_x, e.room_y);
+            // While a dialogue holds the world paused, a tap on the scene, or on its answers
+            // once one was chosen, reaches nothing: the mark shows that it was seen.
+            if (!dispatch_tap(world(), e.room_x, e.room_y) && dialogue_ignores_tap(world(), e.view_x, e.view_y) &&
+                !tap_on_menu_button(world(), e.room_x, e.room_y))
+                refusal_mark.show();
             break;
         case Kind::wheel:
             if (e.wheel != 0) zoom_view(*this, e.wheel > 0 ? Zoom::in : Zoom::out);

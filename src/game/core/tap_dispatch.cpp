@@ -178,11 +178,11 @@ void route(engine::World& w, Tap& tap, double near, double floor_near) {
 
 }  // namespace
 
-void dispatch_tap(engine::World& w, double x, double y) {
+bool dispatch_tap(engine::World& w, double x, double y) {
     osn_sis_mb* target = w.first<osn_sis_mb>();
-    if (!target) return;
+    if (!target) return false;
     target->tap_taker = 0;
-    if (target->skrol_x != 0 || target->skrol_y != 0) return;
+    if (target->skrol_x != 0 || target->skrol_y != 0) return false;
     const double view_h = dispatch_view_height(w);
 
     Tap tap{x, y, target->tap_pressed_before};
@@ -191,10 +191,12 @@ void dispatch_tap(engine::World& w, double x, double y) {
         // it was not taken, while the ring round the pointer shows where one would be. Under
         // a dialogue or a menu the lesson is held and the tap is theirs: no mark then.
         const ob_trng* tutorial = w.first<ob_trng>();
-        if (ob_sistem* shown = find_sistem(w); shown && tutorial->active()) shown->refusal_mark.show();
-        return;
+        ob_sistem* shown = find_sistem(w);
+        if (!shown || !tutorial->active()) return false;
+        shown->refusal_mark.show();
+        return true;
     }
-    if (on_menu_button(w, tap)) return;
+    if (on_menu_button(w, tap)) return true;
     const double near = view_h / 10;
     const double floor_near = view_h / 8;
 
@@ -202,8 +204,15 @@ void dispatch_tap(engine::World& w, double x, double y) {
     target->tap_taker = tap.taker;
     // A soldier who takes no order just now (climbing, in the car, asleep, already chosen)
     // lets the tap pass; if nothing under him takes it, the mark shows he was not ignored.
-    if (tap.dropped || (!tap.taken && (tap.passed_soldier || on_untappable_figure(w, tap))))
+    if (tap.dropped || (!tap.taken && (tap.passed_soldier || on_untappable_figure(w, tap)))) {
         if (ob_sistem* shown = find_sistem(w)) shown->refusal_mark.show();
+        return true;
+    }
+    return tap.taken;
+}
+
+bool tap_on_menu_button(engine::World& w, double x, double y) {
+    return on_menu_button(w, Tap{x, y});
 }
 
 ob_osn_Un_pex* soldier_a_tap_selects(engine::World& w, double x, double y) {

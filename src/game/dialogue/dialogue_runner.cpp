@@ -219,6 +219,10 @@ void ob_osn_chat::on_input(const engine::InputEvent& e) {
 void ob_osn_chat::take_tap(double view_x, double view_y) {
     x_hl = view_x;
     y_hl = view_y;
+    if (ob_chat_otvet* b = answer_at(view_x, view_y)) b->Aktiv_Klik = 1;
+}
+
+ob_chat_otvet* ob_osn_chat::answer_at(double view_x, double view_y) const {
     bool touched = false;
     ob_chat_otvet* nearest = nullptr;
     double nearest_d2 = 0;
@@ -235,7 +239,20 @@ void ob_osn_chat::take_tap(double view_x, double view_y) {
             nearest_d2 = d2;
         }
     }
-    if (touched && nearest) nearest->Aktiv_Klik = 1;
+    return touched ? nearest : nullptr;
+}
+
+bool ob_osn_chat::ignores_tap(double view_x, double view_y) const {
+    if (start_A != static_cast<double>(PauseState::paused)) return false;
+    // An answer that is fading out, once the other was chosen, accepts nothing.
+    const ob_chat_otvet* b = answer_at(view_x, view_y);
+    return !b || b->Aktiv_D == 2;
+}
+
+bool dialogue_ignores_tap(const engine::World& w, double view_x, double view_y) {
+    for (const ob_osn_chat& chat : w.each<ob_osn_chat>())
+        if (chat.ignores_tap(view_x, view_y)) return true;
+    return false;
 }
 
 void ob_osn_chat::draw(engine::Draw& d) {

@@ -15,6 +15,8 @@
 
 namespace holdout {
 
+class ob_chat_otvet;
+
 /// `text_NT`: the page to load, or the answer just chosen.
 enum class PageState : int { first_load = 0, first_page = 1, handled = 750, final_action = 777, final_other = 888 };
 
@@ -91,6 +93,11 @@ public:
     /// its click, if a circle of `tap_radius` around the tap touches any button's plate.
     void take_tap(double view_x, double view_y);
     static constexpr double tap_radius = 25;
+    /// The answer button that hit test picks for a tap at this view point; none off them all.
+    ob_chat_otvet* answer_at(double view_x, double view_y) const;
+    /// While the runner holds the world paused, nothing but an answer that is still open can
+    /// take a tap: true when a tap at this view point falls on no such answer.
+    bool ignores_tap(double view_x, double view_y) const;
 
 private:
     void opening_step();
@@ -143,5 +150,9 @@ public:
 
 /// Sets the close flag on every part of the open dialogue.
 void close_dialogue(engine::World& world);
+
+/// Whether an open dialogue that holds the world paused lets a tap at this view point fall on
+/// nothing (it is on none of its answers that are still open).
+bool dialogue_ignores_tap(const engine::World& world, double view_x, double view_y);
 
 }  // namespace holdout

@@ -8,6 +8,7 @@
 
 #include "engine/world.h"
 #include "game/battle/tap_marker.h"
+#include "game/core/centred_text.h"
 #include "game/core/sistem.h"
 #include "game/core/stock.h"
 #include "game/exploration/debris_roll.h"
@@ -48,15 +49,6 @@ constexpr double popup_depth = -250;
 constexpr engine::Color plate_colour = engine::Color::hex(0x1c232b);
 constexpr engine::Color plate_rim = engine::Color::hex(0xffc46b);
 constexpr engine::Color white = engine::Color::hex(0xf2efe6);
-
-engine::TextStyle label_style(engine::Color c) {
-    engine::TextStyle st;
-    st.font = fonts::small_bold;
-    st.halign = engine::HAlign::center;
-    st.valign = engine::VAlign::middle;
-    st.color = c;
-    return st;
-}
 
 }  // namespace
 
@@ -188,7 +180,7 @@ void ob_bonys_res::draw(engine::Draw& d) {
     d.rect({x - 44, y - 16, x + 44, y + 16}, plate_colour, 0.8 * alpha);
     d.rect({x - 44, y - 16, x + 44, y + 16}, plate_rim, alpha, true);
     d.sprite(sheets::r_zn_res, nom_str, x - 22, y, 0.55, 0.55, 0, engine::Color::white(), alpha);
-    engine::TextStyle st = label_style(white);
+    engine::TextStyle st = centred_style(fonts::small_bold, white);
     st.halign = engine::HAlign::left;
     st.alpha = alpha;
     d.text(x - 4, y, "+" + std::to_string(static_cast<long long>(kol_res)), st);

@@ -9,6 +9,7 @@
 
 #include "engine/world.h"
 #include "game/battle/wave_generator.h"
+#include "game/core/centred_text.h"
 #include "game/core/codes.h"
 #include "game/core/location_end.h"
 #include "game/core/particle_manager.h"
@@ -49,15 +50,6 @@ constexpr int fuel_icon = 8;
 constexpr engine::Color backdrop = engine::Color::hex(0x0e141b);
 constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
 constexpr engine::Color lamp = engine::Color::hex(0xffc46b);
-
-engine::TextStyle caption_style(engine::Color c, engine::FontId font) {
-    engine::TextStyle st;
-    st.font = font;
-    st.halign = engine::HAlign::center;
-    st.valign = engine::VAlign::middle;
-    st.color = c;
-    return st;
-}
 
 /// The fuel the squad's vehicle burns on one road move, as the vehicle tables give it.
 double fuel_per_move(const ob_sistem& s) {
@@ -256,13 +248,13 @@ void mn_poisk_a::draw_card(engine::Draw& d, double x, double y, double alpha) {
     if (!fully_in()) return;
     // The caption stands over the card's middle, two lines at most, and wraps short of the
     // picture on its right.
-    engine::TextStyle caption = caption_style(paper, fonts::body_bold);
+    engine::TextStyle caption = centred_style(fonts::body_bold, paper);
     caption.box_width = caption_width;
     caption.box_height = 60;
     d.text(x, y + caption_dy, text_a, caption);
     if (res_1 > 0) {
         d.sprite(sheets::r_zn_res, fuel_icon, x - 100, y + price_dy, 0.8, 0.8, 0, engine::Color::white(), alpha);
-        engine::TextStyle st = caption_style(lamp, fonts::body_bold);
+        engine::TextStyle st = centred_style(fonts::body_bold, lamp);
         st.halign = engine::HAlign::left;
         d.text(x - 70, y + price_dy, std::to_string(static_cast<long long>(res_1)), st);
     }

@@ -10,6 +10,7 @@
 #include "game/battle/scene_markers.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
+#include "game/machines/sortie_button.h"
 #include "game/machines/turret.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_states.h"
@@ -378,8 +379,7 @@ void ob_Car_Osn::fire_guns() {
 // ---------------------------------------------------------------------------- sortie buttons
 
 void ob_cont_car::create() {
-    depth = -9500;
-    box = engine::Rect{-50, -50, 50, 50};
+    set_up_sortie_button(*this);
 }
 
 void ob_cont_car::step() {
@@ -387,13 +387,7 @@ void ob_cont_car::step() {
     ob_sistem& s = sistem(w);
     x = w.camera().x + xto + (xto > 800 ? s.rs_W_in - 1600 : 0);
     y = yto;
-    sortie_pulse(tm_osn, tm_A);
-    if (Aktiv_D == 2) {
-        destroy();
-        return;
-    }
-    if (Aktiv_Klik != 1) return;
-    Aktiv_Klik = 0;
+    if (!sortie_button_tapped(*this, tm_osn, tm_A)) return;
     if (!w.exists<ob_Vrag_A>()) {
         // Nothing to drive at yet: the button stays, and its "no" mark shows the tap was seen.
         s.refusal_mark.show();
@@ -412,18 +406,6 @@ void ob_cont_car::step() {
 
 void ob_cont_car::draw(engine::Draw& d) {
     draw_sortie_button(d, x, y, tm_osn, razvor, SortieSign::car);
-}
-
-void sortie_pulse(double& tm_osn, double& tm_A) {
-    tm_osn += tm_A;
-    if (tm_osn > 99) tm_A = -1;
-    if (tm_osn < 50) tm_A = 1;
-}
-
-void draw_sortie_button(engine::Draw& d, double x, double y, double tm_osn, double side, SortieSign sign) {
-    const double pulse = tm_osn / 100;
-    d.sprite(sheets::r_cont_car, 0, x, y, pulse, pulse, 0, engine::Color::white(), 0.4 + tm_osn / 200);
-    d.sprite(sheets::r_cont_car, static_cast<int>(sign), x, y, side, 1, 0, engine::Color::white(), 0.6);
 }
 
 void soz_contr_car(ob_osn_Un_pex& soldier) {

@@ -116,13 +116,6 @@ private:
     }
 };
 
-/// The sign a sortie button shows over its ring: its frame in the button picture.
-enum class SortieSign : int { car = 1, turret = 2 };
-/// One frame of a sortie button's pulse: `tm_osn` climbs past 99, then falls below 50, and again.
-void sortie_pulse(double& tm_osn, double& tm_A);
-/// A sortie button: the ring scaled by the pulse, then its sign mirrored by its side.
-void draw_sortie_button(engine::Draw& d, double x, double y, double tm_osn, double side, SortieSign sign);
-
 /// The car sortie button (`ob_cont_car`), tap layer 3: stays at its layout x at the soldier's
 /// height; a tap with a monster in the scene hands the driver to the car and sends it his way.
 class ob_cont_car : public WithFields<ob_cont_car, ob_knop_3> {

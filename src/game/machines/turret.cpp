@@ -13,7 +13,7 @@
 #include "game/battle/monster.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
-#include "game/machines/battle_car.h"
+#include "game/machines/sortie_button.h"
 #include "game/soldiers/soldier.h"
 
 namespace holdout {
@@ -258,8 +258,7 @@ void ob_TyrOsn::hash_state(std::uint64_t& hash) const {
 // --- sortie button ---------------------------------------------------------------------------
 
 void ob_cont_tyr::create() {
-    depth = -9500;
-    box = engine::Rect{-50, -50, 50, 50};
+    set_up_sortie_button(*this);
 }
 
 void ob_cont_tyr::step() {
@@ -269,13 +268,7 @@ void ob_cont_tyr::step() {
     const double widen = card_view_size(w).x - 1600;
     x = w.camera().x + xto + (right == 1 ? widen : std::max(0.0, widen));
     y = yto;
-    sortie_pulse(tm_osn, tm_A);
-    if (Aktiv_D == 2) {
-        destroy();
-        return;
-    }
-    if (Aktiv_Klik != 1) return;
-    Aktiv_Klik = 0;
+    if (!sortie_button_tapped(*this, tm_osn, tm_A)) return;
     ob_TyrOsn* t = idtyr.get();
     ob_osn_Un_pex* s = vodila.get();
     if (!t || !s) return;

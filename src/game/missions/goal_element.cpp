@@ -5,6 +5,7 @@
 #include "engine/draw_list.h"
 #include "engine/world.h"
 #include "game/battle/control_point.h"
+#include "game/core/pulse.h"
 #include "game/core/sistem.h"
 
 namespace holdout {
@@ -51,13 +52,7 @@ void ob_osn_miss_el::step() {
 }
 
 void ob_osn_miss_el::pulse() {
-    if (yto_obr == 0) {
-        ytot += 0.75;
-        if (ytot > 140) yto_obr = 1;
-    } else {
-        ytot -= 0.75;
-        if (ytot < 100) yto_obr = 0;
-    }
+    pulse_between(ytot, yto_obr, 0.75, 100, 140);
 }
 
 void ob_osn_miss_el::draw(engine::Draw& d) {

@@ -7,6 +7,8 @@
 
 #include "engine/draw_list.h"
 #include "engine/world.h"
+#include "game/core/centred_text.h"
+#include "game/core/pulse.h"
 #include "game/core/sistem.h"
 #include "game/dialogue/dialogue_runner.h"
 #include "game/missions/chapter_map.h"
@@ -31,24 +33,6 @@ constexpr engine::Rect marker_box{-45, -115, 45, 15};
 constexpr engine::Rect token_box{-55, -55, 55, 55};
 constexpr double exit_briefing = 2010;
 constexpr double toni = 1;
-
-engine::TextStyle centred(engine::FontId font, engine::Color c) {
-    engine::TextStyle st;
-    st.font = font;
-    st.halign = engine::HAlign::center;
-    st.valign = engine::VAlign::middle;
-    st.color = c;
-    return st;
-}
-
-void outlined(engine::Draw& d, double x, double y, const std::string& s, engine::Color c) {
-    const engine::TextStyle black = centred(fonts::small_bold, engine::Color::black());
-    d.text(x, y - 1, s, black);
-    d.text(x, y + 1, s, black);
-    d.text(x + 1, y, s, black);
-    d.text(x - 1, y, s, black);
-    d.text(x, y, s, centred(fonts::small_bold, c));
-}
 
 /// Figures as the marker shows them: whole numbers plainly, halves and the like as they are.
 std::string figure(double v) {
@@ -96,13 +80,7 @@ void ob_osn_misscel::pulse() {
         return;
     }
     rzm_cel = 1;
-    if (yto_obr == 0) {
-        ytot += 0.5;
-        if (ytot > 120) yto_obr = 1;
-    } else {
-        ytot -= 0.5;
-        if (ytot < 100) yto_obr = 0;
-    }
+    pulse_between(ytot, yto_obr, 0.5, 100, 120);
 }
 
 void ob_osn_misscel::take_tap() {
@@ -138,14 +116,14 @@ void ob_osn_misscel::draw_info(engine::Draw& d) const {
                            // TRANSLATORS: a goal's monster level and its aggression
                            trc("goal", "{} ({}%)")),
                        figure(lv_mon), figure(agress)),
-           centred(fonts::body_bold, engine::Color::white()));
+           centred_style(fonts::body_bold, engine::Color::white()));
     d.sprite(sheets::r_poisk_C, 0, x + 58, y - 118);
-    outlined(d, x + 58, y - 118,
-             fmt::format(fmt::runtime(
-                             // TRANSLATORS: the daily growth of a goal's aggression
-                             trc("goal", "+{}%")),
-                         figure(rost_ag)),
-             growth_red);
+    draw_outlined_text(d, x + 58, y - 118,
+                       fmt::format(fmt::runtime(
+                                       // TRANSLATORS: the daily growth of a goal's aggression
+                                       trc("goal", "+{}%")),
+                                   figure(rost_ag)),
+                       fonts::small_bold, growth_red);
 }
 
 void ob_mis_cel0::create() {
@@ -253,13 +231,7 @@ void ob_eff_otrd::step() {
     }
     depth = -y;
     if (Aktv_Otr == 1) {
-        if (yto_obr == 0) {
-            yto += 0.25;
-            if (yto > 10) yto_obr = 1;
-        } else {
-            yto -= 0.25;
-            if (yto < 1) yto_obr = 0;
-        }
+        pulse_between(yto, yto_obr, 0.25, 1, 10);
     } else {
         yto = 0;
         yto_obr = 0;

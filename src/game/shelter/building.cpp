@@ -37,11 +37,15 @@ constexpr engine::Color ink = engine::Color::hex(0x0e141b);
 constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
 
 constexpr double plate_half_h = 14;
+// A count plate's half height and how far its middle stands under the top of its figures'
+// line: the small bold figures fill that line from 4 to 16 px down.
+constexpr double count_plate_half_h = 11, count_plate_drop = 10;
 
-void plate(engine::Draw& d, double cx, double cy, double half_w, engine::Color fill, engine::Color rim, double alpha) {
+void plate(engine::Draw& d, double cx, double cy, double half_w, engine::Color fill, engine::Color rim, double alpha,
+           double half_h = plate_half_h) {
     // Solid, as a card's plate is: the label stands in front of the figures, and a selection
     // arrow must not show through its figures.
-    const engine::Rect r{cx - half_w, cy - plate_half_h, cx + half_w, cy + plate_half_h};
+    const engine::Rect r{cx - half_w, cy - half_h, cx + half_w, cy + half_h};
     d.rect(r, fill, card_plate_alpha(alpha));
     d.rect(r, rim, card_plate_alpha(alpha), true);
 }
@@ -183,13 +187,16 @@ double ob_osn_str::draw_count(engine::Draw& d, double dx, double dy, double coun
                               double lead) const {
     const BuildingLabel label(d);
     constexpr double half_w = count_plate_half_w;
-    // The plate stands around its figures and ends just over the bar of a soldier at the
-    // building, 150 px over his feet, rather than lying on it; beside the wave panel, which is
-    // drawn over the room, rather than half under it.
-    const double cy = y - dy + 9;
-    const double shift =
-        beside_wave_panel(world(), {x + dx - half_w - lead, cy - plate_half_h, x + dx + half_w, cy + plate_half_h});
-    plate(d, x + dx + shift, cy, half_w, steel, lamp, 0.75);
+    // The plate hugs its figures, from just over their line to just under it, so that a plate
+    // whose figures stand low (the warehouse's) keeps a dark gap over the bars of a soldier at
+    // the building, 150 px over his feet: pressed onto them it read as a figure of his. It
+    // reaches left over the picture drawn with it, one plate for both; and it keeps beside
+    // the wave panel, which is drawn over the room, rather than half under it.
+    const double cy = y - dy + count_plate_drop;
+    const double shift = beside_wave_panel(
+        world(), {x + dx - half_w - lead, cy - count_plate_half_h, x + dx + half_w, cy + count_plate_half_h});
+    const double left = x + dx - half_w - lead + shift, right = x + dx + half_w + shift;
+    plate(d, (left + right) / 2, cy, (right - left) / 2, steel, lamp, 0.75, count_plate_half_h);
     centred_text(d, x + dx + shift, y - dy,
                  std::to_string(static_cast<long long>(std::ceil(count))) + std::string(suffix), paper);
     return shift;

@@ -140,8 +140,8 @@ public:
     /// Whether a soldier hammers at this site now (construction states, standing at it).
     bool hammered_at();
     /// A plate with a white figure, for buildings that show a stock while idle. `lead` is the
-    /// room left of the plate that a picture drawn with it takes; returns how far the two move
-    /// sideways to stand clear of the wave panel.
+    /// room left of the figure's plate that a picture drawn with it takes, which the plate
+    /// reaches over; returns how far the two move sideways to stand clear of the wave panel.
     double draw_count(engine::Draw& d, double dx, double dy, double count, std::string_view suffix = "",
                       double lead = 0) const;
 

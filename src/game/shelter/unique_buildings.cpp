@@ -60,11 +60,13 @@ void str_sklad::draw(engine::Draw& d) {
     ob_osn_str::draw(d);
     if (!active()) return;
     const BuildingLabel label(d);
-    // The search icon stands left of the richness plate, and moves with it.
-    constexpr double plate_dx = 25, icon_dx = -20, icon_scale = 0.6;
-    const double lead = plate_dx - count_plate_half_w - (icon_dx - marker_icon_half * icon_scale);
+    // The search icon stands on the richness plate's left end, and moves with it; it keeps
+    // within the plate's height, level with the figures, clear of the bars of a soldier
+    // standing at the shelves.
+    constexpr double plate_dx = 25, icon_dx = -20, icon_scale = 0.4, icon_rise = 162, icon_room = 3;
+    const double lead = plate_dx - count_plate_half_w - (icon_dx - marker_icon_half * icon_scale) + icon_room;
     const double shift = draw_count(d, plate_dx, 174, sistem(world()).res_gor, "%", lead);
-    draw_marker_icon(d, MarkerIcon::search, x + icon_dx + shift, y - 162, icon_scale, 1);
+    draw_marker_icon(d, MarkerIcon::search, x + icon_dx + shift, y - icon_rise, icon_scale, 1);
 }
 
 // --- generator -------------------------------------------------------------------------

@@ -33,6 +33,9 @@ constexpr double cue_landing = 102;
 // Below the scene's floor by this much, a falling body has left it.
 constexpr double below_scene = 200;
 constexpr engine::Color revival_red{237, 71, 71};
+// The revival bar hangs where a standing soldier's bars are: its frame is red, not the
+// soldiers' orange, or beside a monster bent over the body it reads as a soldier's empty bar.
+constexpr int revival_bar_frame = 1;
 constexpr engine::Color black{0, 0, 0};
 
 // Bones the lying pose scatters a little (all but the held item and the near upper arm's tool).
@@ -237,7 +240,7 @@ void ob_Unit_D::draw(engine::Draw& d) {
     if (ultra_delet != static_cast<double>(BodyFate::revivable) || tm_voskres <= 0) return;
     const double left = x - x_tsb;
     d.rect({left, y - y_tab, left + 2 * x_tsb * tm_voskres / revival_window, y - y_tab + 6}, revival_red);
-    d.sprite(sheets::ris_tab_RR, 0, x, y - y_tab);
+    d.sprite(sheets::ris_tab_RR, revival_bar_frame, x, y - y_tab);
 }
 
 void ob_Unit_D::hash_state(std::uint64_t& hash) const {

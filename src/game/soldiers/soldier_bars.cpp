@@ -68,10 +68,28 @@ void magazine(engine::Draw& d, const ob_osn_Un_pex& u, double x, double top, dou
     }
 }
 
-/// Two soldiers' bars in one row would overlap: side by side closer than a bar and a gap, on
-/// one floor.
+/// How far his bars, or the sign beside them, reach out on each side of his x.
+double reach_left(const BarSpot& s) {
+    return s.left_sign ? sign_out + sign_half : bar_width / 2;
+}
+double reach_right(const BarSpot& s) {
+    return s.right_sign ? sign_out + sign_half : bar_width / 2;
+}
+
+/// Two soldiers' bars in one row would overlap, or a sign beside one would lie on the other's
+/// bars (the signs stand in front of every bar): side by side closer than their reaches and a
+/// gap, on one floor.
+/// How far two soldiers' bars and signs would lie on each other in one row, counting the gap
+/// they keep; 0 when they do not touch, or stand on different floors.
+double bars_overlap(const BarSpot& a, const BarSpot& b) {
+    if (std::abs(a.y - b.y) >= bar_row_height) return 0;
+    const BarSpot& l = a.x <= b.x ? a : b;
+    const BarSpot& r = a.x <= b.x ? b : a;
+    return std::max(0.0, reach_right(l) + reach_left(r) + bar_gap - (r.x - l.x));
+}
+
 bool bars_touch(const BarSpot& a, const BarSpot& b) {
-    return std::abs(a.x - b.x) < bar_width + bar_gap && std::abs(a.y - b.y) < bar_row_height;
+    return bars_overlap(a, b) > 0;
 }
 
 }  // namespace
@@ -85,14 +103,20 @@ std::vector<int> bar_rows(const std::vector<BarSpot>& spots) {
     });
     std::vector<int> rows(spots.size(), -1);
     for (std::size_t i : order) {
-        int row = 0;
-        for (bool taken = true; taken && row < crowd_rows;) {
-            taken = false;
+        // The lowest row clear of those laid out; with none clear, the one where they would
+        // cover the least of each other (the lowest of equals).
+        int best = 0;
+        double least = -1;
+        for (int row = 0; row < crowd_rows && least != 0; ++row) {
+            double covered = 0;
             for (std::size_t j = 0; j < spots.size(); ++j)
-                if (rows[j] == row && bars_touch(spots[i], spots[j])) taken = true;
-            if (taken) ++row;
+                if (rows[j] == row) covered += bars_overlap(spots[i], spots[j]);
+            if (least < 0 || covered < least) {
+                least = covered;
+                best = row;
+            }
         }
-        rows[i] = row < crowd_rows ? row : 0;
+        rows[i] = best;
     }
     return rows;
 }
@@ -107,12 +131,27 @@ std::vector<BarSpot> bar_spots(const ob_osn_Un_pex& u, std::size_t& mine) {
     for (const ob_osn_Un_pex& other : u.world().each<ob_osn_Un_pex>()) {
         if (soldier_state::in_vehicle(other.Cik_Ak)) continue;
         if (&other == &u) mine = spots.size();
-        spots.push_back({other.x, other.y, other.Aktiv_Klik == 2});
+        const bool signs = shows_signs(other);
+        spots.push_back(
+            {other.x, other.y, other.Aktiv_Klik == 2, signs && status_mark(other) >= 0, signs && other.rs_slabt > 0});
     }
     return spots;
 }
 
 }  // namespace
+
+int status_mark(const ob_osn_Un_pex& u) {
+    if (u.osob_pyl > 0) return 4;
+    if (u.dop_bkrr > 0) return 3;
+    if (u.akt_plus > 0) return 2;
+    return -1;
+}
+
+bool shows_signs(const ob_osn_Un_pex& u) {
+    if (u.Aktiv_Klik == 2) return false;
+    const bool asleep = u.Cik_Ak >= 241 && u.Cik_Ak <= 244;
+    return !asleep && u.rabota != 1 && u.poisk_sh <= 0;
+}
 
 double bar_lift(const ob_osn_Un_pex& u) {
     std::size_t mine = 0;

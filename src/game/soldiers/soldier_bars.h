@@ -20,13 +20,16 @@ inline constexpr double bar_row_height = 30;
 
 /// A soldier whose bars are laid out among his neighbours'.
 struct BarSpot {
-    double x = 0, y = 0;    ///< his feet, room pixels
-    bool selected = false;  ///< the selected soldier keeps the lowest row
+    double x = 0, y = 0;      ///< his feet, room pixels
+    bool selected = false;    ///< the selected soldier keeps the lowest row
+    bool left_sign = false;   ///< his status mark stands left of his bars
+    bool right_sign = false;  ///< his warning sign stands right of his bars
 };
 
 /// The row of each spot's bars, 0 the lowest: the selected soldier first, then from left to
-/// right, each takes the lowest row where his bars touch no bars already laid out on his floor.
-/// A pile of more than four soldiers starts again from row 0.
+/// right, each takes the lowest row where his bars and the signs beside them touch none of
+/// those already laid out on his floor. There are four rows: with none of them clear, he
+/// takes the one where the bars would cover the least of each other.
 std::vector<int> bar_rows(const std::vector<BarSpot>& spots);
 
 /// How far the soldier's bars and marks are lifted over their place, for the soldiers that
@@ -34,6 +37,14 @@ std::vector<int> bar_rows(const std::vector<BarSpot>& spots);
 double bar_lift(const ob_osn_Un_pex& u);
 /// Whether another soldier's bars on his floor would touch his: he stands in a crowd.
 bool bars_in_crowd(const ob_osn_Un_pex& u);
+
+/// The frame of the status mark over an unselected soldier: special rounds over banked reloads
+/// over a new level; -1 for none.
+int status_mark(const ob_osn_Un_pex& u);
+/// Whether the status and warning signs beside his bars are drawn: not over the selected
+/// soldier, whose arrow stands there, nor over one asleep, at work or searching, who shows his
+/// energy alone.
+bool shows_signs(const ob_osn_Un_pex& u);
 
 /// The main weapon's bar (150 to 144 px over his feet), then the secondary's (142 to 136),
 /// both raised by `lift` and centred on `x`.

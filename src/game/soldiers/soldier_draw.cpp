@@ -20,13 +20,13 @@ namespace {
 
 constexpr engine::Color stimulant_lavender{142, 145, 223};
 constexpr engine::Color grenade_amber{238, 166, 45}, grenade_shade{14, 20, 27};
-// The armed grenade's window: a dashed band on his floor with a tick at each end, and a dashed
-// throw arc from his hand down into it. Nothing in it looks like an item lying on the street,
+// The armed grenade's window: a dashed band on his floor with a tick at each end, and dotted
+// throw arcs from his hand down to its ends. Nothing in it looks like an item lying on the street,
 // nor like a button: the window takes no tap, he throws by himself when a monster is in it.
 constexpr double window_band = 2, window_tick = 14, window_dash = 14, window_gap = 9;
-// The arc leaves his hand this high over his floor and rises this much over the hand at its
-// top, in this many dashes (every other step of the curve drawn).
-constexpr double arc_hand = 62, arc_rise = 48, arc_head = 12;
+// The arcs leave his hand this high over his floor, and the far one rises this much over the
+// hand at its top, in this many dashes (every other step of the curve drawn).
+constexpr double arc_hand = 62, arc_rise = 48;
 constexpr int arc_steps = 16;
 // Bars are this half-width around his x.
 constexpr double bar_half = 24;
@@ -37,15 +37,6 @@ constexpr double bar_half = 24;
 constexpr double edge_sign_in = 30, edge_sign_top = 130, edge_sign_bottom = 190;
 constexpr double edge_chevron_out = 20, edge_chevron_size = 8, body_half = 20;
 constexpr engine::Color chevron_pale = engine::Color::hex(0xf2efe6), chevron_shade = engine::Color::hex(0x0e141b);
-
-/// The frame of the status mark over an unselected soldier: special rounds over banked reloads
-/// over a new level; -1 for none.
-int status_mark(const ob_osn_Un_pex& u) {
-    if (u.osob_pyl > 0) return 4;
-    if (u.dop_bkrr > 0) return 3;
-    if (u.akt_plus > 0) return 2;
-    return -1;
-}
 
 }  // namespace
 
@@ -68,8 +59,7 @@ void ob_osn_Un_pex::marks(engine::Draw& d, double lift) {
         d.lift_since(selected_start, depth_marks);
         return;
     }
-    const bool asleep = Cik_Ak >= 241 && Cik_Ak <= 244;
-    if (asleep || rabota == 1 || poisk_sh > 0) {
+    if (!shows_signs(*this)) {
         draw_energy_bar(d, *this, mx, lift);
         return;
     }
@@ -142,25 +132,24 @@ void ob_osn_Un_pex::draw_grenade_window(engine::Draw& d) {
         stroke(a, floor, a + window_dash, floor, window_band * 2, 0.75);
     }
     for (const double end : {r.left, r.right}) stroke(end, floor + window_band, end, floor - window_tick, 3, 0.85);
-    // The throw: from his hand up and down into the middle of the window.
+    // The reach of his throw: a faint dotted arc from his hand down to each end of the band,
+    // the near one low and the far one high, and no head on either. One arc with a head on
+    // its end, into the band's middle, read as a place to aim at, which a tap then missed:
+    // two that bound the band say "anywhere in here", and he throws by himself.
     const double side = r.left > x ? 1 : -1;
     const double hand_x = x + side * 18, hand_y = floor - arc_hand;
-    const double land_x = (r.left + r.right) / 2;
-    const auto arc = [&](double t) {
-        return engine::Point{hand_x + (land_x - hand_x) * t,
-                             hand_y + (floor - hand_y) * t - 4 * (arc_rise + arc_hand * 0.5) * t * (1 - t)};
-    };
-    for (int k = 0; k < arc_steps; k += 2) {
-        const engine::Point a = arc(static_cast<double>(k) / arc_steps), b = arc((k + 1.0) / arc_steps);
-        stroke(a.x, a.y, b.x, b.y, 3, 0.75);
-    }
-    // A head on its end, as it comes down into the band.
-    const engine::Point tip = arc(1), back = arc(1 - 1.0 / arc_steps);
-    const double dx = tip.x - back.x, dy = tip.y - back.y, len = std::hypot(dx, dy);
-    if (len > 0) {
-        const double ux = dx / len * arc_head, uy = dy / len * arc_head;
-        stroke(tip.x, tip.y, tip.x - ux - uy * 0.6, tip.y - uy + ux * 0.6, 3, 0.85);
-        stroke(tip.x, tip.y, tip.x - ux + uy * 0.6, tip.y - uy - ux * 0.6, 3, 0.85);
+    const double far_x = side > 0 ? r.right : r.left;
+    for (const double land_x : {r.left, r.right}) {
+        // The rise grows with the length of the throw, as a lob's does.
+        const double rise = (arc_rise + arc_hand * 0.5) * std::abs(land_x - hand_x) / std::abs(far_x - hand_x);
+        const auto arc = [&](double t) {
+            return engine::Point{hand_x + (land_x - hand_x) * t,
+                                 hand_y + (floor - hand_y) * t - 4 * rise * t * (1 - t)};
+        };
+        for (int k = 0; k < arc_steps; k += 2) {
+            const engine::Point a = arc(static_cast<double>(k) / arc_steps), b = arc((k + 1.0) / arc_steps);
+            stroke(a.x, a.y, b.x, b.y, 2, 0.55);
+        }
     }
     d.lift_since(start, depth_marks);
 }

@@ -8,6 +8,7 @@
 
 #include "engine/world.h"
 #include "game/core/menu_card.h"
+#include "game/core/pulse.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
 #include "game/dialogue/dialogue_runner.h"
@@ -138,13 +139,7 @@ void ob_map_koordnt::place() {
 }
 
 void ob_map_koordnt::pulse() {
-    if (tm_obrt_A == 0) {
-        tm_koff += 0.1;
-        if (tm_koff > 5) tm_obrt_A = 1;
-    } else {
-        tm_koff -= 0.1;
-        if (tm_koff < 1) tm_obrt_A = 0;
-    }
+    pulse_between(tm_koff, tm_obrt_A, 0.1, 1, 5);
 }
 
 void ob_map_koordnt::glide_and_brief(double tx, double ty, double& briefed) {
@@ -284,13 +279,7 @@ void ob_Psk_nch::step() {
 }
 
 void ob_Psk_nch::draw(engine::Draw& d) {
-    if (zerk_b == 0) {
-        zerk_a += 0.75;
-        if (zerk_a > 50) zerk_b = 1;
-    } else {
-        zerk_a -= 0.75;
-        if (zerk_a < 20) zerk_b = 0;
-    }
+    pulse_between(zerk_a, zerk_b, 0.75, 20, 50);
     d.sprite(sheets::search_glow, 0, x, y, 1.25 + zerk_a / 50, 1.5 + zerk_a / 50, 0, engine::Color::white(),
              0.9 - zerk_a / 100);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/world.h"
+#include "game/core/pulse.h"
 #include "game/core/sistem.h"
 #include "game/dialogue/story_trigger.h"
 #include "game/skeleton/person_drawing.h"
@@ -166,13 +167,7 @@ void ob_Miss_Un::draw(engine::Draw& d) {
     look.holds_item = armed();
     look.item = ris_or > 0 ? static_cast<engine::SheetId>(static_cast<int>(ris_or)) : engine::SheetId::none;
     draw_person(d, sk, body_sheets, look);
-    if (tm_signA == 0) {
-        tm_sign += 1;
-        if (tm_sign > 120) tm_signA = 1;
-    } else {
-        tm_sign -= 1;
-        if (tm_sign < 80) tm_signA = 0;
-    }
+    pulse_between(tm_sign, tm_signA, 1, 80, 120);
     if (Aktiv_otr == 1)
         d.sprite(sheets::hall_task_icons, icon_frame(), x, y - task_icon_rise, tm_sign / 100, tm_sign / 100, 0,
                  engine::Color::white(), 1 - tm_sign / 200);

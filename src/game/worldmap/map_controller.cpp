@@ -4,6 +4,7 @@
 
 #include "engine/world.h"
 #include "game/core/camera_target.h"
+#include "game/core/pulse.h"
 #include "game/core/service_loop.h"
 #include "game/core/settings_menu.h"
 #include "game/core/sistem.h"
@@ -225,13 +226,7 @@ void ob_load_map::build_signals() {
 }
 
 void ob_load_map::pulse() {
-    if (tm_obrt_A == 0) {
-        tm_koff += 0.2;
-        if (tm_koff > 10) tm_obrt_A = 1;
-    } else {
-        tm_koff -= 0.2;
-        if (tm_koff < 1) tm_obrt_A = 0;
-    }
+    pulse_between(tm_koff, tm_obrt_A, 0.2, 1, 10);
 }
 
 void ob_load_map::draw(engine::Draw& d) {

@@ -9,6 +9,7 @@
 
 #include "engine/world.h"
 #include "game/battle/battle_controller.h"
+#include "game/core/centred_text.h"
 #include "game/core/settings_menu.h"
 #include "game/core/sistem.h"
 #include "game/core/top_bar.h"
@@ -69,25 +70,6 @@ constexpr double leg_hours_over_rows = 2 * leg_hours_half_height + 10;
 // Rows put over the point stand this much higher than their places under it, mirrored, clear
 // of the point's ring.
 constexpr double rows_over_gap = 4;
-
-engine::TextStyle centred(engine::Color c) {
-    engine::TextStyle st;
-    st.font = fonts::small_bold;
-    st.halign = engine::HAlign::center;
-    st.valign = engine::VAlign::middle;
-    st.color = c;
-    return st;
-}
-
-/// Text with a black outline one pixel out on four sides.
-void outlined_text(engine::Draw& d, double x, double y, const std::string& s, engine::Color c) {
-    const engine::TextStyle black = centred(engine::Color::black());
-    d.text(x, y - 1, s, black);
-    d.text(x, y + 1, s, black);
-    d.text(x + 1, y, s, black);
-    d.text(x - 1, y, s, black);
-    d.text(x, y, s, centred(c));
-}
 
 std::string whole(double v) {
     return fmt::format("{}", static_cast<long long>(std::llround(v)));
@@ -221,7 +203,7 @@ void ob_osnmap_a::draw(engine::Draw& d) {
             draw_leg_hours(d, *marker, values_place());
         }
     }
-    if (nm_map == 1) outlined_text(d, x, y, whole(n_toh), id_text);
+    if (nm_map == 1) draw_outlined_text(d, x, y, whole(n_toh), fonts::small_bold, id_text);
 }
 
 bool ob_osnmap_a::draws_values() const {
@@ -276,7 +258,7 @@ void ob_osnmap_a::draw_values(engine::Draw& d, const ValuesPlace& at) const {
     d.sprite(sheets::map_marks, 5, vx - 45, vy + level - 2, 1.1, 1);
     if (yrovg >= 7) d.sprite(sheets::map_marks, 1, vx - 80, vy + level - 2, 1.1, 1);
     d.text(vx + 20, vy + level, fmt::format("{} ({}%)", whole(yrovg), whole(agresA + agresB)),
-           centred(engine::Color::white()));
+           centred_style(fonts::small_bold, engine::Color::white()));
     d.sprite(sheets::map_marks, 0, vx + 15, vy + supplies, 1.6, 1.1, 0, engine::Color::white(), value_plate_alpha);
     // The supplies left, by the stock pictures of the top bar: a rich place turns two of its
     // details about each other, a picked-over one shows a still heap of scrap.
@@ -289,11 +271,12 @@ void ob_osnmap_a::draw_values(engine::Draw& d, const ValuesPlace& at) const {
     const std::string t = temp_map < 0 ? whole(temp_map) + "t" : "+" + whole(temp_map) + "t";
     d.sprite(sheets::map_marks, 0, vx + temperature_plate_x, vy + temperature_y, temperature_plate_scale_x, 1.1, 0,
              engine::Color::white(), value_plate_alpha);
-    outlined_text(d, vx + temperature_x, vy + temperature_y, t, temp_map < 0 ? cold_text : warm_text);
+    draw_outlined_text(d, vx + temperature_x, vy + temperature_y, t, fonts::small_bold,
+                       temp_map < 0 ? cold_text : warm_text);
     // The top bar's thermometer after the figure, so that "-39t" reads as the place's cold.
     d.sprite(sheets::r_zn_tem, temperature_band(temp_map), vx + temperature_x + thermometer_gap, vy + temperature_y,
              0.5, 0.5);
-    d.text(vx + 20, vy + supplies, whole(resyr) + "%", centred(engine::Color::white()));
+    d.text(vx + 20, vy + supplies, whole(resyr) + "%", centred_style(fonts::small_bold, engine::Color::white()));
 }
 
 void ob_osnmap_a::draw_leg_hours(engine::Draw& d, const ob_GPS_Otr& squad, const ValuesPlace& values) const {
@@ -315,7 +298,7 @@ void ob_osnmap_a::draw_leg_hours(engine::Draw& d, const ob_GPS_Otr& squad, const
     // Where the value rows have gone over the point, the hours stand over them, not on them.
     if (values.shown && values.level < 0) vy = values.y + values.level - leg_hours_over_rows;
     d.sprite(sheets::map_marks, 0, vx, vy, leg_hours_plate_scale, 1.1, 0, engine::Color::white(), value_plate_alpha);
-    d.text(vx, vy, "-" + whole(hours) + ":00", centred(engine::Color::white()));
+    d.text(vx, vy, "-" + whole(hours) + ":00", centred_style(fonts::small_bold, engine::Color::white()));
 }
 
 void ob_map_stamp::create() {

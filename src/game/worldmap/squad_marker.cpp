@@ -9,6 +9,7 @@
 #include "engine/geometry.h"
 #include "engine/world.h"
 #include "game/core/codes.h"
+#include "game/core/pulse.h"
 #include "game/core/sistem.h"
 #include "game/core/top_bar.h"
 #include "game/exploration/pile_keeper.h"
@@ -180,13 +181,7 @@ void ob_GPS_Otr::settle() {
 }
 
 void ob_GPS_Otr::bob() {
-    if (yto_obr == 0) {
-        yto += 0.25;
-        if (yto > 10) yto_obr = 1;
-    } else {
-        yto -= 0.25;
-        if (yto < 1) yto_obr = 0;
-    }
+    pulse_between(yto, yto_obr, 0.25, 1, 10);
 }
 
 void ob_GPS_Otr::take_travel_order() {

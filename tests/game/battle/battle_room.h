@@ -12,6 +12,7 @@
 #include "game/core/sistem.h"
 #include "game/machines/battle_car.h"
 #include "game/machines/drone.h"
+#include "game/test_room.h"
 
 namespace holdout::testing {
 
@@ -49,17 +50,10 @@ struct BattleRoom {
         types.add<FakeSoldierCard>();
         types.add<ob_Car_Osn>();
         types.add<Ob_OsnBot_A>();
-        engine::SceneDef def;
-        def.name = "rm_test";
-        def.width = 4400;
-        def.height = 1080;
-        scenes.add(def);
         engine::WorldSetup setup;
         setup.types = &types;
-        setup.scenes = &scenes;
-        setup.first_scene = "rm_test";
         setup.sheets = sheets;
-        world = std::make_unique<engine::World>(std::move(setup));
+        world = world_in_empty_room(scenes, std::move(setup), 4400, 1080);
         s = &world->create<ob_sistem>(0, 0);
     }
 

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
 #include <string>
 
@@ -58,7 +57,7 @@ TEST(WavePlay, MonstersCrossTheStreetToTheSquadAndStrike) {
             if (s.yron_sis > 0) struck = true;
         struck = struck || striking_a_soldier(night.w());
     }
-    if (const char* shot = std::getenv("HOLDOUT_WAVE_SHOT")) night.run(std::string("shot ") + shot);
+    night.keep_picture("wave-striking.png");
     EXPECT_TRUE(struck);
 }
 

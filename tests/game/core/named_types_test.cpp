@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "game/core/fields.h"
 #include "game/core/named_types.h"
+#include "game/test_room.h"
 
 namespace holdout {
 namespace {
@@ -28,18 +29,11 @@ struct NamedRoom {
     std::unique_ptr<engine::World> world;
 
     NamedRoom() {
-        engine::SceneDef def;
-        def.name = "rm_test";
-        def.width = 2000;
-        def.height = 1000;
-        scenes.add(def);
         types.add<Card>();
         types.add<SmallCard>();
         engine::WorldSetup setup;
-        setup.scenes = &scenes;
         setup.types = &types;
-        setup.first_scene = "rm_test";
-        world = std::make_unique<engine::World>(std::move(setup));
+        world = testing::world_in_empty_room(scenes, std::move(setup), 2000, 1000);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "game/core/sistem.h"
 #include "game/core/tap_layers.h"
 #include "game/soldiers/soldier.h"
+#include "game/test_room.h"
 
 namespace holdout::testing {
 
@@ -73,16 +74,9 @@ struct DevelopmentRoom {
         types.add<FakeCancel>();
         types.add<FakeCancelA>();
         types.add<FakeCancelB>();
-        engine::SceneDef def;
-        def.name = "rm_test";
-        def.width = 4400;
-        def.height = 1080;
-        scenes.add(def);
         engine::WorldSetup setup;
         setup.types = &types;
-        setup.scenes = &scenes;
-        setup.first_scene = "rm_test";
-        world = std::make_unique<engine::World>(std::move(setup));
+        world = world_in_empty_room(scenes, std::move(setup), 4400, 1080);
         s = &world->create<ob_sistem>(0, 0);
         battle = &world->create<ob_sis_boi>(0, 0);
         s->S[soldier].Bron = class_code;

@@ -66,6 +66,45 @@ TEST(DialogueRunner, PausesTheRoomButTheGlobalStateAndParticlesThenResumesEveryt
     EXPECT_FALSE(r.w().exists<ob_ves_syget>());
 }
 
+// While the dialogue holds the room paused, a tap that reaches none of its open answers goes
+// nowhere, and the refusal mark shows it was seen: one on the scene, and one on an answer that
+// fades out once the other was chosen. On an open answer, and on the running room once the
+// dialogue fades out, there is no mark.
+TEST(DialogueRunner, ATapThePausedRoomCannotTakeShowsTheRefusalMark) {
+    DialogueRoom r;
+    ob_osn_chat& chat = r.open(600);
+    r.frames(21);
+    ob_chat_otvet* cancel = nullptr;
+    for (ob_chat_otvet& b : r.w().each<ob_chat_otvet>())
+        if (b.otvet == 888) cancel = &b;
+    ASSERT_NE(cancel, nullptr);
+    const auto tap = [&](double view_x, double view_y) {
+        r.s->refusal_mark = RefusalMark{};
+        engine::InputEvent e;
+        e.kind = engine::InputEvent::Kind::tap;
+        e.view_x = e.room_x = view_x;
+        e.view_y = e.room_y = view_y;
+        r.s->on_input(e);
+        return r.s->refusal_mark.showing();
+    };
+    const double answer_x = cancel->anchor_x, answer_y = cancel->anchor_y;
+    EXPECT_TRUE(tap(800, 150));  // on the paused scene
+    EXPECT_FALSE(tap(answer_x, answer_y));
+
+    chat.take_tap(answer_x, answer_y);
+    int guard = 0;
+    while (cancel->Aktiv_D != 2 && guard++ < 50) r.frames(1);
+    ASSERT_EQ(cancel->Aktiv_D, 2);
+    ASSERT_EQ(chat.start_A, 2);
+    EXPECT_TRUE(tap(answer_x, answer_y));  // the chosen answer fades and takes nothing more
+
+    guard = 0;
+    while (chat.start_A == 2 && guard++ < 200) r.frames(1);
+    ASSERT_EQ(chat.start_A, 0);
+    ASSERT_TRUE(r.w().exists<ob_osn_chat>());  // still fading out, over the running room
+    EXPECT_FALSE(tap(800, 150));
+}
+
 TEST(DialogueRunner, AStepWithoutContentClosesInsteadOfPausingForGood) {
     DialogueRoom r;
     Crate& crate = r.w().create<Crate>(0, 0);

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/world.h"
@@ -69,7 +68,7 @@ TEST(ExitMenu, StayingClosesTheMenuAndTheBattleGoesOnAtNormalSpeed) {
     night.run("wait 30");
     night.s().kont_vrem = 3;
     night.open();
-    if (const char* keep = std::getenv("HOLDOUT_EXIT_PICTURE")) night.run(std::string("shot ") + keep);
+    night.keep_picture("exit-menu.png");
     EXPECT_EQ(night.s().kont_vrem, 1);
     EXPECT_EQ(night.w().count<mn_poisk_a>(), 3);
     EXPECT_EQ(night.w().first<ob_osn_Gener>(), nullptr) << "the battle is paused";

@@ -108,11 +108,11 @@ TEST(DefencesPlay, AWallWithItsTurretHoldsTheStreetWearsDownFallsAndIsRepaired) 
     look_at_street(g);
     for (int f = 0; f < 200 && w.count<ob_Vrag_A>() == 4; ++f) {
         g.frames(1);
-        if (f == 30) g.run("shot /tmp/defences-turret-firing.png");
+        if (f == 30) g.keep_picture("defences-turret-firing.png");
         first_hp = w.first<ob_Vrag_A>() ? w.first<ob_Vrag_A>()->HP_V : 0;
     }
     look_at_street(g);
-    g.run("shot /tmp/defences-turret.png");
+    g.keep_picture("defences-turret.png");
     EXPECT_LT(w.count<ob_Vrag_A>(), 4) << "the turret killed nobody; first monster at " << first_hp;
     EXPECT_TRUE(w.exists<ob_Vrag_D>()) << "a monster that died left no body";
     EXPECT_LT(turret->fire_a.magz, turret->gun_a.bbk);
@@ -123,14 +123,14 @@ TEST(DefencesPlay, AWallWithItsTurretHoldsTheStreetWearsDownFallsAndIsRepaired) 
     while (site.wall() && frames < 3000) {
         g.frames(1);
         ++frames;
-        if (frames == 400) g.run("shot /tmp/defences-wall-battered.png");
+        if (frames == 400) g.keep_picture("defences-wall-battered.png");
     }
     ASSERT_EQ(site.wall(), nullptr) << "the wall never fell";
     EXPECT_EQ(site.remont, 1);
     EXPECT_EQ(site.max_hp_stX, 150);
     EXPECT_TRUE(w.exists<str_Not_Zabor>());
     g.frames(40);
-    g.run("shot /tmp/defences-wall-fallen.png");
+    g.keep_picture("defences-wall-fallen.png");
 
     for (ob_Vrag_A& m : w.each<ob_Vrag_A>()) m.destroy();
     build(g, site);
@@ -226,7 +226,7 @@ TEST(DefencesPlay, EachTrapAndMineFieldHurtsTheMonstersThatCrossIt) {
             if (!walker.get()) break;
             lowest = std::min(lowest, m.HP_V);
             slowed = slowed || m.kol_prov > 0 || m.Kislot > 0 || m.ElekOT > 0;
-            if (f == 140) g.run(std::string("shot /tmp/defences-trap-") + std::to_string(int(c.nom_str)) + ".png");
+            if (f == 140) g.keep_picture(std::string("defences-trap-") + std::to_string(int(c.nom_str)) + ".png");
         }
         const bool hurt = !walker.get() || lowest < 400 || slowed;
         EXPECT_TRUE(hurt) << "the monster crossed unharmed";
@@ -253,7 +253,7 @@ TEST(DefencesPlay, MonstersRageAndFallAsBodiesThatCharOrDissolve) {
     EXPECT_EQ(raging.aktiv_AGR, 1);
     burning.HP_V = -1;
     g.frames(40);
-    g.run("shot /tmp/defences-bodies.png");
+    g.keep_picture("defences-bodies.png");
     int charring = 0, dissolving = 0;
     for (ob_Vrag_D& d : w.each<ob_Vrag_D>()) {
         charring += d.cvet_go.r < 255 && d.body.rost_mnst < 1 && d.Kislot != static_cast<int>(BodyDecay::acid);

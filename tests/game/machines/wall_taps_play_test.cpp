@@ -70,7 +70,7 @@ TEST(WallTapsPlay, AWallAndItsTurretAreBuiltAndMannedThroughTaps) {
     ASSERT_TRUE(site->active()) << "the soldier never finished the wall";
     ASSERT_NE(site->wall(), nullptr);
     n.look_at_street();
-    n.run("shot /tmp/defences-taps-wall.png");
+    n.keep_picture("defences-taps-wall.png");
 
     // Set to work at the finished wall, he is offered its upgrades: the machine gun among them.
     n.run("wait 60");
@@ -83,7 +83,7 @@ TEST(WallTapsPlay, AWallAndItsTurretAreBuiltAndMannedThroughTaps) {
     for (ob_k_str& c : n.w().each<ob_k_str>())
         if (c.knop_kntr == 44) gun_card = &c;
     ASSERT_NE(gun_card, nullptr) << "no machine-gun card at the finished wall";
-    n.run("shot /tmp/defences-taps-offer.png");
+    n.keep_picture("defences-taps-offer.png");
     n.tap_room(gun_card->x, gun_card->y);
     n.run("wait 5");
     EXPECT_EQ(s.rs_xl2, 9);
@@ -105,7 +105,7 @@ TEST(WallTapsPlay, AWallAndItsTurretAreBuiltAndMannedThroughTaps) {
     ob_cont_tyr* sortie = n.w().first<ob_cont_tyr>();
     ASSERT_NE(sortie, nullptr) << "no sortie button at the ready turret";
     n.run("wait 15");
-    n.run("shot /tmp/defences-taps-sortie.png");
+    n.keep_picture("defences-taps-sortie.png");
     n.tap_room(sortie->x, sortie->y);
     n.run("wait 5");
     EXPECT_TRUE(turret->manned());
@@ -121,7 +121,7 @@ TEST(WallTapsPlay, AWallAndItsTurretAreBuiltAndMannedThroughTaps) {
     }
     n.look_at_street();
     n.run("wait 20");
-    n.run("shot /tmp/defences-taps-firing.png");
+    n.keep_picture("defences-taps-firing.png");
     EXPECT_LT(turret->fire_a.magz, turret->gun_a.bbk) << "the manned turret never fired";
 }
 

@@ -11,6 +11,7 @@
 #include "game/core/sistem.h"
 #include "game/dialogue/dialogue_runner.h"
 #include "game/missions/chapter_map.h"
+#include "game/missions/chapter_one_map.h"
 #include "game/missions/chapter_tables.h"
 #include "game/missions/goal_controller.h"
 #include "game/missions/goal_element.h"
@@ -23,6 +24,7 @@
 namespace holdout {
 namespace {
 
+using testing::open_chapter_1;
 using testing::RealGame;
 
 std::string drawn_texts(RealGame& g) {
@@ -39,23 +41,6 @@ bool shows(RealGame& g, const std::string& text) {
 /// Lets the new game start, and closes its first dialogue.
 void start_up(RealGame& g) {
     g.past_first_dialogue();
-}
-
-/// A campaign in chapter 1 with its map just opened from the chapter start, squad 1 alone.
-void open_chapter_1(RealGame& g, double day) {
-    start_up(g);
-    ob_sistem& s = sistem(g.w());
-    s.Osn_Miss = 1;
-    s.Aktv_Osn_Miss = ChapterState::chapter_map;
-    s.start_missng = 1;
-    s.NGame = 1001;
-    s.day = day;
-    for (int k = 1; k <= 5; ++k) s.otr[k].AkOtr = k == 1 ? SquadAvailability::ready : SquadAvailability::not_owned;
-    s.sis_save = 1;
-    s.g_save = 1;
-    g.run("wait 2");
-    g.run("scene rm_osn_syget_01A");
-    g.run("wait 20");
 }
 
 void tap_token(RealGame& g, double squad_x) {

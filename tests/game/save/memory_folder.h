@@ -9,6 +9,7 @@
 
 #include "engine/storage.h"
 #include "engine/world.h"
+#include "game/test_room.h"
 
 namespace holdout::testing {
 
@@ -58,20 +59,11 @@ public:
 /// `front` is the world's front layer, as the game sets it.
 inline std::unique_ptr<engine::World> world_on(MemoryFolder& folder, engine::SceneTable& scenes,
                                                std::function<void(engine::World&, engine::Draw&)> front = {}) {
-    if (!scenes.find("rm_test")) {
-        engine::SceneDef def;
-        def.name = "rm_test";
-        def.width = 2000;
-        def.height = 1000;
-        scenes.add(def);
-    }
     engine::WorldSetup setup;
-    setup.scenes = &scenes;
-    setup.first_scene = "rm_test";
     setup.files = &folder;
     setup.save_folder = "save";
     setup.front_draw = std::move(front);
-    return std::make_unique<engine::World>(std::move(setup));
+    return world_in_empty_room(scenes, std::move(setup), 2000, 1000);
 }
 
 /// The lines of a record file.

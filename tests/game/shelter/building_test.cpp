@@ -244,6 +244,44 @@ TEST(BuildingFamily, ASitesPercentageStandsBesideTheIconOfItsWorkOnOnePlate) {
     EXPECT_EQ((figures.left + figures.right) / 2, 1200) << "the figures moved off the site";
 }
 
+TEST(BuildingFamily, TheWarehousesRichnessIsOnePlateClearOfTheBarsUnderIt) {
+    // Pressed onto the bars of a soldier at the shelves (150 px over his feet), the richness
+    // read as his health: the plate holds the search icon and ends a dark gap over them,
+    // while the figures keep their place, 25 px right of the warehouse and 174 px over it.
+    BuildingRoom room;
+    str_sklad& store = room.w().create<str_sklad>(1200, 955);
+    store.Aktiv_A = 1;
+    engine::DrawList list;
+    engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+    store.draw(d);
+    d.land_lifted(-1e300);
+    std::vector<engine::Rect> outlines;
+    engine::Rect figures{};
+    double lowest = -1e300;
+    for (const auto& q : list.requests()) {
+        if (q.kind == engine::DrawRequest::Kind::rect) {
+            if (q.rect.outline) outlines.push_back(q.rect.rect);
+            if (q.rect.rect.top < 955 - 100) lowest = std::max(lowest, q.rect.rect.bottom);
+        }
+        if (q.kind == engine::DrawRequest::Kind::line)
+            lowest = std::max({lowest, q.line.y1 + q.line.width / 2, q.line.y2 + q.line.width / 2});
+        if (q.kind == engine::DrawRequest::Kind::text) figures = q.text.layout.bounds;
+    }
+    // the label's plate, then the icon's frame, then the magnifier's own strokes
+    const auto area = [](const engine::Rect& r) { return (r.right - r.left) * (r.bottom - r.top); };
+    std::sort(outlines.begin(), outlines.end(), [&](const auto& a, const auto& b) { return area(a) > area(b); });
+    ASSERT_GE(outlines.size(), 2u);
+    const engine::Rect plate = outlines[0], icon = outlines[1];
+    EXPECT_GE(icon.left, plate.left);
+    EXPECT_GE(icon.top, plate.top);
+    EXPECT_LE(icon.bottom, plate.bottom);
+    EXPECT_LT(icon.right, figures.left) << "the icon covers the figures";
+    EXPECT_LE(figures.right, plate.right);
+    EXPECT_EQ((figures.left + figures.right) / 2, 1225);
+    EXPECT_EQ(figures.top, 955 - 174);
+    EXPECT_LE(lowest, 955 - 150 - 2) << "the label lies on the bars of a soldier standing there";
+}
+
 TEST(BuildingFamily, ASitesPlateGoesDarkWhileNoOneHammersAtIt) {
     // A blow sends a builder off to fight (and so do an order or weakness): the site then
     // stands still, and its plate says so, dark as a held job's, until one hammers at it again.

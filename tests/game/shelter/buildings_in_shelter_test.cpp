@@ -1,10 +1,8 @@
 // The buildings in the real shelter scene, with the baked data of this build: sites are
 // built up by progress, finished buildings draw their level's picture, the generator keeps
-// the lights on until it runs dry. Set HOLDOUT_BUILDING_PICTURES to a folder to keep the
+// the lights on until it runs dry. Set HOLDOUT_TEST_PICTURES to a folder to keep the
 // screenshots for a look.
 
-#include <cstdlib>
-#include <filesystem>
 #include <sstream>
 
 #include <assets/sheet_ids.h>
@@ -38,10 +36,7 @@ protected:
     void TearDown() override { game_.reset(); }
 
     void run(const std::string& line) { game_->run(line); }
-    void shot(const std::string& name) {
-        if (const char* keep = std::getenv("HOLDOUT_BUILDING_PICTURES"))
-            run("shot " + (std::filesystem::path(keep) / name).string());
-    }
+    void shot(const std::string& name) { game_->keep_picture(name); }
     engine::World& w() { return game_->w(); }
 
     /// How many sprites of a sheet the last frame drew.

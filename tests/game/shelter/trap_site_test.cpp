@@ -19,16 +19,10 @@ TEST(TrapSite, ArmsItsTrapThenRaisesItsLevelWithEachUpgrade) {
     engine::TypeRegistry types;
     types.add<FakeBearTrap>();
     engine::SceneTable scenes;
-    engine::SceneDef def;
-    def.name = "rm_test";
-    def.width = 2000;
-    def.height = 1000;
-    scenes.add(def);
     engine::WorldSetup setup;
     setup.types = &types;
-    setup.scenes = &scenes;
-    setup.first_scene = "rm_test";
-    engine::World w(std::move(setup));
+    const std::unique_ptr<engine::World> world = testing::world_in_empty_room(scenes, std::move(setup), 2000, 1000);
+    engine::World& w = *world;
     ob_sistem& s = w.create<ob_sistem>(0, 0);
     ob_sis_boi& battle = w.create<ob_sis_boi>(0, 0);
     s.lov_oxkp = 2;

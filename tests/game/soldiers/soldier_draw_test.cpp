@@ -239,10 +239,52 @@ TEST(SoldierDrawing, SoldiersStandingTogetherShowTheirBarsInRowsOverThemselves) 
 }
 
 TEST(SoldierDrawing, APileOfSoldiersUsesFourRowsOfBars) {
+    // Past four, each takes the row the fewest of the others' bars lie in, from the lowest.
     const std::vector<BarSpot> pile(6, BarSpot{500, 955, false});
-    EXPECT_EQ(bar_rows(pile), (std::vector<int>{0, 1, 2, 3, 0, 0}));
+    EXPECT_EQ(bar_rows(pile), (std::vector<int>{0, 1, 2, 3, 0, 1}));
     // Side by side a bar and a gap apart they share one row.
     EXPECT_EQ(bar_rows({{500, 955, false}, {556, 955, false}, {612, 955, false}}), (std::vector<int>{0, 0, 0}));
+}
+
+TEST(SoldierDrawing, TheSignsBesideABarKeepOffTheNextSoldiersBarsInItsRow) {
+    // The status mark stands left of his bars and the warning sign right, in front of every
+    // bar: in one row with a neighbour's bars they covered their ends. A sign on the side away
+    // from the neighbour takes no room from him.
+    struct Case {
+        double apart;
+        bool left_mark, left_warning, right_mark, right_warning;
+        std::vector<int> rows;
+    };
+    const Case cases[] = {
+        {60, false, false, false, false, {0, 0}}, {60, false, true, false, false, {0, 1}},
+        {60, false, false, true, false, {0, 1}},  {60, true, false, false, true, {0, 0}},
+        {85, false, true, false, false, {0, 0}},  {84, false, true, false, false, {0, 1}},
+        {114, false, true, true, false, {0, 0}},  {113, false, true, true, false, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.apart);
+        EXPECT_EQ(bar_rows({{500, 955, false, c.left_mark, c.left_warning},
+                            {500 + c.apart, 955, false, c.right_mark, c.right_warning}}),
+                  c.rows);
+    }
+
+    // The soldiers' own signs count: a weak one's warning lifts his neighbour's bars; selected,
+    // he shows his arrow and no sign, and they share the row again.
+    testing::TestRoom room;
+    auto& w = room.w();
+    auto& weak = w.create<ob_Unit_A>(1000, 955);
+    auto& next = w.create<ob_Unit_A>(1060, 955);
+    for (ob_Unit_A* u : {&weak, &next}) {
+        u->max_RR3 = 30;
+        u->S3_RA = 2;
+        u->S3_RR = 30;
+    }
+    weak.rs_slabt = 3;
+    room.frames(1);
+    EXPECT_EQ(bar_lift(weak), 0);
+    EXPECT_EQ(bar_lift(next), bar_row_height);
+    weak.Aktiv_Klik = 2;
+    EXPECT_EQ(bar_lift(next), 0);
 }
 
 struct Mark {
