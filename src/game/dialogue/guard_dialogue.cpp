@@ -51,8 +51,8 @@ void mn_Syget_170(ob_osn_chat& c) {
     if (c.N_Syget != 170) return;
     const std::array pages{ScriptPage{1,
                                       2,
-                                      c.tr("The way up is clear for now. Are you taking the squad out of the "
-                                           "shelter?"),
+                                      c.tr("The way up is clear. Are you taking the squad out? Leaving the "
+                                           "shelter begins a new day."),
                                       {final_answer, c.tr("Yes, we are going out")},
                                       {other_answer, c.tr("No, we have other things to do")}}};
     play_script(c, ScriptSpeakers{c.otrdoas, 1, c.otrdoas2, 1}, pages, final_170);

@@ -101,6 +101,7 @@ void ob_GPS_Otr::step() {
         load_GPS = static_cast<double>(MarkerState::placed);
     }
     if (state() == MarkerState::driving) {
+        settling = false;
         ob_sistem& s = sistem(world());
         if (!s.map_leg.under_way) s.map_leg = {true, home_x, home_y, s.go_car};
         // The squad sets off on a road, ship or plane it has already paid for: the order is
@@ -111,6 +112,8 @@ void ob_GPS_Otr::step() {
             roads_offered = 0;
         }
         drive();
+    } else if (settling) {
+        settle();
     }
     bob();
     if (state() == MarkerState::idle) take_travel_order();
@@ -158,6 +161,23 @@ void ob_GPS_Otr::drive() {
     }
     s.map_leg = {};
     load_GPS = static_cast<double>(MarkerState::arrived);
+    settle_x = tx;
+    settle_y = ty;
+    settling = true;
+}
+
+void ob_GPS_Otr::settle() {
+    // The leg is paid and the view stays where the drive left it: the marker only rolls the
+    // last few pixels at a crawl, inside the point's box, onto the point.
+    const double left = std::hypot(settle_x - x, settle_y - y);
+    if (left <= crawl) {
+        x = settle_x;
+        y = settle_y;
+        settling = false;
+        return;
+    }
+    x += (settle_x - x) / left * crawl;
+    y += (settle_y - y) / left * crawl;
 }
 
 void ob_GPS_Otr::bob() {

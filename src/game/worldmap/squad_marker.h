@@ -52,6 +52,11 @@ public:
     double offer_nod = 0;
     /// The point the squad last arrived at (or was placed on): where its next leg begins.
     double home_x = 0, home_y = 0;
+    /// The point the marker rolls onto after a leg. A leg ends as soon as the marker's box
+    /// reaches the point, its middle still short of it on the road; without this last roll the
+    /// pin would wait between two points, as if the squad had stopped on the way.
+    double settle_x = 0, settle_y = 0;
+    bool settling = false;
 
     void create() override;
     void step() override;
@@ -93,6 +98,7 @@ private:
 
     void load_vehicle();
     void drive();
+    void settle();
     void bob();
     void take_travel_order();
     void offer_neighbours();

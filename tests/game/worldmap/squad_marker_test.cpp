@@ -18,6 +18,7 @@
 #include "game/save/save.h"
 #include "game/test_room.h"
 #include "game/worldmap/map_bar.h"
+#include "game/worldmap/map_camera.h"
 #include "game/worldmap/map_controller.h"
 #include "game/worldmap/map_graph.h"
 #include "game/worldmap/map_node.h"
@@ -209,6 +210,31 @@ TEST(SquadMarker, APaidRoadStaysOrderedUntilTheSquadSetsOff) {
     r.room.frames(200);
     EXPECT_EQ(m.n_toh, 104);
     EXPECT_EQ(r.room.w().count<ob_bar_Map>(), 6) << "the next point opens its bar";
+    EXPECT_EQ(r.s.vremia, 12);
+}
+
+TEST(SquadMarker, ALegEndsWithTheSquadOnThePointAndTheViewWhereTheDriveLeftIt) {
+    // A leg ends once the marker's box reaches the point, its middle still on the road; the
+    // squad then rolls onto the point, where a relaunch would place it, and is not left
+    // standing between two points. The view does not follow that last roll.
+    MarkerRoom r;
+    ob_sis_map& view = r.room.w().create<ob_sis_map>(0, 0);
+    ob_GPS_Otr& m = r.choosing_at(102);
+    r.room.frames(3);
+    r.node(104).Aktiv_Klik = 1;
+    r.room.frames(2);
+    ASSERT_EQ(m.state(), MarkerState::driving);
+    int frames = 0;
+    while (m.state() == MarkerState::driving && frames++ < 400) r.room.frames(1);
+    const ob_osnmap_a& to = r.node(104);
+    EXPECT_GT(std::hypot(m.x - to.x, m.y - to.y), 10) << "the leg ends with the box on the point";
+    const double view_x = view.x, view_y = view.y;
+    r.room.frames(20);
+    EXPECT_EQ(m.x, to.x);
+    EXPECT_EQ(m.y, to.y);
+    EXPECT_EQ(view.x, view_x);
+    EXPECT_EQ(view.y, view_y);
+    EXPECT_EQ(m.n_toh, 104);
     EXPECT_EQ(r.s.vremia, 12);
 }
 
