@@ -167,7 +167,7 @@ void ob_chat_txt::draw(engine::Draw& d) {
         d.rect(r, answer ? concrete : slab, a);
         d.rect({r.left, r.top, r.right, r.top + 3}, answer ? haze : lamp, a);
         d.rect(r, answer ? haze : lamp, a * 0.6, true);
-        if (fade.start_mn == 3 && Aktiv_D != 2)
+        if (fade.shown() && Aktiv_D != 2)
             d.text((r.left + r.right) / 2, (r.top + r.bottom) / 2, bubble_text(text_osn),
                    plate_text(r, a, L::bubble_text_room));
     }
@@ -229,7 +229,7 @@ void ob_chat_otvet::draw(engine::Draw& d) {
         d.rect(r, slab, a);
         d.rect(r, lamp, a, true);
         d.rect({r.left, r.top, r.right, r.top + 4}, lamp, a);
-        if (fade.start_mn == 3 && Aktiv_D != 2)
+        if (fade.shown() && Aktiv_D != 2)
             d.text((r.left + r.right) / 2, (r.top + r.bottom) / 2 + 2, bubble_text(text_osn),
                    plate_text(r, a, L::button_text_room));
     }
