@@ -179,7 +179,7 @@ void ob_chat_txt::draw(engine::Draw& d) {
     }
     // The text is set as soon as the bubble is shown, still unseen while it rises, so that it
     // is there from the same frame whether or not the plate has cleared the line yet.
-    if (fade.start_mn == 3 && Aktiv_D != 2)
+    if (fade.shown() && Aktiv_D != 2)
         d.text((r.left + r.right) / 2, (r.top + r.bottom) / 2, bubble_text(text_osn),
                plate_text(r, a, L::bubble_text_room));
     d.set_space(before);
@@ -240,7 +240,7 @@ void ob_chat_otvet::draw(engine::Draw& d) {
         d.rect(r, slab, a);
         d.rect(r, lamp, a, true);
         d.rect({r.left, r.top, r.right, r.top + 4}, lamp, a);
-        if (fade.start_mn == 3 && Aktiv_D != 2)
+        if (fade.shown() && Aktiv_D != 2)
             d.text((r.left + r.right) / 2, (r.top + r.bottom) / 2 + 2, bubble_text(text_osn),
                    plate_text(r, a, L::button_text_room));
     }

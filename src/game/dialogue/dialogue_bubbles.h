@@ -53,6 +53,7 @@ struct DialogueFade {
     /// One step; true when the part has faded out and is to be destroyed.
     bool step(double close_flag);
     double opacity() const { return 1 - x_gran / 10; }
+    bool shown() const { return start_mn == 3; }
 };
 
 /// A speech bubble: a page text or a chosen answer.

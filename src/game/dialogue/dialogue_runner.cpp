@@ -227,6 +227,10 @@ ob_chat_otvet* ob_osn_chat::answer_at(double view_x, double view_y) const {
     ob_chat_otvet* nearest = nullptr;
     double nearest_d2 = 0;
     for (ob_chat_otvet& b : world().each<ob_chat_otvet>()) {
+        // A button still fading in has no caption yet: a tap there was meant for what stood
+        // under the finger before the dialogue came up (the bar, when the last soldier falls
+        // while the player is busy with it), and must not choose an answer nobody could read.
+        if (!b.fade.shown()) continue;
         const engine::Rect r = b.plate();
         const double cx = view_x < r.left ? r.left : (view_x > r.right ? r.right : view_x);
         const double cy = view_y < r.top ? r.top : (view_y > r.bottom ? r.bottom : view_y);

@@ -36,6 +36,8 @@ struct PageFixture {
         skr_red_syget(*chat);
         for (ob_chat_otvet& button : r.w().each<ob_chat_otvet>()) (button.otvet == 2 ? a : b) = &button;
     }
+    /// Runs the buttons' fade-in, after which their captions show and they take taps.
+    void show_buttons() { r.frames(11); }
 };
 
 TEST(DialogueBubbles, APageBecomesABubbleThatScrollsAndTwoButtons) {
@@ -64,6 +66,7 @@ TEST(DialogueBubbles, ATapPressesTheNearestButtonWithin25Pixels) {
     };
     for (const Case& c : cases) {
         PageFixture f;
+        f.show_buttons();
         const engine::Rect plate = f.b->plate();
         f.chat->take_tap(plate.right + c.dx, f.b->anchor_y + c.dy);
         const double clicked = f.a->Aktiv_Klik == 1 ? 2 : (f.b->Aktiv_Klik == 1 ? 3 : 0);
@@ -71,12 +74,33 @@ TEST(DialogueBubbles, ATapPressesTheNearestButtonWithin25Pixels) {
     }
     // Near the gap between the plates: the plate in reach takes it, or neither.
     PageFixture near_b;
+    near_b.show_buttons();
     near_b.chat->take_tap(near_b.b->anchor_x, near_b.b->plate().top - 24);
     EXPECT_EQ(near_b.b->Aktiv_Klik, 1);
     EXPECT_EQ(near_b.a->Aktiv_Klik, 0);
     PageFixture gap;
+    gap.show_buttons();
     gap.chat->take_tap(gap.a->anchor_x, (gap.a->plate().bottom + gap.b->plate().top) / 2);
     EXPECT_EQ(gap.a->Aktiv_Klik + gap.b->Aktiv_Klik, 0);
+}
+
+TEST(DialogueBubbles, AButtonTakesNoTapUntilItsCaptionShows) {
+    // A dialogue that comes up under the finger (the defeat's, over the soldier bar) must not
+    // be answered by a tap that landed before its captions were there to read.
+    PageFixture f;
+    const double x = f.b->anchor_x, y = (f.b->plate().top + f.b->plate().bottom) / 2;
+    f.chat->take_tap(x, y);
+    EXPECT_EQ(f.b->Aktiv_Klik, 0) << "just built";
+    EXPECT_TRUE(f.chat->ignores_tap(x, y)) << "the dropped tap is one the refusal mark shows";
+    f.r.frames(10);
+    ASSERT_FALSE(f.b->fade.shown());
+    f.chat->take_tap(x, y);
+    EXPECT_EQ(f.b->Aktiv_Klik, 0) << "still fading in";
+    f.r.frames(1);
+    ASSERT_TRUE(f.b->fade.shown());
+    EXPECT_FALSE(f.chat->ignores_tap(x, y));
+    f.chat->take_tap(x, y);
+    EXPECT_EQ(f.b->Aktiv_Klik, 1) << "shown";
 }
 
 TEST(DialogueBubbles, AClickWaitsForTheScrollAndOnlyTheFirstAnswerIsTaken) {
