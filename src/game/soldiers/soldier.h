@@ -216,6 +216,8 @@ private:
     void marks(engine::Draw& d, double lift);
     /// His warning sign, once more just inside the view's side edge while he is beyond it.
     void draw_warning_at_edge(engine::Draw& d, double alpha);
+    /// A chevron under the top bar pointing up at him while the bar or the view's top hides him.
+    void draw_above_view_sign(engine::Draw& d);
     void draw_grenade_window(engine::Draw& d);
     /// The muzzle flash of his last shot, at the muzzle of the weapon in hand.
     void draw_flash(engine::Draw& d);

@@ -9,7 +9,9 @@
 
 #include "engine/draw_list.h"
 #include "engine/world.h"
+#include "game/battle/wave_generator.h"
 #include "game/core/tap_dispatch.h"
+#include "game/core/top_bar.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_bars.h"
 #include "game/soldiers/soldier_states.h"
@@ -37,6 +39,16 @@ constexpr double bar_half = 24;
 constexpr double edge_sign_in = 30, edge_sign_top = 130, edge_sign_bottom = 190;
 constexpr double edge_chevron_out = 20, edge_chevron_size = 8, body_half = 20;
 constexpr engine::Color chevron_pale = engine::Color::hex(0xf2efe6), chevron_shade = engine::Color::hex(0x0e141b);
+
+// A soldier on a roof post high over the view, or standing behind the top bar and the wave
+// panel, was neither seen nor tapped: a chevron just under the bar (or the panel, where it
+// covers him) points up at him once more than this much of his figure is hidden. His figure's
+// height and the hidden part in room px; the chevron's half-width, its rise and its room under
+// the bar or the panel in view px.
+constexpr double figure_height = 150, hidden_figure = 90;
+constexpr double up_chevron_half = 20, up_chevron_rise = 12, up_chevron_gap = 8;
+// In front of the wave panel and the note under it, which would otherwise hide it.
+constexpr double depth_over_panel = -1001;
 
 }  // namespace
 
@@ -154,6 +166,29 @@ void ob_osn_Un_pex::draw_grenade_window(engine::Draw& d) {
     d.lift_since(start, depth_marks);
 }
 
+void ob_osn_Un_pex::draw_above_view_sign(engine::Draw& d) {
+    if (soldier_state::in_vehicle(Cik_Ak)) return;
+    const engine::Camera& cam = world().camera();
+    const engine::Rect view = cam.view();
+    const double k = cam.zoom();  // room pixels per view pixel
+    if (x + body_half < view.left || x - body_half > view.right) return;
+    double top = view.top + top_bar_height * k;
+    if (const ob_osn_Gener* waves = world().first<ob_osn_Gener>()) {
+        const engine::Rect panel = waves->panel_cover();
+        if (!panel.empty() && x + body_half > panel.left && x - body_half < panel.right)
+            top = std::max(top, panel.bottom);
+    }
+    if (top - (y - figure_height) <= hidden_figure) return;
+    const double tip = top + up_chevron_gap * k, base = tip + up_chevron_rise * k;
+    const double side = std::clamp(x, view.left + up_chevron_half * k, view.right - up_chevron_half * k);
+    const std::size_t start = d.recorded();
+    for (const auto& [width, colour] : {std::pair{7.0, chevron_shade}, std::pair{3.5, chevron_pale}}) {
+        d.line(side - up_chevron_half * k, base, side, tip, width * k, colour, colour, 1);
+        d.line(side + up_chevron_half * k, base, side, tip, width * k, colour, colour, 1);
+    }
+    d.lift_since(start, depth_over_panel);
+}
+
 void ob_osn_Un_pex::draw(engine::Draw& d) {
     if (!soldier_state::in_vehicle(Cik_Ak)) {
         if (grenade_may_fly()) draw_grenade_window(d);
@@ -176,6 +211,7 @@ void ob_osn_Un_pex::draw(engine::Draw& d) {
     if (engine::Point at; world().tap_point_room(at) && soldier_a_tap_selects(world(), at.x, at.y) == this)
         draw_tap_pick(d, *this, lift, depth_marks);
     marks(d, lift);
+    draw_above_view_sign(d);
     if (tm_VTM > 0) {
         x_VTM = 2;
         tm_VTM -= 1;

@@ -494,5 +494,38 @@ TEST(SoldierDrawing, MarksByTheViewsEdgeMoveInWhole) {
     }
 }
 
+// A soldier the top bar hides, or one on a post over the top of the view, is pointed at by a
+// chevron just under the bar, above him; one in sight, or beyond the side edge, gets none.
+TEST(SoldierDrawing, ASoldierHiddenOverTheViewIsPointedAtFromUnderTheTopBar) {
+    MarkRoom room;
+    auto& w = room.w();
+    const engine::Rect view = w.camera().view();
+    const double middle = (view.left + view.right) / 2;
+    struct Case {
+        double x, y;
+        bool pointed;
+    };
+    const Case cases[] = {{middle, view.top + 60, true},
+                          {middle, view.top - 300, true},
+                          {middle, view.top + 200, false},
+                          {view.right + 200, view.top - 300, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y);
+        auto& u = w.create<ob_Unit_A>(c.x, c.y);
+        room.frames(1);
+        std::vector<engine::LineRequest> up;
+        for (const engine::DrawRequest& r : w.draw_list().requests())
+            if (r.kind == engine::DrawRequest::Kind::line && r.line.y2 < r.line.y1) up.push_back(r.line);
+        EXPECT_EQ(!up.empty(), c.pointed);
+        for (const engine::LineRequest& l : up) {
+            EXPECT_EQ(l.x2, c.x);
+            EXPECT_GT(l.y2, view.top + 44);
+            EXPECT_LT(l.y1, view.top + 80);
+        }
+        u.destroy();
+        room.frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace holdout
