@@ -42,10 +42,9 @@ constexpr engine::Color power_off = engine::Color::hex(0x6a6a6a);
 // many px in this many steps, so that no hard edge cuts across the room.
 constexpr double band_dim = 0.6, band_feather = 160;
 constexpr int feather_steps = 16;
-// A recipe's tip at the view's upper left: its size, the inset of its margin line, the gap
-// round its text, and the line's pale colour.
+// A recipe's tip at the view's upper left: its size, the inset of its text from the left
+// edge, and the gap round its text.
 constexpr double note_w = 420, note_h = 170, note_margin = 14, note_pad = 10;
-constexpr engine::Color note_rule = engine::Color::hex(0x7f95a8);
 
 StructureType job_of(double code) {
     return static_cast<StructureType>(static_cast<int>(code));
@@ -557,12 +556,11 @@ void ob_pp_plan::draw_card(engine::Draw& d, double x, double y, double alpha) {
             text_style(fonts::small, engine::HAlign::left, engine::VAlign::top, palette::text, alpha);
         const double hx = view.left + 20, hy = view.top + 110;
         // The tip is a note, not a card: a solid flat slab, so the room's lamps and labels do
-        // not show through its lines, without the raised rim that marks what takes a tap, and
-        // with a pale margin line down its left side as on a written note.
+        // not show through its lines, without the raised rim that marks what takes a tap. It
+        // has no line inside its edge: a pale rule down its left side read as a stray stroke.
         const double solid = card_plate_alpha(alpha);
         d.rect({hx, hy, hx + note_w, hy + note_h}, palette::slab, solid);
         d.rect({hx, hy, hx + note_w, hy + note_h}, palette::night, solid, true);
-        d.rect({hx + note_margin, hy + note_pad, hx + note_margin + 2, hy + note_h - note_pad}, note_rule, solid);
         st.box_width = note_w - note_margin - 2 * note_pad;
         st.box_height = note_h - 2 * note_pad;
         d.text(hx + note_margin + note_pad, hy + note_pad, help, st);

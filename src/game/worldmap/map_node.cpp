@@ -70,6 +70,12 @@ constexpr double leg_hours_over_rows = 2 * leg_hours_half_height + 10;
 // Rows put over the point stand this much higher than their places under it, mirrored, clear
 // of the point's ring.
 constexpr double rows_over_gap = 4;
+// What the two rows cover about their place: from the supplies icon's left edge (or the
+// warning icon's, when it shows) to the plates' right ends, and a row's half height (its icon).
+constexpr double rows_left = -64, rows_right = 63, row_half_height = 18;
+constexpr double warned_from = 7;
+// How far the squad's pin bobs, and a little more.
+constexpr double pin_bob_reach = 12;
 
 std::string whole(double v) {
     return fmt::format("{}", static_cast<long long>(std::llround(v)));
@@ -248,15 +254,39 @@ ob_osnmap_a::ValuesPlace ob_osnmap_a::values_place() const {
         const double temperature_bottom = 2 * temperature_y - values_box.top;
         at.y = std::min(at.y, view.bottom - view_margin - temperature_bottom);
     }
+    // The squad's pin stands over its point, or hangs under it at the top: where the rows went
+    // to that same side, the pin covered their figures, so they step aside of it along the
+    // row, to whichever side has room in the view. The temperature keeps to the ring.
+    const ob_GPS_Otr* squad = world().first<ob_GPS_Otr>();
+    if (squad && bbox().contains(squad->x, squad->y)) {
+        // The pin bobs: its whole reach is taken, so that the rows do not step to and fro.
+        engine::Rect pin = squad->pin_box();
+        pin.top -= pin_bob_reach;
+        pin.bottom += pin_bob_reach;
+        const double left_reach = yrovg >= warned_from ? values_box.left : rows_left;
+        const double rows_top = at.y + std::min(at.supplies, at.level) - row_half_height;
+        const double rows_bottom = at.y + std::max(at.supplies, at.level) + row_half_height;
+        const bool covered = pin.top < rows_bottom && pin.bottom > rows_top && pin.left < at.x + rows_right &&
+                             pin.right > at.x + left_reach;
+        if (covered) {
+            const double to_right = pin.right + view_margin - (at.x + left_reach);
+            const double to_left = pin.left - view_margin - (at.x + rows_right);
+            if (at.x + rows_right + to_right <= view.right - view_margin)
+                at.rows_aside = to_right;
+            else if (at.x + left_reach + to_left >= left + view_margin)
+                at.rows_aside = to_left;
+        }
+    }
     return at;
 }
 
 void ob_osnmap_a::draw_values(engine::Draw& d, const ValuesPlace& at) const {
     if (!at.shown) return;
-    const double vx = at.x, vy = at.y, supplies = at.supplies, level = at.level;
+    const double vy = at.y, supplies = at.supplies, level = at.level;
+    const double vx = at.x + at.rows_aside;
     d.sprite(sheets::map_marks, 0, vx + 15, vy + level, 1.6, 1.1, 0, engine::Color::white(), value_plate_alpha);
     d.sprite(sheets::map_marks, 5, vx - 45, vy + level - 2, 1.1, 1);
-    if (yrovg >= 7) d.sprite(sheets::map_marks, 1, vx - 80, vy + level - 2, 1.1, 1);
+    if (yrovg >= warned_from) d.sprite(sheets::map_marks, 1, vx - 80, vy + level - 2, 1.1, 1);
     d.text(vx + 20, vy + level, fmt::format("{} ({}%)", whole(yrovg), whole(agresA + agresB)),
            centred_style(fonts::small_bold, engine::Color::white()));
     d.sprite(sheets::map_marks, 0, vx + 15, vy + supplies, 1.6, 1.1, 0, engine::Color::white(), value_plate_alpha);
@@ -269,12 +299,12 @@ void ob_osnmap_a::draw_values(engine::Draw& d, const ValuesPlace& at) const {
         d.sprite(sheets::r_zn_res, stock_scrap, vx - 45, vy + supplies + 2, supplies_scale, supplies_scale);
     }
     const std::string t = temp_map < 0 ? whole(temp_map) + "t" : "+" + whole(temp_map) + "t";
-    d.sprite(sheets::map_marks, 0, vx + temperature_plate_x, vy + temperature_y, temperature_plate_scale_x, 1.1, 0,
+    d.sprite(sheets::map_marks, 0, at.x + temperature_plate_x, vy + temperature_y, temperature_plate_scale_x, 1.1, 0,
              engine::Color::white(), value_plate_alpha);
-    draw_outlined_text(d, vx + temperature_x, vy + temperature_y, t, fonts::small_bold,
+    draw_outlined_text(d, at.x + temperature_x, vy + temperature_y, t, fonts::small_bold,
                        temp_map < 0 ? cold_text : warm_text);
     // The top bar's thermometer after the figure, so that "-39t" reads as the place's cold.
-    d.sprite(sheets::r_zn_tem, temperature_band(temp_map), vx + temperature_x + thermometer_gap, vy + temperature_y,
+    d.sprite(sheets::r_zn_tem, temperature_band(temp_map), at.x + temperature_x + thermometer_gap, vy + temperature_y,
              0.5, 0.5);
     d.text(vx + 20, vy + supplies, whole(resyr) + "%", centred_style(fonts::small_bold, engine::Color::white()));
 }

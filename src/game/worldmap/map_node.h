@@ -53,10 +53,12 @@ public:
 
 private:
     /// Where the values stand this frame: the point they are laid out from (moved in from the
-    /// view's edges) and their two rows' heights from it, negative when they go over the point.
+    /// view's edges), their two rows' heights from it, negative when they go over the point,
+    /// and how far the two rows stand aside from it, clear of the squad's pin.
     struct ValuesPlace {
         double x = 0, y = 0;
         double supplies = 0, level = 0;
+        double rows_aside = 0;
         bool shown = false;
     };
 

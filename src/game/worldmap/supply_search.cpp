@@ -4,11 +4,14 @@
 #include <assets/sheet_ids.h>
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/world.h"
 #include "game/core/menu_card.h"
 #include "game/core/sistem.h"
 #include "game/core/stock.h"
+#include "game/research/card_drawing.h"
+#include "game/worldmap/map_bar.h"
 
 namespace holdout {
 
@@ -53,6 +56,11 @@ constexpr std::array<LootEntry, 7> g3_s3{{{995, 21, 1, 1},
 constexpr double slide_step = 0.5;
 constexpr double shown_frames = 150;
 constexpr double panel_depth = -9000;
+// The finds stand right of the map bar: their plate begins this far past the bar's backdrop,
+// which it used to run under, so that it read as a piece stuck to the bar's edge. The icons
+// are drawn a little smaller to keep clear of that plate's edge.
+constexpr double bar_gap = 6, plate_left = -8, plate_right = 470, plate_least = 40;
+constexpr double find_icon_scale = 0.8;
 
 }  // namespace
 
@@ -126,7 +134,14 @@ void ob_poisk_map::draw(engine::Draw& d) {
     const double px = x, py = y;
     const double alpha = std::clamp(0.9 - x_gran / 10, 0.0, 1.0);
     const double shift = -15 * x_gran;
-    draw_card_plate(d, {px - 8 + shift, py + 80, px + 470 + shift, py + 260}, CardLook::normal, alpha);
+    const double left = std::max(px + plate_left + shift, map_bar_right_edge(world()) + bar_gap);
+    const double right = px + plate_right + shift;
+    // A flat slab, as the other notes that take no tap: the raised rim marks a card to tap.
+    if (right - left >= plate_least) {
+        const double solid = card_plate_alpha(alpha);
+        d.rect({left, py + 80, right, py + 260}, palette::slab, solid);
+        d.rect({left, py + 80, right, py + 260}, palette::night, solid, true);
+    }
     if (start_mn != 3) return;
     engine::TextStyle st;
     st.font = fonts::body;
@@ -134,7 +149,7 @@ void ob_poisk_map::draw(engine::Draw& d) {
     st.color = engine::Color::hex(0xF2EFE6);
     for (int k = 1; k <= 3; ++k) {
         const double row = 50.0 * (k - 1);
-        d.sprite(sheets::r_zn_res, n_res[k], px + 390, py + 120 + row);
+        d.sprite(sheets::r_zn_res, n_res[k], px + 390, py + 120 + row, find_icon_scale, find_icon_scale);
         d.text(px + 425, py + 106 + row, fmt::format("{}", static_cast<long long>(kres[k])), st);
     }
 }
