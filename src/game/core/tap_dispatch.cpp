@@ -160,6 +160,15 @@ bool on_untappable_figure(const engine::World& w, const Tap& tap) {
     return false;
 }
 
+/// Whether a soldier stands selected, waiting for his order. A move order goes only to one of
+/// the offered posts; a tap that nothing takes meanwhile (the street between posts, a wall) is
+/// not an order, and the mark shows that it was seen and refused rather than lost.
+bool soldier_awaits_order(const engine::World& w) {
+    for (const ob_osn_Un_pex& u : w.each<ob_osn_Un_pex>())
+        if (u.Aktiv_Klik == 2) return true;
+    return false;
+}
+
 /// The view's height for the dispatch's reach.
 double dispatch_view_height(engine::World& w) {
     const ob_sistem* s = find_sistem(w);
@@ -205,8 +214,10 @@ bool dispatch_tap(engine::World& w, double x, double y) {
     route(w, tap, near, floor_near);
     target->tap_taker = tap.taker;
     // A soldier who takes no order just now (climbing, in the car, asleep, already chosen)
-    // lets the tap pass; if nothing under him takes it, the mark shows he was not ignored.
-    if (tap.dropped || (!tap.taken && (tap.passed_soldier || on_untappable_figure(w, tap)))) {
+    // lets the tap pass; if nothing under him takes it, the mark shows he was not ignored. So
+    // does a tap away from every post while a chosen soldier waits for his order.
+    if (tap.dropped ||
+        (!tap.taken && (tap.passed_soldier || on_untappable_figure(w, tap) || soldier_awaits_order(w)))) {
         if (ob_sistem* shown = find_sistem(w)) shown->refusal_mark.show();
         return true;
     }

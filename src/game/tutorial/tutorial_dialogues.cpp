@@ -95,10 +95,10 @@ void mn_trng_8101(ob_osn_chat& c) {
         // The leader wakes infected: the pain is named as the infection his card shows, which the
         // tablet lowers.
         c.tr("The terminal's screen wakes up. It reads my pulse: the pain is an infection, the Infection line "
-             "when you tap me, so that comes first. There is a first aid box under the terminal. Take a tablet: "
+             "when you tap me, so that comes first. There are tablets here by the terminal. Take one: "
              "it goes into my backpack, where the tablets show how many I carry. Then tap me, tap the backpack "
              "button and tap the tablets, and I'll swallow one."),
-        {take_on, c.tr("Take a tablet from the box")}, {skip, training::skip_caption(c)}, &final_8101);
+        {take_on, c.tr("Take a tablet")}, {skip, training::skip_caption(c)}, &final_8101);
 }
 
 void mn_trng_8102(ob_osn_chat& c) {

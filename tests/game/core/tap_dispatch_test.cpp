@@ -344,6 +344,27 @@ TEST_F(TapDispatch, ATapOnABodyOrAMonsterThatNothingTakesShowsTheRefusalMark) {
     }
 }
 
+// While a chosen soldier waits for his order, a tap that nothing takes (the street between the
+// posts) is no order: the refusal mark shows it was seen. A tap a post takes is the order, and
+// the same bare tap with nobody chosen shows nothing.
+TEST_F(TapDispatch, ABareTapWhileASoldierWaitsForHisOrderShowsTheRefusalMark) {
+    auto& u = soldier(400, 600, 20);
+    auto& post = boxed(room.w().create<Prop>(1000, 600), 5);
+    struct Case {
+        double chosen, x;
+        bool post_takes_it, marked;
+    };
+    for (const Case c : {Case{2, 1600, false, true}, Case{2, 1000, true, false}, Case{0, 1600, false, false}}) {
+        SCOPED_TRACE(c.x);
+        u.Aktiv_Klik = c.chosen;
+        post.Aktiv_Klik = 0;
+        s.refusal_mark.age(RefusalMark::lasts);
+        tap(c.x, 600);
+        EXPECT_EQ(post.Aktiv_Klik == 1, c.post_takes_it);
+        EXPECT_EQ(s.refusal_mark.showing(), c.marked);
+    }
+}
+
 // The hall's map board is furniture that takes no tap: a tap on it that nothing else takes
 // shows the refusal mark; one the leader standing before it takes, or one beside the board on
 // bare wall, shows none.
