@@ -44,6 +44,7 @@ void draw_person(engine::Draw& d, const Skeleton& s, const PersonSheets& sheets,
     for (Bone b : person_draw_order) {
         const bool item = b == Bone::item;
         if (item && !look.holds_item) continue;
+        if (item && look.under_item) look.under_item();
         const engine::Point at = person_bone_point(s, b);
         double angle = s.dir[b];
         if (item || b == Bone::l_forearm || b == Bone::r_forearm) angle += recoil;

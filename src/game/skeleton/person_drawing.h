@@ -2,6 +2,7 @@
 // Drawing a person's skeleton: ten body-part sprites and the held item, back to front.
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 #include "engine/draw_list.h"
@@ -36,6 +37,9 @@ struct PersonLook {
     double lift = 0;          ///< added to every y (-50 while lying in a bed)
     engine::Color tint = engine::Color::white();
     double alpha = 1;
+    /// Drawn just before the held item, so that the item and the near arm cover it (a soldier's
+    /// muzzle flash); only while the item is drawn.
+    std::function<void()> under_item;
 };
 
 /// The order bones are drawn in, back to front: the far arm and leg, the body, the near leg,

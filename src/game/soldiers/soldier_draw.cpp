@@ -202,8 +202,9 @@ void ob_osn_Un_pex::draw(engine::Draw& d) {
         look.otd = otd;
         look.lift = spat_y;
         look.tint = cvet_go;
+        // The muzzle flash lies under the weapon and the near arm, as a flash from the barrel.
+        look.under_item = [&] { draw_flash(d); };
         draw_person(d, body, body_sheets, look);
-        draw_flash(d);
     }
     // In a crowd his bars and marks stand in a row of their own, over him still.
     const double lift = bar_lift(*this);

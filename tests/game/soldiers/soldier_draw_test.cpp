@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -12,6 +13,8 @@
 #include <assets/sheet_ids.h>
 
 #include "engine/world.h"
+#include "game/core/sistem.h"
+#include "game/real_game.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_bars.h"
 #include "game/test_room.h"
@@ -102,6 +105,41 @@ TEST(SoldierDrawing, BarsShowMagazinesReloadsEnergyAndTheStimulant) {
     EXPECT_NEAR(b[1].width, 99 * 48.0 / 100, 1e-9);
     EXPECT_EQ(b[1].colour, lavender);
     EXPECT_EQ(u.x_VTM, 2);
+}
+
+TEST(SoldierDrawing, TheMuzzleFlashLiesUnderTheWeaponAndTheNearArm) {
+    testing::RealGame g("muzzle-flash");
+    g.enter("rm_maps_102", 150);
+    g.run("wait 60");
+    engine::World& w = g.w();
+    ob_osn_Un_pex* u = sistem(w).S[1].id_sold.get();
+    ASSERT_NE(u, nullptr);
+    const auto fire = [&](double held) {
+        u->ak_org = held;
+        u->effek_3 = 1;
+        u->flash = {1, 75, 75, 1};
+        // A picture no comrade holds, so that his item is told apart from theirs.
+        u->ris_or = static_cast<int>(sheets::r_tyr_pulem);
+        g.frames(1);
+        int flash = -1, item = -1, arm = -1;
+        const auto& requests = w.draw_list().requests();
+        for (int i = 0; i < static_cast<int>(requests.size()); ++i) {
+            const engine::DrawRequest& r = requests[static_cast<std::size_t>(i)];
+            if (r.kind != engine::DrawRequest::Kind::sprite) continue;
+            if (r.sprite.sheet == sheets::eff_vistr) flash = i;
+            if (r.sprite.sheet == sheets::r_tyr_pulem) item = i;
+            // his near arm: the first right upper arm drawn after his item
+            if (r.sprite.sheet == sheets::r_bron_prv && item >= 0 && arm < 0) arm = i;
+        }
+        return std::array{flash, item, arm};
+    };
+    const auto [flash, item, arm] = fire(3);
+    ASSERT_GE(flash, 0) << "the pending flash is drawn";
+    ASSERT_GE(item, 0);
+    EXPECT_LT(flash, item) << "the weapon covers the flash";
+    EXPECT_LT(item, arm) << "the near arm covers the weapon";
+    EXPECT_EQ(u->flash.N_eff, 0) << "a flash shows for one frame";
+    EXPECT_EQ(fire(0)[0], -1) << "with nothing in his hand no flash is drawn";
 }
 
 TEST(SoldierDrawing, ASmallMagazineReadsAsARowOfRoundsNotAsHealth) {
