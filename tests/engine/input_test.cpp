@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -57,42 +59,45 @@ TEST(Gestures, OnlyAMouseAtRestHovers) {
     EXPECT_FALSE(g.hover(x, y));  // a finger leaves nothing resting on the screen
 }
 
+using Spot = std::optional<std::pair<int, int>>;
+
+/// Where a let-go would tap now, if anywhere.
+Spot tap_spot(const GestureRecognizer& g) {
+    int x = 0, y = 0;
+    if (!g.tap_point(x, y)) return std::nullopt;
+    return std::pair{x, y};
+}
+
 TEST(Gestures, ATapPointIsWhereALetGoNowWouldTap) {
     GestureRecognizer g;
-    int x = 0, y = 0;
-    EXPECT_FALSE(g.tap_point(x, y));
+    const Spot none;
+    EXPECT_EQ(tap_spot(g), none);
     // A finger down, and still down: its point, as it rolls within the slop.
     g.frame({down(1, 400, 300)}, 1.0 / 30);
-    ASSERT_TRUE(g.tap_point(x, y));
-    EXPECT_EQ(x, 400);
+    EXPECT_EQ(tap_spot(g), Spot({400, 300}));
     g.frame({move(1, 405, 302)}, 1.0 / 30);
-    ASSERT_TRUE(g.tap_point(x, y));
-    EXPECT_EQ(x, 405);
-    EXPECT_EQ(y, 302);
+    EXPECT_EQ(tap_spot(g), Spot({405, 302}));
     // Dragged, it would tap nothing.
     g.frame({move(1, 440, 302)}, 1.0 / 30);
-    EXPECT_FALSE(g.tap_point(x, y));
+    EXPECT_EQ(tap_spot(g), none);
     g.frame({up(1, 440, 302)}, 1.0 / 30);
-    EXPECT_FALSE(g.tap_point(x, y)) << "a finger leaves nothing resting";
+    EXPECT_EQ(tap_spot(g), none) << "a finger leaves nothing resting";
     // Held past the tap's limit, the same.
     g.frame({down(1, 400, 300)}, 1.0 / 30);
     for (int i = 0; i < 16; ++i) g.frame({}, 1.0 / 30);
-    EXPECT_TRUE(g.tap_point(x, y)) << "17 frames down: a let-go would still tap";
+    EXPECT_EQ(tap_spot(g), Spot({400, 300})) << "17 frames down: a let-go would still tap";
     g.frame({}, 1.0 / 30);
-    EXPECT_FALSE(g.tap_point(x, y));
+    EXPECT_EQ(tap_spot(g), none);
     g.frame({up(1, 400, 300)}, 1.0 / 30);
     // Two fingers pinch.
     g.frame({down(1, 400, 300), down(2, 600, 300)}, 1.0 / 30);
-    EXPECT_FALSE(g.tap_point(x, y));
+    EXPECT_EQ(tap_spot(g), none);
     g.frame({up(1, 400, 300), up(2, 600, 300)}, 1.0 / 30);
     // The mouse: at rest, and pressed, at its point.
     g.frame({move(0, 300, 200)}, 1.0 / 30);
-    ASSERT_TRUE(g.tap_point(x, y));
-    EXPECT_EQ(x, 300);
+    EXPECT_EQ(tap_spot(g), Spot({300, 200}));
     g.frame({down(0, 310, 205)}, 1.0 / 30);
-    ASSERT_TRUE(g.tap_point(x, y));
-    EXPECT_EQ(x, 310);
-    EXPECT_EQ(y, 205);
+    EXPECT_EQ(tap_spot(g), Spot({310, 205}));
 }
 
 TEST(Gestures, HoldOfSixTenthsOfASecondIsNoTap) {
