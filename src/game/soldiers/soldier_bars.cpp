@@ -144,8 +144,7 @@ int status_mark(const ob_osn_Un_pex& u) {
 
 bool shows_signs(const ob_osn_Un_pex& u) {
     if (u.Aktiv_Klik == 2) return false;
-    const bool asleep = u.Cik_Ak >= 241 && u.Cik_Ak <= 244;
-    return !asleep && u.rabota != 1 && u.poisk_sh <= 0;
+    return !soldier_state::in_bed(u.Cik_Ak) && u.rabota != 1 && u.poisk_sh <= 0;
 }
 
 double bar_lift(const ob_osn_Un_pex& u) {

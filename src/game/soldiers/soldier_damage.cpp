@@ -23,8 +23,8 @@ namespace st = soldier_state;
 
 constexpr double cue_death = 30;
 constexpr double removal_due = 2;
-// Hits interrupt work (states 101-299) but not the bed states 241-244; 242 wakes up.
-constexpr double first_work_state = 101, last_work_state = 299, first_bed_state = 241, last_bed_state = 244;
+// Hits interrupt work (states 101-299) but not the bed states; one asleep wakes up.
+constexpr double first_work_state = 101, last_work_state = 299;
 
 /// Closes the car's and the turret's sortie buttons, whichever this build has.
 void close_sortie_buttons(engine::World& w) {
@@ -87,7 +87,7 @@ void ob_osn_Un_pex::intake() {
         yron_sis = 0;
     }
     if (otvlech_at == 1) {
-        const bool in_bed = Cik_Ak >= first_bed_state && Cik_Ak <= last_bed_state;
+        const bool in_bed = st::in_bed(Cik_Ak);
         if (Cik_Ak >= first_work_state && Cik_Ak <= last_work_state && !in_bed) {
             rabota = 0;
             Cik_Ak = st::arrived;

@@ -15,6 +15,7 @@
 #include "game/shelter/workshops.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_bar.h"
+#include "game/soldiers/soldier_states.h"
 #include "game/soldiers/soldier_work.h"
 #include "game/soldiers/soldier_work_steps.h"
 
@@ -47,15 +48,15 @@ void sleep(ob_osn_Un_pex& u) {
                 turn_to(u, 1);
                 work_pose(u, WorkPose::skst_spat_a);
                 u.spat_y = sleep_lift;
-                u.Cik_Ak = 241;
+                u.Cik_Ak = soldier_state::lying_down;
             }
         }
     }
-    if (u.Cik_Ak == 241 && work_pose_reached(u)) {
+    if (u.Cik_Ak == soldier_state::lying_down && work_pose_reached(u)) {
         work_pose(u, WorkPose::skst_spat_b);
-        u.Cik_Ak = 242;
+        u.Cik_Ak = soldier_state::asleep;
     }
-    if (u.Cik_Ak == 242) {
+    if (u.Cik_Ak == soldier_state::asleep) {
         if (bed && bed->slip_tm_kntr > 0) {
             u.EN += bed->slip_tm_kntr;
             bed->slip_tm_kntr = 0;
@@ -65,17 +66,17 @@ void sleep(ob_osn_Un_pex& u) {
             if (bed) bed->nnauki = 0;
             u.utro = 0;
             work_pose(u, WorkPose::skst_spat_a);
-            u.Cik_Ak = 243;
+            u.Cik_Ak = soldier_state::waking;
         }
     }
-    if (u.Cik_Ak == 243) {
+    if (u.Cik_Ak == soldier_state::waking) {
         u.utro = 0;
         if (work_pose_reached(u)) {
             work_pose(u, WorkPose::skst_spat_c);
-            u.Cik_Ak = 244;
+            u.Cik_Ak = soldier_state::getting_up;
         }
     }
-    if (u.Cik_Ak == 244 && work_pose_reached(u)) {
+    if (u.Cik_Ak == soldier_state::getting_up && work_pose_reached(u)) {
         stop_work(u);
         u.spat_y = 0;
     }

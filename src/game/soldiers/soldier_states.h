@@ -21,7 +21,10 @@ inline constexpr double melee = 41;            ///< first melee state
 inline constexpr double secondary_fire = 51;   ///< first secondary-weapon state
 inline constexpr double main_fire = 61;        ///< first main-weapon state
 inline constexpr double work = 71;             ///< chooses the work at his post
+inline constexpr double lying_down = 241;      ///< lies down in a bed
 inline constexpr double asleep = 242;          ///< lying asleep in a bed
+inline constexpr double waking = 243;          ///< wakes, still lying
+inline constexpr double getting_up = 244;      ///< gets up out of the bed
 inline constexpr double in_car = 700;          ///< in the battle car: the first vehicle state
 inline constexpr double in_robot = 701;        ///< in a robot
 
@@ -36,6 +39,10 @@ constexpr bool with_secondary(double s) {
 /// Fighting with the main weapon (its loop runs through 61-68).
 constexpr bool with_main(double s) {
     return s >= main_fire && s <= 68;
+}
+/// In a bed, from lying down to getting up: hits do not wake him, and his signs are not shown.
+constexpr bool in_bed(double s) {
+    return s >= lying_down && s <= getting_up;
 }
 /// In the car or a robot.
 constexpr bool in_vehicle(double s) {
