@@ -188,13 +188,16 @@ void ob_menu_un::draw_combat(engine::Draw& d, double x, double y) {
     if (is_code(knop_kntr, SoldierCard::rapid_reload)) {
         // The multiplier stands just right of the icon's centre, over a shadow that keeps it
         // readable on the icon.
+        // A button made this frame has not watched its soldier yet: its figures come from his
+        // weapon, as the next step sets them, rather than reading "x0" for a frame.
+        const RapidReload r = rapid_reload_for(u->S3_os_KL);
         engine::TextStyle mult = badge_text;
         mult.halign = engine::HAlign::left;
-        const std::string times = "x" + whole(krat_RR);
+        const std::string times = "x" + whole(krat_RR > 0 ? krat_RR : r.multiplier);
         d.text(x + multiplier_dx + 1, y + 1, times, mult);
         mult.color = paper;
         d.text(x + multiplier_dx, y, times, mult);
-        const double cost = koff_rr_rr > 0 ? koff_rr_rr : 1;
+        const double cost = koff_rr_rr > 0 ? koff_rr_rr : r.cost > 0 ? r.cost : 1;
         badge(5, whole(u->dop_bkrr) + " /" + panel_number(std::floor(u->gotov_rr / cost * 100) / 100));
     } else if (is_code(knop_kntr, SoldierCard::quick_grenade)) {
         if (u->Aktiv_RGA != 0) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -346,6 +347,30 @@ TEST(SoldierScreens, TheRapidReloadMultiplierStandsJustRightOfTheIconsCentre) {
     EXPECT_LT(box.left, rapid.x + 20);
     EXPECT_LT(box.top, rapid.y);
     EXPECT_GT(box.bottom, rapid.y) << "level with the icon's centre, not at its top edge";
+}
+
+TEST(SoldierScreens, TheRapidReloadButtonShowsItsFiguresFromTheFrameItIsMade) {
+    Screens t;
+    t.u.S3_os_KL = 4;  // a sniper rifle: two banked reloads a charge
+    ob_menu_un& rapid = open_card<ob_menu_un>(t.w(), 395, 835, num(SoldierCard::rapid_reload));
+    const auto texts = [&] {
+        std::vector<std::string> all;
+        engine::DrawList list;
+        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+        rapid.draw(d);
+        for (const engine::DrawRequest& q : list.requests())
+            if (q.kind == engine::DrawRequest::Kind::text) all.push_back(q.text.text);
+        return all;
+    };
+    // The frame it comes fully in, it is drawn before it has watched its soldier once.
+    for (int i = 0; i < 20 && !rapid.fully_in(); ++i) t.room.frames(1);
+    ASSERT_TRUE(rapid.fully_in());
+    const double charge = t.u.gotov_rr;
+    const std::vector<std::string> first = texts();
+    t.room.frames(1);
+    t.u.gotov_rr = charge;
+    EXPECT_EQ(first, texts()) << "the multiplier and the charge over its cost, as from then on";
+    EXPECT_NE(std::find(first.begin(), first.end(), "x2"), first.end());
 }
 
 TEST(SoldierScreens, TheWaveCounterStandsCentredOnTheLeaveButton) {
