@@ -212,15 +212,31 @@ def equipped(cx):
 
 
 def ready(cx):
+    # two arrows chasing each other round a plate: bought, and ready to swap into the slot; it
+    # turns, and its bright green keeps it apart from the grey cog of a details price
     import math
-    teeth = []
-    for i in range(8):
-        a = i * math.pi / 4
-        teeth.append(f'<rect x="{cx - 4}" y="4" width="8" height="10" rx="1.5" fill="{OLIVE}" stroke="{NIGHT}" stroke-width="1.5" '
-                     f'transform="rotate({math.degrees(a):.0f} {cx} 32)"/>')
-    return ("".join(teeth) + f'<circle cx="{cx}" cy="32" r="19" fill="{OLIVE}" stroke="{NIGHT}" stroke-width="2.5"/>'
-            f'<circle cx="{cx}" cy="32" r="8" fill="{SLAB}" stroke="{NIGHT}" stroke-width="2"/>'
-            f'<path d="M{cx - 14} 24 A16 16 0 0 1 {cx + 6} 16" fill="none" stroke="#9bd14a" stroke-width="2"/>')
+    GREEN, PALE = "#9bd14a", "#d6f0a8"
+    parts = [f'<circle cx="{cx}" cy="32" r="29" fill="{SLAB}" stroke="{NIGHT}" stroke-width="2.5"/>',
+             f'<circle cx="{cx}" cy="32" r="25.5" fill="none" stroke="{GREEN}" stroke-width="1.5" opacity="0.6"/>']
+    r = 16
+    for start in (200, 20):
+        a0, a1 = math.radians(start), math.radians(start + 130)
+        x0, y0 = cx + r * math.cos(a0), 32 + r * math.sin(a0)
+        x1, y1 = cx + r * math.cos(a1), 32 + r * math.sin(a1)
+        arc = f"M{x0:.2f} {y0:.2f} A{r} {r} 0 0 1 {x1:.2f} {y1:.2f}"
+        parts.append(f'<path d="{arc}" fill="none" stroke="{NIGHT}" stroke-width="9" stroke-linecap="round"/>')
+        parts.append(f'<path d="{arc}" fill="none" stroke="{GREEN}" stroke-width="5.5" stroke-linecap="round"/>')
+        # the head at the arc's end, pointing along it (clockwise)
+        tx, ty = -math.sin(a1), math.cos(a1)   # direction of travel
+        nx, ny = math.cos(a1), math.sin(a1)    # outward
+        tip = (x1 + tx * 9, y1 + ty * 9)
+        left = (x1 + nx * 8 - tx * 1, y1 + ny * 8 - ty * 1)
+        right = (x1 - nx * 8 - tx * 1, y1 - ny * 8 - ty * 1)
+        pts = " ".join(f"{px:.2f},{py:.2f}" for px, py in (tip, left, right))
+        parts.append(f'<polygon points="{pts}" fill="{GREEN}" stroke="{NIGHT}" stroke-width="2" stroke-linejoin="round"/>')
+        parts.append(f'<path d="{arc}" fill="none" stroke="{PALE}" stroke-width="1.2" stroke-linecap="round" '
+                     f'transform="translate({cx} 32) scale(0.93) translate({-cx} -32)"/>')
+    return "".join(parts)
 
 
 def icons_sheet():
@@ -228,7 +244,7 @@ def icons_sheet():
     body = "".join(f'  <g id="icon{i}">{f(i * 64 + 32)}</g>\n' for i, f in enumerate(drawings))
     return svg(64 * len(drawings), 64, body,
                "Development icons: skill point, skill point handed back, the raise/lower toggle, the "
-               "equipped mark and the ready mark (a gear that turns).")
+               "equipped mark and the ready mark (two arrows round a plate, which turn).")
 
 
 if __name__ == "__main__":

@@ -35,6 +35,7 @@ constexpr engine::Color lamp = engine::Color::hex(0xffc46b);
 constexpr engine::Color steel = engine::Color::hex(0x1c232b);
 constexpr engine::Color ink = engine::Color::hex(0x0e141b);
 constexpr engine::Color paper = engine::Color::hex(0xf2efe6);
+constexpr engine::Color danger = engine::Color::hex(0xd8433a);
 
 constexpr double plate_half_h = 14;
 // A count plate's half height and how far its middle stands under the top of its figures'
@@ -181,6 +182,16 @@ void ob_osn_str::draw_timer(engine::Draw& d, double text_dx, bool dark) const {
         x + beside_wave_panel(world(), {x - half_w, y - 170 - plate_half_h, x + half_w, y - 170 + plate_half_h});
     plate(d, cx, y - 170, half_w, dark ? ink : lamp, dark ? lamp : ink, 0.75);
     centred_text(d, cx + text_dx, y - 182, timer_text(vrem_b, max_lstr), dark ? paper : ink);
+}
+
+void ob_osn_str::draw_dry_plate(engine::Draw& d, double icon) const {
+    const BuildingLabel label(d);
+    constexpr double half_w = 22, icon_scale = 0.6, strike = 11;
+    const double cy = y - 170;
+    const double cx = x + beside_wave_panel(world(), {x - half_w, cy - plate_half_h, x + half_w, cy + plate_half_h});
+    plate(d, cx, cy, half_w, steel, lamp, 0.75);
+    d.sprite(sheets::r_zn_res, icon, cx, cy, icon_scale, icon_scale, 0, engine::Color::white(), 0.7);
+    d.line(cx - strike, cy + strike * 0.8, cx + strike, cy - strike * 0.8, 4, danger, danger);
 }
 
 double ob_osn_str::draw_count(engine::Draw& d, double dx, double dy, double count, std::string_view suffix,

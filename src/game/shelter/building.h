@@ -137,6 +137,10 @@ public:
     void go_idle();
     /// The timer plate above the building: minutes " : " seconds; `dark` for a holding stove.
     void draw_timer(engine::Draw& d, double text_dx = 1, bool dark = false) const;
+    /// In the timer's place while a building that burns a stock stands idle for want of it: the
+    /// dark plate with that stock's icon (a frame of the stock icon sheet) struck through in red,
+    /// so that a dry tank reads as empty, not as a timer run down to nought.
+    void draw_dry_plate(engine::Draw& d, double icon) const;
     /// Whether a soldier hammers at this site now (construction states, standing at it).
     bool hammered_at();
     /// A plate with a white figure, for buildings that show a stock while idle. `lead` is the

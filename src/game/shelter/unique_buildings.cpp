@@ -21,6 +21,7 @@ namespace {
 // `Klass_4` and `Klass_2A` codes.
 constexpr double generator_start_cue = 5147;
 constexpr double generator_dry_cue = 5146;
+constexpr double fuel_icon = 8;  // the fuel stock's frame of the stock icons
 constexpr double research_done_cue = 77;
 
 constexpr double ten_minutes = 10 * frames_per_minute;
@@ -136,7 +137,11 @@ void str_energ::hand_over_fuel() {
 
 void str_energ::draw(engine::Draw& d) {
     ob_osn_str::draw(d);
-    if (active() && nnauki > 0) draw_timer(d);
+    if (!active()) return;
+    if (nnauki > 0)
+        draw_timer(d);
+    else
+        draw_dry_plate(d, fuel_icon);
 }
 
 // --- command centre --------------------------------------------------------------------

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+
+#include <assets/sheet_ids.h>
 
 #include "engine/draw_list.h"
 #include "game/battle/tap_marker.h"
@@ -310,6 +313,47 @@ TEST(BuildingFamily, ASitesPlateGoesDarkWhileNoOneHammersAtIt) {
         ASSERT_TRUE(bench.site());
         EXPECT_EQ(plate_fill(), c.hammering ? lit : dark);
     }
+}
+
+TEST(BuildingFamily, ADryGeneratorShowsAnEmptyTankWhereItsTimerStood) {
+    // Its free start runs down to "0 : 00" in ten seconds; once idle, the plate over it shows
+    // the fuel struck through instead of vanishing, and a fuel order brings the timer back.
+    BuildingRoom room;
+    str_energ& generator = room.finished<str_energ>(1200, 955);
+    struct Label {
+        std::string text;
+        bool fuel_icon = false, struck = false;
+    };
+    const auto label = [&] {
+        engine::DrawList list;
+        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+        generator.draw(d);
+        d.land_lifted(-1e300);
+        Label l;
+        for (const engine::DrawRequest& q : list.requests()) {
+            if (q.kind == engine::DrawRequest::Kind::text) l.text = q.text.text;
+            if (q.kind == engine::DrawRequest::Kind::sprite && q.sprite.sheet == sheets::r_zn_res &&
+                q.sprite.frame == 8 && q.sprite.y < 955 - 150)
+                l.fuel_icon = true;
+            if (q.kind == engine::DrawRequest::Kind::line && q.line.y1 < 955 - 150) l.struck = true;
+        }
+        return l;
+    };
+    room.frames(2);
+    EXPECT_EQ(label().text, "0 : 09");
+    EXPECT_FALSE(label().fuel_icon);
+    room.frames(285);
+    EXPECT_EQ(label().text, "0 : 00");
+    room.frames(20);
+    ASSERT_EQ(generator.nnauki, num(GeneratorState::off));
+    EXPECT_EQ(label().text, "") << "a timer over a generator that stands still";
+    EXPECT_TRUE(label().fuel_icon);
+    EXPECT_TRUE(label().struck);
+    generator.max_lstr += 900;  // a fuel order, as the orders panel writes it
+    generator.nnauki = num(GeneratorState::starting);
+    room.frames(2);
+    EXPECT_EQ(label().text, "0 : 29");
+    EXPECT_FALSE(label().fuel_icon);
 }
 
 }  // namespace
