@@ -32,13 +32,14 @@ ScriptSpeakers alice_and_squad(const ob_osn_chat& c) {
 /// and why: it comes when the last soldier has fallen (a newcomer who left his squad standing
 /// without orders sees them fall one by one and must read that it is over, and why) or when
 /// the player gives the night up, and the same words serve both. Its words lead to the two
-/// answers beneath it, the only ways on from here.
+/// answers beneath it, the only ways on from here. There is nothing to wait for: the choice
+/// comes at once, so the helicopter is said to land as soon as one is chosen.
 ScriptPage helicopter_page(ob_osn_chat& c, int number, std::string restart_caption) {
     return ScriptPage{number,
                       3,
                       c.tr("Your last soldier has fallen, or you gave the night up: it is lost. We have your distress "
-                           "call: a helicopter is on its way to you. Hold out until it lands, then choose where it "
-                           "takes you: back to a save, or out to the shelter."),
+                           "call: a helicopter is on its way to you. Hold on: it lands the moment you choose: back "
+                           "to a save, or out to the shelter."),
                       {restart, std::move(restart_caption)},
                       {evacuate, c.tr("Evacuate to the shelter (autosave)")}};
 }

@@ -133,22 +133,14 @@ void ob_osnmap_a::serve_requests() {
 void ob_osnmap_a::take_tap() {
     Aktiv_Klik = 0;
     if (klik_GO != 1) {
-        // Only a travel target takes the squad anywhere, and another point answers with no
-        // sound; the squad's own point, or its pin (whose head may stand nearer a neighbour
-        // than the point under it), shows where the squad stands.
-        // Any other point shows the red mark where it was tapped, silent as the point is, so
-        // that a tap on a point out of reach is seen to be refused rather than lost; and why:
-        // the ring shows where the squad stands and the points it is offered nod, since a
-        // squad goes one road at a time from where it is.
-        ob_GPS_Otr* marker = world().first<ob_GPS_Otr>();
-        const engine::World::TapSeen& tap = world().last_tap();
-        const engine::Point at = world().camera().view_to_room(engine::Point{tap.view_x, tap.view_y});
-        if (marker && (bbox().contains(marker->x, marker->y) || marker->pin_box().contains(at.x, at.y))) {
-            marker->show_where();
-            return;
-        }
+        // Only a travel target takes the squad anywhere; any other point, the squad's own
+        // point and its pin included, takes no tap and answers with no sound. It still shows
+        // the red mark where it was tapped, so that the tap is seen to be refused rather than
+        // lost (a ring at the squad alone read as the point's own frame); and why: the ring
+        // shows where the squad stands and the offered points (or "continue path", which
+        // offers them) nod, since a squad goes one road at a time from where it is.
         if (ob_sistem* s = find_sistem(world())) s->refusal_mark.show();
-        if (marker) marker->show_reach();
+        if (ob_GPS_Otr* marker = world().first<ob_GPS_Otr>()) marker->show_reach();
         return;
     }
     ob_sistem& s = sistem(world());

@@ -175,9 +175,10 @@ TEST(MapInGame, APointsValuesGoWithItWhenAnEdgeCutsItsRing) {
     }
 }
 
-TEST(MapInGame, ATapOnTheSquadsPinShowsWhereTheSquadStands) {
-    // The pin's head stands nearer the point up the road than the squad's own point: that point
-    // took the tap and put the refusal mark over the squad's own pin.
+TEST(MapInGame, ATapOnTheSquadsPinIsRefusedAndShowsWhereTheSquadStands) {
+    // The pin's head stands nearer the point up the road than the squad's own point: whichever
+    // point takes the tap, it is seen to be refused there, the ring shows where the squad
+    // stands, and nothing moves or sounds.
     testing::RealGame g{"map-pin"};
     g.enter("rm_map_Osn", 100);
     g.run("wait 100");
@@ -197,7 +198,8 @@ TEST(MapInGame, ATapOnTheSquadsPinShowsWhereTheSquadStands) {
     g.tap_room(head_x, head_y);
     g.run("wait 2");
     EXPECT_GT(squad->ping, 0) << "the ring shows where the squad stands";
-    EXPECT_FALSE(s.refusal_mark.showing()) << "nothing was refused";
+    EXPECT_TRUE(s.refusal_mark.showing());
+    EXPECT_EQ(squad->state(), MarkerState::idle) << "the squad stays";
     // The point itself, tapped at its middle, is still out of reach.
     g.tap_room(up_the_road->x, up_the_road->y);
     g.run("wait 2");

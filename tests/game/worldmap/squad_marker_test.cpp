@@ -296,34 +296,28 @@ TEST(SquadMarker, ACampaignSavedOnTheWayHasTheLegStillToDrive) {
     }
 }
 
-TEST(SquadMarker, ATapOnAPointNotOfferedShowsWhereTheSquadStandsAndWhereItCanGo) {
-    // A tap on a point that is not offered moves nothing and plays nothing. On the squad's own
-    // point, under its pin, it shows where the squad stands instead of being lost. On a point
-    // out of reach it is refused where it was tapped, and the ring and the nod of the offered
-    // points' arrows say why: the squad goes one road at a time from where it stands.
+TEST(SquadMarker, ATapOnAPointNotOfferedIsRefusedAndShowsWhereTheSquadStandsAndWhereItCanGo) {
+    // A tap on a point that is not offered moves nothing and plays nothing, on the squad's own
+    // point as on one out of reach: it is refused where it was tapped, and the ring and the nod
+    // of the offered points' arrows say why: the squad goes one road at a time from where it
+    // stands. A ring alone on the squad's own point read as no answer at all.
     MarkerRoom r;
     ob_GPS_Otr& m = r.choosing_at(102);
     r.room.frames(3);
     ASSERT_EQ(r.targets(), 3);
-    struct Case {
-        int id;
-        bool refused;
-    };
-    for (const Case c : {Case{102, false}, Case{201, true}}) {
+    for (const int id : {102, 201}) {
+        SCOPED_TRACE(id);
         r.s.refusal_mark = RefusalMark{};
         r.s.Klass_4 = 0;
-        r.node(c.id).Aktiv_Klik = 1;
+        r.node(id).Aktiv_Klik = 1;
         r.room.frames(1);
-        EXPECT_GT(m.ping, 0) << c.id;
-        EXPECT_EQ(r.s.refusal_mark.showing(), c.refused) << c.id;
-        EXPECT_EQ(m.offer_nod > 0, c.refused) << c.id;
-        if (c.refused) {
-            r.room.frames(10);
-            EXPECT_GT(m.offer_nod_scale(), 1) << "the offered arrows swell";
-        }
-        EXPECT_EQ(r.s.Klass_4, 0) << c.id;
-        EXPECT_EQ(m.state(), MarkerState::idle) << c.id;
-        EXPECT_EQ(r.targets(), 3) << c.id;
+        EXPECT_GT(m.ping, 0);
+        EXPECT_TRUE(r.s.refusal_mark.showing());
+        r.room.frames(10);
+        EXPECT_GT(m.offer_nod_scale(), 1) << "the offered arrows swell";
+        EXPECT_EQ(r.s.Klass_4, 0);
+        EXPECT_EQ(m.state(), MarkerState::idle);
+        EXPECT_EQ(r.targets(), 3);
         r.room.frames(80);
         EXPECT_EQ(m.ping, 0) << "the ring fades out";
         EXPECT_EQ(m.offer_nod_scale(), 1) << "the arrows come back to rest";
