@@ -271,7 +271,8 @@ void ob_menu_osn::draw_card(engine::Draw& d, double x, double y, double fade) {
             }
             d.sprite(sheets::ris_Interf, icon_unavailable, x, y, 1, 1, 0, white, alpha);
             const ob_osn_Gener* g = generator(w);
-            if (!g || !fully_in()) return;
+            // A closing button fades out under its counter: the counter goes with the close.
+            if (!g || !fully_in() || Aktiv_D == 2) return;
             const double done = g->Start_V == 1 ? g->N_volna - 1 : g->N_volna;
             const double needed = g->Max_Vol < 10 ? 10 : g->Max_Vol2;
             engine::TextStyle st;

@@ -386,6 +386,12 @@ TEST(SoldierScreens, TheWaveCounterStandsCentredOnTheLeaveButton) {
     const engine::Rect box = *counter;
     EXPECT_NEAR((box.left + box.right) / 2, leave.x, 1);
     EXPECT_NEAR((box.top + box.bottom) / 2, leave.y, 2) << "on the button's centre, not under it";
+
+    leave.Aktiv_D = 2;  // the bar changes: the button slides out
+    t.room.frames(1);
+    ASSERT_TRUE(leave.alive());
+    EXPECT_FALSE(drawn_text_cover(leave, [](const engine::DrawRequest&) { return true; }))
+        << "no counter left standing over a button that fades away";
 }
 
 TEST(SoldierScreens, TheSpeedButtonCyclesTheChosenSpeedAndItsFrameRate) {
