@@ -14,6 +14,11 @@ bool takes_part(const Instance* p) {
     return p->alive() && p->active();
 }
 
+// A paused instance that stays in sight through the pause.
+bool held_still(const Instance* p) {
+    return p->alive() && !p->active() && p->shown_while_paused();
+}
+
 // A depth that is no number sorts as 0, so one bad value cannot upset the whole order.
 double sort_depth(double d) {
     return std::isnan(d) ? 0 : d;
@@ -152,6 +157,18 @@ void World::note_picture(const Instance& who, std::size_t first) {
 }
 
 void World::phase_draw() {
+    // A figure that a pause holds since the last frame keeps the picture it drew there.
+    ++stills_round_;
+    for (std::size_t k = 0; k < still_owners_.size(); ++k) {
+        auto who = by_serial_.find(still_owners_[k]);
+        if (who == by_serial_.end() || !held_still(who->second)) continue;
+        Still& still = stills_[still_owners_[k]];
+        const auto& last = draw_list_.requests();
+        const auto at = [&](std::size_t mark) { return last.begin() + static_cast<std::ptrdiff_t>(mark); };
+        still.requests.assign(at(still_marks_[2 * k]), at(still_marks_[2 * k + 1]));
+    }
+    still_owners_.clear();
+    still_marks_.clear();
     draw_list_.clear();
     pictures_.clear();
     Draw d(draw_list_, sheets(), fonts());
@@ -182,7 +199,7 @@ void World::phase_draw() {
     const std::size_t n = order_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Instance* p = order_[i];
-        if (takes_part(p) && p->visible) items.push_back({sort_depth(p->depth), i, p, 0});
+        if ((takes_part(p) || held_still(p)) && p->visible) items.push_back({sort_depth(p->depth), i, p, 0});
     }
     for (std::size_t s = 0; s < particles_->system_count(); ++s) {
         const auto id = static_cast<ParticleSystemId>(s);
@@ -192,6 +209,15 @@ void World::phase_draw() {
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.rank < b.rank;
     });
+    // What a pause holds in sight lies behind everything that is still active, so that the
+    // talk or the menu that holds the world, and its veil, stay in front of it.
+    for (const Item& it : items) {
+        if (it.who == nullptr || !held_still(it.who)) continue;
+        auto kept = stills_.find(it.who->serial());
+        if (kept == stills_.end()) continue;
+        for (const DrawRequest& r : kept->second.requests) draw_list_.push(r);
+        kept->second.round = stills_round_;
+    }
     for (const Item& it : items) {
         d.land_lifted(it.depth);
         if (it.who == nullptr) {
@@ -201,14 +227,20 @@ void World::phase_draw() {
             const std::size_t first = draw_list_.requests().size();
             it.who->draw(d);
             if (record_pictures_) note_picture(*it.who, first);
+            if (it.who->shown_while_paused()) {
+                still_owners_.push_back(it.who->serial());
+                still_marks_.push_back(first);
+                still_marks_.push_back(draw_list_.requests().size());
+            }
         }
     }
+    std::erase_if(stills_, [this](const auto& kept) { return kept.second.round != stills_round_; });
     d.land_lifted(-std::numeric_limits<double>::infinity());
     if (setup_.front_draw) {
         d.set_space(Space::room);
         setup_.front_draw(*this, d);
     }
-    draw_list_.drop_hidden(sheets(), camera_);
+    draw_list_.drop_hidden(sheets(), camera_, &still_marks_);
 }
 
 }  // namespace engine
