@@ -38,6 +38,32 @@ constexpr double bar_half = 24;
 // the view, with a chevron pointing out towards him.
 constexpr double edge_sign_in = 30, edge_sign_top = 130, edge_sign_bottom = 190;
 constexpr double edge_chevron_out = 20, edge_chevron_size = 8, body_half = 20;
+// Comrades beyond the same edge at about one height would lay their signs on one spot, and
+// five soldiers being clawed in a room out of sight read as one: each next sign stands this
+// much further in (view px), in a row led by the one chevron, when its place lies within a
+// sign's height of an earlier one's.
+constexpr double edge_sign_step = 32, edge_sign_height = 28;
+
+/// Where a soldier's sign at the view's side edge stands: the side he is beyond (0 in sight)
+/// and its height in room pixels.
+struct EdgeSignPlace {
+    double side = 0, y = 0;
+};
+
+EdgeSignPlace edge_sign_place(const ob_osn_Un_pex& u, const engine::Rect& view, double k) {
+    EdgeSignPlace p;
+    if (u.x + body_half < view.left) p.side = -1;
+    if (u.x - body_half > view.right) p.side = 1;
+    const double top = view.top + edge_sign_top * k, bottom = view.bottom - edge_sign_bottom * k;
+    p.y = bottom > top ? std::clamp(u.y - 145, top, bottom) : u.y - 145;
+    return p;
+}
+
+/// Whether the soldier draws a warning sign at the edge: one with a warning who is neither
+/// selected nor at work, as his marks are drawn.
+bool warns_at_edge(const ob_osn_Un_pex& u) {
+    return u.Aktiv_Klik != 2 && shows_signs(u) && u.rs_slabt > 0;
+}
 constexpr engine::Color chevron_pale = engine::Color::hex(0xf2efe6), chevron_shade = engine::Color::hex(0x0e141b);
 
 // A soldier on a roof post high over the view, or standing behind the top bar and the wave
@@ -104,14 +130,21 @@ void ob_osn_Un_pex::draw_warning_at_edge(engine::Draw& d, double alpha) {
     const engine::Camera& cam = world().camera();
     const engine::Rect view = cam.view();
     const double k = cam.zoom();  // room pixels per view pixel
-    double side = 0;
-    if (x + body_half < view.left) side = -1;
-    if (x - body_half > view.right) side = 1;
+    const EdgeSignPlace place = edge_sign_place(*this, view, k);
+    const double side = place.side, at_y = place.y;
     if (side == 0) return;
-    const double at_x = side < 0 ? view.left + edge_sign_in * k : view.right - edge_sign_in * k;
-    const double top = view.top + edge_sign_top * k, bottom = view.bottom - edge_sign_bottom * k;
-    const double at_y = bottom > top ? std::clamp(y - 145, top, bottom) : y - 145;
+    // His place in the row: the comrades before him whose signs would stand on his.
+    int before = 0;
+    for (const ob_osn_Un_pex& other : world().each<ob_osn_Un_pex>()) {
+        if (&other == this) break;
+        if (!warns_at_edge(other)) continue;
+        const EdgeSignPlace p = edge_sign_place(other, view, k);
+        if (p.side == side && std::abs(p.y - at_y) < edge_sign_height * k) ++before;
+    }
+    const double edge_x = side < 0 ? view.left + edge_sign_in * k : view.right - edge_sign_in * k;
+    const double at_x = edge_x - side * before * edge_sign_step * k;
     d.sprite(sheets::rs_eff_slbst, static_cast<int>(rs_slabt) - 1, at_x, at_y, k, k, 0, engine::Color::white(), alpha);
+    if (before > 0) return;
     const double tip = at_x + side * edge_chevron_out * k, back = tip - side * edge_chevron_size * k;
     const double reach = edge_chevron_size * k;
     for (const auto& [width, colour] : {std::pair{6.0, chevron_shade}, std::pair{3.0, chevron_pale}}) {

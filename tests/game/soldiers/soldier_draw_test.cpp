@@ -532,6 +532,44 @@ TEST(SoldierDrawing, MarksByTheViewsEdgeMoveInWhole) {
     }
 }
 
+// Soldiers out of sight beyond a side edge each keep a sign there: comrades at about one
+// height stand in a row inward from the edge behind one chevron, so five soldiers hurt in a
+// room out of sight do not read as one; a comrade on another floor keeps his own place.
+TEST(SoldierDrawing, SignsOfComradesBeyondOneEdgeStandInARow) {
+    MarkRoom room;
+    auto& w = room.w();
+    const engine::Rect view = w.camera().view();
+    const double beyond = view.left - 300;
+    std::vector<ob_Unit_A*> crowd;
+    for (double dx : {0.0, 20.0, 40.0}) crowd.push_back(&w.create<ob_Unit_A>(beyond + dx, 955));
+    auto& upstairs = w.create<ob_Unit_A>(beyond, 655);
+    for (ob_Unit_A* u : crowd) u->rs_slabt = 1;
+    upstairs.rs_slabt = 2;
+    room.frames(1);
+    std::vector<Mark> at_edge;
+    for (const Mark& m : marks(w))
+        if (m.sheet == sheets::rs_eff_slbst && m.x > view.left) at_edge.push_back(m);
+    ASSERT_EQ(at_edge.size(), 4u);
+    std::vector<double> row;
+    for (const Mark& m : at_edge)
+        if (m.y == at_edge[0].y) row.push_back(m.x);
+    ASSERT_EQ(row.size(), 3u) << "the crowd's three signs share one height";
+    std::sort(row.begin(), row.end());
+    EXPECT_EQ(row[0], view.left + 30);
+    EXPECT_EQ(row[1] - row[0], 32);
+    EXPECT_EQ(row[2] - row[1], 32);
+    const auto other = std::find_if(at_edge.begin(), at_edge.end(), [&](const Mark& m) { return m.y != at_edge[0].y; });
+    ASSERT_NE(other, at_edge.end());
+    EXPECT_EQ(other->x, view.left + 30) << "a sign on another floor stands at the edge itself";
+    // One chevron for the row and one for the sign upstairs: two strokes each, drawn twice.
+    int chevron_lines = 0;
+    for (const engine::DrawRequest& r : w.draw_list().requests())
+        if (r.kind == engine::DrawRequest::Kind::line && std::min(r.line.x1, r.line.x2) > view.left &&
+            std::max(r.line.x1, r.line.x2) < view.left + 30)
+            ++chevron_lines;
+    EXPECT_EQ(chevron_lines, 8);
+}
+
 // A soldier the top bar hides, or one on a post over the top of the view, is pointed at by a
 // chevron just under the bar, above him; one in sight, or beyond the side edge, gets none.
 TEST(SoldierDrawing, ASoldierHiddenOverTheViewIsPointedAtFromUnderTheTopBar) {
