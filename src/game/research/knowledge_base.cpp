@@ -26,6 +26,8 @@ constexpr double root_depth = -9550;  ///< a page's root card draws the page ben
 constexpr double popup_depth = -9700;
 constexpr double tab_x = 180;
 constexpr double popup_x = 800, popup_y = 550;
+constexpr int popup_close_icon = 0;  ///< the interface sheet's cross, as on the cancel buttons
+constexpr double popup_close_inset = 34, popup_close_scale = 0.6;
 // The page plate starts right of the tab column and reaches as far right of its page's middle
 // as it starts left of it, so that the page's items stand centred on it at any view width (the
 // scene around the plate is paused and dimmed).
@@ -309,6 +311,10 @@ void obsn_trng_nk3::draw_card(engine::Draw& d, double x, double y, double alpha)
     st.box_width = 430;
     st.box_height = 2 * half_h - 40;
     d.text(x - 130, y, texts.detail(), st);
+    // A tap anywhere on the popup closes it; the cross in its corner says so, standing well
+    // inside the plate so that a tap on it is a tap on the popup.
+    d.sprite(sheets::ris_Interf, popup_close_icon, x + half_w - popup_close_inset, y - half_h + popup_close_inset,
+             popup_close_scale, popup_close_scale, 0, engine::Color::white(), alpha);
 }
 
 // --- tips pager --------------------------------------------------------------------------

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <assets/sheet_ids.h>
 
 #include "engine/draw_list.h"
@@ -121,6 +123,35 @@ TEST(KnowledgeBase, ThePauseOverlayCoversTheWholeViewEvenAtTheWobblesWidest) {
         }
         EXPECT_EQ(copies, 2) << "wobble " << gm;
     }
+}
+
+TEST(KnowledgeBase, TheItemPopupShowsACrossThatClosesIt) {
+    Location loc;
+    engine::World& w = loc.w();
+    loc.tap(loc.pause());
+    loc.tap(loc.card<obsn_trng_nk>(7));
+    loc.tap(loc.card<obsn_trng_nk2>(1));
+    obsn_trng_nk3* popup = w.first<obsn_trng_nk3>();
+    ASSERT_NE(popup, nullptr);
+    engine::DrawList list;
+    engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+    popup->draw(d);
+    std::optional<engine::Rect> cross;
+    for (const engine::DrawRequest& q : list.requests())
+        if (q.kind == engine::DrawRequest::Kind::sprite && q.sprite.sheet == sheets::ris_Interf && q.sprite.frame == 0)
+            cross = engine::request_cover(q, testing::baked_data().sheets);
+    ASSERT_TRUE(cross) << "the open popup draws its cross";
+    const engine::Rect plate = popup->bbox();
+    EXPECT_GT(cross->left, plate.left + plate.width() / 2) << "in the right half";
+    EXPECT_LT(cross->top, plate.top + plate.height() / 3) << "near the top";
+    EXPECT_GE(cross->left, plate.left);
+    EXPECT_LE(cross->right, plate.right);
+    EXPECT_GE(cross->top, plate.top);
+    EXPECT_LE(cross->bottom, plate.bottom);
+    loc.tap_room((cross->left + cross->right) / 2, (cross->top + cross->bottom) / 2);
+    loc.run("wait 12");
+    EXPECT_FALSE(w.exists<obsn_trng_nk3>()) << "a tap on the cross closes the popup";
+    EXPECT_TRUE(knowledge_base_open(w)) << "and only the popup";
 }
 
 TEST(KnowledgeBase, CancelStaysOnScreenInAViewZoomedTo800) {
