@@ -16,6 +16,7 @@
 #include "game/core/sound_cues.h"
 #include "game/core/top_bar.h"
 #include "game/worldmap/map_controller.h"
+#include "game/worldmap/map_node.h"
 #include "game/worldmap/squad_marker.h"
 #include "game/worldmap/supply_search.h"
 
@@ -39,6 +40,12 @@ constexpr double backdrop_left = -8, backdrop_slide = 15, backdrop_width = 368;
 // The day's two lines stand this far below the view's top.
 constexpr double day_lines_y = 90;
 constexpr std::array<double, 3> panel_slot_y{0, 300, 600};
+// The plate of the road choice: the day card's top, as wide as its backdrop, with the day's
+// lines and under them what the marks mean.
+constexpr double choice_plate_height = 218, choice_hint_top = 112, choice_hint_margin = 22;
+// What an opened point draws about itself, from its middle: the hours over a target's ring,
+// the ring, the temperature beside it and the value rows under it.
+constexpr engine::Rect point_reach{-98, -80, 108, 106};
 
 // The bar's icons, one frame per action card (frame = function code - 2), then the marks.
 constexpr double refused_mark = 5, unavailable_mark = 6;
@@ -89,6 +96,53 @@ double map_bar_right_edge(const engine::World& world) {
         return std::max(view_left, view_left + backdrop_left - backdrop_slide * c.x_gran + backdrop_width);
     }
     return view_left;
+}
+
+std::optional<engine::Rect> road_choice_plate(const engine::World& world) {
+    const ob_GPS_Otr* squad = world.first<ob_GPS_Otr>();
+    if (!squad || squad->roads_offered != 1 || squad->state() != MarkerState::idle) return std::nullopt;
+    if (world.exists<ob_bar_Map>()) return std::nullopt;
+    const double vx = world.camera().x, vy = world.camera().y;
+    const engine::Rect plate{vx + backdrop_left, vy + top_bar_height, vx + backdrop_left + backdrop_width,
+                             vy + top_bar_height + choice_plate_height};
+    // The plate tells; it never hides what is chosen, nor any point the player may look for.
+    if (squad->pin_box().overlaps(plate)) return std::nullopt;
+    for (const ob_osnmap_a& n : world.each<ob_osnmap_a>()) {
+        if (n.aktiv != 1) continue;
+        const engine::Rect reach{n.x + point_reach.left, n.y + point_reach.top, n.x + point_reach.right,
+                                 n.y + point_reach.bottom};
+        if (reach.overlaps(plate)) return std::nullopt;
+    }
+    return plate;
+}
+
+void draw_road_choice_plate(engine::Draw& d, const engine::World& world) {
+    const auto plate = road_choice_plate(world);
+    if (!plate) return;
+    const ob_sistem* s = find_sistem(world);
+    if (!s) return;
+    const engine::Texts& t = world.texts();
+    draw_card_plate(d, *plate, CardLook::normal, 0.9);
+    engine::TextStyle st = caption_style();
+    st.font = fonts::title_bold;
+    const double cx = (plate->left + plate->right) / 2;
+    // The same two lines as the bar's day card, which opens on arrival with the leg's hours
+    // taken.
+    const std::string lines = fmt::format("{} - {}#{}  {}:00", t.trc("map bar", "DAY"), whole(s->day),
+                                          t.trc("map bar", "time left"), whole(s->vremia));
+    d.text(cx, plate->top + day_lines_y - top_bar_height - 18, lines, st);
+    engine::TextStyle hint = caption_style();
+    hint.font = fonts::small_bold;
+    hint.box_width = plate->right - plate->left - 2 * choice_hint_margin;
+    hint.box_height = plate->bottom - card_plate_inset - (plate->top + choice_hint_top);
+    // TRANSLATORS: the world map while the squad chooses its next point; "-12:00" over a point
+    // is the hours its leg takes
+    d.text(
+        cx, plate->top + choice_hint_top,
+        t.trc("map bar",
+              "Tap a point with an arrow to drive there: the hours over it are taken from the day on arrival. Dimmed "
+              "points are more than one road away."),
+        hint);
 }
 
 void open_map_bar(engine::World& world) {

@@ -4,6 +4,7 @@
 // day's actions there: search supplies, continue path, search transport, the game menu and
 // end day.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -77,6 +78,13 @@ inline constexpr double supply_search_hours = 6;
 /// The room x of the right edge of the bar's backdrop while the bar is in sight, else the
 /// view's left edge: the map's own plates keep to the right of it.
 double map_bar_right_edge(const engine::World& world);
+
+/// While the squad's roads (or its ports or airports) wait for a tap and no bar is open, a
+/// plate at the view's top left shows the day and the hours left, and says what the marks on
+/// the map mean, so that a leg's hours are seen taken from the day. None while it would cover
+/// a point, its values or the squad's pin.
+std::optional<engine::Rect> road_choice_plate(const engine::World& world);
+void draw_road_choice_plate(engine::Draw& d, const engine::World& world);
 
 /// Opens the six cards, off screen, as the squad marker does on arrival.
 void open_map_bar(engine::World& world);

@@ -12,6 +12,7 @@
 #include "game/exploration/vehicle_search.h"
 #include "game/save/save.h"
 #include "game/worldmap/corner_button.h"
+#include "game/worldmap/map_bar.h"
 #include "game/worldmap/map_graph.h"
 #include "game/worldmap/map_node.h"
 #include "game/worldmap/night_entry.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr const char* shelter_room = "rm_Sheld_Osn";
 constexpr double off_map = off_map_place;
 constexpr double horde_pressure_cap = 19;
+// The road choice's plate stands at the depth of the bar's backdrop, which takes its place.
+constexpr double road_choice_depth = -9050;
 
 /// The story chapter's goal, while the chapter is being approached: where, which icon,
 /// which points it opens.
@@ -239,6 +242,10 @@ void ob_load_map::draw(engine::Draw& d) {
         d.sprite(sheets::r_poisk_A, 0, sx, sy, scale, scale, 0, engine::Color::white(), alpha);
     }
     draw_settings_menu_backdrop(d, world());
+    // The road choice's plate stands where the bar's day card will, in front of the map.
+    const std::size_t mark = d.recorded();
+    draw_road_choice_plate(d, world());
+    d.lift_since(mark, road_choice_depth);
 }
 
 void ob_load_map::hash_state(std::uint64_t& hash) const {

@@ -10,6 +10,7 @@
 #include "engine/draw_list.h"
 #include "game/core/settings_menu.h"
 #include "game/core/sistem.h"
+#include "game/core/top_bar.h"
 #include "game/real_game.h"
 #include "game/test_room.h"
 #include "game/worldmap/map_bar.h"
@@ -247,6 +248,68 @@ TEST(MapBar, APointsValuesKeepOutFromUnderTheBarsBackdrop) {
     // Hidden far from the squad, the bar leaves the whole view to the map.
     for (ob_bar_Map& c : r.room.w().each<ob_bar_Map>()) c.Nevidim = 1;
     EXPECT_EQ(map_bar_right_edge(r.room.w()), r.room.w().camera().x);
+}
+
+TEST(MapBar, WhileTheRoadsWaitAPlateShowsTheHoursLeftAndNeverCoversAPoint) {
+    // A squad leaving a location chooses its road with no bar open: the plate shows the hours
+    // the leg is taken from, and steps aside of anything the player may be looking for.
+    testing::TestRoom room{16.0 / 9.0, 6400, 3400};
+    ob_sistem& s = room.w().create<ob_sistem>(0, 0);
+    s.day = 4;
+    s.vremia = 24;
+    const engine::Rect view = room.w().camera().view();
+    const double mid_x = (view.left + view.right) / 2, mid_y = (view.top + view.bottom) / 2;
+    ob_GPS_Otr& squad = room.w().create<ob_GPS_Otr>(mid_x, mid_y);
+    squad.load_GPS = static_cast<double>(MarkerState::idle);
+    squad.load_cars = 0;
+    squad.roads_offered = 1;
+    const auto drawn_texts = [&] {
+        engine::DrawList list;
+        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+        draw_road_choice_plate(d, room.w());
+        std::vector<std::string> out;
+        for (const engine::DrawRequest& q : list.requests())
+            if (q.kind == engine::DrawRequest::Kind::text) out.push_back(q.text.text);
+        return out;
+    };
+    const auto plate = road_choice_plate(room.w());
+    ASSERT_TRUE(plate.has_value());
+    EXPECT_EQ(plate->left, view.left - 8);
+    EXPECT_EQ(plate->top, view.top + top_bar_height);
+    const std::vector<std::string> texts = drawn_texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "DAY - 4#time left  24:00");
+
+    // A point drawn under it, or one whose values reach under it, takes it away; one not yet
+    // opened draws nothing and leaves it.
+    const struct {
+        double x, y, aktiv;
+        bool plate;
+    } cases[] = {
+        {plate->left + 100, plate->top + 60, 1, false},     {plate->right + 90, plate->top + 60, 1, false},
+        {plate->left + 100, plate->bottom + 70, 1, false}, {plate->left + 100, plate->top + 60, 0, true},
+        {plate->right + 120, plate->bottom + 120, 1, true},
+    };
+    for (const auto& c : cases) {
+        ob_osnmap_a& p = room.w().create<ob_map_3a>(c.x, c.y);
+        p.aktiv = c.aktiv;
+        EXPECT_EQ(road_choice_plate(room.w()).has_value(), c.plate) << c.x << ", " << c.y << " opened " << c.aktiv;
+        room.w().destroy(p);
+    }
+    // The squad's pin there takes it away too.
+    squad.x = plate->left + 120;
+    squad.y = plate->bottom + 40;
+    EXPECT_FALSE(road_choice_plate(room.w()).has_value());
+    squad.x = mid_x;
+    squad.y = mid_y;
+
+    // Once the squad sets off, and while the bar is open, there is none.
+    squad.load_GPS = static_cast<double>(MarkerState::driving);
+    EXPECT_FALSE(road_choice_plate(room.w()).has_value());
+    squad.load_GPS = static_cast<double>(MarkerState::idle);
+    open_map_bar(room.w());
+    EXPECT_FALSE(road_choice_plate(room.w()).has_value());
+    EXPECT_TRUE(drawn_texts().empty());
 }
 
 TEST(MapBar, AnyTapClosesTheGameMenu) {
