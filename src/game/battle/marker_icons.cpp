@@ -1,5 +1,7 @@
 #include "game/battle/marker_icons.h"
 
+#include <cmath>
+
 #include "engine/draw_list.h"
 #include "game/battle/tap_marker.h"
 
@@ -13,6 +15,7 @@ constexpr engine::Color sign = engine::Color::hex(0xf2efe6);
 constexpr engine::Color danger = engine::Color::hex(0xd8433a);
 constexpr engine::Color rust = engine::Color::hex(0xa4552f);
 constexpr engine::Color stone = engine::Color::hex(0x8d949c);
+constexpr engine::Color locked_grey = engine::Color::hex(0x8a8f96);
 constexpr double half = marker_icon_half;
 
 /// Shapes in the icon's own units (-22..22), placed and scaled around its centre.
@@ -41,10 +44,26 @@ void spikes(const Pen& p) {
     p.line(-16, 13, 16, 13, 3, edge);
 }
 
+/// A ring of short strokes around (x, y), `r` across half.
+void ring(const Pen& p, double x, double y, double r, double w, engine::Color c) {
+    constexpr int segments = 16;
+    constexpr double turn = 6.283185307179586 / segments;
+    for (int i = 0; i < segments; ++i)
+        p.line(x + r * std::cos(i * turn), y + r * std::sin(i * turn), x + r * std::cos((i + 1) * turn),
+               y + r * std::sin((i + 1) * turn), w, c);
+}
+
+/// A round gun sight over a row of sandbags: a place to stand and shoot from. A plain arrow
+/// here read as "go down", and soldiers were left idle beside their posts.
 void post(const Pen& p) {
-    p.line(0, -14, 0, 8, 5, sign);
-    p.line(-9, 0, 0, 12, 5, sign);
-    p.line(9, 0, 0, 12, 5, sign);
+    ring(p, 0, -5, 10, 3, sign);
+    p.line(0, -19, 0, -12, 3, edge);
+    p.line(-17, -5, -10, -5, 3, edge);
+    p.line(10, -5, 17, -5, 3, edge);
+    p.rect(-2, -7, 2, -3, danger);
+    p.rect(-17, 10, -7, 16, stone);
+    p.rect(-5, 10, 5, 16, stone);
+    p.rect(7, 10, 17, 16, stone);
 }
 
 void crosshair(const Pen& p) {
@@ -88,17 +107,34 @@ void rubble(const Pen& p) {
     p.rect(11, 1, 18, 10, edge);
 }
 
+/// The post's sight, or the roof post's crosshair, over a heap of stones with a shovel in it:
+/// a post under rubble, which the soldier clears and then holds. The bare heap told only of
+/// the digging, and at a location whose posts all lie under rubble no marker read as a post.
+void buried_post(const Pen& p, bool roof) {
+    if (roof) {
+        p.rect(-9, -16, 9, 2, sign, true);
+        p.line(0, -20, 0, 6, 3, edge);
+        p.line(-14, -7, 14, -7, 3, edge);
+    } else {
+        ring(p, -2, -7, 9, 3, sign);
+        p.line(-2, -20, -2, -14, 3, edge);
+        p.line(-17, -7, -11, -7, 3, edge);
+        p.line(7, -7, 12, -7, 3, edge);
+        p.rect(-4, -9, 0, -5, danger);
+    }
+    p.rect(-18, 10, -9, 17, stone);
+    p.rect(-8, 8, 2, 17, rust);
+    p.rect(3, 11, 10, 17, stone);
+    p.line(14, -2, 17, 12, 3, edge);
+    p.rect(13, 11, 19, 18, edge);
+}
+
 void flag(const Pen& p) {
     p.line(-10, -15, -10, 15, 4, sign);
     p.rect(-9, -15, 12, -2, danger);
 }
 
-}  // namespace
-
-void draw_marker_icon(engine::Draw& d, MarkerIcon icon, double x, double y, double scale, double alpha) {
-    const Pen p{d, x, y, scale, alpha};
-    p.rect(-half, -half, half, half, plate);
-    p.rect(-half, -half, half, half, edge, true);
+void draw_sign(const Pen& p, MarkerIcon icon) {
     switch (icon) {
         case MarkerIcon::building:
             hammer(p);
@@ -129,6 +165,44 @@ void draw_marker_icon(engine::Draw& d, MarkerIcon icon, double x, double y, doub
             post(p);
             break;
     }
+}
+
+}  // namespace
+
+void draw_marker_icon(engine::Draw& d, MarkerIcon icon, double x, double y, double scale, double alpha) {
+    const Pen p{d, x, y, scale, alpha};
+    p.rect(-half, -half, half, half, plate);
+    p.rect(-half, -half, half, half, edge, true);
+    draw_sign(p, icon);
+}
+
+void draw_locked_marker_icon(engine::Draw& d, MarkerIcon icon, double x, double y, double scale, double alpha) {
+    const Pen p{d, x, y, scale, alpha};
+    p.rect(-half, -half, half, half, plate);
+    p.rect(-half, -half, half, half, locked_grey, true);
+    // The sign dim behind a padlock: shackle over a body with its keyhole.
+    draw_sign(Pen{d, x, y, scale, alpha * 0.3}, icon);
+    p.line(-6, -4, -6, -11, 3, locked_grey);
+    p.line(6, -4, 6, -11, 3, locked_grey);
+    p.line(-6, -11, 0, -15, 3, locked_grey);
+    p.line(6, -11, 0, -15, 3, locked_grey);
+    p.rect(-11, -4, 11, 12, locked_grey);
+    p.rect(-2, 0, 2, 7, plate);
+}
+
+void draw_buried_post(engine::Draw& d, bool roof, double x, double y, double scale, double alpha) {
+    const Pen p{d, x, y, scale, alpha};
+    p.rect(-half, -half, half, half, plate);
+    p.rect(-half, -half, half, half, edge, true);
+    buried_post(p, roof);
+}
+
+void draw_pause_sign(engine::Draw& d, double x, double y, double scale, double alpha) {
+    const Pen p{d, x, y, scale, alpha};
+    p.rect(-half, -half, half, half, plate);
+    p.rect(-half, -half, half, half, edge, true);
+    p.rect(-11, -13, -3, 13, edge);
+    p.rect(3, -13, 11, 13, edge);
 }
 
 void draw_marker_pin(engine::Draw& d, double x, double y, double height, double scale, double alpha) {

@@ -18,6 +18,14 @@ inline constexpr double marker_edge_room = 6;
 
 /// The icon centred on (x, y), scaled and faded as a whole.
 void draw_marker_icon(engine::Draw& d, MarkerIcon icon, double x, double y, double scale, double alpha);
+/// The icon greyed under a padlock: the place takes a soldier, but offers him nothing to
+/// build yet.
+void draw_locked_marker_icon(engine::Draw& d, MarkerIcon icon, double x, double y, double scale, double alpha);
+/// The marker of a post that lies under a debris pile: the post's sign (the roof post's with
+/// `roof`) over the pile, so that it reads as a post to clear and then hold.
+void draw_buried_post(engine::Draw& d, bool roof, double x, double y, double scale, double alpha);
+/// A pause sign on the icon's plate: the work it stands for is held, no one at it now.
+void draw_pause_sign(engine::Draw& d, double x, double y, double scale, double alpha);
 /// A smaller icon beside a label says what the label's figure counts.
 inline constexpr double label_icon_scale = 0.55;
 /// The pin from a marker's point on the floor up to its icon, `height` tall unscaled.

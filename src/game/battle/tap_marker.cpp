@@ -17,6 +17,7 @@
 #include "game/exploration/debris.h"
 #include "game/shelter/building.h"
 #include "game/shelter/light.h"
+#include "game/shelter/trap_site.h"
 #include "game/shelter/unique_buildings.h"
 #include "game/soldiers/unit.h"
 
@@ -69,6 +70,10 @@ bool debris_at(const engine::World& w, double x, double y) {
     for (const ob_osn_intr& pile : w.each<ob_osn_intr>())
         if (pile.x == x && pile.y == y) return true;
     return false;
+}
+
+bool is_post(double kind) {
+    return kind == num(ControlPointKind::plain_point) || is_roof_post(kind);
 }
 
 /// An older marker, still standing, already covers the point.
@@ -141,6 +146,22 @@ MarkerPlace marker_place(const engine::World& w, double x, double y, double scal
 }
 
 }  // namespace
+
+bool trap_spot_locked(const engine::World& w, double x, double y) {
+    const ob_sistem* s = find_sistem(w);
+    if (!s) return false;
+    for (const TrapRow& row : trap_table) {
+        if (s->*row.research <= 0) continue;
+        bool stands = false;
+        for (const ob_osn_str& b : w.each<ob_osn_str>())
+            stands = stands || (b.nom_str == num(row.type) && b.Miss_str == 0);
+        if (!stands) return false;
+    }
+    // A site of its own at the spot still has work: building it, or its next level.
+    for (const ob_osn_str& b : w.each<ob_osn_str>())
+        if (trap_row(b.nom_str) && b.Miss_str == 0 && std::abs(b.x - x) <= marker_icon_half && b.y == y) return false;
+    return true;
+}
 
 MarkerIcon marker_icon(double kind) {
     if (is_roof_post(kind)) return MarkerIcon::roof_post;
@@ -264,7 +285,12 @@ void ob_tock_kk::draw(engine::Draw& d) {
     // The pin runs from the point up to the plate's lower edge.
     const double pin_height = (place.pin_y - place.icon_y) / scale - marker_icon_half + 2;
     draw_marker_pin(d, place.x, place.pin_y, pin_height, scale, opacity);
-    draw_marker_icon(d, icon, place.x, place.icon_y, scale, opacity);
+    if (icon == MarkerIcon::debris && is_post(n_kntr))
+        draw_buried_post(d, is_roof_post(n_kntr), place.x, place.icon_y, scale, opacity);
+    else if (icon == MarkerIcon::trap && trap_spot_locked(w, x, y))
+        draw_locked_marker_icon(d, icon, place.x, place.icon_y, scale, opacity);
+    else
+        draw_marker_icon(d, icon, place.x, place.icon_y, scale, opacity);
     if (icon == MarkerIcon::search) {
         draw_search_badge(d, place.x, place.pin_y, scale, opacity);
         engine::TextStyle style;

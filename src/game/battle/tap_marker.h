@@ -27,6 +27,11 @@ enum class MarkerIcon : int {
     mission = 10,
 };
 
+/// A trap spot at (x, y) has nothing to build for now: no trap kind is researched that the
+/// room lacks, and no trap site of its own stands there to finish or raise. Its marker still
+/// sends a soldier, but looks locked.
+bool trap_spot_locked(const engine::World& w, double x, double y);
+
 /// The icon of a control point kind.
 MarkerIcon marker_icon(double kind);
 

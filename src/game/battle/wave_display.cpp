@@ -131,8 +131,8 @@ double quiet_hint_top(const engine::World& w, double centre, double top, double 
 void draw_quiet_hint(engine::Draw& d, const engine::World& w, double centre, double top) {
     // TRANSLATORS: the note under the wave panel while the night waits for the player; # breaks the line
     const std::string hint = w.texts().tr(
-        "The first wave waits for you#Soldiers fight only once ordered: tap each one, then a marker to send him there; "
-        "last, call the wave with the flashing button");
+        "The first wave waits for you#Soldiers fight only once ordered: tap each one, then a marker to send him there. "
+        "The countdown starts once you build or clear debris, or when you call the wave with the flashing button");
     engine::TextStyle st;
     st.font = fonts::body;
     st.halign = engine::HAlign::center;

@@ -105,7 +105,12 @@ void draw_progress(engine::Draw& d, const engine::World& w, double at_x, double 
     if (under_panel_card(w, x - icon_room / 2, y - 170, reach - icon_room / 2)) return;
     const double left = x - reach, cy = y - 170;
     plate(d, (left + x + half_w) / 2, cy, (x + half_w - left) / 2, paused ? ink : lamp, paused ? lamp : ink, 0.75);
-    draw_marker_icon(d, work, left + icon_inset, cy, label_icon_scale, 1);
+    // Held, the work's icon gives way to a pause sign: a dark plate alone did not tell a
+    // newcomer that his builder had left off to fight and waits to be sent back.
+    if (paused)
+        draw_pause_sign(d, left + icon_inset, cy, label_icon_scale, 1);
+    else
+        draw_marker_icon(d, work, left + icon_inset, cy, label_icon_scale, 1);
     const std::string percent = std::to_string(static_cast<long long>(std::ceil(done * 100 / needed))) + "%";
     if (!paused) centred_text(d, x + 1, y - 182, percent, paper);
     centred_text(d, x, y - 182, percent, paused ? paper : ink);

@@ -42,7 +42,8 @@ enum class MarkerIcon : int;
 
 /// The progress label over a site or a pile: its plate 170 px over the floor point and the
 /// percent done, rounded up, 182 px over it; not drawn while a production panel's card covers
-/// any of it. Paused (no one works on it now), the plate is the dark one of a held job.
+/// any of it. Paused (no one works on it now), the plate is the dark one of a held job and a
+/// pause sign stands in place of the work's icon.
 /// The plate reaches left to hold the small icon of the work (`work`), so that the figure
 /// reads as work done and not as the health of whoever stands under it.
 void draw_progress(engine::Draw& d, const engine::World& w, double x, double y, double done, double needed,

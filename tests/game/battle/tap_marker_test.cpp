@@ -20,6 +20,7 @@
 #include "game/real_game.h"
 #include "game/shelter/building.h"
 #include "game/shelter/light.h"
+#include "game/shelter/trap_site.h"
 #include "game/shelter/unique_buildings.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_bar.h"
@@ -146,6 +147,44 @@ TEST(TapMarkers, APointOnADebrisPileCarriesTheFlagAndWallsAndBaysKeepTheirIcons)
     for (int i = 0; i < 3; ++i) EXPECT_EQ(m[i]->zaval, 1) << i;
     EXPECT_EQ(m[3]->zaval, 0);
     EXPECT_EQ(m[3]->tip_kk, num(MarkerIcon::post));
+}
+
+TEST(TapMarkers, ATrapSpotWithNothingToBuildLooksLockedButStillSendsTheSoldier) {
+    // Only a researched trap the room lacks, or a trap site of its own to finish or raise,
+    // gives a soldier sent there work; otherwise his action button only says to research.
+    const engine::Color grey = engine::Color::hex(0x8a8f96), amber = engine::Color::hex(0xffc46b);
+    struct Case {
+        const char* what;
+        double barricade_research;
+        double site_x;  // a barricade site there, 0 for none
+        bool locked;
+    };
+    for (const Case c :
+         {Case{"nothing researched", 0, 0, true}, Case{"a trap researched", 1, 0, false},
+          Case{"its only kind stands elsewhere", 1, 2000, true}, Case{"its own site stands there", 1, 400, false},
+          Case{"a site there with nothing researched", 0, 400, false}}) {
+        SCOPED_TRACE(c.what);
+        MarkerRoom r;
+        sistem(r.room.w()).lov_drkl = c.barricade_research;
+        if (c.site_x > 0) r.room.w().create<ob_str_Kolia>(c.site_x, 725);
+        r.point(2, 400, 725);
+        r.ask();
+        ASSERT_EQ(r.markers().size(), 1u);
+        EXPECT_EQ(trap_spot_locked(r.room.w(), 400, 725), c.locked);
+        r.room.frames(1);
+        std::vector<engine::Color> rims;
+        for (const engine::DrawRequest& q : r.room.w().draw_list().requests())
+            if (q.kind == engine::DrawRequest::Kind::rect && q.rect.outline &&
+                std::abs(q.rect.rect.width() - 2 * marker_icon_half) < 0.5 && std::abs(q.rect.rect.left - 378) < 0.5)
+                rims.push_back(q.rect.color);
+        ASSERT_EQ(rims.size(), 1u);
+        EXPECT_EQ(rims[0], c.locked ? grey : amber);
+        // The tap still sends him: the spot's rules stay, only its look says there is nothing yet.
+        ob_Unit_A& soldier = r.room.w().create<ob_Unit_A>(1000, 725);
+        r.markers()[0]->Aktiv_Klik = 1;
+        r.room.frames(1);
+        EXPECT_EQ(soldier.d_aktiv_go, 2);
+    }
 }
 
 TEST(TapMarkers, ATapSendsTheOrderToEveryUnitAndTakesAllMarkersAway) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <assets/sheet_ids.h>
 
 #include "engine/draw_list.h"
+#include "game/battle/marker_icons.h"
 #include "game/battle/tap_marker.h"
 #include "game/core/menu_card.h"
 #include "game/night_wave_panel.h"
@@ -312,6 +314,13 @@ TEST(BuildingFamily, ASitesPlateGoesDarkWhileNoOneHammersAtIt) {
         room.frames(1);
         ASSERT_TRUE(bench.site());
         EXPECT_EQ(plate_fill(), c.hammering ? lit : dark);
+        // Held, a pause sign's two bars stand where the hammer stood.
+        int bars = 0;
+        for (const engine::DrawRequest& q : w.draw_list().requests())
+            if (q.kind == engine::DrawRequest::Kind::rect && !q.rect.outline && q.rect.color == lit &&
+                std::abs(q.rect.rect.height() - 26 * label_icon_scale) < 0.01 && q.rect.rect.right < 1200)
+                ++bars;
+        EXPECT_EQ(bars, c.hammering ? 0 : 2);
     }
 }
 
