@@ -84,7 +84,7 @@ Rect request_cover(const DrawRequest& r, const SheetTable& sheets) {
     return {};
 }
 
-void DrawList::drop_hidden(const SheetTable& sheets, const Camera& camera, std::vector<std::size_t>* marks) {
+void DrawList::drop_hidden(const SheetTable& sheets, const Camera& camera) {
     // Everything is compared in the view's own units, 900 high.
     const double k = camera.height > 0 ? Camera::rest_height / camera.height : 1;
     auto to_view = [&](Space space, const Rect& r) {
@@ -111,13 +111,7 @@ void DrawList::drop_hidden(const SheetTable& sheets, const Camera& camera, std::
     }
     if (covers.empty()) return;
     std::size_t kept = 0;
-    std::size_t next_mark = 0;
-    auto move_marks = [&](std::size_t i) {
-        if (!marks) return;
-        while (next_mark < marks->size() && (*marks)[next_mark] <= i) (*marks)[next_mark++] = kept;
-    };
     for (std::size_t i = 0; i < requests_.size(); ++i) {
-        move_marks(i);
         DrawRequest& r = requests_[i];
         bool hidden = false;
         if (r.kind == DrawRequest::Kind::sprite) {
@@ -157,7 +151,6 @@ void DrawList::drop_hidden(const SheetTable& sheets, const Camera& camera, std::
             ++kept;
         }
     }
-    move_marks(requests_.size());
     requests_.resize(kept);
 }
 

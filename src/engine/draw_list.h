@@ -78,9 +78,8 @@ public:
     /// Leaves out what a later opaque rectangle hides, in either space as this camera shows
     /// it: sprites wholly under one are dropped, and a rectangle that one covers across its
     /// whole width or height is cut back to the part that shows (a card's dimming above its
-    /// panel). What the frame shows stays the same; the order of the rest is kept. `marks`,
-    /// places in the list in rising order, are moved along to where they stand afterwards.
-    void drop_hidden(const SheetTable& sheets, const Camera& camera, std::vector<std::size_t>* marks = nullptr);
+    /// panel). What the frame shows stays the same; the order of the rest is kept.
+    void drop_hidden(const SheetTable& sheets, const Camera& camera);
 
 private:
     std::vector<DrawRequest> requests_;

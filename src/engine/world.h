@@ -324,15 +324,11 @@ private:
     /// What each instance that stays in sight through a pause drew in the last frame it was
     /// active, by serial: drawn again unchanged while it is paused.
     struct Still {
-        std::uint64_t round = 0;  ///< the drawing in which it was last kept
+        std::uint64_t round = 0;  ///< the drawing in which it was last drawn or kept
         std::vector<DrawRequest> requests;
     };
     std::unordered_map<Serial, Still> stills_;
     std::uint64_t stills_round_ = 0;
-    /// Where each such instance's picture lies in the last frame's list (its serial, then
-    /// its first and end place in `still_marks_`): taken out only once a pause holds it.
-    std::vector<Serial> still_owners_;
-    std::vector<std::size_t> still_marks_;
     GestureRecognizer gestures_;
 
     std::vector<Instance*> order_;  ///< every instance, creation order; dead ones until swept

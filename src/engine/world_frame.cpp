@@ -157,18 +157,6 @@ void World::note_picture(const Instance& who, std::size_t first) {
 }
 
 void World::phase_draw() {
-    // A figure that a pause holds since the last frame keeps the picture it drew there.
-    ++stills_round_;
-    for (std::size_t k = 0; k < still_owners_.size(); ++k) {
-        auto who = by_serial_.find(still_owners_[k]);
-        if (who == by_serial_.end() || !held_still(who->second)) continue;
-        Still& still = stills_[still_owners_[k]];
-        const auto& last = draw_list_.requests();
-        const auto at = [&](std::size_t mark) { return last.begin() + static_cast<std::ptrdiff_t>(mark); };
-        still.requests.assign(at(still_marks_[2 * k]), at(still_marks_[2 * k + 1]));
-    }
-    still_owners_.clear();
-    still_marks_.clear();
     draw_list_.clear();
     pictures_.clear();
     Draw d(draw_list_, sheets(), fonts());
@@ -211,6 +199,7 @@ void World::phase_draw() {
     });
     // What a pause holds in sight lies behind everything that is still active, so that the
     // talk or the menu that holds the world, and its veil, stay in front of it.
+    ++stills_round_;
     for (const Item& it : items) {
         if (it.who == nullptr || !held_still(it.who)) continue;
         auto kept = stills_.find(it.who->serial());
@@ -228,9 +217,10 @@ void World::phase_draw() {
             it.who->draw(d);
             if (record_pictures_) note_picture(*it.who, first);
             if (it.who->shown_while_paused()) {
-                still_owners_.push_back(it.who->serial());
-                still_marks_.push_back(first);
-                still_marks_.push_back(draw_list_.requests().size());
+                Still& still = stills_[it.who->serial()];
+                const auto& drawn = draw_list_.requests();
+                still.requests.assign(drawn.begin() + static_cast<std::ptrdiff_t>(first), drawn.end());
+                still.round = stills_round_;
             }
         }
     }
@@ -240,7 +230,7 @@ void World::phase_draw() {
         d.set_space(Space::room);
         setup_.front_draw(*this, d);
     }
-    draw_list_.drop_hidden(sheets(), camera_, &still_marks_);
+    draw_list_.drop_hidden(sheets(), camera_);
 }
 
 }  // namespace engine

@@ -67,10 +67,7 @@ TEST(Draw, WhatALaterOpaqueRectangleHidesIsLeftOut) {
     d.rect({200, 560, 400, 700}, Color::white(), 0.5);  // 8: under the panel: gone
     d.rect({0, 525, 1600, 900}, Color::black(), 1);     // 9: the card's opaque panel
     d.rect({10, 10, 20, 20}, Color::white(), 1, true);  // 10: an outline covers nothing
-    // A place in the list moves to the count of what is kept before it (0, 2, 6 and 8 go).
-    std::vector<std::size_t> marks{0, 3, 4, 6, 9, 11};
-    list.drop_hidden(sheets, camera, &marks);
-    EXPECT_EQ(marks, (std::vector<std::size_t>{0, 1, 2, 4, 5, 7}));
+    list.drop_hidden(sheets, camera);
 
     const auto& r = list.requests();
     ASSERT_EQ(r.size(), 7u);
