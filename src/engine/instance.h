@@ -57,10 +57,6 @@ public:
     virtual void end_step() {}
     virtual void draw(Draw& d);  ///< default: the instance's own sheet and frame
     virtual void cleanup() {}    ///< on every kind of removal
-    /// Whether a pause keeps this instance in sight as it last stood, still, rather than hiding
-    /// it with the rest: a figure of the scene, so that what stood there before the pause is
-    /// still there to see while a talk or a menu holds the world.
-    virtual bool shown_while_paused() const { return false; }
 
     /// Sets a named number from a scene file; false when the type has no such field.
     virtual bool set_field(std::string_view /*name*/, double /*value*/) { return false; }

@@ -321,14 +321,6 @@ private:
     Viewport viewport_;
     DrawList draw_list_;
     std::size_t backdrop_drawn_ = 0;
-    /// What each instance that stays in sight through a pause drew in the last frame it was
-    /// active, by serial: drawn again unchanged while it is paused.
-    struct Still {
-        std::uint64_t round = 0;  ///< the drawing in which it was last drawn or kept
-        std::vector<DrawRequest> requests;
-    };
-    std::unordered_map<Serial, Still> stills_;
-    std::uint64_t stills_round_ = 0;
     GestureRecognizer gestures_;
 
     std::vector<Instance*> order_;  ///< every instance, creation order; dead ones until swept

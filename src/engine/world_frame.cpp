@@ -14,11 +14,6 @@ bool takes_part(const Instance* p) {
     return p->alive() && p->active();
 }
 
-// A paused instance that stays in sight through the pause.
-bool held_still(const Instance* p) {
-    return p->alive() && !p->active() && p->shown_while_paused();
-}
-
 // A depth that is no number sorts as 0, so one bad value cannot upset the whole order.
 double sort_depth(double d) {
     return std::isnan(d) ? 0 : d;
@@ -187,7 +182,7 @@ void World::phase_draw() {
     const std::size_t n = order_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Instance* p = order_[i];
-        if ((takes_part(p) || held_still(p)) && p->visible) items.push_back({sort_depth(p->depth), i, p, 0});
+        if (takes_part(p) && p->visible) items.push_back({sort_depth(p->depth), i, p, 0});
     }
     for (std::size_t s = 0; s < particles_->system_count(); ++s) {
         const auto id = static_cast<ParticleSystemId>(s);
@@ -197,16 +192,6 @@ void World::phase_draw() {
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.rank < b.rank;
     });
-    // What a pause holds in sight lies behind everything that is still active, so that the
-    // talk or the menu that holds the world, and its veil, stay in front of it.
-    ++stills_round_;
-    for (const Item& it : items) {
-        if (it.who == nullptr || !held_still(it.who)) continue;
-        auto kept = stills_.find(it.who->serial());
-        if (kept == stills_.end()) continue;
-        for (const DrawRequest& r : kept->second.requests) draw_list_.push(r);
-        kept->second.round = stills_round_;
-    }
     for (const Item& it : items) {
         d.land_lifted(it.depth);
         if (it.who == nullptr) {
@@ -216,15 +201,8 @@ void World::phase_draw() {
             const std::size_t first = draw_list_.requests().size();
             it.who->draw(d);
             if (record_pictures_) note_picture(*it.who, first);
-            if (it.who->shown_while_paused()) {
-                Still& still = stills_[it.who->serial()];
-                const auto& drawn = draw_list_.requests();
-                still.requests.assign(drawn.begin() + static_cast<std::ptrdiff_t>(first), drawn.end());
-                still.round = stills_round_;
-            }
         }
     }
-    std::erase_if(stills_, [this](const auto& kept) { return kept.second.round != stills_round_; });
     d.land_lifted(-std::numeric_limits<double>::infinity());
     if (setup_.front_draw) {
         d.set_space(Space::room);

@@ -248,55 +248,6 @@ TEST_F(WorldTest, BackdropIsDrawnBehindInstancesEvenWhenAllArePaused) {
     EXPECT_EQ(w.draw_list().requests()[0].kind, DrawRequest::Kind::sprite);
 }
 
-/// A figure of the scene: a pause keeps it in sight.
-class Figure : public Object<Figure, Probe> {
-public:
-    static constexpr std::string_view type_name = "Figure";
-    bool shown_while_paused() const override { return true; }
-};
-
-TEST_F(WorldTest, APauseKeepsFiguresInSightAsTheyStoodAndHidesTheRest) {
-    types.add<Figure>();
-    World w(setup());
-    auto& figure = w.create<Figure>(10, 0);
-    figure.tag = "figure";
-    probe(w, "button", 50, 0);
-    w.frame({});
-    figure.x = 30;  // moved after its last active picture: the pause shows where it stood
-    w.deactivate_all_except({});
-    log.clear();
-    for (int i = 0; i < 3; ++i) {
-        w.frame({});
-        ASSERT_EQ(w.draw_list().requests().size(), 1u) << "frame " << i;
-        EXPECT_EQ(w.draw_list().requests()[0].rect.rect.left, 10);
-    }
-    EXPECT_TRUE(of("figure").empty()) << "a paused figure neither steps nor draws itself";
-    EXPECT_TRUE(of("button").empty());
-
-    // The menu that holds the world, and its veil, lie in front of what it holds in sight,
-    // however deep the menu is drawn.
-    auto& veil = probe(w, "veil", 70, 0);
-    veil.depth = 1000;
-    figure.depth = -1000;
-    w.frame({});
-    ASSERT_EQ(w.draw_list().requests().size(), 2u);
-    EXPECT_EQ(w.draw_list().requests()[0].rect.rect.left, 10);
-    EXPECT_EQ(w.draw_list().requests()[1].rect.rect.left, 70);
-    veil.destroy();
-
-    // Let go, it draws itself again where it is now, in front by its own depth.
-    w.activate_all();
-    w.frame({});
-    ASSERT_EQ(w.draw_list().requests().size(), 2u);
-    EXPECT_EQ(w.draw_list().requests()[1].rect.rect.left, 30);
-
-    // One that goes while the world is held leaves no picture behind.
-    w.deactivate_all_except({});
-    figure.destroy();
-    w.frame({});
-    EXPECT_TRUE(w.draw_list().requests().empty());
-}
-
 }  // namespace
 }  // namespace engine::test
 

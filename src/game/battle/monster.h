@@ -129,7 +129,6 @@ public:
     void create() override;
     void step() override;
     void draw(engine::Draw& d) override;
-    bool shown_while_paused() const override { return true; }
 
     /// A blow that only takes health and pushes (melee, traps).
     void take_blow(double damage, double knockback, double charge);

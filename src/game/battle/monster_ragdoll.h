@@ -68,7 +68,6 @@ public:
     void step() override;
     void on_collision(engine::Instance& other) override;
     void draw(engine::Draw& d) override;
-    bool shown_while_paused() const override { return true; }
 
     /// Takes the dying monster's body over, as the monster does right after creating it.
     void take_over(const ob_Vrag_A& m);

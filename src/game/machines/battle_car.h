@@ -65,7 +65,6 @@ public:
     void create() override;
     void step() override;
     void draw(engine::Draw& d) override;
-    bool shown_while_paused() const override { return true; }
     void on_collision(engine::Instance& other) override;
 
     /// Ready for a sortie and standing at home.

@@ -129,7 +129,6 @@ public:
     void step() override;
     /// A site's plate and progress, or the finished picture.
     void draw(engine::Draw& d) override;
-    bool shown_while_paused() const override { return true; }
 
     bool site() const { return Aktiv_A == 0; }
     bool active() const { return Aktiv_A == 1; }

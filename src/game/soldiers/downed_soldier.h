@@ -46,7 +46,6 @@ public:
     void create() override;
     void step() override;
     void draw(engine::Draw& d) override;
-    bool shown_while_paused() const override { return true; }
     void on_collision(engine::Instance& other) override;
     void hash_state(std::uint64_t& hash) const override;
 

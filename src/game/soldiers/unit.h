@@ -27,8 +27,6 @@ public:
         osn_knop::create();
         otvlech_at = 0;
     }
-    /// Soldiers, hall figures and the machines the monsters go for stay in sight through a pause.
-    bool shown_while_paused() const override { return true; }
 
 private:
     friend WithFields;
