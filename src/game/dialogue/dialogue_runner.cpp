@@ -278,7 +278,7 @@ void ob_osn_chat::draw(engine::Draw& d) {
     }
     draw_portraits(d, w, f);
     if (opened()) draw_names(d, w);
-    // The panel and its people stand in front of the speech bubbles rising from behind it.
+    // The panel and its people stand behind the speech bubbles that rise over its top edge.
     d.lift_since(panel_mark, bubble_layout::panel_depth);
     d.set_space(before);
 }
