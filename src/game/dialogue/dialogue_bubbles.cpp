@@ -22,11 +22,10 @@ constexpr double fade_steps = 10;
 /// An old bubble fades out over the last pixels before its top reaches the top of the view, so
 /// that it leaves the history instead of standing there cut in half.
 constexpr double top_fade_band = 40;
-/// A new bubble rises from behind the panel. Cut by its gold line, the plate would show no
-/// bottom edge and its last line would stand on the line: it stays unseen until its plate
-/// clears the line with its rim, and fades in over the last pixels of its rise, so it is
-/// only ever seen whole. It rests at least 12 pixels above the line.
-constexpr double bottom_clear = 4, bottom_fade_band = 8;
+/// A new bubble starts low, over the panel's top edge, and rises to its rest above it. It is
+/// drawn in front of the panel, whole from its first frame, and fades in with the answers, so
+/// that a page reads from the frame its answers do instead of after them. It rests at least 12
+/// pixels above the panel's gold line.
 /// The room kept between a page's lines and the top and bottom of its plate, and the most its
 /// plate reaches past its rows for it on each side: bubbles stand 12 pixels apart, so two full
 /// pages in a row still leave a gap between them.
@@ -165,8 +164,7 @@ void ob_chat_txt::draw(engine::Draw& d) {
     r.top -= reach;
     r.bottom += reach;
     const double top_a = std::clamp(r.top / top_fade_band, 0.0, 1.0);
-    const double rise_a = std::clamp((L::panel_top - bottom_clear - r.bottom) / bottom_fade_band, 0.0, 1.0);
-    const double a = fade.opacity() * top_a * rise_a;
+    const double a = fade.opacity() * top_a;
     if (top_a <= 0 || r.bottom <= r.top) {
         d.set_space(before);
         return;
@@ -177,8 +175,7 @@ void ob_chat_txt::draw(engine::Draw& d) {
         d.rect({r.left, r.top, r.right, r.top + 3}, answer ? haze : lamp, a);
         d.rect(r, answer ? haze : lamp, a * 0.6, true);
     }
-    // The text is set as soon as the bubble is shown, still unseen while it rises, so that it
-    // is there from the same frame whether or not the plate has cleared the line yet.
+    // The text shows once the bubble has faded in, on the same frame as the answers' captions.
     if (fade.shown() && Aktiv_D != 2)
         d.text((r.left + r.right) / 2, (r.top + r.bottom) / 2, bubble_text(text_osn),
                plate_text(r, a, L::bubble_text_room));

@@ -31,18 +31,18 @@ constexpr double answer_half_width = button_half_width - answer_side;
 /// its edges, a button's caption may come closer to its frame.
 constexpr double bubble_text_room = 40, button_text_room = 24;
 constexpr double start_y = 475;  ///< where a new bubble starts on the layout
-/// The dialogue panel's height at the bottom of the 900-high layout: a bubble rises from behind
-/// its top edge, the gold line, and only what has risen above it is drawn.
+/// The dialogue panel's height at the bottom of the 900-high layout: a new bubble starts over its
+/// top edge, the gold line, and rises clear of it.
 constexpr double panel_height = 375;
 constexpr double panel_top = 900 - panel_height;
 constexpr double button_top = -45;  ///< the button's plate, about its anchor at its centre
 constexpr double button_bottom = 45;
 constexpr double answer_a_height = 225;  ///< anchor height above the bottom of the view
 constexpr double answer_b_height = 75;
-/// Drawing depths, front to back: the answer buttons on the panel; the panel with its
-/// portraits and names; the speech bubbles, which rise from behind the panel's top edge, text
-/// and all; the runner's veil over the paused room.
-constexpr double button_depth = -100003, panel_depth = -100002, bubble_depth = -100001;
+/// Drawing depths, front to back: the answer buttons on the panel; the speech bubbles, which
+/// rise over the panel's top edge, text and all; the panel with its portraits and names; the
+/// runner's veil over the paused room.
+constexpr double button_depth = -100003, bubble_depth = -100002, panel_depth = -100001;
 }  // namespace bubble_layout
 
 /// Fading shared by the bubbles and the buttons: in over ten steps, out over eleven.

@@ -32,7 +32,10 @@ constexpr double veil_parting = 15;  ///< px each half of the veil moves outward
 // as the panel fades in, and is back in place when the world resumes and its people draw again.
 // Only the backdrop moves: the view stays, and whatever still draws and takes taps under the
 // dialogue (the settings buttons) keeps its place. The strip it uncovers lies under the panel.
-constexpr double room_lift = 250;
+// Our scenes lay their lowest floor 100 to 325 px above their bottom: lifted this far, the
+// floor of the lowest room, its furniture feet and all, stands clear above the panel's gold
+// line in every one of them, rather than on it or under it.
+constexpr double room_lift = 290;
 constexpr double portrait_inset = 225;  ///< portrait anchors, in from the view's sides
 constexpr double name_inset = 200;
 constexpr double portrait_lift = 40;  ///< the busts' lower edge, above the bottom of the view
@@ -278,7 +281,7 @@ void ob_osn_chat::draw(engine::Draw& d) {
     }
     draw_portraits(d, w, f);
     if (opened()) draw_names(d, w);
-    // The panel and its people stand in front of the speech bubbles rising from behind it.
+    // The panel and its people stand behind the speech bubbles that rise over its top edge.
     d.lift_since(panel_mark, bubble_layout::panel_depth);
     d.set_space(before);
 }

@@ -180,12 +180,11 @@ TEST(DialogueBubbles, TextLosesTheBlankLinesAndIndentsAroundIt) {
 namespace holdout {
 namespace {
 
-// A new page's bubble rises from behind the panel, which the frame draws in front of it. Its
-// text is set from the frame it is shown on, but neither plate nor text is seen while the
-// plate's bottom is still at or under the gold line: a plate cut by the line, its last line
-// standing on it, read as a page without its lower edge. It comes to rest whole, its rim
-// clear of the line. The answer buttons stand in front of the panel.
-TEST(DialogueBubbles, ARisingBubbleIsSeenOnlyOnceItsPlateClearsThePanel) {
+// A new page's bubble starts over the panel's top edge and rises clear of it. It is drawn in
+// front of the panel, whole, and its text shows on the very frame the answers' captions do: a
+// page hidden until it had risen clear showed its answers first, and a newcomer tapped one
+// before he had read what it answered. The answer buttons stand in front of it all.
+TEST(DialogueBubbles, APageReadsFromTheFrameItsAnswersDo) {
     DialogueRoom r(&testing::baked_data().fonts, &testing::baked_data().sheets);
     ob_osn_chat& chat = r.open(600);
     r.frames(1);  // the pause has begun
@@ -201,10 +200,10 @@ TEST(DialogueBubbles, ARisingBubbleIsSeenOnlyOnceItsPlateClearsThePanel) {
     skr_red_syget(chat);
     ob_chat_txt* page = r.w().first<ob_chat_txt>();
     ASSERT_NE(page, nullptr);
-    // Where the page's text, the panel's top edge and the answer's caption stand in the frame's
-    // drawing order; -1 where not drawn.
+    // Where the page's text and plate, the panel's top edge and the answer's caption stand in
+    // the frame's drawing order; -1 where not drawn.
     struct Order {
-        long text = -1, panel = -1, answer = -1;
+        long text = -1, plate = -1, panel = -1, answer = -1;
         double text_alpha = -1, plate_alpha = -1, plate_bottom = -1;
     };
     const auto order = [&] {
@@ -220,7 +219,8 @@ TEST(DialogueBubbles, ARisingBubbleIsSeenOnlyOnceItsPlateClearsThePanel) {
             // the page's plate, filled, on the page's span
             if (q[i].kind == engine::DrawRequest::Kind::rect && !q[i].rect.outline &&
                 q[i].rect.rect.left == page->plate(r.w().camera().aspect * engine::Camera::rest_height).left &&
-                q[i].rect.rect.bottom - q[i].rect.rect.top > 40 && o.plate_alpha < 0) {
+                q[i].rect.rect.bottom - q[i].rect.rect.top > 40 && o.plate < 0) {
+                o.plate = at;
                 o.plate_alpha = q[i].rect.alpha;
                 o.plate_bottom = q[i].rect.rect.bottom;
             }
@@ -233,30 +233,24 @@ TEST(DialogueBubbles, ARisingBubbleIsSeenOnlyOnceItsPlateClearsThePanel) {
         return o;
     };
     r.frames(5);
-    EXPECT_EQ(order().text, -1) << "text on a bubble still fading in";
-    while (page->fade.start_mn != 3) r.frames(1);
-    ASSERT_GT(page->plate(r.w().camera().aspect * engine::Camera::rest_height).bottom, bubble_layout::panel_top)
-        << "the bubble has already risen";
-    const Order o = order();
-    ASSERT_NE(o.text, -1) << "a shown bubble's text waits for the rise";
-    ASSERT_NE(o.panel, -1);
-    ASSERT_NE(o.answer, -1);
-    EXPECT_LT(o.text, o.panel) << "the rising text is drawn over the panel";
-    EXPECT_LT(o.panel, o.answer) << "the panel hides the answer";
-    EXPECT_EQ(o.text_alpha, 0) << "text seen on a plate still cut by the gold line";
-    EXPECT_EQ(o.plate_alpha, -1) << "a plate drawn while cut by the gold line";
-    // Every frame of the rest of the rise: whatever is seen of the page is whole, its plate's
-    // bottom above the line.
-    while (page->podiom > 0) {
+    Order o = order();
+    EXPECT_EQ(o.text, -1) << "text on a bubble still fading in";
+    EXPECT_EQ(o.answer, -1) << "a caption on a button still fading in";
+    EXPECT_GT(o.plate_alpha, 0) << "the plate fades in with the buttons";
+    while (o.answer == -1 && page->podiom > 0) {
         r.frames(1);
-        const Order now = order();
-        if (now.plate_alpha > 0) {
-            EXPECT_LT(now.plate_bottom, bubble_layout::panel_top) << page->podiom;
-        }
-        if (now.text_alpha > 0) {
-            EXPECT_GT(now.plate_alpha, 0) << "text without its plate, " << page->podiom;
-        }
+        o = order();
     }
+    ASSERT_NE(o.answer, -1) << "the answer's caption never showed";
+    ASSERT_GT(o.plate_bottom, bubble_layout::panel_top) << "the bubble has already risen: nothing is tried";
+    ASSERT_NE(o.text, -1) << "the answer's caption shows before the page's text";
+    ASSERT_NE(o.panel, -1);
+    EXPECT_EQ(o.text_alpha, 1) << "the page is not yet readable when its answer is";
+    EXPECT_EQ(o.plate_alpha, 1);
+    EXPECT_GT(o.plate, o.panel) << "the plate is hidden behind the panel";
+    EXPECT_GT(o.text, o.plate);
+    EXPECT_GT(o.answer, o.text) << "the rising page covers the answer";
+    while (page->podiom > 0) r.frames(1);
     const Order rest = order();
     EXPECT_EQ(rest.plate_alpha, 1) << "a page at rest is solid";
     EXPECT_EQ(rest.text_alpha, 1);

@@ -225,7 +225,8 @@ struct Sign : engine::Object<Sign, engine::Instance> {
 };
 
 // A dialogue that holds the view on the bottom of a scene draws the scene's own picture higher,
-// so that the lowest room reads above the panel; what still draws and takes taps under the
+// so that the lowest room reads above the panel, its floor clear of the gold line even where a
+// scene lays it lowest, 100 px above its bottom; what still draws and takes taps under the
 // dialogue keeps its place.
 TEST(DialogueRunner, OverASceneBottomOnlyTheScenePictureRisesAboveThePanel) {
     DialogueRoom r(&testing::baked_data().fonts, &testing::baked_data().sheets);
@@ -235,7 +236,7 @@ TEST(DialogueRunner, OverASceneBottomOnlyTheScenePictureRisesAboveThePanel) {
     room.height = 900;
     engine::BackdropLayer wall;
     wall.sheet = sheets::ris_final;
-    wall.y = 700;
+    wall.y = 800;  // the lowest floor
     room.backdrop.push_back(wall);
     r.scenes.add(room);
     r.w().goto_scene("rm_lift");
@@ -254,14 +255,16 @@ TEST(DialogueRunner, OverASceneBottomOnlyTheScenePictureRisesAboveThePanel) {
     };
     r.frames(10);
     ASSERT_EQ(chat.x_gran, 0);
-    EXPECT_EQ(drawn_y(sheets::ris_final), 450);
+    const double floor = drawn_y(sheets::ris_final);
+    EXPECT_LE(floor, bubble_layout::panel_top - 10) << "the lowest floor stands on or under the gold line";
+    EXPECT_GE(floor, 800 - bubble_layout::panel_height) << "a strip left bare above the panel";
     EXPECT_EQ(drawn_y(sheets::ris_person), 700);
 
     // The world resumes as the panel begins to fade out, and the room stands where its people do.
     close_dialogue(r.w());
     r.frames(1);
     ASSERT_TRUE(r.w().exists<ob_osn_chat>());
-    EXPECT_EQ(drawn_y(sheets::ris_final), 700);
+    EXPECT_EQ(drawn_y(sheets::ris_final), 800);
 }
 
 // --- the content table ------------------------------------------------------------------------
