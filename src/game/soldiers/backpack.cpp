@@ -276,6 +276,20 @@ bool ob_mn_ryczak::act() {
     return true;
 }
 
+/// A ration, a medicine or a kit counts in his record at once, as his next needs cycle would
+/// write it: the stock is spent now, and a scene that ends before that cycle (the dialogue that
+/// follows the training's tablet, a location left at once) must not lose what it did.
+void ob_mn_ryczak::keep_treatment(const ob_osn_Un_pex& u, ob_sistem& s) {
+    if (!Numbered<SoldierSlot, 1, 8>::valid(u.sold_N)) return;
+    SoldierSlot& rec = s.S[u.sold_N];
+    const auto vital = [](double v) { return std::clamp(v, 0.0, 100.0); };
+    rec.HP = vital(u.HP);
+    rec.ED = vital(u.ED);
+    rec.ZD = vital(u.ZD);
+    rec.KT = vital(u.KT);
+    rec.RD = vital(u.RD);
+}
+
 void ob_mn_ryczak::serve(ob_osn_Un_pex& u, ob_sistem& s) {
     const double code = knop_kntr, cue = row_of(code).cue;
     double& stock = stock_of(s, code);
@@ -284,6 +298,7 @@ void ob_mn_ryczak::serve(ob_osn_Un_pex& u, ob_sistem& s) {
         s.Klass_4 = cue;
         stock -= price;
         klick = pulse;
+        keep_treatment(u, s);
     };
     // The combat items pay for themselves; an item already at work takes no second tap.
     const auto pay = [&](ActionOutcome outcome, bool pulses = true) {

@@ -70,6 +70,7 @@ private:
     void first_step();
     void check();
     void serve(ob_osn_Un_pex& u, ob_sistem& s);
+    static void keep_treatment(const ob_osn_Un_pex& u, ob_sistem& s);
     void draw_legend(engine::Draw& d);
     void refuse(ob_sistem& s);
 };

@@ -102,6 +102,38 @@ TEST(SoldierScreens, BackpackKitsHealAndRefuseWhereNothingIsWrong) {
     EXPECT_EQ(large->klick, 120) << "the use pulse";
 }
 
+TEST(SoldierScreens, ATreatmentCountsInHisRecordBeforeHisNextNeedsCycle) {
+    // The training's tablet is taken the frame before a dialogue pauses the scene and its answer
+    // changes it: what the tablet did must already stand in his record, clamped as his cycle
+    // would, while the unit keeps its own figures until then.
+    Screens t;
+    ob_mn_ryczak::open(t.w());
+    t.room.frames(4);
+    auto& tablets = *t.card<ob_mn_ryczak>(num(BackpackCard::analgesic));
+    auto& large = *t.card<ob_mn_ryczak>(num(BackpackCard::large_kit));
+    t.u.tm_cikl_1 = -1000;  // no needs cycle in this test
+    t.u.HP = 80, t.u.ZD = 50, t.u.KT = 0, t.u.RD = 0;
+    t.s.S[1].HP = 80, t.s.S[1].ZD = 50;
+    t.s.rz_tab = 1, t.s.rz_bap = 1;
+    t.tap(tablets);
+    EXPECT_EQ(t.s.rz_tab, 0);
+    EXPECT_EQ(t.u.ZD, 40);
+    EXPECT_EQ(t.s.S[1].ZD, 40);
+    EXPECT_EQ(t.s.S[1].HP, 80);
+
+    t.tap(large);
+    EXPECT_EQ(t.u.HP, 130);
+    EXPECT_EQ(t.u.ZD, -10);
+    EXPECT_EQ(t.s.S[1].HP, 100);
+    EXPECT_EQ(t.s.S[1].ZD, 0);
+    EXPECT_EQ(t.s.S[1].KT, 0);
+
+    // A refused use writes nothing.
+    t.s.S[1].HP = 77;
+    t.tap(tablets);
+    EXPECT_EQ(t.s.S[1].HP, 77);
+}
+
 TEST(SoldierScreens, BackpackStimulantGrenadeAndExplosiveRounds) {
     Screens t;
     ob_mn_ryczak::open(t.w());
