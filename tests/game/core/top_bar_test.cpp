@@ -91,6 +91,8 @@ TEST(TopBar, TheDayKeepsInsideItsWellInEveryLanguage) {
         int seen = 0;
         for (const engine::DrawRequest& r : g.w().draw_list().requests()) {
             if (r.kind != engine::DrawRequest::Kind::text || r.text.text.find("365") == std::string::npos) continue;
+            // The plate of a road choice says the day too, on its own lines under the bar.
+            if (r.text.text.find('#') != std::string::npos) continue;
             ++seen;
             EXPECT_LE(r.text.layout.bounds.right, 140) << r.text.text;
             EXPECT_GE(r.text.layout.scale_x, 0.7) << r.text.text;
