@@ -287,7 +287,7 @@ TEST(MapBar, WhileTheRoadsWaitAPlateShowsTheHoursLeftAndNeverCoversAPoint) {
         bool plate;
     } cases[] = {
         {plate->left + 100, plate->top + 60, 1, false},     {plate->right + 90, plate->top + 60, 1, false},
-        {plate->left + 100, plate->bottom + 70, 1, false}, {plate->left + 100, plate->top + 60, 0, true},
+        {plate->left + 100, plate->bottom + 70, 1, false},  {plate->left + 100, plate->top + 60, 0, true},
         {plate->right + 120, plate->bottom + 120, 1, true},
     };
     for (const auto& c : cases) {
