@@ -53,14 +53,19 @@ void ring(const Pen& p, double x, double y, double r, double w, engine::Color c)
                y + r * std::sin((i + 1) * turn), w, c);
 }
 
+/// A round gun sight of radius `r` centred on (x, y): the ring, its three ticks and the red dot.
+void gun_sight(const Pen& p, double x, double y, double r) {
+    ring(p, x, y, r, 3, sign);
+    p.line(x, y - r - 4, x, y - r + 3, 3, edge);
+    p.line(x - r - 7, y, x - r, y, 3, edge);
+    p.line(x + r, y, x + r + 7, y, 3, edge);
+    p.rect(x - 2, y - 2, x + 2, y + 2, danger);
+}
+
 /// A round gun sight over a row of sandbags: a place to stand and shoot from. A plain arrow
 /// here read as "go down", and soldiers were left idle beside their posts.
 void post(const Pen& p) {
-    ring(p, 0, -5, 10, 3, sign);
-    p.line(0, -19, 0, -12, 3, edge);
-    p.line(-17, -5, -10, -5, 3, edge);
-    p.line(10, -5, 17, -5, 3, edge);
-    p.rect(-2, -7, 2, -3, danger);
+    gun_sight(p, 0, -5, 10);
     p.rect(-17, 10, -7, 16, stone);
     p.rect(-5, 10, 5, 16, stone);
     p.rect(7, 10, 17, 16, stone);
@@ -116,11 +121,7 @@ void buried_post(const Pen& p, bool roof) {
         p.line(0, -20, 0, 6, 3, edge);
         p.line(-14, -7, 14, -7, 3, edge);
     } else {
-        ring(p, -2, -7, 9, 3, sign);
-        p.line(-2, -20, -2, -14, 3, edge);
-        p.line(-17, -7, -11, -7, 3, edge);
-        p.line(7, -7, 12, -7, 3, edge);
-        p.rect(-4, -9, 0, -5, danger);
+        gun_sight(p, -2, -7, 9);
     }
     p.rect(-18, 10, -9, 17, stone);
     p.rect(-8, 8, 2, 17, rust);
