@@ -157,9 +157,12 @@ bool trap_spot_locked(const engine::World& w, double x, double y) {
             stands = stands || (b.nom_str == num(row.type) && b.Miss_str == 0);
         if (!stands) return false;
     }
-    // A site of its own at the spot still has work: building it, or its next level.
+    // A site of its own at the spot still has work: building it, or its next level. One whose
+    // trap stands at its last level has none, and looks as locked as an empty spot.
     for (const ob_osn_str& b : w.each<ob_osn_str>())
-        if (trap_row(b.nom_str) && b.Miss_str == 0 && std::abs(b.x - x) <= marker_icon_half && b.y == y) return false;
+        if (trap_row(b.nom_str) && b.Miss_str == 0 && std::abs(b.x - x) <= marker_icon_half && b.y == y &&
+            trap_site_has_work(b))
+            return false;
     return true;
 }
 

@@ -157,16 +157,25 @@ TEST(TapMarkers, ATrapSpotWithNothingToBuildLooksLockedButStillSendsTheSoldier) 
         const char* what;
         double barricade_research;
         double site_x;  // a barricade site there, 0 for none
+        double stage;   // 0: the site still going up; else built, at this stage
         bool locked;
     };
     for (const Case c :
-         {Case{"nothing researched", 0, 0, true}, Case{"a trap researched", 1, 0, false},
-          Case{"its only kind stands elsewhere", 1, 2000, true}, Case{"its own site stands there", 1, 400, false},
-          Case{"a site there with nothing researched", 0, 400, false}}) {
+         {Case{"nothing researched", 0, 0, 0, true}, Case{"a trap researched", 1, 0, 0, false},
+          Case{"its only kind stands elsewhere", 1, 2000, 0, true}, Case{"its own site stands there", 1, 400, 0, false},
+          Case{"a site there with nothing researched", 0, 400, 0, false},
+          Case{"its own trap there with a level to rise", 1, 400, 3, false},
+          Case{"its own trap there at its last level", 1, 400, 4, true}}) {
         SCOPED_TRACE(c.what);
         MarkerRoom r;
         sistem(r.room.w()).lov_drkl = c.barricade_research;
-        if (c.site_x > 0) r.room.w().create<ob_str_Kolia>(c.site_x, 725);
+        if (c.site_x > 0) {
+            ob_str_Kolia& site = r.room.w().create<ob_str_Kolia>(c.site_x, 725);
+            if (c.stage > 0) {
+                site.Aktiv_A = 1;
+                site.lvl_lov = c.stage;
+            }
+        }
         r.point(2, 400, 725);
         r.ask();
         ASSERT_EQ(r.markers().size(), 1u);
