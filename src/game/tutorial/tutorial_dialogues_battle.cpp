@@ -165,22 +165,23 @@ void mn_trng_8170(ob_osn_chat& c) {
 
 void mn_trng_8177(ob_osn_chat& c) {
     if (c.N_Syget != 8177) return;
-    std::string text = c.tr(
-        "This is the world map. ALICE's button at the top right, its badge in a dashed ring, is the "
-        "signal of your main task: tap it to find the task on the map. And keep moving: the longer a "
-        "squad stays in one place, the bigger the horde that gathers around it.");
     // The map's first visit can be the drive home after an evacuation: the squad is taken to the
     // shelter's hall the moment it arrives, so the lesson says so rather than send the player
     // looking for a signal he will not have the time to tap. It comes again on the next visit.
     const ob_sistem* s = find_sistem(c.world());
     if (s && driving_home(*s)) {
-        text += " " + c.tr(
-                          "Your squad is on its way back to the shelter first: the signal will be here when it sets "
-                          "out again.");
-        lesson(c, 5, std::move(text), c.tr("On to the shelter"));
+        lesson(c, 4,
+               c.tr("This is the world map. ALICE's button at the top right, its badge in a dashed ring, is the "
+                    "signal of your main task. Your squad drives back to the shelter first: tap the signal when it "
+                    "sets out again. And keep moving: hordes gather round a squad that stays put."),
+               c.tr("On to the shelter"));
         return;
     }
-    lesson(c, 4, std::move(text), c.tr("Find the main task"));
+    lesson(c, 4,
+           c.tr("This is the world map. ALICE's button at the top right, its badge in a dashed ring, is the "
+                "signal of your main task: tap it to find the task on the map. And keep moving: the longer a "
+                "squad stays in one place, the bigger the horde that gathers around it."),
+           c.tr("Find the main task"));
 }
 
 }  // namespace holdout

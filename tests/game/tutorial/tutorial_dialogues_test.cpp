@@ -215,7 +215,7 @@ TEST(TrainingDialogues, TheMapsLessonOnTheDriveHomeSaysTheSquadGoesToTheShelterF
         ob_osn_chat& c = r.open(8177);
         ASSERT_TRUE(load_page(c, dialogue_table()));
         EXPECT_EQ(c.otvet_1A, k.home ? "On to the shelter" : "Find the main task");
-        EXPECT_EQ(c.text_osn.find("on its way back to the shelter") != std::string::npos, k.home);
+        EXPECT_EQ(c.text_osn.find("back to the shelter first") != std::string::npos, k.home);
         EXPECT_NE(c.text_osn.find("ALICE's button"), std::string::npos) << "the lesson itself stays";
         c.text_NT = 777;
         ASSERT_TRUE(load_page(c, dialogue_table()));
