@@ -30,6 +30,8 @@ constexpr double slide_in_from = 25, slide_in_step = 0.5, slide_out_to = 10;
 /// and out within that margin, so it stays whole inside the view while it fades, and never
 /// shows as a cut plate hanging off the edge.
 constexpr double card_margin = 20, slide_pixels = card_margin / slide_in_from;
+/// The card's width, and the width of its picture's part, which it shows while it opens.
+constexpr double card_width = 600, card_picture_width = 190;
 constexpr int medications = 8;
 constexpr double least_richness = 10;
 
@@ -220,20 +222,25 @@ void ob_un_poisk::draw(engine::Draw& d) {
     const double slide = (start_mn == 3 && Aktiv_D != 2) ? 0 : x_gran;
     const double left = cam.x + card_margin - slide * slide_pixels, top = cam.y + 60;
     const double alpha = std::clamp(1 - slide / 25, 0.0, 1.0);
-    const engine::Rect plate{left, top, left + 600, top + 170};
+    // The plate opens out from the picture as the card slides in, and folds back as it
+    // closes, so it is never a wide empty plate while its lines are not yet written on it.
+    const double open = Aktiv_D == 2 ? 1 - x_gran / slide_out_to : start_mn == 3 ? 1 : 1 - x_gran / slide_in_from;
+    const double eased = std::clamp(open, 0.0, 1.0);
+    const double width = card_picture_width + (card_width - card_picture_width) * eased * eased * (3 - 2 * eased);
+    const engine::Rect plate{left, top, left + width, top + 170};
     draw_card_plate(d, plate, CardLook::normal, alpha);
     d.sprite(sheets::r_poisk_B, n_ris, left + 95, top + 85, 1, 1, 0, engine::Color::white(), alpha);
     if (start_mn != 3 || Aktiv_D == 2) return;
     // The headline and the site's line keep to the plate right of the picture.
     engine::TextStyle headline = text_style(paper, fonts::body_bold);
-    headline.box_width = plate.right - 20 - (left + 190);
+    headline.box_width = plate.right - 20 - (left + card_picture_width);
     headline.box_height = 30;
-    d.text(left + 190, top + 30, text_a, headline);
+    d.text(left + card_picture_width, top + 30, text_a, headline);
     engine::TextStyle site = text_style(paper, fonts::small);
     site.box_width = headline.box_width;
     site.box_height = 36;
-    d.text(left + 190, top + 58, text_osn1, site);
-    double x = left + 190;
+    d.text(left + card_picture_width, top + 58, text_osn1, site);
+    double x = left + card_picture_width;
     const double row = top + 100;
     // The harm: its vital icon, then a blank, the minus and the amount.
     static constexpr std::array<int, 5> harm_icons{0, 0, vital_icon::bleeding, vital_icon::radiation,

@@ -1,3 +1,4 @@
+#include <algorithm>
 // The building search: its outcome rules, the resolution that charges the soldier and the
 // location, and the result card that brings him back with his loot.
 
@@ -156,6 +157,35 @@ TEST(BuildingSearch, TheResultCardStaysWholeInsideTheViewFromItsSlideInToItsClos
     ASSERT_GT(drawn, 0) << "the card was never drawn";
     EXPECT_GE(leftmost, r.room.w().camera().x) << "a plate hanging off the view's left edge";
     EXPECT_EQ(r.room.w().count<ob_un_poisk>(), 0) << "the card closed";
+}
+
+TEST(BuildingSearch, TheResultCardOpensOutFromItsPictureAndIsWholeOnlyOnceItsLinesShow) {
+    SearchRoom r;
+    ob_un_poisk& card = r.resolve(2, 100);
+    card.Raund = 900;
+    // The right edge of what the card draws, frame by frame, while it slides in, then held.
+    std::vector<double> sliding;
+    double held = 0;
+    for (int frame = 0; frame < 200 && held == 0; ++frame) {
+        r.room.frames(1);
+        ob_un_poisk* shown = r.room.w().first<ob_un_poisk>();
+        if (!shown || shown->Stop_psk != 4) continue;
+        engine::DrawList list;
+        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+        shown->draw(d);
+        double right = -1e9;
+        for (const auto& q : list.requests())
+            right = std::max(right, engine::request_cover(q, testing::baked_data().sheets).right);
+        if (shown->start_mn == 3)
+            held = right - r.room.w().camera().x;
+        else
+            sliding.push_back(right - r.room.w().camera().x);
+    }
+    ASSERT_GT(sliding.size(), 10u) << "the slide-in was never drawn";
+    EXPECT_LT(sliding.front(), 260) << "the first frame shows the picture on a narrow plate";
+    EXPECT_TRUE(std::is_sorted(sliding.begin(), sliding.end())) << "the plate only opens while it slides in";
+    EXPECT_LT(sliding.back(), held);
+    EXPECT_GE(held, 600) << "held, the plate is whole";
 }
 
 TEST(BuildingSearch, ANightLocationOffersItsSearchPostOnceAWarehouseStands) {
