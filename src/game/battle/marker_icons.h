@@ -30,6 +30,9 @@ void draw_pause_sign(engine::Draw& d, double x, double y, double scale, double a
 inline constexpr double label_icon_scale = 0.55;
 /// The pin from a marker's point on the floor up to its icon, `height` tall unscaled.
 void draw_marker_pin(engine::Draw& d, double x, double y, double height, double scale, double alpha);
+/// An arrow along the floor at a marker's foot, pointing out to `side` (-1 left, 1 right): the
+/// marker stands at the view's edge for a point farther that way.
+void draw_marker_beyond(engine::Draw& d, double x, double y, double side, double scale, double alpha);
 /// The search post's plate just under its point, behind the location's richness.
 void draw_search_badge(engine::Draw& d, double x, double y, double scale, double alpha);
 

@@ -92,11 +92,17 @@ bool point_covered(const engine::World& w, const ob_tock_kk& self) {
 /// edge, above the point the panel covers; likewise lifted over a
 /// button of the soldier bar that would be drawn over it. A marker that the view's
 /// left or right edge would cut stands just inside that edge instead, whole, over the same
-/// floor; one wholly beyond the edge stays where it is.
+/// floor. Of those wholly beyond an edge, the one nearest to the view on each floor stands
+/// there too, with an arrow at its foot pointing out to its point, so long as no other
+/// marker of that floor holds the edge: the wall spots at the ends of a street lay out of
+/// sight of the view a night opens with, and a newcomer took the monsters' side for one
+/// with no wall spot at all. The others beyond it stay where they are.
 struct MarkerPlace {
     double x;
     double pin_y;
     double icon_y;
+    /// -1 or 1 while it stands in for a point beyond the left or right edge; 0 over its point.
+    double beyond = 0;
 };
 
 /// How much higher than the others a marker's plate stands.
@@ -123,13 +129,39 @@ double below_top_bar(const engine::World& w, double x, double y, double icon_y, 
     return drop;
 }
 
-MarkerPlace marker_place(const engine::World& w, double x, double y, double scale, double rise) {
+/// The side (-1 left, 1 right) of the view's edge that the marker stands in at for its point
+/// wholly beyond that edge, or 0 where it does not. It does for the marker nearest to the view
+/// among those of its floor that stand at that edge or beyond it, the ones the edge cuts and
+/// those just inside it included, so that two plates never share the edge.
+double beyond_side(const engine::World& w, const ob_tock_kk& self) {
+    const engine::Rect view = w.camera().view();
+    const double keep = marker_icon_half + marker_edge_room;
+    if (view.width() < 6 * keep) return 0;
+    const double side = self.x < view.left - keep ? -1 : self.x > view.right + keep ? 1 : 0;
+    if (side == 0) return 0;
+    // Markers from here out to the edge's side hold it: the plate at the edge and a plate's
+    // width more.
+    const double from = side < 0 ? view.left + 3 * keep : view.right - 3 * keep;
+    for (const ob_tock_kk& other : w.each<ob_tock_kk>()) {
+        if (&other == &self || other.y != self.y || other.st_rash == 1 || other.Aktiv_D != ob_tock_kk::shown) continue;
+        const double out = side * (other.x - from);
+        if (out >= 0 && out < side * (self.x - from)) return 0;
+    }
+    return side;
+}
+
+MarkerPlace marker_place(const engine::World& w, double x, double y, double scale, double rise, double beyond = 0) {
     const double half = marker_icon_half * scale;
-    const double mx = inside_view_x(w, x, half + marker_edge_room * scale);
+    double mx = inside_view_x(w, x, half + marker_edge_room * scale);
+    if (beyond != 0) {
+        const engine::Rect view = w.camera().view();
+        const double keep = half + marker_edge_room * scale;
+        mx = beyond < 0 ? view.left + keep : view.right - keep;
+    }
     const double drop = below_top_bar(w, mx, y, y - icon_lift - rise * scale, half);
     y += drop;
     const double icon_y = y - icon_lift - rise * scale;
-    MarkerPlace place{mx, y, icon_y};
+    MarkerPlace place{mx, y, icon_y, beyond};
     const auto overlaps = [&](const engine::Rect& r, double gap) {
         return place.x + half > r.left && place.x - half < r.right && place.pin_y + 2 * scale > r.top - gap &&
                place.icon_y - half < r.bottom;
@@ -228,7 +260,7 @@ void ob_tock_kk::step() {
     // The box reaches up over the icon wherever it stands, lifted over the soldier panel or not,
     // and goes along where the icon stands inside the view's edge.
     const double rise = plate_rise(static_cast<MarkerIcon>(static_cast<int>(tip_kk)));
-    const MarkerPlace place = marker_place(world(), x, y, 1, rise);
+    const MarkerPlace place = marker_place(world(), x, y, 1, rise, beyond_side(world(), *this));
     const double icon_top = place.icon_y - marker_icon_half - y, shift = place.x - x;
     box = engine::Rect{shift - 32, std::min(-icon_lift - 70, icon_top - 4), shift + 32,
                        std::max(12.0, place.pin_y - y + 12)};
@@ -259,7 +291,7 @@ engine::Rect ob_tock_kk::drawn_box() const {
     if (st_rash == 1 || Aktiv_D != shown || Blok_Dop_klik > 0 || w.exists<ob_knop_1>() || w.exists<ob_knop_2>())
         return {0, 0, -1, -1};
     const auto icon = static_cast<MarkerIcon>(static_cast<int>(tip_kk));
-    const MarkerPlace place = marker_place(w, x, y, 1, plate_rise(icon));
+    const MarkerPlace place = marker_place(w, x, y, 1, plate_rise(icon), beyond_side(w, *this));
     return {place.x - marker_icon_half, place.icon_y - marker_icon_half, place.x + marker_icon_half, place.pin_y + 2};
 }
 
@@ -281,7 +313,7 @@ void ob_tock_kk::draw(engine::Draw& d) {
         return;
     }
     const auto icon = static_cast<MarkerIcon>(static_cast<int>(tip_kk));
-    const MarkerPlace place = marker_place(world(), x, y, scale, plate_rise(icon));
+    const MarkerPlace place = marker_place(world(), x, y, scale, plate_rise(icon), beyond_side(w, *this));
     // The pin runs from the point up to the plate's lower edge.
     const double pin_height = (place.pin_y - place.icon_y) / scale - marker_icon_half + 2;
     draw_marker_pin(d, place.x, place.pin_y, pin_height, scale, opacity);
@@ -291,6 +323,7 @@ void ob_tock_kk::draw(engine::Draw& d) {
         draw_locked_marker_icon(d, icon, place.x, place.icon_y, scale, opacity);
     else
         draw_marker_icon(d, icon, place.x, place.icon_y, scale, opacity);
+    if (place.beyond != 0) draw_marker_beyond(d, place.x, place.pin_y, place.beyond, scale, opacity);
     if (icon == MarkerIcon::search) {
         draw_search_badge(d, place.x, place.pin_y, scale, opacity);
         engine::TextStyle style;
@@ -353,6 +386,14 @@ void close_tap_markers(engine::World& world) {
 void remove_tap_markers(engine::World& world) {
     world.destroy_all<ob_tock_kk>();
     drop_marker_request(world);
+}
+
+ob_tock_kk* tap_marker_standing_in_at(engine::World& world, double x, double y) {
+    for (ob_tock_kk& m : world.each<ob_tock_kk>())
+        if (m.st_rash == 0 && m.Aktiv_D == ob_tock_kk::shown && m.drawn_box().contains(x, y) &&
+            beyond_side(world, m) != 0)
+            return &m;
+    return nullptr;
 }
 
 }  // namespace holdout
