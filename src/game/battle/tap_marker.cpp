@@ -76,17 +76,6 @@ bool is_post(double kind) {
     return kind == num(ControlPointKind::plain_point) || is_roof_post(kind);
 }
 
-/// An older marker, still standing, already covers the point.
-bool point_covered(const engine::World& w, const ob_tock_kk& self) {
-    for (const ob_tock_kk& other : w.each<ob_tock_kk>()) {
-        if (other.serial() >= self.serial()) break;
-        const engine::Rect b = other.bbox();
-        const bool on_box = self.x >= b.left && self.x <= b.right && self.y >= b.top && self.y <= b.bottom;
-        if (on_box || (other.x == self.x && other.y == self.y)) return true;
-    }
-    return false;
-}
-
 /// Where a marker's icon and pin stand: over its point, or, where the soldier panel at the
 /// bottom left of the view would hide them or they its figures, lifted over the panel's top
 /// edge, above the point the panel covers; likewise lifted over a
@@ -148,6 +137,20 @@ double beyond_side(const engine::World& w, const ob_tock_kk& self) {
         if (out >= 0 && out < side * (self.x - from)) return 0;
     }
     return side;
+}
+
+/// An older marker, still standing, already covers the point. One that stands in at the
+/// view's edge for a point beyond it covers only its own point: its box has gone along to the
+/// edge, over the point of the marker the edge cuts there.
+bool point_covered(const engine::World& w, const ob_tock_kk& self) {
+    for (const ob_tock_kk& other : w.each<ob_tock_kk>()) {
+        if (other.serial() >= self.serial()) break;
+        if (other.x == self.x && other.y == self.y) return true;
+        const engine::Rect b = other.bbox();
+        if (std::abs((b.left + b.right) / 2 - other.x) > 2 * marker_icon_half) continue;
+        if (self.x >= b.left && self.x <= b.right && self.y >= b.top && self.y <= b.bottom) return true;
+    }
+    return false;
 }
 
 MarkerPlace marker_place(const engine::World& w, double x, double y, double scale, double rise, double beyond = 0) {

@@ -373,7 +373,8 @@ TEST(TapMarkers, AMarkerAtTheViewsEdgeStandsWholeJustInsideItAndATapThereSendsHi
 TEST(TapMarkers, TheNearestMarkerBeyondTheViewsEdgeOnEachFloorStandsAtItAndATapThereSendsHim) {
     testing::RealGame g("tap-markers-beyond");
     // The hut over the cellar: its right wall spot and the trap spot past it lie out to the
-    // right of the view the night opens with, and a debris post lies out to the left.
+    // right of the view the night opens with; out to the left lie debris posts behind the
+    // building spots that the left edge cuts.
     g.enter("rm_maps_107", 100);
     g.run("wait 120");
     g.run("tap-object 1 ob_Unit_A 0 -35");
@@ -387,10 +388,13 @@ TEST(TapMarkers, TheNearestMarkerBeyondTheViewsEdgeOnEachFloorStandsAtItAndATapT
     };
     const ob_tock_kk* wall = marker_at(3400, 555);
     const ob_tock_kk* trap = marker_at(3800, 555);
-    const ob_tock_kk* left = marker_at(1000, 805);
-    ASSERT_TRUE(wall && trap && left);
+    const ob_tock_kk* cut = marker_at(1400, 805);
+    const ob_tock_kk* behind = marker_at(1000, 805);
+    ASSERT_TRUE(wall && trap && behind);
+    ASSERT_NE(cut, nullptr) << "the marker the edge cuts was taken for one covering its point";
+    ASSERT_NE(marker_at(1400, 555), nullptr) << "the marker the edge cuts was taken for one covering its point";
     ASSERT_GT(wall->x, view.right + marker_icon_half) << "the wall spot lies wholly beyond the view's edge";
-    ASSERT_LT(left->x, view.left - marker_icon_half);
+    ASSERT_LT(behind->x, view.left - marker_icon_half);
     const auto inside = [&](const engine::Rect& b) {
         return !b.empty() && b.left >= view.left + marker_edge_room - 1e-9 &&
                b.right <= view.right - marker_edge_room + 1e-9;
@@ -401,10 +405,11 @@ TEST(TapMarkers, TheNearestMarkerBeyondTheViewsEdgeOnEachFloorStandsAtItAndATapT
     const engine::Rect at_edge = wall->drawn_box();
     EXPECT_TRUE(inside(at_edge)) << "the wall spot's marker is not drawn whole in the view";
     EXPECT_NEAR(at_edge.right, view.right - marker_edge_room, 0.5);
-    EXPECT_TRUE(inside(left->drawn_box()));
-    EXPECT_NEAR(left->drawn_box().left, view.left + marker_edge_room, 0.5);
-    // The trap spot farther out stays where it is: one plate holds an edge of a floor.
+    // The trap spot farther out stays where it is, and so does the debris post behind the
+    // building spot the edge cuts: one plate holds an edge of a floor.
     EXPECT_FALSE(in_view(trap->drawn_box()));
+    EXPECT_TRUE(inside(cut->drawn_box()));
+    EXPECT_FALSE(in_view(behind->drawn_box()));
     std::vector<engine::Rect> drawn;
     for (const ob_tock_kk& m : w.each<ob_tock_kk>())
         if (const engine::Rect b = m.drawn_box(); in_view(b)) drawn.push_back(b);
