@@ -139,16 +139,13 @@ double beyond_side(const engine::World& w, const ob_tock_kk& self) {
     return side;
 }
 
-/// An older marker, still standing, already covers the point. One that stands in at the
-/// view's edge for a point beyond it covers only its own point: its box has gone along to the
-/// edge, over the point of the marker the edge cuts there.
+/// An older marker, still standing, already covers the point.
 bool point_covered(const engine::World& w, const ob_tock_kk& self) {
     for (const ob_tock_kk& other : w.each<ob_tock_kk>()) {
         if (other.serial() >= self.serial()) break;
-        if (other.x == self.x && other.y == self.y) return true;
         const engine::Rect b = other.bbox();
-        if (std::abs((b.left + b.right) / 2 - other.x) > 2 * marker_icon_half) continue;
-        if (self.x >= b.left && self.x <= b.right && self.y >= b.top && self.y <= b.bottom) return true;
+        const bool on_box = self.x >= b.left && self.x <= b.right && self.y >= b.top && self.y <= b.bottom;
+        if (on_box || (other.x == self.x && other.y == self.y)) return true;
     }
     return false;
 }
@@ -263,7 +260,10 @@ void ob_tock_kk::step() {
     // The box reaches up over the icon wherever it stands, lifted over the soldier panel or not,
     // and goes along where the icon stands inside the view's edge.
     const double rise = plate_rise(static_cast<MarkerIcon>(static_cast<int>(tip_kk)));
-    const MarkerPlace place = marker_place(world(), x, y, 1, rise, beyond_side(world(), *this));
+    // A marker standing in at the edge for a point beyond it keeps its box over that point: the
+    // tap dispatch gives it the taps on its picture first (`tap_marker_standing_in_at`), and a
+    // tap beside the picture goes where it went before the marker was drawn there.
+    const MarkerPlace place = marker_place(world(), x, y, 1, rise);
     const double icon_top = place.icon_y - marker_icon_half - y, shift = place.x - x;
     box = engine::Rect{shift - 32, std::min(-icon_lift - 70, icon_top - 4), shift + 32,
                        std::max(12.0, place.pin_y - y + 12)};
