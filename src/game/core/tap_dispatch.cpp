@@ -245,7 +245,7 @@ ob_osn_Un_pex* soldier_a_tap_selects(engine::World& w, double x, double y) {
     // or that holds the figures back by being open at all, leaves no soldier to pick.
     const double view_h = dispatch_view_height(w);
     if (hit<ob_map_koordnt>(w, x, y, view_h / 10, tap) || w.exists<ob_knop_1>() || w.exists<ob_knop_2>() ||
-        hit<ob_knop_3>(w, x, y, view_h / 10, tap))
+        tap_marker_standing_in_at(w, x, y) || hit<ob_knop_3>(w, x, y, view_h / 10, tap))
         return nullptr;
     ob_knop_4* figure = hit<ob_knop_4>(w, x, y + floor_hit_drop, view_h / 8, tap);
     if (!figure || !figure->is<ob_osn_Un_pex>()) return nullptr;
