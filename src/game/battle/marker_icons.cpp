@@ -221,6 +221,13 @@ void draw_marker_beyond(engine::Draw& d, double x, double y, double side, double
     }
 }
 
+void draw_marker_hanging_pin(engine::Draw& d, double x, double y, double height, double scale, double alpha) {
+    const double top = y - height * scale, head = 7 * scale;
+    d.line(x, y, x, top, 3 * scale, edge, edge, alpha);
+    d.line(x - head, top + head, x, top, 3 * scale, edge, edge, alpha);
+    d.line(x + head, top + head, x, top, 3 * scale, edge, edge, alpha);
+}
+
 void draw_search_badge(engine::Draw& d, double x, double y, double scale, double alpha) {
     const Pen p{d, x, y, scale, alpha * 0.8};
     p.rect(-26, -1, 26, 23, engine::Color::black());

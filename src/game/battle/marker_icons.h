@@ -12,6 +12,13 @@ enum class MarkerIcon : int;
 
 /// Half the icon's plate, unscaled.
 inline constexpr double marker_icon_half = 22;
+/// A tap marker's plate is drawn this much larger than the icon's own units, so that its sign
+/// reads at a glance from across the room; its tap box is the plate with a small margin.
+inline constexpr double tap_marker_scale = 1.25;
+/// Half a tap marker's plate, unscaled by a pop.
+inline constexpr double tap_marker_half = marker_icon_half * tap_marker_scale;
+/// The plate's centre stands this far above its point, its pin below it.
+inline constexpr double tap_marker_lift = 40;
 /// Room a marker kept inside the view's side edge leaves between its plate and the edge: flush
 /// with the edge, it reads as cut by it.
 inline constexpr double marker_edge_room = 6;
@@ -33,6 +40,10 @@ void draw_marker_pin(engine::Draw& d, double x, double y, double height, double 
 /// An arrow along the floor at a marker's foot, pointing out to `side` (-1 left, 1 right): the
 /// marker stands at the view's edge for a point farther that way.
 void draw_marker_beyond(engine::Draw& d, double x, double y, double side, double scale, double alpha);
+/// The pin of a marker moved down under the top bar or a panel that covers its point: it
+/// rises `height` from the plate's top at (x, y) to an arrowhead, so the marker reads as
+/// belonging to the floor up there rather than to the room it is drawn over.
+void draw_marker_hanging_pin(engine::Draw& d, double x, double y, double height, double scale, double alpha);
 /// The search post's plate just under its point, behind the location's richness.
 void draw_search_badge(engine::Draw& d, double x, double y, double scale, double alpha);
 

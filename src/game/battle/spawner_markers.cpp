@@ -3,10 +3,13 @@
 #include <cmath>
 
 #include "engine/world.h"
+#include "game/battle/battle_controller.h"
 #include "game/battle/wave_generator.h"
 #include "game/core/named_types.h"
 #include "game/core/sistem.h"
 #include "game/shelter/building.h"
+#include "game/soldiers/soldier.h"
+#include "game/tutorial/tutorial.h"
 
 namespace holdout {
 
@@ -39,7 +42,13 @@ void ob_tichina::create() {
 }
 
 void ob_tichina::step() {
-    if (world().exists<ob_osn_str>() || any_named(world(), "ob_osn_lov") || Aktiv_D == 2) destroy();
+    engine::World& w = world();
+    if (w.exists<ob_osn_str>() || any_named(w, "ob_osn_lov") || Aktiv_D == 2) {
+        destroy();
+        return;
+    }
+    if (const ob_sis_boi* battle = w.first<ob_sis_boi>(); battle && battle->aktiv_id && !tutorial_leads(w))
+        note_followed = true;
 }
 
 bool ob_tichina::set_field(std::string_view name, double value) {

@@ -26,13 +26,17 @@ namespace holdout {
 namespace {
 
 // The icon stands this far above its point; the pop ends once it has grown past 60 %.
-constexpr double icon_lift = 30;
+constexpr double icon_lift = tap_marker_lift;
 constexpr double pop_end = 60;
 constexpr double pop_rate = 5;
 /// The search post's sign stands on a tall pole, its plate this much higher than the others':
 /// high on the wall where the training's hand shows the search point, clear of the crates
 /// and the figures on the floor.
-constexpr double search_plate_rise = 70;
+constexpr double search_plate_rise = 100 - icon_lift;
+/// The pin of a marker hung under the bar or the wave panel, from its plate's top up to them.
+constexpr double hang_pin = 20;
+/// The tap box reaches this far round the plate.
+constexpr double box_margin = 4;
 /// Room between a marker's plate and the wave panel it is moved under.
 constexpr double panel_gap = 4;
 /// Room between a marker and the bar it is kept clear of: its pin and the soldier panel or bar
@@ -88,8 +92,9 @@ bool is_post(double kind) {
 /// with no wall spot at all. The others beyond it stay where they are.
 struct MarkerPlace {
     double x;
-    double pin_y;
+    double pin_y;  ///< the pin's foot on the point; for a hanging marker the pin's top
     double icon_y;
+    bool hanging = false;  ///< moved down past its own point: its pin rises to what covers it
     /// -1 or 1 while it stands in for a point beyond the left or right edge; 0 over its point.
     double beyond = 0;
 };
@@ -103,19 +108,45 @@ double plate_rise(MarkerIcon icon) {
 /// hide its icon: the bar covers the view's top `top_bar_height` layout pixels at any zoom, and
 /// the plate stands clear under it; a marker the panel would cover stands just under the
 /// panel. A marker whose point lies above the view stays where it is.
-double below_top_bar(const engine::World& w, double x, double y, double icon_y, double half) {
+struct TopDrop {
+    double drop = 0;
+    bool hanging = false;
+    double pin_top = 0;  ///< where a hanging marker's pin ends: its point, or the edge that hides it
+};
+
+TopDrop below_top_bar(const engine::World& w, double x, double y, double icon_y, double half, double scale) {
     const engine::Camera& cam = w.camera();
-    if (y < cam.y) return 0;
+    if (y < cam.y) return {};
     const double to_room = cam.height / engine::Camera::rest_height;
     const double bar_bottom = cam.y + top_bar_height * to_room;
-    double drop = std::max(0.0, bar_bottom + bar_clearance * to_room - (icon_y - half));
+    const double plate_top = icon_y - half;
+    double drop = std::max(0.0, bar_bottom + bar_clearance * to_room - plate_top);
+    double cover = bar_bottom;
     if (const ob_osn_Gener* waves = w.first<ob_osn_Gener>()) {
         const engine::Rect panel = waves->panel_cover();
         if (!panel.empty() && x + half > panel.left && x - half < panel.right && icon_y + drop - half < panel.bottom &&
-            y + drop > panel.top)
-            drop = panel.bottom + panel_gap - (icon_y - half);
+            y + drop > panel.top) {
+            drop = panel.bottom + panel_gap - plate_top;
+            cover = panel.bottom;
+        }
     }
-    return drop;
+    // A marker of a floor whose room lies above the view, its floor line at the bar's rim, came
+    // down over the room below and read as one of its posts: moved down past its own point, it
+    // hangs from what covers that point, its pin rising to it.
+    if (plate_top + drop + 2 * half <= y) return {drop, false, 0};
+    const double pin_top = std::max(cover, y);
+    return {pin_top + hang_pin * scale - plate_top, true, pin_top};
+}
+
+/// An older marker, still standing, already covers the point.
+bool point_covered(const engine::World& w, const ob_tock_kk& self) {
+    for (const ob_tock_kk& other : w.each<ob_tock_kk>()) {
+        if (other.serial() >= self.serial()) break;
+        const engine::Rect b = other.bbox();
+        const bool on_box = self.x >= b.left && self.x <= b.right && self.y >= b.top && self.y <= b.bottom;
+        if (on_box || (other.x == self.x && other.y == self.y)) return true;
+    }
+    return false;
 }
 
 /// The side (-1 left, 1 right) of the view's edge that the marker stands in at for its point
@@ -124,7 +155,7 @@ double below_top_bar(const engine::World& w, double x, double y, double icon_y, 
 /// those just inside it included, so that two plates never share the edge.
 double beyond_side(const engine::World& w, const ob_tock_kk& self) {
     const engine::Rect view = w.camera().view();
-    const double keep = marker_icon_half + marker_edge_room;
+    const double keep = tap_marker_half + marker_edge_room;
     if (view.width() < 6 * keep) return 0;
     const double side = self.x < view.left - keep ? -1 : self.x > view.right + keep ? 1 : 0;
     if (side == 0) return 0;
@@ -139,29 +170,19 @@ double beyond_side(const engine::World& w, const ob_tock_kk& self) {
     return side;
 }
 
-/// An older marker, still standing, already covers the point.
-bool point_covered(const engine::World& w, const ob_tock_kk& self) {
-    for (const ob_tock_kk& other : w.each<ob_tock_kk>()) {
-        if (other.serial() >= self.serial()) break;
-        const engine::Rect b = other.bbox();
-        const bool on_box = self.x >= b.left && self.x <= b.right && self.y >= b.top && self.y <= b.bottom;
-        if (on_box || (other.x == self.x && other.y == self.y)) return true;
-    }
-    return false;
-}
-
 MarkerPlace marker_place(const engine::World& w, double x, double y, double scale, double rise, double beyond = 0) {
-    const double half = marker_icon_half * scale;
+    const double half = tap_marker_half * scale;
     double mx = inside_view_x(w, x, half + marker_edge_room * scale);
     if (beyond != 0) {
         const engine::Rect view = w.camera().view();
         const double keep = half + marker_edge_room * scale;
         mx = beyond < 0 ? view.left + keep : view.right - keep;
     }
-    const double drop = below_top_bar(w, mx, y, y - icon_lift - rise * scale, half);
-    y += drop;
-    const double icon_y = y - icon_lift - rise * scale;
-    MarkerPlace place{mx, y, icon_y, beyond};
+    const TopDrop top = below_top_bar(w, mx, y, y - icon_lift - rise * scale, half, scale);
+    if (top.hanging) return {mx, top.pin_top, y - icon_lift - rise * scale + top.drop, true, beyond};
+    // Only the plate comes down: the pin's foot stays on the point, its pin the shorter.
+    const double icon_y = y - icon_lift - rise * scale + top.drop;
+    MarkerPlace place{mx, y, icon_y, false, beyond};
     const auto overlaps = [&](const engine::Rect& r, double gap) {
         return place.x + half > r.left && place.x - half < r.right && place.pin_y + 2 * scale > r.top - gap &&
                place.icon_y - half < r.bottom;
@@ -189,9 +210,12 @@ bool trap_spot_locked(const engine::World& w, double x, double y) {
             stands = stands || (b.nom_str == num(row.type) && b.Miss_str == 0);
         if (!stands) return false;
     }
-    // A site of its own at the spot still has work: building it, or its next level.
+    // A site of its own at the spot still has work: building it, or its next level. One whose
+    // trap stands at its last level has none, and looks as locked as an empty spot.
     for (const ob_osn_str& b : w.each<ob_osn_str>())
-        if (trap_row(b.nom_str) && b.Miss_str == 0 && std::abs(b.x - x) <= marker_icon_half && b.y == y) return false;
+        if (trap_row(b.nom_str) && b.Miss_str == 0 && std::abs(b.x - x) <= marker_icon_half && b.y == y &&
+            trap_site_has_work(b))
+            return false;
     return true;
 }
 
@@ -213,7 +237,8 @@ void ob_tock_kk::create() {
     Blok_Dop_klik = 0;
     depth = -300;
     // The box holds the point and reaches up over the icon, so a tap on either counts.
-    box = engine::Rect{-32, -icon_lift - 70, 32, 12};
+    constexpr double reach = tap_marker_half + box_margin;
+    box = engine::Rect{-reach, -icon_lift - reach, reach, 12};
 }
 
 void ob_tock_kk::first_step() {
@@ -264,9 +289,13 @@ void ob_tock_kk::step() {
     // tap dispatch gives it the taps on its picture first (`tap_marker_standing_in_at`), and a
     // tap beside the picture goes where it went before the marker was drawn there.
     const MarkerPlace place = marker_place(world(), x, y, 1, rise);
-    const double icon_top = place.icon_y - marker_icon_half - y, shift = place.x - x;
-    box = engine::Rect{shift - 32, std::min(-icon_lift - 70, icon_top - 4), shift + 32,
-                       std::max(12.0, place.pin_y - y + 12)};
+    constexpr double reach = tap_marker_half + box_margin;
+    const double icon_top = place.icon_y - tap_marker_half - y, shift = place.x - x;
+    if (place.hanging)
+        box = engine::Rect{shift - reach, place.pin_y - y - box_margin, shift + reach,
+                           icon_top + 2 * tap_marker_half + box_margin};
+    else
+        box = engine::Rect{shift - reach, icon_top - box_margin, shift + reach, std::max(12.0, place.pin_y - y + 12)};
     if (Aktiv_Klik == 1) {
         if (Aktiv_D == shown) send_soldier();
         Aktiv_Klik = 0;  // a tap on a closing or popping marker does nothing
@@ -295,7 +324,9 @@ engine::Rect ob_tock_kk::drawn_box() const {
         return {0, 0, -1, -1};
     const auto icon = static_cast<MarkerIcon>(static_cast<int>(tip_kk));
     const MarkerPlace place = marker_place(w, x, y, 1, plate_rise(icon), beyond_side(w, *this));
-    return {place.x - marker_icon_half, place.icon_y - marker_icon_half, place.x + marker_icon_half, place.pin_y + 2};
+    if (place.hanging)
+        return {place.x - tap_marker_half, place.pin_y, place.x + tap_marker_half, place.icon_y + tap_marker_half};
+    return {place.x - tap_marker_half, place.icon_y - tap_marker_half, place.x + tap_marker_half, place.pin_y + 2};
 }
 
 void ob_tock_kk::draw(engine::Draw& d) {
@@ -317,18 +348,26 @@ void ob_tock_kk::draw(engine::Draw& d) {
     }
     const auto icon = static_cast<MarkerIcon>(static_cast<int>(tip_kk));
     const MarkerPlace place = marker_place(world(), x, y, scale, plate_rise(icon), beyond_side(w, *this));
-    // The pin runs from the point up to the plate's lower edge.
-    const double pin_height = (place.pin_y - place.icon_y) / scale - marker_icon_half + 2;
-    draw_marker_pin(d, place.x, place.pin_y, pin_height, scale, opacity);
+    const double plate_top = place.icon_y - tap_marker_half * scale;
+    if (place.hanging) {
+        draw_marker_hanging_pin(d, place.x, plate_top, (plate_top - place.pin_y) / scale, scale, opacity);
+    } else {
+        // The pin runs from the point up to the plate's lower edge.
+        const double pin_height = (place.pin_y - place.icon_y) / scale - tap_marker_half + 2;
+        draw_marker_pin(d, place.x, place.pin_y, pin_height, scale, opacity);
+    }
+    const double sign_scale = scale * tap_marker_scale;
     if (icon == MarkerIcon::debris && is_post(n_kntr))
-        draw_buried_post(d, is_roof_post(n_kntr), place.x, place.icon_y, scale, opacity);
+        draw_buried_post(d, is_roof_post(n_kntr), place.x, place.icon_y, sign_scale, opacity);
     else if (icon == MarkerIcon::trap && trap_spot_locked(w, x, y))
-        draw_locked_marker_icon(d, icon, place.x, place.icon_y, scale, opacity);
+        draw_locked_marker_icon(d, icon, place.x, place.icon_y, sign_scale, opacity);
     else
-        draw_marker_icon(d, icon, place.x, place.icon_y, scale, opacity);
-    if (place.beyond != 0) draw_marker_beyond(d, place.x, place.pin_y, place.beyond, scale, opacity);
+        draw_marker_icon(d, icon, place.x, place.icon_y, sign_scale, opacity);
+    if (place.beyond != 0 && !place.hanging) draw_marker_beyond(d, place.x, place.pin_y, place.beyond, scale, opacity);
     if (icon == MarkerIcon::search) {
-        draw_search_badge(d, place.x, place.pin_y, scale, opacity);
+        // Under its point, or under the plate of a marker hung from the bar.
+        const double badge_y = place.hanging ? place.icon_y + tap_marker_half * scale + 2 : place.pin_y;
+        draw_search_badge(d, place.x, badge_y, scale, opacity);
         engine::TextStyle style;
         style.font = fonts::small_bold;
         style.halign = engine::HAlign::center;
@@ -336,7 +375,7 @@ void ob_tock_kk::draw(engine::Draw& d) {
         style.alpha = opacity;
         const ob_sistem* s = find_sistem(world());
         const double richness = s ? s->res_gor : 100;
-        d.text(place.x, place.pin_y + 1, std::to_string(static_cast<long long>(std::round(richness))) + "%", style);
+        d.text(place.x, badge_y + 1, std::to_string(static_cast<long long>(std::round(richness))) + "%", style);
     }
     if (pop_over) destroy();
 }

@@ -86,46 +86,21 @@ engine::Point sign_place(const engine::World& w, double x, double y) {
 }
 
 /// The quiet start's note: a newcomer does not know that the night waits for him, nor how to
-/// start it, so while nothing is selected a plate under the panel says both (the next-wave
-/// button beats while the quiet start holds). The training leads with its own words instead, as
-/// long as it leads in this scene.
+/// start it, so a plate under the panel says both (the next-wave button beats while the quiet
+/// start holds). It stands in one place and shows until he first picks a soldier: from then on
+/// he is doing what it says, and a note that came back each time he tapped his soldier off lay
+/// over the top floor's posts just where he was sending them. The training leads with its own
+/// words instead, as long as it leads in this scene.
 constexpr double hint_top = 118, hint_top_under_warning = 124, hint_width = 680, hint_pad = 12;
 constexpr Color hint_ink = Color::hex(0xf2efe6);
 
 bool quiet_hint_shown(const engine::World& w) {
+    const ob_tichina* quiet = w.first<ob_tichina>();
+    if (!quiet || quiet->note_followed) return false;
     // It names the next-wave button, so it goes while a panel covers the bar.
     if (tutorial_leads(w) || !battle_bar_uncovered(w)) return false;
     const ob_sis_boi* battle = w.first<ob_sis_boi>();
     return battle && !battle->aktiv_id;
-}
-
-/// Under the wave panel the note covers the top of the building, where soldiers sent up to the
-/// top floor or the roof stand once the player has ordered them and tapped them off: then it
-/// stands just over the battle bar instead, unless soldiers stand there too. Room kept over the
-/// bar's cards, their half height, and the soldier's figure with his bars (room pixels about
-/// his feet).
-constexpr double hint_bar_gap = 12, bar_card_half = 45, hint_soldier_half = 24, hint_soldier_top = 150;
-
-int soldiers_under(const engine::World& w, const engine::Rect& plate) {
-    const engine::Rect room = w.camera().view_to_room(plate);
-    int under = 0;
-    for (const ob_osn_Un_pex& s : w.each<ob_osn_Un_pex>())
-        if (room.overlaps({s.x - hint_soldier_half, s.y - hint_soldier_top, s.x + hint_soldier_half, s.y})) ++under;
-    return under;
-}
-
-double quiet_hint_top(const engine::World& w, double centre, double top, double height) {
-    const auto plate_at = [&](double t) {
-        return engine::Rect{centre - hint_width / 2, t, centre + hint_width / 2, t + height};
-    };
-    const int at_top = soldiers_under(w, plate_at(top));
-    if (at_top == 0) return top;
-    double bar_top = 1e9;
-    for (const ob_menu_osn& card : w.each<ob_menu_osn>())
-        bar_top = std::min(bar_top, card.view_place().y - bar_card_half);
-    if (bar_top > engine::Camera::rest_height) return top;
-    const double low = bar_top - hint_bar_gap - height;
-    return low > top && soldiers_under(w, plate_at(low)) < at_top ? low : top;
 }
 
 void draw_quiet_hint(engine::Draw& d, const engine::World& w, double centre, double top) {
@@ -141,8 +116,6 @@ void draw_quiet_hint(engine::Draw& d, const engine::World& w, double centre, dou
     st.box_width = hint_width - 2 * hint_pad;
     const engine::FontInfo* font = d.fonts().get(st.font);
     if (!font) return;
-    const engine::Rect laid = engine::layout_text(*font, st.font, centre, 0, hint, st).bounds;
-    top = quiet_hint_top(w, centre, top, laid.bottom + 2 * hint_pad);
     const engine::Rect text = engine::layout_text(*font, st.font, centre, top + hint_pad, hint, st).bounds;
     const engine::Rect plate{centre - hint_width / 2, top, centre + hint_width / 2, text.bottom + hint_pad};
     draw_card_plate(d, plate, CardLook::normal, 1);
@@ -310,7 +283,7 @@ void ob_osn_Gener::draw(engine::Draw& d) {
         if (load_orda == 1) draw_side_sign(d, sheets::ris_znach_miss2, centre - sign_gap, scale, alpha);
         draw_side_sign(d, held ? sheets::ris_tich : sheets::ris_znach_miss2, centre + sign_gap, scale, alpha);
     }
-    if (held && quiet_hint_shown(world()))
+    if (quiet_hint_shown(world()))
         draw_quiet_hint(d, world(), centre, load_orda == 1 ? hint_top_under_warning : hint_top);
     if (load_orda == 1 && held) {
         // The horde warning, over a black copy two pixels lower and to the right.

@@ -97,6 +97,9 @@ class ob_tichina : public engine::Object<ob_tichina, engine::Instance> {
 public:
     static constexpr std::string_view type_name = "ob_tichina";
     double Aktiv_D = 0;  ///< 2: others ask it to go
+    /// The player has picked a soldier while the night waited for him (the training not
+    /// leading): he is doing what its note says, and the note does not come back.
+    bool note_followed = false;
 
     void create() override;
     void step() override;

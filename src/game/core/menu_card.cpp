@@ -15,10 +15,6 @@ constexpr double layout_w = 1600, layout_h = 900;
 // A plate piece's drawn size, and how many pieces one look has.
 constexpr double piece = 24;
 constexpr int pieces_per_look = 9;
-// The fade at which a plate turns solid: a card's pictures may stay a little see-through, but
-// the room's labels and figures must never show through its plate; below this the plate still
-// fades in and out with the slide.
-constexpr double plate_solid_at = 0.5;
 }  // namespace
 
 void draw_card_plate(engine::Draw& d, const engine::Rect& r, CardLook look, double alpha, PlateRim rim) {
@@ -44,7 +40,10 @@ void draw_card_plate(engine::Draw& d, const engine::Rect& r, CardLook look, doub
 }
 
 double card_plate_alpha(double fade) {
-    return std::clamp(fade / plate_solid_at, 0.0, 1.0);
+    // A card's pictures may fade in with its slide, but the room's labels and figures must
+    // never show through its plate, not even in the first frames of the slide: the plate is
+    // solid in every frame the card shows at all.
+    return fade > 0 ? 1.0 : 0.0;
 }
 
 engine::Point card_anchor_shift(CardAnchor anchor, double view_w, double view_h) {

@@ -127,8 +127,8 @@ enum class PlateRim : int { whole = 0, open_bottom = 1 };
 /// the middle run down to the rectangle's lower side, with no rim line along it.
 void draw_card_plate(engine::Draw& d, const engine::Rect& r, CardLook look, double alpha,
                      PlateRim rim = PlateRim::whole);
-/// How opaque a plate is at a card's fade: solid once the card is half faded in, so nothing
-/// behind a panel shows through it.
+/// How opaque a plate is at a card's fade: solid whenever the card shows at all, from the first
+/// frame of its slide-in to the last of its slide-out, so nothing behind a panel shows through it.
 double card_plate_alpha(double fade);
 
 /// The anchoring shift of a card on a view of the given size.

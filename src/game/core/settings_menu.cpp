@@ -300,11 +300,48 @@ std::optional<engine::Rect> settings_menu_plate(const engine::World& world) {
     return std::nullopt;
 }
 
+namespace {
+
+constexpr double column_caption_gap = 30;  // between the difficulty column and its caption
+
+/// What the difficulty column is, in the plate's empty space right of it: the levels are named
+/// with a percentage, and without a word a player cannot tell what it counts.
+void draw_difficulty_caption(engine::Draw& d, const engine::World& world, const engine::Rect& plate, double alpha) {
+    const ob_mn_str_mn2* any = nullptr;
+    engine::Rect column{};
+    for (const ob_mn_str_mn2& b : world.each<ob_mn_str_mn2>()) {
+        if (b.start_mn <= static_cast<double>(CardEntry::created)) continue;
+        const engine::Rect r = b.bbox();
+        column = any ? engine::Rect{std::min(column.left, r.left), std::min(column.top, r.top),
+                                    std::max(column.right, r.right), std::max(column.bottom, r.bottom)}
+                     : r;
+        any = &b;
+    }
+    if (!any) return;
+    const double left = column.right + column_caption_gap, right = plate.right - backdrop_margin;
+    if (right - left < 100) return;
+    engine::TextStyle st;
+    st.halign = engine::HAlign::center;
+    st.color = text_colour;
+    st.alpha = alpha;
+    st.box_width = right - left;
+    st.font = fonts::body_bold;
+    const double mid = (left + right) / 2;
+    const double title_bottom = d.text(mid, column.top + 4, any->tr("Difficulty"), st).bounds.bottom;
+    st.font = fonts::body;
+    st.box_height = ob_mn_str_mn2::height * 2;
+    d.text(mid, title_bottom + 8, any->tr("The higher the %, the more health the monsters have"), st);
+}
+
+}  // namespace
+
 void draw_settings_menu_backdrop(engine::Draw& d, const engine::World& world) {
     const auto plate = menu_plate(world);
     if (!plate) return;
     const std::size_t mark = d.recorded();
-    draw_card_plate(d, plate->first, CardLook::normal, 0.9 - plate->second / 9);
+    const double alpha = 0.9 - plate->second / 9;
+    draw_card_plate(d, plate->first, CardLook::normal, alpha);
+    draw_difficulty_caption(d, world, plate->first, alpha);
     d.lift_since(mark, button_depth);
 }
 

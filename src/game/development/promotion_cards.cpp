@@ -51,7 +51,7 @@ void open_promotion_cards(engine::World& world, double str_bron) {
         const double x = card_x[static_cast<std::size_t>(card - 1)];
         open_card<ob_osapg_un>(world, x, card_y, card).str_bron = str_bron;
         menu_links::create(world, menu_links::cancel_buttons[card - 1],
-                           {{"str_bron", str_bron}, {"xto", x + cancel_dx}, {"yto", card_y}});
+                           {{"str_bron", str_bron}, {"xto", x + cancel_dx}, {"yto", card_y}, {"captioned", 1}});
     }
 }
 

@@ -29,6 +29,22 @@ void raise_armed(engine::World& w, const TrapRow& row, int level) {
 
 }  // namespace
 
+double trap_stage(const ob_osn_str& b) {
+    if (b.is<ob_str_Kolia>()) return static_cast<const ob_str_Kolia&>(b).lvl_lov;
+    if (b.is<ob_str_provol>()) return static_cast<const ob_str_provol&>(b).lvl_lov;
+    if (b.is<ob_str_kapkan>()) return static_cast<const ob_str_kapkan&>(b).lvl_lov;
+    if (b.is<ob_str_mina>()) return static_cast<const ob_str_mina&>(b).lvl_lov;
+    if (b.is<ob_str_kislot>()) return static_cast<const ob_str_kislot&>(b).lvl_lov;
+    if (b.is<ob_str_elektr>()) return static_cast<const ob_str_elektr&>(b).lvl_lov;
+    return 0;
+}
+
+bool trap_site_has_work(const ob_osn_str& b) {
+    // Stage 4: the armed trap stands at its third level, and a soldier who arrives gets no card.
+    constexpr double last_stage = 4;
+    return b.site() || trap_stage(b) < last_stage;
+}
+
 void draw_finished_trap_site(engine::Draw& d, const ob_osn_str& site) {
     // The bear trap's site stands like any finished building, never mirrored.
     if (site.nom_str == num(StructureType::bear_trap)) {

@@ -38,6 +38,11 @@ const TrapRow* trap_row(double type);
 /// The armed trap's strength at a trap level 1-3 with the current research.
 double trap_strength(const TrapRow& row, const ob_sistem& s, int level);
 
+/// The stage of a trap site (`lvl_lov`), 0 for anything else.
+double trap_stage(const ob_osn_str& b);
+/// The site still has work for a soldier: it is going up, or its trap has a level to rise to.
+bool trap_site_has_work(const ob_osn_str& b);
+
 /// Puts up or raises the armed trap when a trap site finishes (the site's stage `lvl_lov`).
 void complete_trap_site(ob_osn_str& site, double& lvl_lov, double Dop_apgreid);
 

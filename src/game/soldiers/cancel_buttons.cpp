@@ -1,5 +1,6 @@
 #include "game/soldiers/cancel_buttons.h"
 
+#include <assets/font_ids.h>
 #include <assets/sheet_ids.h>
 
 #include "engine/world.h"
@@ -23,6 +24,11 @@ constexpr engine::Color dim = engine::Color::hex(0x0e141b);
 /// The first layer's cancel sits on or beside a modal card whose own tap is the action, so it is
 /// drawn smaller than the card's picture and reads as the way out, not as a choice.
 constexpr double card_close_scale = 0.7;
+/// A promotion card's cancel stands beside the card's emblem, where a bare cross reads as
+/// turning that one class down; the word under it says that it leaves the screen. It keeps to
+/// the strip between the emblem and the card's rim.
+constexpr double caption_gap = 4, caption_width = 92, caption_height = 22;
+constexpr engine::Color caption_ink = engine::Color::hex(0xf2efe6);
 
 void draw_close_icon(engine::Draw& d, engine::Point p, double x_gran, double scale = 1) {
     // Solid once half faded in: the button is a plate of its own over the dimmed scene.
@@ -85,7 +91,39 @@ bool ob_otmen_k1::act() {
 
 void ob_otmen_k1::draw(engine::Draw& d) {
     if (start_mn <= num(CardEntry::created)) return;
-    draw_close_icon(d, screen_place(), x_gran, card_close_scale);
+    const engine::Point p = screen_place();
+    draw_close_icon(d, p, x_gran, card_close_scale);
+    if (captioned != 1 || !fully_in() || Aktiv_D != 0) return;
+    const engine::SheetInfo* icon = world().sheets().get(sheets::ris_Interf);
+    const double icon_below = icon ? (icon->height - icon->origin_y) * card_close_scale : 0;
+    engine::TextStyle st;
+    st.font = fonts::small_bold;
+    st.halign = engine::HAlign::center;
+    st.color = caption_ink;
+    st.box_width = caption_width;
+    st.box_height = caption_height;
+    d.text(p.x, p.y + icon_below + caption_gap, tr("CANCEL"), st);
+}
+
+bool ob_otmen_k1::set_field(std::string_view name, double value) {
+    if (name == "captioned") {
+        captioned = value;
+        return true;
+    }
+    return MenuCard::set_field(name, value);
+}
+
+bool ob_otmen_k1::get_field(std::string_view name, double& value) const {
+    if (name == "captioned") {
+        value = captioned;
+        return true;
+    }
+    return MenuCard::get_field(name, value);
+}
+
+void ob_otmen_k1::hash_state(std::uint64_t& hash) const {
+    MenuCard::hash_state(hash);
+    engine::hash_mix(hash, captioned);
 }
 
 // --- second layer ----------------------------------------------------------------------------

@@ -19,10 +19,15 @@ public:
     static constexpr double radius = 40;  ///< tap box around its place
 
     engine::Handle<ob_osn_Un_pex> soldier;  ///< the selected soldier when it opened, empty for none
+    /// 1: the word "CANCEL" under the icon, for a cancel that stands on a card of its own
+    double captioned = 0;
 
     void create() override;
     void step() override;
     void draw(engine::Draw& d) override;
+    bool set_field(std::string_view name, double value) override;
+    bool get_field(std::string_view name, double& value) const override;
+    void hash_state(std::uint64_t& hash) const override;
 
 protected:
     CardStyle style() const override;

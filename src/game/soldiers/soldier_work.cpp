@@ -46,17 +46,6 @@ double tool_picture(int kind) {
     return static_cast<double>(static_cast<int>(tools[kind >= 0 && kind <= 3 ? kind : 0]));
 }
 
-/// The stage of a trap site, 0 for anything else.
-double trap_stage(const ob_osn_str& b) {
-    if (b.is<ob_str_Kolia>()) return static_cast<const ob_str_Kolia&>(b).lvl_lov;
-    if (b.is<ob_str_provol>()) return static_cast<const ob_str_provol&>(b).lvl_lov;
-    if (b.is<ob_str_kapkan>()) return static_cast<const ob_str_kapkan&>(b).lvl_lov;
-    if (b.is<ob_str_mina>()) return static_cast<const ob_str_mina&>(b).lvl_lov;
-    if (b.is<ob_str_kislot>()) return static_cast<const ob_str_kislot&>(b).lvl_lov;
-    if (b.is<ob_str_elektr>()) return static_cast<const ob_str_elektr&>(b).lvl_lov;
-    return 0;
-}
-
 ob_osn_str* of_kind(engine::World& w, double kind) {
     for (ob_osn_str& b : w.each<ob_osn_str>())
         if (b.nom_str == kind && b.Miss_str == 0) return &b;

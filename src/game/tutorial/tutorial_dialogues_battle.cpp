@@ -3,6 +3,7 @@
 // battle's fourth dialogue hands out the campaign's starting kit, and NAKI's call a little fuel.
 
 #include <array>
+#include <string>
 
 #include "engine/world.h"
 #include "game/core/sistem.h"
@@ -58,6 +59,14 @@ void final_8135(ob_osn_chat& c, double code) {
     if (code != take_on) return;
     sistem(c.world()).rs_tp0 += 10;
     close_dialogue(c.world());
+}
+
+/// The squad is being driven back to its shelter: the evacuation's order still pending, or the
+/// leg it started under way (without a shelter the order turns into a choice of roads).
+bool driving_home(const ob_sistem& s) {
+    const bool has_shelter = s.shild_sv_x != 0 || s.shild_sv_y != 0;
+    if (s.go_car == TravelMode::return_to_shelter) return has_shelter;
+    return s.map_leg.under_way && s.map_leg.order == TravelMode::return_to_shelter;
 }
 
 void lesson(ob_osn_chat& c, double lines, std::string text, std::string answer,
@@ -156,6 +165,18 @@ void mn_trng_8170(ob_osn_chat& c) {
 
 void mn_trng_8177(ob_osn_chat& c) {
     if (c.N_Syget != 8177) return;
+    // The map's first visit can be the drive home after an evacuation: the squad is taken to the
+    // shelter's hall the moment it arrives, so the lesson says so rather than send the player
+    // looking for a signal he will not have the time to tap. It comes again on the next visit.
+    const ob_sistem* s = find_sistem(c.world());
+    if (s && driving_home(*s)) {
+        lesson(c, 4,
+               c.tr("This is the world map. ALICE's button at the top right, its badge in a dashed ring, is the "
+                    "signal of your main task. Your squad drives back to the shelter first: tap the signal when it "
+                    "sets out again. And keep moving: hordes gather round a squad that stays put."),
+               c.tr("On to the shelter"));
+        return;
+    }
     lesson(c, 4,
            c.tr("This is the world map. ALICE's button at the top right, its badge in a dashed ring, is the "
                 "signal of your main task: tap it to find the task on the map. And keep moving: the longer a "

@@ -43,6 +43,11 @@ constexpr double pin_top = 128, pin_head_middle = 98, pin_bar_gap = 4;
 constexpr engine::Rect pin_picture{49, 142, 31, 38};
 // How far the marker bobs (its `yto` runs up to just over this).
 constexpr double pin_bob = 10;
+// How far past the view's top edge the squad's point may go while its pin still hangs whole
+// from the top bar's edge (a pin's length), and over how much more the pin then fades out.
+constexpr double pin_kept_past_top = pin_top * pin_scale, pin_fade_past_top = 48;
+// Where a pin that is not shown stands, out of every view.
+constexpr double far_off = 1e9;
 // The ring that shows where the squad stands: its frames, how far it widens and fades, and
 // the second ring that follows it out, so that the answer is seen on a pale map as well.
 constexpr double ping_frames = 60, ping_from = 1.2, ping_to = 2.6, ping_second_after = 18;
@@ -345,22 +350,30 @@ const ob_osnmap_a* ob_GPS_Otr::ping_point() const {
 }
 
 ob_GPS_Otr::PinPlace ob_GPS_Otr::pin_place() const {
-    PinPlace pin{x - 20, y - 5 + yto, false};
+    PinPlace pin{x - 20, y - 5 + yto, false, 1};
     // A pin that would stand under the top bar (the squad's point close under it, or hidden by
     // it) hangs from the point instead, its tip up at the same place on the ring, so that the
     // squad is still seen; the leader's bust stays upright in the head. Where that place on the
     // ring is itself under the bar, the pin hangs from the bar's edge, whole and still bobbing,
-    // rather than with its tip gone under the bar as if cut off; once the point is past the
-    // view's top edge the pin goes up under the bar with it, as everything leaves the view.
+    // rather than with its tip gone under the bar as if cut off. It stays there, whole, while
+    // the point is up to a pin's length past the view's top edge, saying that the squad is just
+    // above, and then fades out: drawn going up under the bar with its point, a view that came
+    // to rest there (after a glide to a signal) showed the pin cut in half by the bar.
     const engine::Camera& cam = world().camera();
     const double view_top = cam.view().top, bar_bottom = view_top + top_bar_height * cam.zoom();
     pin.hangs = pin.y - pin_top * pin_scale < bar_bottom + pin_bar_gap;
-    if (pin.hangs) pin.y = std::max(y + 5, bar_bottom + pin_bar_gap + pin_bob - std::max(0.0, view_top - y)) - yto;
+    if (pin.hangs) {
+        pin.y = std::max(y + 5, bar_bottom + pin_bar_gap + pin_bob) - yto;
+        const double past_top = view_top - y - pin_kept_past_top;
+        if (past_top > 0) pin.shown = std::max(0.0, 1 - past_top / pin_fade_past_top);
+    }
     return pin;
 }
 
 engine::Rect ob_GPS_Otr::pin_box() const {
     const PinPlace pin = pin_place();
+    // A pin faded out is nowhere: nothing may step aside of it or take a tap for it.
+    if (pin.shown <= 0) return {-far_off, -far_off, -far_off, -far_off};
     const double left = pin.x - pin_picture.left * pin_scale, right = pin.x + pin_picture.right * pin_scale;
     if (pin.hangs) return {left, pin.y + pin_picture.bottom * pin_scale, right, pin.y + pin_picture.top * pin_scale};
     return {left, pin.y - pin_picture.top * pin_scale, right, pin.y - pin_picture.bottom * pin_scale};
@@ -370,8 +383,9 @@ void ob_GPS_Otr::draw(engine::Draw& d) {
     if (ping > 0 && !ping_point()) draw_ping(d);
     const ob_sistem* s = find_sistem(world());
     const double frame = s ? s->N_otr - 1 : 0;
-    const double alpha = std::min(1.0, 0.75 + yto / 50);
     const PinPlace pin = pin_place();
+    if (pin.shown <= 0) return;
+    const double alpha = std::min(1.0, 0.75 + yto / 50) * pin.shown;
     const double px = pin.x, py = pin.y;
     const bool hangs = pin.hangs;
     const double flip = hangs ? -1 : 1;

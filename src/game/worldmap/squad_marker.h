@@ -89,10 +89,12 @@ public:
     void hand_back(ob_osnmap_a& node);
 
 private:
-    /// The pin picture's origin, and whether it hangs from the point (under the top bar).
+    /// The pin picture's origin, whether it hangs from the point (under the top bar), and how
+    /// much of it is shown (1 whole, fading to 0 as its point goes on past the view's top).
     struct PinPlace {
         double x, y;
         bool hangs;
+        double shown;
     };
     PinPlace pin_place() const;
 

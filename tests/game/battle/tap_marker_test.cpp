@@ -117,8 +117,8 @@ TEST(TapMarkers, TheSearchSignStandsHighOnItsPoleAndItsPlateTakesTheTap) {
     std::vector<engine::Rect> plates;
     for (const engine::DrawRequest& q : r.room.w().draw_list().requests())
         if (q.kind == engine::DrawRequest::Kind::rect && !q.rect.outline &&
-            std::abs(q.rect.rect.width() - 2 * marker_icon_half) < 0.5 &&
-            std::abs(q.rect.rect.height() - 2 * marker_icon_half) < 0.5)
+            std::abs(q.rect.rect.width() - 2 * tap_marker_half) < 0.5 &&
+            std::abs(q.rect.rect.height() - 2 * tap_marker_half) < 0.5)
             plates.push_back(q.rect.rect);
     ASSERT_EQ(plates.size(), 2u);
     const auto centre_y = [](const engine::Rect& b) { return (b.top + b.bottom) / 2; };
@@ -126,7 +126,7 @@ TEST(TapMarkers, TheSearchSignStandsHighOnItsPoleAndItsPlateTakesTheTap) {
     const engine::Rect search = centre_x(plates[0]) == 400 ? plates[0] : plates[1];
     const engine::Rect post = centre_x(plates[0]) == 400 ? plates[1] : plates[0];
     EXPECT_EQ(centre_y(search), 625);
-    EXPECT_EQ(centre_y(post), 695) << "the other markers keep their plate 30 px above the point";
+    EXPECT_EQ(centre_y(post), 725 - tap_marker_lift) << "the other markers keep their plate low over the point";
     for (double y : {search.top + 1, 625.0, search.bottom + 20, 725.0})
         EXPECT_NE(r.room.w().at_point<ob_tock_kk>(400, y), nullptr) << "no marker takes a tap at y " << y;
 }
@@ -157,16 +157,25 @@ TEST(TapMarkers, ATrapSpotWithNothingToBuildLooksLockedButStillSendsTheSoldier) 
         const char* what;
         double barricade_research;
         double site_x;  // a barricade site there, 0 for none
+        double stage;   // 0: the site still going up; else built, at this stage
         bool locked;
     };
     for (const Case c :
-         {Case{"nothing researched", 0, 0, true}, Case{"a trap researched", 1, 0, false},
-          Case{"its only kind stands elsewhere", 1, 2000, true}, Case{"its own site stands there", 1, 400, false},
-          Case{"a site there with nothing researched", 0, 400, false}}) {
+         {Case{"nothing researched", 0, 0, 0, true}, Case{"a trap researched", 1, 0, 0, false},
+          Case{"its only kind stands elsewhere", 1, 2000, 0, true}, Case{"its own site stands there", 1, 400, 0, false},
+          Case{"a site there with nothing researched", 0, 400, 0, false},
+          Case{"its own trap there with a level to rise", 1, 400, 3, false},
+          Case{"its own trap there at its last level", 1, 400, 4, true}}) {
         SCOPED_TRACE(c.what);
         MarkerRoom r;
         sistem(r.room.w()).lov_drkl = c.barricade_research;
-        if (c.site_x > 0) r.room.w().create<ob_str_Kolia>(c.site_x, 725);
+        if (c.site_x > 0) {
+            ob_str_Kolia& site = r.room.w().create<ob_str_Kolia>(c.site_x, 725);
+            if (c.stage > 0) {
+                site.Aktiv_A = 1;
+                site.lvl_lov = c.stage;
+            }
+        }
         r.point(2, 400, 725);
         r.ask();
         ASSERT_EQ(r.markers().size(), 1u);
@@ -175,7 +184,8 @@ TEST(TapMarkers, ATrapSpotWithNothingToBuildLooksLockedButStillSendsTheSoldier) 
         std::vector<engine::Color> rims;
         for (const engine::DrawRequest& q : r.room.w().draw_list().requests())
             if (q.kind == engine::DrawRequest::Kind::rect && q.rect.outline &&
-                std::abs(q.rect.rect.width() - 2 * marker_icon_half) < 0.5 && std::abs(q.rect.rect.left - 378) < 0.5)
+                std::abs(q.rect.rect.width() - 2 * tap_marker_half) < 0.5 &&
+                std::abs(q.rect.rect.left - (400 - tap_marker_half)) < 0.5)
                 rims.push_back(q.rect.color);
         ASSERT_EQ(rims.size(), 1u);
         EXPECT_EQ(rims[0], c.locked ? grey : amber);
@@ -304,11 +314,11 @@ TEST(TapMarkers, AMarkerUnderTheSoldierPanelStandsOverItsEdgeAndATapThereStillSe
     // A marker on the ground floor whose icon, over its point (inside the view's edge), would
     // stand on the panel.
     const engine::Rect view = w.camera().view();
-    const double keep = marker_icon_half + marker_edge_room;
+    const double keep = tap_marker_half + marker_edge_room;
     const auto icon_x = [&](double x) { return std::clamp(x, view.left + keep, view.right - keep); };
     const ob_tock_kk* hidden = nullptr;
     for (const ob_tock_kk& m : w.each<ob_tock_kk>())
-        if (icon_x(m.x) - 22 < panel.right && m.y > panel.top && m.y < panel.bottom) hidden = &m;
+        if (icon_x(m.x) - tap_marker_half < panel.right && m.y > panel.top && m.y < panel.bottom) hidden = &m;
     ASSERT_NE(hidden, nullptr);
     const double point_x = hidden->x, point_y = hidden->y;
     // No marker's plate or pin is drawn over the panel.
@@ -317,7 +327,8 @@ TEST(TapMarkers, AMarkerUnderTheSoldierPanelStandsOverItsEdgeAndATapThereStillSe
     for (const engine::DrawRequest& r : w.draw_list().requests()) {
         if (r.kind != engine::DrawRequest::Kind::rect || r.space != engine::Space::room || r.rect.outline) continue;
         const engine::Rect& b = r.rect.rect;
-        const bool plate = std::abs(b.width() - 44) < 0.5 && std::abs(b.height() - 44) < 0.5;
+        const bool plate =
+            std::abs(b.width() - 2 * tap_marker_half) < 0.5 && std::abs(b.height() - 2 * tap_marker_half) < 0.5;
         if (!plate) continue;
         ++plates;
         EXPECT_FALSE(b.right > panel.left && b.left < panel.right && b.bottom > panel.top && b.top < panel.bottom)
@@ -345,13 +356,14 @@ TEST(TapMarkers, AMarkerAtTheViewsEdgeStandsWholeJustInsideItAndATapThereSendsHi
     // The points the view's side edges cut through, and those beyond them.
     const ob_tock_kk* cut = nullptr;
     for (const ob_tock_kk& m : w.each<ob_tock_kk>())
-        if (std::abs(m.x - view.left) < 22 || std::abs(m.x - view.right) < 22) cut = &m;
+        if (std::abs(m.x - view.left) < tap_marker_half || std::abs(m.x - view.right) < tap_marker_half) cut = &m;
     ASSERT_NE(cut, nullptr) << "a marker's point lies on the view's edge";
     int plates = 0;
     for (const engine::DrawRequest& r : w.draw_list().requests()) {
         if (r.kind != engine::DrawRequest::Kind::rect || r.space != engine::Space::room || r.rect.outline) continue;
         const engine::Rect& b = r.rect.rect;
-        if (std::abs(b.width() - 44) > 0.5 || std::abs(b.height() - 44) > 0.5) continue;
+        if (std::abs(b.width() - 2 * tap_marker_half) > 0.5 || std::abs(b.height() - 2 * tap_marker_half) > 0.5)
+            continue;
         if (b.right <= view.left || b.left >= view.right) continue;  // wholly beyond the edge
         ++plates;
         EXPECT_TRUE(b.left >= view.left + marker_edge_room - 1e-9 && b.right <= view.right - marker_edge_room + 1e-9)
@@ -360,7 +372,7 @@ TEST(TapMarkers, AMarkerAtTheViewsEdgeStandsWholeJustInsideItAndATapThereSendsHi
     EXPECT_GE(plates, 6);
     // A tap on the icon where it is drawn, inside the edge, sends the soldier to its point.
     const double point_x = cut->x, point_y = cut->y;
-    const double keep = marker_icon_half + marker_edge_room;
+    const double keep = tap_marker_half + marker_edge_room;
     const double icon_x = std::clamp(point_x, view.left + keep, view.right - keep);
     g.tap_room(icon_x, point_y - 30);
     g.run("wait 2");
@@ -435,43 +447,66 @@ TEST(TapMarkers, TheNearestMarkerBeyondTheViewsEdgeOnEachFloorStandsAtItAndATapT
     EXPECT_TRUE(sent || (soldier && soldier->ftgo_x == 3400)) << "the tap did not send him to the wall spot";
 }
 
-TEST(TapMarkers, AMarkerTheTopBarWouldHideStandsWholeAndClearBelowItAndItsBoxFollows) {
+TEST(TapMarkers, AMarkerTheTopBarWouldHideStandsWholeBelowItAndOneOfAFloorAboveHangsFromIt) {
     MarkerRoom r;
-    r.point(23, 400, 50);    // a roof post just under the view's top edge: its icon would be under the bar
+    r.point(23, 400, 50);    // a post of the floor above the view, its floor line at the bar's rim
     r.point(23, 800, 400);   // one well below it stays over its point
     r.point(23, 1200, -60);  // one above the view stays where it is
+    r.point(23, 1000, 120);  // one whose plate the bar would cut, with room to stand over its point
     r.ask();
     r.room.frames(1);
     const engine::Camera& cam = r.room.w().camera();
     const double bar_bottom = cam.y + top_bar_height * cam.height / engine::Camera::rest_height;
+    const double clearance = 14 * cam.height / engine::Camera::rest_height;
     std::vector<engine::Rect> plates;
+    std::vector<engine::LineRequest> lines;
     for (const engine::DrawRequest& q : r.room.w().draw_list().requests()) {
-        if (q.kind != engine::DrawRequest::Kind::rect || q.space != engine::Space::room || q.rect.outline) continue;
+        if (q.space != engine::Space::room) continue;
+        if (q.kind == engine::DrawRequest::Kind::line) lines.push_back(q.line);
+        if (q.kind != engine::DrawRequest::Kind::rect || q.rect.outline) continue;
         const engine::Rect& b = q.rect.rect;
-        if (std::abs(b.width() - 44) < 0.5 && std::abs(b.height() - 44) < 0.5) plates.push_back(b);
+        if (std::abs(b.width() - 2 * tap_marker_half) < 0.5 && std::abs(b.height() - 2 * tap_marker_half) < 0.5)
+            plates.push_back(b);
     }
     const auto plate_at = [&](double x) {
         for (const engine::Rect& b : plates)
             if (std::abs((b.left + b.right) / 2 - x) < 0.5) return b;
         return engine::Rect{0, 0, -1, -1};
     };
-    const engine::Rect high = plate_at(400), low = plate_at(800), above = plate_at(1200);
+    /// The vertical pin stroke at x, as (top, bottom).
+    const auto pin_at = [&](double x) {
+        for (const engine::LineRequest& l : lines)
+            if (l.x1 == x && l.x2 == x) return std::pair{std::min(l.y1, l.y2), std::max(l.y1, l.y2)};
+        return std::pair{0.0, -1.0};
+    };
+    const engine::Rect high = plate_at(400), low = plate_at(800), above = plate_at(1200), cut = plate_at(1000);
+    // Whole, clear of the bar's rim, and under its own point rather than over the room below as
+    // one of its posts: its pin rises from the plate to the point.
     ASSERT_FALSE(high.empty());
-    // Clear of the bar's rim, where it read as hanging half under the bar, and not farther down.
-    const double clearance = 14 * cam.height / engine::Camera::rest_height;
     EXPECT_GE(high.top, bar_bottom + clearance - 1e-9);
-    EXPECT_NEAR(high.top, bar_bottom + clearance, 2);
+    EXPECT_GT(high.top, 50);
+    EXPECT_LT(high.top, 50 + tap_marker_half);
+    const auto [high_pin_top, high_pin_bottom] = pin_at(400);
+    EXPECT_DOUBLE_EQ(high_pin_top, 50);
+    EXPECT_DOUBLE_EQ(high_pin_bottom, high.top);
     ASSERT_FALSE(low.empty());
-    EXPECT_DOUBLE_EQ(low.bottom, 400 - 30 + 22);  // over its point
+    EXPECT_DOUBLE_EQ(low.bottom, 400 - tap_marker_lift + tap_marker_half);  // over its point
     ASSERT_FALSE(above.empty());
     EXPECT_LT(above.bottom, cam.y);
-    // The moved marker's box holds its icon where it is drawn, and still its point.
+    // Moved down only as far as the bar's clearance, it still stands on its point.
+    ASSERT_FALSE(cut.empty());
+    EXPECT_NEAR(cut.top, bar_bottom + clearance, 1e-9);
+    EXPECT_LE(cut.bottom, 120);
+    EXPECT_DOUBLE_EQ(pin_at(1000).second, 120);
+    // Each moved marker's box holds its plate and its pin where they are drawn.
     for (const ob_tock_kk* m : r.markers()) {
-        if (m->x != 400) continue;
+        if (m->x != 400 && m->x != 1000) continue;
+        const engine::Rect p = m->x == 400 ? high : cut;
         const engine::Rect b = m->bbox();
-        EXPECT_LE(b.top, high.top);
-        EXPECT_GE(b.bottom, high.bottom);
-        EXPECT_LE(b.top, m->y);
+        EXPECT_LE(b.top, std::min(p.top, m->y)) << m->x;
+        EXPECT_GE(b.bottom, std::max(p.bottom, m->y)) << m->x;
+        EXPECT_LE(b.left, p.left) << m->x;
+        EXPECT_GE(b.right, p.right) << m->x;
     }
 }
 
@@ -484,13 +519,15 @@ TEST(TapMarkers, AMarkerBehindASoldierBarButtonStandsOverItAndATapThereSendsHim)
     ASSERT_GE(buttons.size(), 5u);
     const auto under_button = [&](double x, double top, double bottom) {
         for (const engine::Rect& p : buttons)
-            if (x + 22 > p.left && x - 22 < p.right && bottom > p.top && top < p.bottom) return true;
+            if (x + tap_marker_half > p.left && x - tap_marker_half < p.right && bottom > p.top && top < p.bottom)
+                return true;
         return false;
     };
     // Over its point, its pin and plate would run into the button row.
     const ob_tock_kk* low = nullptr;
     for (const ob_tock_kk& m : w.each<ob_tock_kk>())
-        if (m.y < w.camera().view().bottom && under_button(m.x, m.y - 52, m.y + 2)) low = &m;
+        if (m.y < w.camera().view().bottom && under_button(m.x, m.y - tap_marker_lift - tap_marker_half, m.y + 2))
+            low = &m;
     ASSERT_NE(low, nullptr);
     // No marker's plate is drawn where a button's plate covers it.
     const double point_x = low->x, point_y = low->y;
@@ -498,7 +535,8 @@ TEST(TapMarkers, AMarkerBehindASoldierBarButtonStandsOverItAndATapThereSendsHim)
     for (const engine::DrawRequest& r : w.draw_list().requests()) {
         if (r.kind != engine::DrawRequest::Kind::rect || r.space != engine::Space::room || r.rect.outline) continue;
         const engine::Rect& b = r.rect.rect;
-        if (std::abs(b.width() - 44) > 0.5 || std::abs(b.height() - 44) > 0.5) continue;
+        if (std::abs(b.width() - 2 * tap_marker_half) > 0.5 || std::abs(b.height() - 2 * tap_marker_half) > 0.5)
+            continue;
         EXPECT_FALSE(under_button((b.left + b.right) / 2, b.top, b.bottom))
             << "a marker's plate at " << b.left << ", " << b.top << " lies behind a soldier bar button";
         if (std::abs((b.left + b.right) / 2 - point_x) < 0.5 && b.bottom < point_y) lifted = b;
@@ -507,7 +545,7 @@ TEST(TapMarkers, AMarkerBehindASoldierBarButtonStandsOverItAndATapThereSendsHim)
     ASSERT_FALSE(lifted.empty());
     // It stands clear of the row, not on a button's edge, where it read as part of the bar.
     for (const engine::Rect& p : buttons) {
-        if (point_x + 22 > p.left && point_x - 22 < p.right) {
+        if (point_x + tap_marker_half > p.left && point_x - tap_marker_half < p.right) {
             EXPECT_LE(lifted.bottom, p.top - 20) << "the lifted plate stands on the button's top edge";
         }
     }
@@ -529,7 +567,8 @@ TEST(TapMarkers, WhileAPanelIsOpenTheMarkersThatTakeNoTapShowNone) {
         int n = 0;
         for (const engine::DrawRequest& q : r.room.w().draw_list().requests())
             if (q.kind == engine::DrawRequest::Kind::rect && !q.rect.outline &&
-                std::abs(q.rect.rect.width() - 44) < 0.5 && std::abs(q.rect.rect.height() - 44) < 0.5)
+                std::abs(q.rect.rect.width() - 2 * tap_marker_half) < 0.5 &&
+                std::abs(q.rect.rect.height() - 2 * tap_marker_half) < 0.5)
                 ++n;
         return n;
     };
@@ -560,12 +599,13 @@ TEST(TapMarkers, AMarkerTheWavePanelWouldHideStandsWholeUnderItAndATapThereSends
     for (const engine::DrawRequest& r : w.draw_list().requests()) {
         if (r.kind != engine::DrawRequest::Kind::rect || r.space != engine::Space::room || r.rect.outline) continue;
         const engine::Rect& b = r.rect.rect;
-        if (std::abs(b.width() - 44) < 0.5 && std::abs(b.height() - 44) < 0.5 && std::abs(b.left + 22 - point_x) < 0.5)
+        if (std::abs(b.width() - 2 * tap_marker_half) < 0.5 && std::abs(b.height() - 2 * tap_marker_half) < 0.5 &&
+            std::abs(b.left + tap_marker_half - point_x) < 0.5)
             plate = b;
     }
     ASSERT_FALSE(plate.empty());
     EXPECT_GE(plate.top, panel.bottom);
-    EXPECT_LT(plate.top, panel.bottom + 10);  // just under it, not farther down
+    EXPECT_LE(plate.top, panel.bottom + 20);  // hung just under it by its pin, not farther down
     g.tap_room(point_x, (plate.top + plate.bottom) / 2);
     g.run("wait 2");
     bool sent = false;

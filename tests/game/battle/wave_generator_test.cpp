@@ -189,33 +189,44 @@ TEST(WaveGenerator, TheEdgeArrowClimbsOverASoldierAtAPostOnTheEdge) {
     EXPECT_FALSE(arrow.overlaps(figure)) << "the arrow lies across the soldier at " << at_edge->x;
 }
 
-TEST(WaveGenerator, TheQuietStartsNoteStandsClearOfASoldierOnTheTopFloor) {
-    // At the farm the note under the wave panel lies over the top floor: a soldier sent to the
-    // post there and tapped off, while the night still waits, stood under it.
-    testing::RealGame g("quiet-note-soldier");
-    g.enter("rm_maps_104");
-    g.run("wait 200");
-    g.run("tap 805 520");
-    g.run("wait 30");
-    g.run("tap 800 275");
-    g.run("wait 1000");
-    g.run("tap 1500 835");  // the cross: nobody selected, so the note shows
-    g.run("wait 60");
-    engine::World& w = g.w();
-    const engine::Rect view = w.camera().view();
-    const ob_osn_Un_pex* upstairs = nullptr;
-    for (const ob_osn_Un_pex& s : w.each<ob_osn_Un_pex>())
-        if (s.y < view.top + 0.4 * view.height()) upstairs = &s;
-    ASSERT_NE(upstairs, nullptr) << "a soldier stands on the top floor in view";
+/// The room box of the quiet start's note drawn in the last frame, empty when it is not drawn.
+engine::Rect quiet_note(engine::World& w) {
     engine::Rect note{0, 0, -1, -1};
     for (const engine::DrawRequest& r : w.draw_list().requests())
         if (r.kind == engine::DrawRequest::Kind::text && r.space == engine::Space::view &&
             r.text.text.rfind("The first wave waits for you", 0) == 0)
             note = w.camera().view_to_room(r.text.layout.bounds);
-    ASSERT_FALSE(note.empty()) << "the note shows while nobody is selected";
-    const engine::Rect figure{upstairs->x - 20, upstairs->y - 110, upstairs->x + 20, upstairs->y};
-    EXPECT_FALSE(note.overlaps(figure)) << "the note covers the soldier at " << upstairs->x << " " << upstairs->y;
-    EXPECT_LT(note.bottom, view.bottom) << "the note stands in the view";
+    return note;
+}
+
+TEST(WaveGenerator, TheQuietStartsNoteShowsUntilASoldierIsFirstPickedAndNeverComesBack) {
+    // At the farm the note under the wave panel lies over the top floor. It came back each
+    // time the player tapped his soldier off, over the posts he was sending soldiers to, and
+    // once a soldier stood there it jumped down over the ground floor by the bar's buttons.
+    testing::RealGame g("quiet-note-once");
+    g.enter("rm_maps_104");
+    g.run("wait 200");
+    engine::World& w = g.w();
+    const engine::Rect first = quiet_note(w);
+    ASSERT_FALSE(first.empty()) << "the note shows while the night waits and nobody was picked";
+    for (const ob_osn_Un_pex& s : w.each<ob_osn_Un_pex>())
+        EXPECT_FALSE(first.overlaps({s.x - 20, s.y - 110, s.x + 20, s.y})) << "it covers the soldier at " << s.x;
+    const double to_view = engine::Camera::rest_height / w.camera().height;
+    EXPECT_LT((first.top - w.camera().y) * to_view, 200) << "it stands under the wave panel";
+    g.run("tap 805 520");
+    g.run("wait 30");
+    ASSERT_NE(w.first<ob_sis_boi>()->aktiv_id.get(), nullptr) << "a soldier is picked";
+    EXPECT_TRUE(quiet_note(w).empty()) << "the soldier bar stands in its stead";
+    g.run("tap 800 275");  // the post on the top floor: he goes and is tapped off
+    for (int k = 0; k < 10; ++k) {
+        g.run("wait 100");
+        EXPECT_TRUE(quiet_note(w).empty()) << "the note came back " << (k + 1) * 100 << " frames after the order";
+    }
+    g.run("tap 1500 835");
+    g.run("wait 60");
+    ASSERT_NE(w.first<ob_tichina>(), nullptr) << "the night still waits";
+    EXPECT_EQ(w.first<ob_sis_boi>()->aktiv_id.get(), nullptr) << "nobody is picked";
+    EXPECT_TRUE(quiet_note(w).empty()) << "the note came back once the soldier was tapped off";
 }
 
 TEST(WaveGenerator, TheEdgeArrowClimbsOverTheMarkersAndPanelsAtItsEdge) {

@@ -154,13 +154,13 @@ TEST(CardPlate, TilesTheCardWithUnstretchedCornersInTheLookAskedFor) {
         CardLook look;
         double corner;   // the corner pieces' scale
         double fade;     // the card's fade
-        double opacity;  // the plate's: solid once half faded in, so nothing shows through it
+        double opacity;  // the plate's: solid whenever it shows, so nothing shows through it
         PlateRim rim = PlateRim::whole;
     };
     const Case cases[] = {
         {{100, 200, 260, 300}, CardLook::normal, 1, 0.8, 1},       // a settings button
         {{-150, 10, 150, 66}, CardLook::ready, 1, 0.5, 1},         // a wide, low difficulty row
-        {{0, 0, 48, 48}, CardLook::refused, 1, 0.2, 0.4},          // nothing but corners, fading in
+        {{0, 0, 48, 48}, CardLook::refused, 1, 0.02, 1},           // nothing but corners, barely faded in
         {{5, 5, 35, 25}, CardLook::locked, 10.0 / 24.0, -0.3, 0},  // smaller than its corners: they meet
         // docked on the view's bottom edge: the sides and middle run down to it, with no rim there
         {{520, 636, 1580, 900}, CardLook::normal, 1, 0.9, 1, PlateRim::open_bottom},

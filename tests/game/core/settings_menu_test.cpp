@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/draw_list.h"
@@ -249,6 +252,57 @@ TEST(SettingsCaptions, EveryCaptionKeepsInsideItsPlatesInnerLineInEveryLanguage)
             game.frames(1);
         }
     }
+}
+
+TEST(SettingsCaptions, TheDifficultyColumnIsExplainedBesideItInEveryLanguage) {
+    // The levels are named with a percentage; a heading and a line in the plate's empty space
+    // right of the column say what it counts. They stay on the plate, clear of every button,
+    // at a size that still reads.
+    testing::RealGame game("difficulty-caption");
+    game.enter("rm_map_Osn");
+    engine::World& w = game.w();
+    open_settings_menu(w);
+    game.frames(12);
+    const std::optional<engine::Rect> plate = settings_menu_plate(w);
+    ASSERT_TRUE(plate.has_value());
+    std::vector<engine::Rect> buttons;
+    for (const ob_mn_str_mn& b : w.each<ob_mn_str_mn>()) buttons.push_back(b.bbox());
+    for (const ob_mn_str_mn2& b : w.each<ob_mn_str_mn2>()) buttons.push_back(b.bbox());
+    for (const MenuCloseCard& b : w.each<MenuCloseCard>()) buttons.push_back(b.bbox());
+    ASSERT_EQ(buttons.size(), 17u);
+    for (int language = 0; language <= 5; ++language) {
+        sistem(w).Lang = static_cast<Language>(language);
+        game.frames(1);
+        engine::DrawList list;
+        engine::Draw d(list, w.sheets(), w.fonts());
+        draw_settings_menu_backdrop(d, w);
+        d.land_lifted(-std::numeric_limits<double>::max());  // the plate is lifted to the buttons' depth
+        std::vector<std::string> lines;
+        for (const engine::DrawRequest& r : list.requests()) {
+            if (r.kind != engine::DrawRequest::Kind::text) continue;
+            lines.push_back(r.text.text);
+            const engine::Rect& box = r.text.layout.bounds;
+            EXPECT_TRUE(box.left >= plate->left && box.right <= plate->right && box.top >= plate->top &&
+                        box.bottom <= plate->bottom)
+                << language << " " << r.text.text << " leaves the plate";
+            for (const engine::Rect& b : buttons)
+                EXPECT_FALSE(box.overlaps(b)) << language << " " << r.text.text << " runs into a button";
+            EXPECT_GE(r.text.layout.scale_y, 0.8) << language << " " << r.text.text;
+        }
+        ASSERT_EQ(lines.size(), 2u) << "language " << language;
+        EXPECT_EQ(lines[0], w.texts().tr("Difficulty"));
+        EXPECT_NE(lines[1].find('%'), std::string::npos) << lines[1];
+    }
+    // The starter's menu has no difficulty column, and so no caption.
+    close_settings_menu(w);
+    open_settings_button(w, SettingsButton::english, 200, 140);
+    game.frames(12);
+    engine::DrawList list;
+    engine::Draw d(list, w.sheets(), w.fonts());
+    draw_settings_menu_backdrop(d, w);
+    d.land_lifted(-std::numeric_limits<double>::max());
+    ASSERT_FALSE(list.requests().empty());
+    for (const engine::DrawRequest& r : list.requests()) EXPECT_NE(r.kind, engine::DrawRequest::Kind::text);
 }
 
 }  // namespace

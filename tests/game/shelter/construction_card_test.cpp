@@ -104,31 +104,67 @@ TEST(ConstructionCardPlay, ACardsFrameSlidesInFromTheLeftAndItsPictureRisesFromB
     EXPECT_DOUBLE_EQ(going_out - at_rest, -10 * x_gran_out);
 }
 
-TEST(ConstructionCardPlay, ALockedEntryIsASolidCardOnceItHasSlidIn) {
+TEST(ConstructionCardPlay, ALockedEntryIsASolidCardFromTheFirstFrameOfItsSlide) {
     testing::RealGame g("locked-card", 7);
     g.enter("rm_maps_102", 150);
     engine::World& w = g.w();
     ob_k_str& card = open_card<ob_k_str>(w, 400, 260, num(StructureType::bed));
     card.blokklika = num(CardLock::locked);
-    g.run("wait 15");
-    engine::DrawList list;
-    engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
-    static_cast<engine::Instance&>(card).draw(d);
     // Its plate, its picture under the padlock and the strip under its caption: nothing of the
-    // room may show through any of them.
-    int sprites = 0, rects = 0;
-    for (const engine::DrawRequest& r : list.requests()) {
-        if (r.kind == engine::DrawRequest::Kind::sprite) {
-            ++sprites;
-            EXPECT_EQ(r.sprite.alpha, 1) << "a picture of sheet " << static_cast<int>(r.sprite.sheet) << " frame "
-                                         << r.sprite.frame << " is see-through";
-        } else if (r.kind == engine::DrawRequest::Kind::rect) {
-            ++rects;
-            EXPECT_EQ(r.rect.alpha, 1) << "the caption's strip is see-through";
+    // room may show through any of them, in any frame of the slide in which the card shows.
+    int frames_shown = 0;
+    for (int frame = 1; frame <= 15; ++frame) {
+        g.run("wait 1");
+        engine::DrawList list;
+        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+        static_cast<engine::Instance&>(card).draw(d);
+        int sprites = 0, rects = 0;
+        for (const engine::DrawRequest& r : list.requests()) {
+            if (r.kind == engine::DrawRequest::Kind::sprite && r.sprite.alpha > 0) {
+                ++sprites;
+                EXPECT_EQ(r.sprite.alpha, 1)
+                    << "frame " << frame << ": a picture of sheet " << static_cast<int>(r.sprite.sheet) << " frame "
+                    << r.sprite.frame << " is see-through";
+            } else if (r.kind == engine::DrawRequest::Kind::rect && r.rect.alpha > 0) {
+                ++rects;
+                EXPECT_EQ(r.rect.alpha, 1) << "frame " << frame << ": the caption's strip is see-through";
+            }
         }
+        if (sprites == 0) continue;
+        ++frames_shown;
+        EXPECT_EQ(sprites, 9 + 2) << "frame " << frame << ": the plate's nine pieces, the picture and the padlock";
+        EXPECT_EQ(rects, card.start_mn == 3 ? 1 : 0) << "frame " << frame << ": the strip comes with the caption";
     }
-    EXPECT_EQ(sprites, 9 + 2) << "the plate's nine pieces, the picture and the padlock";
-    EXPECT_EQ(rects, 1);
+    EXPECT_GE(frames_shown, 12) << "the card shows through most of its slide and then stays";
+}
+
+// A card one can build from slides in on a plate as solid as a locked one; only its picture
+// fades in on it.
+TEST(ConstructionCardPlay, ACardsPlateAndPriceStripAreSolidAllThroughItsSlide) {
+    testing::RealGame g("card-plate-slide", 7);
+    g.enter("rm_maps_102", 150);
+    engine::World& w = g.w();
+    w.first<ob_sis_boi>()->aktiv_id = sistem(w).S[1].id_sold.get();
+    ob_k_str& card = open_card<ob_k_str>(w, 400, 410, num(StructureType::warehouse));
+    int frames_shown = 0;
+    for (int frame = 1; frame <= 15; ++frame) {
+        g.run("wait 1");
+        engine::DrawList list;
+        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+        static_cast<engine::Instance&>(card).draw(d);
+        int pieces = 0;
+        for (const engine::DrawRequest& r : list.requests()) {
+            if (r.kind == engine::DrawRequest::Kind::sprite && r.sprite.sheet == sheets::ui_card &&
+                r.sprite.alpha > 0) {
+                ++pieces;
+                EXPECT_EQ(r.sprite.alpha, 1) << "frame " << frame << ": the plate is see-through";
+            } else if (r.kind == engine::DrawRequest::Kind::rect && r.rect.alpha > 0) {
+                EXPECT_EQ(r.rect.alpha, 1) << "frame " << frame << ": the price's strip is see-through";
+            }
+        }
+        if (pieces > 0) ++frames_shown;
+    }
+    EXPECT_GE(frames_shown, 12);
 }
 
 // A locked card takes no tap and makes no sound, yet a tap on it must not seem ignored: once

@@ -18,6 +18,7 @@
 #include "game/core/sistem.h"
 #include "game/core/top_bar.h"
 #include "game/development/modification_cards.h"
+#include "game/development/promotion_cards.h"
 #include "game/development/skill_cards.h"
 #include "game/development/weapon_research.h"
 #include "game/exploration/debris.h"
@@ -379,6 +380,43 @@ TEST(SoldierBarPlay, ARecruitWhoCancelsThePromotionCardsGetsHisCarriedWeaponsRow
     }
     std::sort(codes.begin(), codes.end());
     EXPECT_EQ(codes, (std::vector<double>{11, 12, 13}));
+}
+
+// Each class card has its own cross beside its emblem; the word under it tells the player that
+// it leaves the screen rather than turning that class down, and it takes the cross's tap.
+TEST(SoldierBarPlay, EachPromotionCancelIsNamedUnderItsCrossOnItsOwnCardAndTheNameTakesItsTap) {
+    Night n;
+    n.select();
+    n.tap_button(SoldierCard::soldier_menu);
+    for (obosn_or1_k2& t : n.w().each<obosn_or1_k2>())
+        if (t.knop_kntr == static_cast<int>(MenuTab::armour)) n.tap_room(t.x, t.y);
+    n.run("wait 20");
+    std::vector<engine::Rect> cards;
+    for (const ob_osapg_un& c : n.w().each<ob_osapg_un>())
+        cards.push_back({c.x - ob_osapg_un::half_w, c.y - ob_osapg_un::half_h, c.x + ob_osapg_un::half_w,
+                         c.y + ob_osapg_un::half_h});
+    ASSERT_EQ(cards.size(), 3U) << "a recruit is offered three classes";
+    std::vector<engine::Rect> names;
+    for (const engine::DrawRequest& q : n.w().draw_list().requests())
+        if (q.kind == engine::DrawRequest::Kind::text && q.text.text == "CANCEL")
+            names.push_back(engine::request_cover(q, n.w().sheets()));
+    ASSERT_EQ(names.size(), 3U) << "one name for each card's cross";
+    for (const ob_otmen_k1& cross : n.w().each<ob_otmen_k1>()) {
+        const auto name = std::find_if(names.begin(), names.end(), [&](const engine::Rect& r) {
+            return std::abs((r.left + r.right) / 2 - cross.x) < 1 && r.top > cross.y;
+        });
+        ASSERT_NE(name, names.end()) << "a name under the cross at x " << cross.x;
+        const bool on_a_card = std::any_of(cards.begin(), cards.end(), [&](const engine::Rect& c) {
+            return name->left >= c.left && name->right <= c.right && name->bottom <= c.bottom;
+        });
+        EXPECT_TRUE(on_a_card) << "the name at x " << cross.x << " stays on its card";
+    }
+    const engine::Rect first = names.front();
+    const double class_before = sistem(n.w()).S[1].Bron;
+    n.tap_room((first.left + first.right) / 2, (first.top + first.bottom) / 2);
+    n.run("wait 20");
+    EXPECT_EQ(n.w().count<ob_knop_1>(), 0) << "the screen has gone";
+    EXPECT_EQ(sistem(n.w()).S[1].Bron, class_before) << "and nobody was promoted";
 }
 
 }  // namespace

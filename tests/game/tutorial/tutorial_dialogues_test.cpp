@@ -187,5 +187,41 @@ TEST(TrainingDialogues, AStagesSkipHandsOutNothingAndSavesNoKit) {
     EXPECT_EQ(r.s->str_save, 0);
 }
 
+TEST(TrainingDialogues, TheMapsLessonOnTheDriveHomeSaysTheSquadGoesToTheShelterFirst) {
+    // After an evacuation the map's first visit is the drive back to the shelter, which ends in
+    // the shelter's hall: the lesson may not send the player off to find the signal then.
+    struct Case {
+        const char* name;
+        TravelMode order;
+        bool shelter, leg_home;
+        bool home;
+    };
+    const Case cases[] = {
+        {"an ordinary visit", TravelMode::none, true, false, false},
+        {"the roads on offer", TravelMode::choose_next, true, false, false},
+        {"the evacuation's order pending", TravelMode::return_to_shelter, true, false, true},
+        {"the drive home under way", TravelMode::none, true, true, true},
+        {"an evacuation with no shelter yet", TravelMode::return_to_shelter, false, false, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        DialogueRoom r;
+        r.s->go_car = k.order;
+        if (k.shelter) {
+            r.s->shild_sv_x = 3700;
+            r.s->shild_sv_y = 350;
+        }
+        if (k.leg_home) r.s->map_leg = {true, 3950, 550, TravelMode::return_to_shelter};
+        ob_osn_chat& c = r.open(8177);
+        ASSERT_TRUE(load_page(c, dialogue_table()));
+        EXPECT_EQ(c.otvet_1A, k.home ? "On to the shelter" : "Find the main task");
+        EXPECT_EQ(c.text_osn.find("back to the shelter first") != std::string::npos, k.home);
+        EXPECT_NE(c.text_osn.find("ALICE's button"), std::string::npos) << "the lesson itself stays";
+        c.text_NT = 777;
+        ASSERT_TRUE(load_page(c, dialogue_table()));
+        EXPECT_EQ(c.Aktiv_D, 2);
+    }
+}
+
 }  // namespace
 }  // namespace holdout

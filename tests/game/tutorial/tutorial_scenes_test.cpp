@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <assets/sheet_ids.h>
+
+#include "engine/draw_list.h"
 #include "engine/world.h"
 #include "game/battle/tap_marker.h"
 #include "game/core/camera_target.h"
@@ -116,6 +119,29 @@ TEST(TrainingScenes, AtTheGateTheLessonsPostsAndTheCarStandInTheLessonsView) {
         ASSERT_NE(car, nullptr);
         EXPECT_TRUE(in_view(car->x - 140, car->y - 60) && in_view(car->x + 140, car->y - 60));
     }
+}
+
+// At the terminal the leader speaks of the tablets there: they lie on its desk, beside the
+// post he is sent to rather than under him, drawn in front of the room.
+TEST(TrainingScenes, TheTabletsTheLeaderSpeaksOfLieOnTheTerminalsDeskBesideHisPost) {
+    testing::RealGame g("tutorial-tablets");
+    g.enter("rm_train_A105");
+    engine::World& w = g.w();
+    for (osn_sis_mb& target : w.each<osn_sis_mb>()) target.x = 960;  // the view on the terminal
+    g.run("wait 60");
+    constexpr double post_x = 960, desk_left = 820, desk_right = 1180, desk_top = 1085;
+    int drawn = 0;
+    for (const engine::DrawRequest& r : w.draw_list().requests()) {
+        if (r.kind != engine::DrawRequest::Kind::sprite || r.sprite.sheet != sheets::kit_tablets) continue;
+        ++drawn;
+        EXPECT_EQ(r.space, engine::Space::room);
+        EXPECT_GT(r.sprite.x, post_x + 60) << "the tablets lie where the leader stands";
+        EXPECT_LE(r.sprite.x + 72, desk_right);
+        EXPECT_GE(r.sprite.x, desk_left);
+        EXPECT_DOUBLE_EQ(r.sprite.y, desk_top) << "the tablets float off the desk";
+        EXPECT_GT(r.sprite.alpha, 0.9);
+    }
+    EXPECT_EQ(drawn, 1);
 }
 
 }  // namespace

@@ -355,27 +355,45 @@ TEST(SquadMarker, WhileItsRoadsAreOfferedTheSquadsOwnPointKeepsItsLook) {
 TEST(SquadMarker, ThePinStaysWholeBelowTheTopBar) {
     // A view dragged until the squad's point is close under the top bar, or under it, would put
     // the pin under the bar: it hangs from the point then, its tip still at the point's ring,
-    // and from the bar's edge where that place on the ring is under the bar too.
+    // and from the bar's edge where that place on the ring is under the bar too. It stays there
+    // whole while the point is up to a pin's length past the view's top edge (a glide to a
+    // signal left the view at rest with the pin cut in half by the bar), then fades out.
     MarkerRoom r;
     ob_GPS_Otr& m = r.marker_at(102);
     r.room.frames(3);
     const double bar = top_bar_height;
-    for (const double point_below_bar : {300.0, 60.0, 10.0, -20.0, -40.0}) {
-        SCOPED_TRACE(point_below_bar);
+    struct Case {
+        double point_below_bar;  // the point's distance below the bar's edge (less than -bar: past the view's top)
+        double alpha_below;      // the pin drawn fainter than this (2: no fainter than usual; 0: not drawn)
+    };
+    for (const Case k : {Case{300, 2}, Case{60, 2}, Case{10, 2}, Case{-20, 2}, Case{-40, 2}, Case{-70, 2},
+                         Case{-130, 2}, Case{-160, 0.9}, Case{-200, 0}, Case{-600, 0}}) {
+        SCOPED_TRACE(k.point_below_bar);
         r.room.w().camera().x = m.x - 800;
-        r.room.w().camera().y = m.y - bar - point_below_bar;
+        r.room.w().camera().y = m.y - bar - k.point_below_bar;
         engine::DrawList list;
         engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
         m.draw(d);
         const engine::DrawRequest* pin = nullptr;
         for (const engine::DrawRequest& q : list.requests())
             if (q.kind == engine::DrawRequest::Kind::sprite && q.sprite.sheet == sheets::squad_pin) pin = &q;
+        if (k.alpha_below == 0) {
+            EXPECT_EQ(pin, nullptr) << "a pin far from its point, which is out of the view";
+            EXPECT_FALSE(m.pin_box().overlaps(r.room.w().camera().view())) << "nothing is there to tap";
+            continue;
+        }
         ASSERT_NE(pin, nullptr);
+        if (k.alpha_below < 2) {
+            EXPECT_LT(pin->sprite.alpha, k.alpha_below);
+            EXPECT_GT(pin->sprite.alpha, 0);
+        } else {
+            EXPECT_GE(pin->sprite.alpha, 0.75);
+        }
         const engine::Rect cover = engine::request_cover(*pin, testing::baked_data().sheets);
-        EXPECT_GE(cover.top, r.room.w().camera().y + bar);
+        EXPECT_GE(cover.top, r.room.w().camera().y + bar) << "nothing of it under the bar";
         const double seen_point_y = std::max(m.y, r.room.w().camera().y + bar);
         EXPECT_LT(std::abs((cover.top + cover.bottom) / 2 - seen_point_y), 110) << "the pin stays by its point";
-        EXPECT_EQ(pin->sprite.scale_y < 0, point_below_bar < 100) << "upright where there is room";
+        EXPECT_EQ(pin->sprite.scale_y < 0, k.point_below_bar < 100) << "upright where there is room";
     }
 }
 
