@@ -1,6 +1,7 @@
 #include "game/battle/marker_icons.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/draw_list.h"
 #include "game/battle/tap_marker.h"
@@ -209,6 +210,15 @@ void draw_pause_sign(engine::Draw& d, double x, double y, double scale, double a
 void draw_marker_pin(engine::Draw& d, double x, double y, double height, double scale, double alpha) {
     d.line(x, y, x, y - height * scale, 3 * scale, edge, edge, alpha);
     d.rect({x - 4 * scale, y - 2 * scale, x + 4 * scale, y + 2 * scale}, edge, alpha);
+}
+
+void draw_marker_beyond(engine::Draw& d, double x, double y, double side, double scale, double alpha) {
+    const Pen p{d, x, y, scale, alpha};
+    for (const auto& [width, colour] : {std::pair{7.0, plate}, std::pair{3.0, edge}}) {
+        p.line(-side * 14, 0, side * 20, 0, width, colour);
+        p.line(side * 12, -7, side * 20, 0, width, colour);
+        p.line(side * 12, 7, side * 20, 0, width, colour);
+    }
 }
 
 void draw_marker_hanging_pin(engine::Draw& d, double x, double y, double height, double scale, double alpha) {

@@ -37,6 +37,9 @@ void draw_pause_sign(engine::Draw& d, double x, double y, double scale, double a
 inline constexpr double label_icon_scale = 0.55;
 /// The pin from a marker's point on the floor up to its icon, `height` tall unscaled.
 void draw_marker_pin(engine::Draw& d, double x, double y, double height, double scale, double alpha);
+/// An arrow along the floor at a marker's foot, pointing out to `side` (-1 left, 1 right): the
+/// marker stands at the view's edge for a point farther that way.
+void draw_marker_beyond(engine::Draw& d, double x, double y, double side, double scale, double alpha);
 /// The pin of a marker moved down under the top bar or a panel that covers its point: it
 /// rises `height` from the plate's top at (x, y) to an arrowhead, so the marker reads as
 /// belonging to the floor up there rather than to the room it is drawn over.

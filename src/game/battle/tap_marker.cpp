@@ -80,28 +80,23 @@ bool is_post(double kind) {
     return kind == num(ControlPointKind::plain_point) || is_roof_post(kind);
 }
 
-/// An older marker, still standing, already covers the point.
-bool point_covered(const engine::World& w, const ob_tock_kk& self) {
-    for (const ob_tock_kk& other : w.each<ob_tock_kk>()) {
-        if (other.serial() >= self.serial()) break;
-        const engine::Rect b = other.bbox();
-        const bool on_box = self.x >= b.left && self.x <= b.right && self.y >= b.top && self.y <= b.bottom;
-        if (on_box || (other.x == self.x && other.y == self.y)) return true;
-    }
-    return false;
-}
-
 /// Where a marker's icon and pin stand: over its point, or, where the soldier panel at the
 /// bottom left of the view would hide them or they its figures, lifted over the panel's top
 /// edge, above the point the panel covers; likewise lifted over a
 /// button of the soldier bar that would be drawn over it. A marker that the view's
 /// left or right edge would cut stands just inside that edge instead, whole, over the same
-/// floor; one wholly beyond the edge stays where it is.
+/// floor. Of those wholly beyond an edge, the one nearest to the view on each floor stands
+/// there too, with an arrow at its foot pointing out to its point, so long as no other
+/// marker of that floor holds the edge: the wall spots at the ends of a street lay out of
+/// sight of the view a night opens with, and a newcomer took the monsters' side for one
+/// with no wall spot at all. The others beyond it stay where they are.
 struct MarkerPlace {
     double x;
     double pin_y;  ///< the pin's foot on the point; for a hanging marker the pin's top
     double icon_y;
     bool hanging = false;  ///< moved down past its own point: its pin rises to what covers it
+    /// -1 or 1 while it stands in for a point beyond the left or right edge; 0 over its point.
+    double beyond = 0;
 };
 
 /// How much higher than the others a marker's plate stands.
@@ -143,14 +138,51 @@ TopDrop below_top_bar(const engine::World& w, double x, double y, double icon_y,
     return {pin_top + hang_pin * scale - plate_top, true, pin_top};
 }
 
-MarkerPlace marker_place(const engine::World& w, double x, double y, double scale, double rise) {
+/// An older marker, still standing, already covers the point.
+bool point_covered(const engine::World& w, const ob_tock_kk& self) {
+    for (const ob_tock_kk& other : w.each<ob_tock_kk>()) {
+        if (other.serial() >= self.serial()) break;
+        const engine::Rect b = other.bbox();
+        const bool on_box = self.x >= b.left && self.x <= b.right && self.y >= b.top && self.y <= b.bottom;
+        if (on_box || (other.x == self.x && other.y == self.y)) return true;
+    }
+    return false;
+}
+
+/// The side (-1 left, 1 right) of the view's edge that the marker stands in at for its point
+/// wholly beyond that edge, or 0 where it does not. It does for the marker nearest to the view
+/// among those of its floor that stand at that edge or beyond it, the ones the edge cuts and
+/// those just inside it included, so that two plates never share the edge.
+double beyond_side(const engine::World& w, const ob_tock_kk& self) {
+    const engine::Rect view = w.camera().view();
+    const double keep = tap_marker_half + marker_edge_room;
+    if (view.width() < 6 * keep) return 0;
+    const double side = self.x < view.left - keep ? -1 : self.x > view.right + keep ? 1 : 0;
+    if (side == 0) return 0;
+    // Markers from here out to the edge's side hold it: the plate at the edge and a plate's
+    // width more.
+    const double from = side < 0 ? view.left + 3 * keep : view.right - 3 * keep;
+    for (const ob_tock_kk& other : w.each<ob_tock_kk>()) {
+        if (&other == &self || other.y != self.y || other.st_rash == 1 || other.Aktiv_D != ob_tock_kk::shown) continue;
+        const double out = side * (other.x - from);
+        if (out >= 0 && out < side * (self.x - from)) return 0;
+    }
+    return side;
+}
+
+MarkerPlace marker_place(const engine::World& w, double x, double y, double scale, double rise, double beyond = 0) {
     const double half = tap_marker_half * scale;
-    const double mx = inside_view_x(w, x, half + marker_edge_room * scale);
+    double mx = inside_view_x(w, x, half + marker_edge_room * scale);
+    if (beyond != 0) {
+        const engine::Rect view = w.camera().view();
+        const double keep = half + marker_edge_room * scale;
+        mx = beyond < 0 ? view.left + keep : view.right - keep;
+    }
     const TopDrop top = below_top_bar(w, mx, y, y - icon_lift - rise * scale, half, scale);
-    if (top.hanging) return {mx, top.pin_top, y - icon_lift - rise * scale + top.drop, true};
+    if (top.hanging) return {mx, top.pin_top, y - icon_lift - rise * scale + top.drop, true, beyond};
     // Only the plate comes down: the pin's foot stays on the point, its pin the shorter.
     const double icon_y = y - icon_lift - rise * scale + top.drop;
-    MarkerPlace place{mx, y, icon_y};
+    MarkerPlace place{mx, y, icon_y, false, beyond};
     const auto overlaps = [&](const engine::Rect& r, double gap) {
         return place.x + half > r.left && place.x - half < r.right && place.pin_y + 2 * scale > r.top - gap &&
                place.icon_y - half < r.bottom;
@@ -253,6 +285,9 @@ void ob_tock_kk::step() {
     // The box reaches up over the icon wherever it stands, lifted over the soldier panel or not,
     // and goes along where the icon stands inside the view's edge.
     const double rise = plate_rise(static_cast<MarkerIcon>(static_cast<int>(tip_kk)));
+    // A marker standing in at the edge for a point beyond it keeps its box over that point: the
+    // tap dispatch gives it the taps on its picture first (`tap_marker_standing_in_at`), and a
+    // tap beside the picture goes where it went before the marker was drawn there.
     const MarkerPlace place = marker_place(world(), x, y, 1, rise);
     constexpr double reach = tap_marker_half + box_margin;
     const double icon_top = place.icon_y - tap_marker_half - y, shift = place.x - x;
@@ -288,7 +323,7 @@ engine::Rect ob_tock_kk::drawn_box() const {
     if (st_rash == 1 || Aktiv_D != shown || Blok_Dop_klik > 0 || w.exists<ob_knop_1>() || w.exists<ob_knop_2>())
         return {0, 0, -1, -1};
     const auto icon = static_cast<MarkerIcon>(static_cast<int>(tip_kk));
-    const MarkerPlace place = marker_place(w, x, y, 1, plate_rise(icon));
+    const MarkerPlace place = marker_place(w, x, y, 1, plate_rise(icon), beyond_side(w, *this));
     if (place.hanging)
         return {place.x - tap_marker_half, place.pin_y, place.x + tap_marker_half, place.icon_y + tap_marker_half};
     return {place.x - tap_marker_half, place.icon_y - tap_marker_half, place.x + tap_marker_half, place.pin_y + 2};
@@ -312,7 +347,7 @@ void ob_tock_kk::draw(engine::Draw& d) {
         return;
     }
     const auto icon = static_cast<MarkerIcon>(static_cast<int>(tip_kk));
-    const MarkerPlace place = marker_place(world(), x, y, scale, plate_rise(icon));
+    const MarkerPlace place = marker_place(world(), x, y, scale, plate_rise(icon), beyond_side(w, *this));
     const double plate_top = place.icon_y - tap_marker_half * scale;
     if (place.hanging) {
         draw_marker_hanging_pin(d, place.x, plate_top, (plate_top - place.pin_y) / scale, scale, opacity);
@@ -328,6 +363,7 @@ void ob_tock_kk::draw(engine::Draw& d) {
         draw_locked_marker_icon(d, icon, place.x, place.icon_y, sign_scale, opacity);
     else
         draw_marker_icon(d, icon, place.x, place.icon_y, sign_scale, opacity);
+    if (place.beyond != 0 && !place.hanging) draw_marker_beyond(d, place.x, place.pin_y, place.beyond, scale, opacity);
     if (icon == MarkerIcon::search) {
         // Under its point, or under the plate of a marker hung from the bar.
         const double badge_y = place.hanging ? place.icon_y + tap_marker_half * scale + 2 : place.pin_y;
@@ -392,6 +428,14 @@ void close_tap_markers(engine::World& world) {
 void remove_tap_markers(engine::World& world) {
     world.destroy_all<ob_tock_kk>();
     drop_marker_request(world);
+}
+
+ob_tock_kk* tap_marker_standing_in_at(engine::World& world, double x, double y) {
+    for (ob_tock_kk& m : world.each<ob_tock_kk>())
+        if (m.st_rash == 0 && m.Aktiv_D == ob_tock_kk::shown && m.drawn_box().contains(x, y) &&
+            beyond_side(world, m) != 0)
+            return &m;
+    return nullptr;
 }
 
 }  // namespace holdout

@@ -91,5 +91,9 @@ bool mark_post_taken(engine::World& world, double target_x, double target_y);
 void close_tap_markers(engine::World& world);
 /// Every marker goes at once (the selected soldier died), and so does a pending request.
 void remove_tap_markers(engine::World& world);
+/// The shown marker that stands at the view's edge for a point beyond it and whose picture
+/// holds the room point, or null. Its point lies far from where it is drawn, so the nearest
+/// button to a tap on it is another: the tap dispatch asks for it first.
+ob_tock_kk* tap_marker_standing_in_at(engine::World& world, double x, double y);
 
 }  // namespace holdout

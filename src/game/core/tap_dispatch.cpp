@@ -3,6 +3,7 @@
 #include "engine/geometry.h"
 #include "engine/world.h"
 #include "game/battle/monster.h"
+#include "game/battle/tap_marker.h"
 #include "game/battle/wave_generator.h"
 #include "game/core/camera_target.h"
 #include "game/core/codes.h"
@@ -56,24 +57,27 @@ bool came_under_finger(const engine::World& w, const osn_knop& target) {
     return engine::point_distance(before.view_x, before.view_y, now.view_x, now.view_y) <= same_spot;
 }
 
+/// The button takes the click, unless it came under the finger after the press.
+void take_click(engine::World& w, osn_knop& target, Tap& tap) {
+    // A bar or a card that changes between press and release (a soldier dies and his bar
+    // gives way to the battle bar, a card opens) puts a new button under the finger: the
+    // tap was aimed at what was drawn there when it pressed, so the new one does not
+    // take it, and nothing under it does either. Nor does one that came under the spot of
+    // the tap just before, a moment ago: a quick second tap was meant for the first.
+    if ((tap.pressed_before > 0 && target.serial() >= tap.pressed_before) || came_under_finger(w, target)) {
+        tap.taken = tap.dropped = true;
+        return;
+    }
+    target.Aktiv_Klik = 1;
+    tap.taken = true;
+    tap.taker = target.serial();
+}
+
 /// A layer whose nearest member simply takes the click.
 template <class Layer>
 void button_layer(engine::World& w, double cx, double cy, double radius, Tap& tap) {
     if (tap.taken) return;
-    if (Layer* target = hit<Layer>(w, cx, cy, radius, tap)) {
-        // A bar or a card that changes between press and release (a soldier dies and his bar
-        // gives way to the battle bar, a card opens) puts a new button under the finger: the
-        // tap was aimed at what was drawn there when it pressed, so the new one does not
-        // take it, and nothing under it does either. Nor does one that came under the spot of
-        // the tap just before, a moment ago: a quick second tap was meant for the first.
-        if ((tap.pressed_before > 0 && target->serial() >= tap.pressed_before) || came_under_finger(w, *target)) {
-            tap.taken = tap.dropped = true;
-            return;
-        }
-        target->Aktiv_Klik = 1;
-        tap.taken = true;
-        tap.taker = target->serial();
-    }
+    if (Layer* target = hit<Layer>(w, cx, cy, radius, tap)) take_click(w, *target, tap);
 }
 
 /// What a tap does to the soldier nearest it.
@@ -182,6 +186,10 @@ void route(engine::World& w, Tap& tap, double near, double floor_near) {
     if (w.exists<ob_knop_1>()) return;
     button_layer<ob_knop_2>(w, tap.x, tap.y, near, tap);
     if (w.exists<ob_knop_2>()) return;
+    // A post's marker drawn at the view's edge for a point out beyond it takes a tap on its
+    // picture, though its point lies farther from the tap than other buttons.
+    if (ob_tock_kk* edge_marker = tap_marker_standing_in_at(w, tap.x, tap.y); edge_marker && !tap.taken)
+        take_click(w, *edge_marker, tap);
     button_layer<ob_knop_3>(w, tap.x, tap.y, near, tap);
     figure_layer(w, floor_near, tap);
     button_layer<ob_knop_5>(w, tap.x, tap.y + floor_hit_drop, floor_near, tap);
@@ -237,7 +245,7 @@ ob_osn_Un_pex* soldier_a_tap_selects(engine::World& w, double x, double y) {
     // or that holds the figures back by being open at all, leaves no soldier to pick.
     const double view_h = dispatch_view_height(w);
     if (hit<ob_map_koordnt>(w, x, y, view_h / 10, tap) || w.exists<ob_knop_1>() || w.exists<ob_knop_2>() ||
-        hit<ob_knop_3>(w, x, y, view_h / 10, tap))
+        tap_marker_standing_in_at(w, x, y) || hit<ob_knop_3>(w, x, y, view_h / 10, tap))
         return nullptr;
     ob_knop_4* figure = hit<ob_knop_4>(w, x, y + floor_hit_drop, view_h / 8, tap);
     if (!figure || !figure->is<ob_osn_Un_pex>()) return nullptr;

@@ -382,6 +382,71 @@ TEST(TapMarkers, AMarkerAtTheViewsEdgeStandsWholeJustInsideItAndATapThereSendsHi
     EXPECT_TRUE(sent || (soldier && soldier->ftgo_x == point_x));
 }
 
+TEST(TapMarkers, TheNearestMarkerBeyondTheViewsEdgeOnEachFloorStandsAtItAndATapThereSendsHim) {
+    testing::RealGame g("tap-markers-beyond");
+    // The hut over the cellar: its right wall spot and the trap spot past it lie out to the
+    // right of the view the night opens with; out to the left lie debris posts behind the
+    // building spots that the left edge cuts.
+    g.enter("rm_maps_107", 100);
+    g.run("wait 120");
+    g.run("tap-object 1 ob_Unit_A 0 -35");
+    g.run("wait 15");
+    engine::World& w = g.w();
+    const engine::Rect view = w.camera().view();
+    const auto marker_at = [&](double x, double y) -> const ob_tock_kk* {
+        for (const ob_tock_kk& m : w.each<ob_tock_kk>())
+            if (m.x == x && m.y == y) return &m;
+        return nullptr;
+    };
+    const ob_tock_kk* wall = marker_at(3400, 555);
+    const ob_tock_kk* trap = marker_at(3800, 555);
+    const ob_tock_kk* cut = marker_at(1400, 805);
+    const ob_tock_kk* behind = marker_at(1000, 805);
+    ASSERT_TRUE(wall && trap && behind);
+    ASSERT_NE(cut, nullptr) << "the marker the edge cuts was taken for one covering its point";
+    ASSERT_NE(marker_at(1400, 555), nullptr) << "the marker the edge cuts was taken for one covering its point";
+    ASSERT_GT(wall->x, view.right + marker_icon_half) << "the wall spot lies wholly beyond the view's edge";
+    ASSERT_LT(behind->x, view.left - marker_icon_half);
+    const auto inside = [&](const engine::Rect& b) {
+        return !b.empty() && b.left >= view.left + marker_edge_room - 1e-9 &&
+               b.right <= view.right - marker_edge_room + 1e-9;
+    };
+    const auto in_view = [&](const engine::Rect& b) {
+        return !b.empty() && b.right > view.left && b.left < view.right;
+    };
+    const engine::Rect at_edge = wall->drawn_box();
+    EXPECT_TRUE(inside(at_edge)) << "the wall spot's marker is not drawn whole in the view";
+    EXPECT_NEAR(at_edge.right, view.right - marker_edge_room, 0.5);
+    // The trap spot farther out stays where it is, and so does the debris post behind the
+    // building spot the edge cuts: one plate holds an edge of a floor.
+    EXPECT_FALSE(in_view(trap->drawn_box()));
+    EXPECT_TRUE(inside(cut->drawn_box()));
+    EXPECT_FALSE(in_view(behind->drawn_box()));
+    std::vector<engine::Rect> drawn;
+    for (const ob_tock_kk& m : w.each<ob_tock_kk>())
+        if (const engine::Rect b = m.drawn_box(); in_view(b)) drawn.push_back(b);
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        for (std::size_t j = i + 1; j < drawn.size(); ++j)
+            EXPECT_FALSE(drawn[i].left < drawn[j].right && drawn[j].left < drawn[i].right &&
+                         drawn[i].top < drawn[j].bottom && drawn[j].top < drawn[i].bottom)
+                << "two markers' plates overlap at " << drawn[i].left << ", " << drawn[i].top;
+    // An arrow at the marker's foot points out to its point.
+    bool arrow = false;
+    for (const engine::DrawRequest& r : w.draw_list().requests())
+        if (r.kind == engine::DrawRequest::Kind::line && r.space == engine::Space::room && r.line.y1 == r.line.y2 &&
+            r.line.x2 - r.line.x1 > 20 && r.line.x1 < at_edge.right && r.line.x2 > at_edge.left &&
+            std::abs(r.line.y1 - (at_edge.bottom - 2)) < 1)
+            arrow = true;
+    EXPECT_TRUE(arrow) << "no arrow out to the edge under the marker";
+    // A tap on it where it is drawn sends the soldier to the wall spot out of sight.
+    g.tap_room((at_edge.left + at_edge.right) / 2, (at_edge.top + at_edge.bottom) / 2 - 10);
+    g.run("wait 2");
+    bool sent = false;
+    for (const ob_osn_Unit& u : w.each<ob_osn_Unit>()) sent = sent || (u.d_ftgo_x == 3400 && u.d_ftgo_y == 555);
+    const ob_osn_Un_pex* soldier = w.first<ob_sis_boi>()->aktiv_id.get();
+    EXPECT_TRUE(sent || (soldier && soldier->ftgo_x == 3400)) << "the tap did not send him to the wall spot";
+}
+
 TEST(TapMarkers, AMarkerTheTopBarWouldHideStandsWholeBelowItAndOneOfAFloorAboveHangsFromIt) {
     MarkerRoom r;
     r.point(23, 400, 50);    // a post of the floor above the view, its floor line at the bar's rim

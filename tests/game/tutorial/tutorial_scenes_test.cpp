@@ -56,7 +56,16 @@ void tour(const std::string& scene, std::size_t fewest_posts) {
     for (const Point& p : posts) {
         SCOPED_TRACE(::testing::Message() << "post " << p.x << ", " << p.y);
         ASSERT_TRUE(select(g, *u));
-        g.tap_room(p.x, p.y - 25);
+        // Where its marker is drawn: over the point, or at the view's edge for one beyond it.
+        const ob_tock_kk* marker = nullptr;
+        for (const ob_tock_kk& m : w.each<ob_tock_kk>())
+            if (m.x == p.x && m.y == p.y) marker = &m;
+        ASSERT_NE(marker, nullptr);
+        const engine::Rect drawn = marker->drawn_box();
+        if (drawn.empty())
+            g.tap_room(p.x, p.y - 25);
+        else
+            g.tap_room((drawn.left + drawn.right) / 2, (drawn.top + drawn.bottom) / 2);
         int frames = 0;
         while (frames < 3000 && !(u->x == p.x && u->y == p.y && soldier_state::with_main(u->Cik_Ak))) {
             g.frames(1);
