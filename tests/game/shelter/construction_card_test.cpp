@@ -104,6 +104,14 @@ TEST(ConstructionCardPlay, ACardsFrameSlidesInFromTheLeftAndItsPictureRisesFromB
     EXPECT_DOUBLE_EQ(going_out - at_rest, -10 * x_gran_out);
 }
 
+/// What the card draws in the frame just run, on its own.
+engine::DrawList card_frame(ob_k_str& card) {
+    engine::DrawList list;
+    engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+    static_cast<engine::Instance&>(card).draw(d);
+    return list;
+}
+
 TEST(ConstructionCardPlay, ALockedEntryIsASolidCardFromTheFirstFrameOfItsSlide) {
     testing::RealGame g("locked-card", 7);
     g.enter("rm_maps_102", 150);
@@ -115,9 +123,7 @@ TEST(ConstructionCardPlay, ALockedEntryIsASolidCardFromTheFirstFrameOfItsSlide) 
     int frames_shown = 0;
     for (int frame = 1; frame <= 15; ++frame) {
         g.run("wait 1");
-        engine::DrawList list;
-        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
-        static_cast<engine::Instance&>(card).draw(d);
+        const engine::DrawList list = card_frame(card);
         int sprites = 0, rects = 0;
         for (const engine::DrawRequest& r : list.requests()) {
             if (r.kind == engine::DrawRequest::Kind::sprite && r.sprite.alpha > 0) {
@@ -149,9 +155,7 @@ TEST(ConstructionCardPlay, ACardsPlateAndPriceStripAreSolidAllThroughItsSlide) {
     int frames_shown = 0;
     for (int frame = 1; frame <= 15; ++frame) {
         g.run("wait 1");
-        engine::DrawList list;
-        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
-        static_cast<engine::Instance&>(card).draw(d);
+        const engine::DrawList list = card_frame(card);
         int pieces = 0;
         for (const engine::DrawRequest& r : list.requests()) {
             if (r.kind == engine::DrawRequest::Kind::sprite && r.sprite.sheet == sheets::ui_card &&
