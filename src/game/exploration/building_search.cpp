@@ -32,6 +32,8 @@ constexpr double slide_in_from = 25, slide_in_step = 0.5, slide_out_to = 10;
 constexpr double card_margin = 20, slide_pixels = card_margin / slide_in_from;
 /// The card's width, and the width of its picture's part, which it shows while it opens.
 constexpr double card_width = 600, card_picture_width = 190;
+/// The slide's last steps, in which the plate opens out to its whole width.
+constexpr double opening_steps = 5;
 constexpr int medications = 8;
 constexpr double least_richness = 10;
 
@@ -222,9 +224,10 @@ void ob_un_poisk::draw(engine::Draw& d) {
     const double slide = (start_mn == 3 && Aktiv_D != 2) ? 0 : x_gran;
     const double left = cam.x + card_margin - slide * slide_pixels, top = cam.y + 60;
     const double alpha = std::clamp(1 - slide / 25, 0.0, 1.0);
-    // The plate opens out from the picture as the card slides in, and folds back as it
-    // closes, so it is never a wide empty plate while its lines are not yet written on it.
-    const double open = Aktiv_D == 2 ? 1 - x_gran / slide_out_to : start_mn == 3 ? 1 : 1 - x_gran / slide_in_from;
+    // The picture slides in on a plate of its own width, which opens out only in the slide's
+    // last steps and folds back as the card closes, so the card is never a wide empty plate
+    // waiting for its lines.
+    const double open = Aktiv_D == 2 ? 1 - x_gran / slide_out_to : start_mn == 3 ? 1 : 1 - x_gran / opening_steps;
     const double eased = std::clamp(open, 0.0, 1.0);
     const double width = card_picture_width + (card_width - card_picture_width) * eased * eased * (3 - 2 * eased);
     const engine::Rect plate{left, top, left + width, top + 170};

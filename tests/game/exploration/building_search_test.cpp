@@ -183,6 +183,7 @@ TEST(BuildingSearch, TheResultCardOpensOutFromItsPictureAndIsWholeOnlyOnceItsLin
     }
     ASSERT_GT(sliding.size(), 10u) << "the slide-in was never drawn";
     EXPECT_LT(sliding.front(), 260) << "the first frame shows the picture on a narrow plate";
+    EXPECT_LT(sliding[sliding.size() * 3 / 4], 260) << "the plate opens out only at the end of the slide";
     EXPECT_TRUE(std::is_sorted(sliding.begin(), sliding.end())) << "the plate only opens while it slides in";
     EXPECT_LT(sliding.back(), held);
     EXPECT_GE(held, 600) << "held, the plate is whole";
