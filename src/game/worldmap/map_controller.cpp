@@ -232,12 +232,31 @@ void ob_load_map::pulse() {
     pulse_between(tm_koff, tm_obrt_A, 0.2, 1, 10);
 }
 
+namespace {
+// A signal marker stands this far right of and above its place, and rises with its pulse.
+constexpr double signal_dx = 20, signal_lift = 50;
+// Half the goal ring's picture, and the pulse's widest reach (it turns back just past 10).
+constexpr double signal_ring_half = 65, signal_pulse_reach = 10.2;
+}  // namespace
+
+std::vector<engine::Rect> ob_load_map::signal_reaches() const {
+    std::vector<engine::Rect> reaches;
+    const double half = signal_ring_half * (0.5 + signal_pulse_reach / 100);
+    for (const MapSignal* m : {&story, &site, &sos}) {
+        if (m->icon <= 0) continue;
+        const double sx = m->x + signal_dx;
+        reaches.push_back(
+            {sx - half, m->y - signal_lift - signal_pulse_reach / 2 - half, sx + half, m->y - signal_lift + half});
+    }
+    return reaches;
+}
+
 void ob_load_map::draw(engine::Draw& d) {
     const double scale = 0.5 + tm_koff / 100;
     for (const MapSignal* m : {&story, &site, &sos}) {
         if (m->icon <= 0) continue;
         // The mission's own icon in the goal ring, so the place tells what waits there.
-        const double sx = m->x + 20, sy = m->y - 50 - tm_koff / 2, alpha = 0.75 - tm_koff / 100;
+        const double sx = m->x + signal_dx, sy = m->y - signal_lift - tm_koff / 2, alpha = 0.75 - tm_koff / 100;
         d.sprite(sheets::ris_znach_miss, m->icon, sx, sy, scale, scale, 0, engine::Color::white(), alpha);
         d.sprite(sheets::r_poisk_A, 0, sx, sy, scale, scale, 0, engine::Color::white(), alpha);
     }

@@ -4,7 +4,9 @@
 // points back in one of the map save modes.
 
 #include <string_view>
+#include <vector>
 
+#include "engine/geometry.h"
 #include "game/core/fields.h"
 #include "game/save/region_record.h"
 
@@ -66,6 +68,9 @@ public:
     void save_walk(bool regrow);
     /// `skr_res_agr`: one night's regrowth of the ten slots, while regrowth is pending.
     void skr_res_agr();
+    /// What the signal markers shown cover, each over its whole pulse, so that what stands
+    /// near them can keep clear of them without stepping to and fro.
+    std::vector<engine::Rect> signal_reaches() const;
 
 private:
     void serve_save();

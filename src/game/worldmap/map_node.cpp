@@ -15,6 +15,7 @@
 #include "game/core/top_bar.h"
 #include "game/exploration/debris_roll.h"
 #include "game/worldmap/map_bar.h"
+#include "game/worldmap/map_controller.h"
 #include "game/worldmap/map_graph.h"
 #include "game/worldmap/squad_marker.h"
 
@@ -314,11 +315,26 @@ void ob_osnmap_a::draw_leg_hours(engine::Draw& d, const ob_GPS_Otr& squad, const
     // beyond the top edge would otherwise come down under the bar, onto those of one in sight.
     if (x < left || x > view.right || y < view.top || y > view.bottom) return;
     // Like the values, the hours keep whole inside the view and out from under its bars.
-    const double vx =
+    double vx =
         std::clamp(x, left + view_margin + leg_hours_half_width, view.right - view_margin - leg_hours_half_width);
     double vy = std::max(y - leg_hours_lift, top + view_margin + leg_hours_half_height);
     // Where the value rows have gone over the point, the hours stand over them, not on them.
     if (values.shown && values.level < 0) vy = values.y + values.level - leg_hours_over_rows;
+    // A signal's ring stands just over its place, where the hours go: they step aside of it,
+    // to the right where the view has room, or else to the left.
+    if (const ob_load_map* map = world().first<ob_load_map>()) {
+        for (const engine::Rect& ring : map->signal_reaches()) {
+            const engine::Rect plate{vx - leg_hours_half_width, vy - leg_hours_half_height, vx + leg_hours_half_width,
+                                     vy + leg_hours_half_height};
+            if (!plate.overlaps(ring)) continue;
+            const double to_right = ring.right + view_margin + leg_hours_half_width;
+            const double to_left = ring.left - view_margin - leg_hours_half_width;
+            if (to_right <= view.right - view_margin - leg_hours_half_width)
+                vx = to_right;
+            else if (to_left >= left + view_margin + leg_hours_half_width)
+                vx = to_left;
+        }
+    }
     d.sprite(sheets::map_marks, 0, vx, vy, leg_hours_plate_scale, 1.1, 0, engine::Color::white(), value_plate_alpha);
     d.text(vx, vy, "-" + whole(hours) + ":00", centred_style(fonts::small_bold, engine::Color::white()));
 }

@@ -527,6 +527,50 @@ TEST(SquadMarker, EveryOfferedPlaceShowsTheHoursItsLegWillTake) {
         }
 }
 
+TEST(SquadMarker, AnOfferedPlacesHoursStepAsideOfASignalOverIt) {
+    // A signal standing on an offered place put its ring over the hours' plate, so that only
+    // a corner of "-12:00" showed. The hours step aside of the ring, to the left when the
+    // view's right edge leaves no room.
+    MarkerRoom r;
+    r.s.vremia = 24;
+    r.s.go_car = TravelMode::choose_next;
+    r.s.x_coor_car = find_map_node(102)->x;
+    r.s.y_coor_car = find_map_node(102)->y;
+    // The map brings its own squad marker.
+    auto& map = r.room.w().create<ob_load_map>(0, 0);
+    map.start_load = 2;
+    map.load_signal = 0;
+    r.room.frames(5);
+    const ob_osnmap_a* target = nullptr;
+    for (const ob_osnmap_a& n : r.room.w().each<ob_osnmap_a>())
+        if (n.klik_GO == 1) target = &n;
+    ASSERT_NE(target, nullptr);
+    map.sos = {target->x, target->y, 5};
+    engine::Camera& cam = r.room.w().camera();
+    for (const double room_right : {800.0, 60.0}) {
+        SCOPED_TRACE(room_right);
+        cam.x = target->x + room_right - cam.view().width();
+        cam.y = target->y - 450;
+        r.room.frames(1);
+        ASSERT_EQ(target->klik_GO, 1);
+        const engine::Rect view = cam.view();
+        int shown = 0;
+        for (const engine::DrawRequest& d : r.room.w().draw_list().requests()) {
+            if (d.kind != engine::DrawRequest::Kind::text || d.text.text != "-12:00") continue;
+            const double hx = d.text.layout.anchor_x, hy = d.text.layout.anchor_y;
+            if (std::abs(hx - target->x) > 150 || std::abs(hy - target->y) > 80) continue;
+            ++shown;
+            const engine::Rect plate{hx - 36.8, hy - 12, hx + 36.8, hy + 12};
+            for (const engine::Rect& ring : map.signal_reaches()) EXPECT_FALSE(plate.overlaps(ring));
+            EXPECT_LE(plate.right, view.right);
+            if (room_right < 100) {
+                EXPECT_LT(hx, target->x);
+            }
+        }
+        EXPECT_EQ(shown, 1);
+    }
+}
+
 TEST(SquadMarker, APaidFareStaysOrderedUntilTheSquadSetsOff) {
     // The ship's or plane's fare is paid on leaving the location: until a port or airport is
     // tapped the order stays in the global state (and so in any save taken meanwhile), each
