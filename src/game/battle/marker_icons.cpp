@@ -17,6 +17,8 @@ constexpr engine::Color danger = engine::Color::hex(0xd8433a);
 constexpr engine::Color rust = engine::Color::hex(0xa4552f);
 constexpr engine::Color stone = engine::Color::hex(0x8d949c);
 constexpr engine::Color locked_grey = engine::Color::hex(0x8a8f96);
+constexpr engine::Color sand = engine::Color::hex(0xc7a867);
+constexpr engine::Color sand_seam = engine::Color::hex(0x8c7443);
 constexpr double half = marker_icon_half;
 
 /// Shapes in the icon's own units (-22..22), placed and scaled around its centre.
@@ -56,20 +58,22 @@ void ring(const Pen& p, double x, double y, double r, double w, engine::Color c)
 
 /// A round gun sight of radius `r` centred on (x, y): the ring, its three ticks and the red dot.
 void gun_sight(const Pen& p, double x, double y, double r) {
-    ring(p, x, y, r, 3, sign);
+    ring(p, x, y, r, 4, sign);
     p.line(x, y - r - 4, x, y - r + 3, 3, edge);
     p.line(x - r - 7, y, x - r, y, 3, edge);
     p.line(x + r, y, x + r + 7, y, 3, edge);
     p.rect(x - 2, y - 2, x + 2, y + 2, danger);
 }
 
-/// A round gun sight over a row of sandbags: a place to stand and shoot from. A plain arrow
-/// here read as "go down", and soldiers were left idle beside their posts.
+/// A bold gun sight over a row of sandbags: a place to stand and shoot from. A plain arrow
+/// here read as "go down", and soldiers were left idle beside their posts. The bags are sand,
+/// not stone, so that the post never reads as a heap of rubble.
 void post(const Pen& p) {
     gun_sight(p, 0, -5, 10);
-    p.rect(-17, 10, -7, 16, stone);
-    p.rect(-5, 10, 5, 16, stone);
-    p.rect(7, 10, 17, 16, stone);
+    for (const double l : {-18.0, -6.0, 6.0}) {
+        p.rect(l, 10, l + 11, 17, sand);
+        p.line(l + 2, 13.5, l + 9, 13.5, 1, sand_seam);
+    }
 }
 
 void crosshair(const Pen& p) {
@@ -113,22 +117,36 @@ void rubble(const Pen& p) {
     p.rect(11, 1, 18, 10, edge);
 }
 
-/// The post's sight, or the roof post's crosshair, over a heap of stones with a shovel in it:
-/// a post under rubble, which the soldier clears and then holds. The bare heap told only of
-/// the digging, and at a location whose posts all lie under rubble no marker read as a post.
+/// A heap of broken stones with a shovel stuck in it, and the post it buries only as a small
+/// grey sight (or the roof post's crosshair) peeping out at its corner: a post under rubble,
+/// which the soldier clears and then holds. Drawn with the plain post's big sight it read as
+/// the same marker, and newcomers took every post for a pile to dig.
 void buried_post(const Pen& p, bool roof) {
     if (roof) {
-        p.rect(-9, -16, 9, 2, sign, true);
-        p.line(0, -20, 0, 6, 3, edge);
-        p.line(-14, -7, 14, -7, 3, edge);
+        p.rect(-17, -17, -9, -9, locked_grey, true);
+        p.line(-13, -20, -13, -6, 2, locked_grey);
+        p.line(-20, -13, -6, -13, 2, locked_grey);
     } else {
-        gun_sight(p, -2, -7, 9);
+        ring(p, -13, -13, 5, 2, locked_grey);
+        p.line(-13, -20, -13, -17, 2, locked_grey);
+        p.line(-20, -13, -17, -13, 2, locked_grey);
+        p.line(-9, -13, -6, -13, 2, locked_grey);
     }
-    p.rect(-18, 10, -9, 17, stone);
-    p.rect(-8, 8, 2, 17, rust);
-    p.rect(3, 11, 10, 17, stone);
-    p.line(14, -2, 17, 12, 3, edge);
-    p.rect(13, 11, 19, 18, edge);
+    // Three courses of stones stepping up into a mound.
+    p.rect(-19, 10, -11, 18, stone);
+    p.rect(-10, 10, -1, 18, rust);
+    p.rect(0, 10, 8, 18, stone);
+    p.rect(9, 11, 15, 18, rust);
+    p.rect(-15, 3, -7, 9, rust);
+    p.rect(-6, 2, 3, 9, stone);
+    p.rect(4, 4, 11, 9, stone);
+    p.rect(-9, -4, -2, 1, stone);
+    p.rect(-1, -3, 6, 1, rust);
+    p.rect(-5, -9, 1, -5, stone);
+    // The shovel driven into the heap's flank.
+    p.line(18, -17, 15, 2, 3, edge);
+    p.line(14, -17, 21, -17, 3, edge);
+    p.rect(11, 1, 19, 9, edge);
 }
 
 void flag(const Pen& p) {

@@ -671,5 +671,48 @@ TEST(TapMarkers, ASoldierChosenAndStruckDownInOneFrameLeavesNoMarkersWithNobodyT
     EXPECT_GT(w.count<ob_tock_kk>(), 0);
 }
 
+/// What a marker's sign draws, read off its draw list: how wide its white sight reaches and how
+/// much of it is heap (grey and rust stones).
+struct SignLook {
+    double sight_width = 0;
+    double heap_area = 0;
+};
+
+template <class DrawFn>
+SignLook look_of(DrawFn draw) {
+    engine::DrawList list;
+    engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+    draw(d);
+    const engine::Color white = engine::Color::hex(0xf2efe6), stone = engine::Color::hex(0x8d949c),
+                        rust = engine::Color::hex(0xa4552f);
+    double left = 1e9, right = -1e9;
+    SignLook look;
+    for (const auto& q : list.requests()) {
+        if (q.kind == engine::DrawRequest::Kind::line && q.line.from == white) {
+            left = std::min({left, q.line.x1, q.line.x2});
+            right = std::max({right, q.line.x1, q.line.x2});
+        }
+        if (q.kind == engine::DrawRequest::Kind::rect && !q.rect.outline &&
+            (q.rect.color == stone || q.rect.color == rust))
+            look.heap_area += q.rect.rect.width() * q.rect.rect.height();
+    }
+    look.sight_width = right > left ? right - left : 0;
+    return look;
+}
+
+TEST(MarkerIcons, APostUnderRubbleReadsAsAHeapNotAsThePlainPost) {
+    // Both once showed the same big white sight over a row of blocks, and a newcomer took every
+    // post for debris. The plain post keeps its bold sight on sandbags; the buried one is a heap
+    // with the sight only small and grey.
+    const SignLook plain = look_of([](engine::Draw& d) { draw_marker_icon(d, MarkerIcon::post, 0, 0, 1, 1); });
+    for (const bool roof : {false, true}) {
+        const SignLook buried = look_of([roof](engine::Draw& d) { draw_buried_post(d, roof, 0, 0, 1, 1); });
+        EXPECT_GE(plain.sight_width, 18) << "the post's own sight stays bold";
+        EXPECT_EQ(plain.heap_area, 0) << "its sandbags are not stones";
+        EXPECT_EQ(buried.sight_width, 0) << "roof " << roof << ": no bright sight on the heap";
+        EXPECT_GE(buried.heap_area, 400) << "roof " << roof << ": a heap, not a row of three stones";
+    }
+}
+
 }  // namespace
 }  // namespace holdout
