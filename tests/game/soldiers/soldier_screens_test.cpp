@@ -61,6 +61,12 @@ struct Screens {
             if (c.knop_kntr == code) return &c;
         return nullptr;
     }
+    /// The backpack's cards, opened and slid in.
+    void open_backpack() {
+        ob_mn_ryczak::open(w());
+        room.frames(4);
+    }
+    ob_mn_ryczak& backpack(BackpackCard kind) { return *card<ob_mn_ryczak>(num(kind)); }
     /// A tap on a card, served once it is in.
     template <class Card>
     void tap(Card& c) {
@@ -72,8 +78,7 @@ struct Screens {
 
 TEST(SoldierScreens, BackpackKitsHealAndRefuseWhereNothingIsWrong) {
     Screens t;
-    ob_mn_ryczak::open(t.w());
-    t.room.frames(4);
+    t.open_backpack();
     auto* large = t.card<ob_mn_ryczak>(num(BackpackCard::large_kit));
     auto* small = t.card<ob_mn_ryczak>(num(BackpackCard::small_kit));
     ASSERT_NE(large, nullptr);
@@ -107,10 +112,9 @@ TEST(SoldierScreens, ATreatmentCountsInHisRecordBeforeHisNextNeedsCycle) {
     // changes it: what the tablet did must already stand in his record, clamped as his cycle
     // would, while the unit keeps its own figures until then.
     Screens t;
-    ob_mn_ryczak::open(t.w());
-    t.room.frames(4);
-    auto& tablets = *t.card<ob_mn_ryczak>(num(BackpackCard::analgesic));
-    auto& large = *t.card<ob_mn_ryczak>(num(BackpackCard::large_kit));
+    t.open_backpack();
+    auto& tablets = t.backpack(BackpackCard::analgesic);
+    auto& large = t.backpack(BackpackCard::large_kit);
     t.u.tm_cikl_1 = -1000;  // no needs cycle in this test
     t.u.HP = 80, t.u.ZD = 50, t.u.KT = 0, t.u.RD = 0;
     t.s.S[1].HP = 80, t.s.S[1].ZD = 50;
@@ -136,11 +140,10 @@ TEST(SoldierScreens, ATreatmentCountsInHisRecordBeforeHisNextNeedsCycle) {
 
 TEST(SoldierScreens, BackpackStimulantGrenadeAndExplosiveRounds) {
     Screens t;
-    ob_mn_ryczak::open(t.w());
-    t.room.frames(4);
-    auto& vit = *t.card<ob_mn_ryczak>(num(BackpackCard::vitamins));
-    auto& grenade = *t.card<ob_mn_ryczak>(num(BackpackCard::grenade));
-    auto& ammo = *t.card<ob_mn_ryczak>(num(BackpackCard::explosive_ammo));
+    t.open_backpack();
+    auto& vit = t.backpack(BackpackCard::vitamins);
+    auto& grenade = t.backpack(BackpackCard::grenade);
+    auto& ammo = t.backpack(BackpackCard::explosive_ammo);
 
     // A running stimulant: no cue and no stock taken; with none in stock the refusal plays anyway.
     t.u.tm_VTM = 50;
@@ -186,8 +189,7 @@ TEST(SoldierScreens, EveryPointOfABackpackTileIsTakenByItsItem) {
     Screens t;
     t.s.vig_drod = 1;  // all twelve cards, the drone's too
     t.w().create<osn_sis_mb>(800, 450);
-    ob_mn_ryczak::open(t.w());
-    t.room.frames(4);
+    t.open_backpack();
     ASSERT_EQ(t.w().count<ob_mn_ryczak>(), 12);
     for (ob_mn_ryczak& c : t.w().each<ob_mn_ryczak>()) {
         const engine::Rect tile = c.tile_at(c.x, c.y);
@@ -212,7 +214,7 @@ TEST(SoldierScreens, TheBackpackWaitsForItsFirstTapAndGoesWhenTheSelectionEnds) 
     ob_mn_ryczak::open(t.w());
     t.s.rz_pak = 1;
     t.u.ED = 50;
-    auto& ration = *t.card<ob_mn_ryczak>(num(BackpackCard::ration));
+    auto& ration = t.backpack(BackpackCard::ration);
     ration.Aktiv_Klik = 1;  // in its first frame
     t.room.frames(4);
     EXPECT_EQ(t.u.ED, 70) << "the early tap was served once the card was in";
