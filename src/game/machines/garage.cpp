@@ -155,7 +155,7 @@ void ob_k_garage::step() {
     }
     if (knop_kntr == garage_gun_hint) blokklika = num(CardLock::hint);
     if (start_mn == num(CardEntry::created)) {
-        depth = -9000;
+        depth = dimmed_panel_card_depth;
         box = engine::Rect{-half_w, -half_h, half_w, half_h};
         if (const ob_sis_boi* battle = world().first<ob_sis_boi>()) soldier = battle->aktiv_id;
     }

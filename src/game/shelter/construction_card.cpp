@@ -27,7 +27,7 @@ namespace holdout {
 
 namespace {
 
-constexpr double card_depth = -9000;
+constexpr double card_depth = dimmed_panel_card_depth;  ///< every panel of these cards is dimmed behind them
 constexpr double build_voice = 155;  ///< `Klass_3`: the soldier's "I'll build it", per voice set +1000
 constexpr double max_stoves = 5;
 constexpr engine::Color amber = engine::Color::hex(0xeea62d);

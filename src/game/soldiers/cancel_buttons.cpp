@@ -16,7 +16,7 @@ namespace holdout {
 
 namespace {
 
-constexpr double button_depth = -9500;
+constexpr double button_depth = cancel_button_depth;
 constexpr double close_icon = 0;      ///< frame of the interface sheet
 constexpr double sink_per_unit = 10;  ///< px the icon sits lower per slide unit
 constexpr double dim_spread = 15;     ///< px each half of the dimming moves out per slide unit

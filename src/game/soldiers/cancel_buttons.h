@@ -66,6 +66,12 @@ protected:
     bool act() override;
 };
 
+/// How deep both cancel buttons draw; the second-layer one draws its dimming there too.
+inline constexpr double cancel_button_depth = -9500;
+/// How deep the cards of a panel that the second-layer cancel dims draw: in front of the
+/// dimming, so that it lies behind them as their backdrop and never crosses their plates.
+inline constexpr double dimmed_panel_card_depth = cancel_button_depth - 10;
+
 /// Opens a second-layer cancel button at a layout place, with or without the dimming.
 ob_otmen_k2& open_cancel_k2(engine::World& world, double xto, double yto, bool dimmed);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,8 +15,11 @@
 #include "game/core/codes.h"
 #include "game/core/menu_card.h"
 #include "game/core/sistem.h"
+#include "game/machines/garage.h"
 #include "game/real_game.h"
 #include "game/shelter/construction_card.h"
+#include "game/soldiers/cancel_buttons.h"
+#include "game/soldiers/soldier.h"
 
 namespace holdout {
 namespace {
@@ -169,6 +174,61 @@ TEST(ConstructionCardPlay, ACardsPlateAndPriceStripAreSolidAllThroughItsSlide) {
         if (pieces > 0) ++frames_shown;
     }
     EXPECT_GE(frames_shown, 12);
+}
+
+// The panels that dim the scene behind them: the dimming, parting at the view's centre while it
+// fades in and out, lies under every card, so no band of it crosses a card's plate.
+TEST(ConstructionCardPlay, ThePanelsDimmingLiesUnderItsCardsAllThroughTheSlide) {
+    struct Panel {
+        const char* name;
+        const char* scene;
+        std::function<void(engine::World&, ob_osn_Un_pex&)> open;
+    };
+    const Panel panels[] = {
+        {"build panel", "rm_maps_102", [](engine::World& w, ob_osn_Un_pex&) { open_build_panel(w); }},
+        {"trap panel", "rm_maps_102",
+         [](engine::World& w, ob_osn_Un_pex&) {
+             sistem(w).lov_drkl = sistem(w).lov_klpr = 1;
+             open_trap_panel(w);
+         }},
+        {"garage menu", "rm_maps_201",
+         [](engine::World& w, ob_osn_Un_pex& soldier) {
+             str_Avto_L& left = w.create<str_Avto_L>(4500, 805);
+             str_Avto_R& right = w.create<str_Avto_R>(4700, 805);
+             left.Aktiv_A = right.Aktiv_A = 1;
+             EXPECT_TRUE(open_garage_menu(w, soldier));
+         }},
+    };
+    constexpr engine::Color dim = engine::Color::hex(0x0e141b);
+    for (const Panel& panel : panels) {
+        SCOPED_TRACE(panel.name);
+        testing::RealGame g("dimmed-panel", 7);
+        g.enter(panel.scene, 150);
+        engine::World& w = g.w();
+        ob_osn_Un_pex* soldier = sistem(w).S[1].id_sold.get();
+        ASSERT_NE(soldier, nullptr);
+        w.first<ob_sis_boi>()->aktiv_id = soldier;
+        panel.open(w, *soldier);
+        int frames_both = 0;
+        for (int frame = 1; frame <= 30; ++frame) {
+            if (frame == 16) close_layer_2(w);
+            g.run("wait 1");
+            std::ptrdiff_t last_dimming = -1, first_plate = -1;
+            const std::vector<engine::DrawRequest>& list = w.draw_list().requests();
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                const engine::DrawRequest& r = list[i];
+                if (r.kind == engine::DrawRequest::Kind::rect && !r.rect.outline && r.rect.color == dim &&
+                    r.rect.alpha > 0 && r.rect.alpha < 1 && r.rect.rect.right - r.rect.rect.left > 400)
+                    last_dimming = static_cast<std::ptrdiff_t>(i);
+                if (r.kind == engine::DrawRequest::Kind::sprite && r.sprite.sheet == sheets::ui_card && first_plate < 0)
+                    first_plate = static_cast<std::ptrdiff_t>(i);
+            }
+            if (last_dimming < 0 || first_plate < 0) continue;
+            ++frames_both;
+            EXPECT_LT(last_dimming, first_plate) << "frame " << frame << ": the dimming is drawn over a card";
+        }
+        EXPECT_GE(frames_both, 10) << "the cards show over the dimming while it fades in, stays and fades out";
+    }
 }
 
 // A locked card takes no tap and makes no sound, yet a tap on it must not seem ignored: once
