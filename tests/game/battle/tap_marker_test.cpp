@@ -671,11 +671,30 @@ TEST(TapMarkers, ASoldierChosenAndStruckDownInOneFrameLeavesNoMarkersWithNobodyT
     EXPECT_GT(w.count<ob_tock_kk>(), 0);
 }
 
-/// What a marker's sign draws, read off its draw list: how wide its white sight reaches and how
-/// much of it is heap (grey and rust stones).
+/// How far apart two colours stand in lightness, as a contrast ratio (1 to 21).
+double contrast(engine::Color a, engine::Color b) {
+    const auto lum = [](engine::Color c) {
+        const auto lin = [](double v) {
+            v /= 255;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+    };
+    const double la = lum(a), lb = lum(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+/// What a marker's sign draws, read off its draw list: how wide its white sight reaches, how
+/// much of it is heap (grey and rust stones), whether it has the sight's red dot, and the sight
+/// in the plate's top left corner: how wide it reaches, and how its palest stroke stands out of
+/// the plate.
 struct SignLook {
     double sight_width = 0;
     double heap_area = 0;
+    bool red_dot = false;
+    double corner_width = 0;
+    double corner_contrast = 1;
+    bool corner_in_stone = false;
 };
 
 template <class DrawFn>
@@ -684,33 +703,55 @@ SignLook look_of(DrawFn draw) {
     engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
     draw(d);
     const engine::Color white = engine::Color::hex(0xf2efe6), stone = engine::Color::hex(0x8d949c),
-                        rust = engine::Color::hex(0xa4552f);
-    double left = 1e9, right = -1e9;
+                        rust = engine::Color::hex(0xa4552f), plate = engine::Color::hex(0x1c232b),
+                        amber = engine::Color::hex(0xffc46b), red = engine::Color::hex(0xd8433a);
+    double left = 1e9, right = -1e9, corner_left = 1e9, corner_right = -1e9;
     SignLook look;
     for (const auto& q : list.requests()) {
-        if (q.kind == engine::DrawRequest::Kind::line && q.line.from == white) {
-            left = std::min({left, q.line.x1, q.line.x2});
-            right = std::max({right, q.line.x1, q.line.x2});
+        if (q.kind == engine::DrawRequest::Kind::line) {
+            if (q.line.from == white) {
+                left = std::min({left, q.line.x1, q.line.x2});
+                right = std::max({right, q.line.x1, q.line.x2});
+            }
+            const bool corner = std::max(q.line.x1, q.line.x2) < 0 && std::max(q.line.y1, q.line.y2) < 0;
+            if (corner && !(q.line.from == amber)) {
+                corner_left = std::min({corner_left, q.line.x1, q.line.x2});
+                corner_right = std::max({corner_right, q.line.x1, q.line.x2});
+                look.corner_contrast = std::max(look.corner_contrast, contrast(q.line.from, plate));
+                look.corner_in_stone = look.corner_in_stone || q.line.from == stone || q.line.from == rust;
+            }
         }
-        if (q.kind == engine::DrawRequest::Kind::rect && !q.rect.outline &&
-            (q.rect.color == stone || q.rect.color == rust))
-            look.heap_area += q.rect.rect.width() * q.rect.rect.height();
+        if (q.kind == engine::DrawRequest::Kind::rect && !q.rect.outline) {
+            if (q.rect.color == stone || q.rect.color == rust)
+                look.heap_area += q.rect.rect.width() * q.rect.rect.height();
+            look.red_dot = look.red_dot || q.rect.color == red;
+        }
     }
     look.sight_width = right > left ? right - left : 0;
+    look.corner_width = corner_right > corner_left ? corner_right - corner_left : 0;
     return look;
 }
 
-TEST(MarkerIcons, APostUnderRubbleReadsAsAHeapNotAsThePlainPost) {
+TEST(MarkerIcons, APostUnderRubbleReadsAsAHeapWithASmallPaleSightNotAsThePlainPost) {
     // Both once showed the same big white sight over a row of blocks, and a newcomer took every
-    // post for debris. The plain post keeps its bold sight on sandbags; the buried one is a heap
-    // with the sight only small and grey.
+    // post for debris. The plain post keeps its bold sight with its red dot on sandbags; the
+    // buried one is a heap with only a small sight in its corner, pale enough to read on the
+    // dark plate in a dark room or a lit one, and not in the stones' grey, where it read as one
+    // more stone.
     const SignLook plain = look_of([](engine::Draw& d) { draw_marker_icon(d, MarkerIcon::post, 0, 0, 1, 1); });
+    EXPECT_GE(plain.sight_width, 18) << "the post's own sight stays bold";
+    EXPECT_TRUE(plain.red_dot);
+    EXPECT_EQ(plain.heap_area, 0) << "its sandbags are not stones";
     for (const bool roof : {false, true}) {
+        SCOPED_TRACE(roof ? "a roof post" : "a post");
         const SignLook buried = look_of([roof](engine::Draw& d) { draw_buried_post(d, roof, 0, 0, 1, 1); });
-        EXPECT_GE(plain.sight_width, 18) << "the post's own sight stays bold";
-        EXPECT_EQ(plain.heap_area, 0) << "its sandbags are not stones";
-        EXPECT_EQ(buried.sight_width, 0) << "roof " << roof << ": no bright sight on the heap";
-        EXPECT_GE(buried.heap_area, 400) << "roof " << roof << ": a heap, not a row of three stones";
+        EXPECT_EQ(buried.sight_width, 0) << "no bold white sight on the heap";
+        EXPECT_FALSE(buried.red_dot);
+        EXPECT_GE(buried.heap_area, 400) << "a heap, not a row of three stones";
+        EXPECT_GT(buried.corner_width, 8) << "the buried post's sight peeps out at the corner";
+        EXPECT_LT(buried.corner_width, plain.sight_width) << "and stays smaller than the plain post's ring";
+        EXPECT_GE(buried.corner_contrast, 7) << "it stands out of the dark plate";
+        EXPECT_FALSE(buried.corner_in_stone) << "it is not drawn in the stones' colours";
     }
 }
 
