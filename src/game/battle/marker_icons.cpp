@@ -17,6 +17,8 @@ constexpr engine::Color danger = engine::Color::hex(0xd8433a);
 constexpr engine::Color rust = engine::Color::hex(0xa4552f);
 constexpr engine::Color stone = engine::Color::hex(0x8d949c);
 constexpr engine::Color locked_grey = engine::Color::hex(0x8a8f96);
+constexpr engine::Color night = engine::Color::hex(0x0e141b);
+constexpr engine::Color frost = engine::Color::hex(0xdfe8ee);
 constexpr engine::Color sand = engine::Color::hex(0xc7a867);
 constexpr engine::Color sand_seam = engine::Color::hex(0x8c7443);
 constexpr double half = marker_icon_half;
@@ -118,19 +120,27 @@ void rubble(const Pen& p) {
 }
 
 /// A heap of broken stones with a shovel stuck in it, and the post it buries only as a small
-/// grey sight (or the roof post's crosshair) peeping out at its corner: a post under rubble,
-/// which the soldier clears and then holds. Drawn with the plain post's big sight it read as
-/// the same marker, and newcomers took every post for a pile to dig.
+/// sight (or the roof post's crosshair) peeping out at its corner: a post under rubble, which
+/// the soldier clears and then holds. Drawn with the plain post's big sight it read as the same
+/// marker, and newcomers took every post for a pile to dig. The small sight is frost-pale over
+/// a dark rim, never the stones' grey: in their grey it read as one more stone, and on a dark
+/// room the corner looked empty.
 void buried_post(const Pen& p, bool roof) {
-    if (roof) {
-        p.rect(-17, -17, -9, -9, locked_grey, true);
-        p.line(-13, -20, -13, -6, 2, locked_grey);
-        p.line(-20, -13, -6, -13, 2, locked_grey);
-    } else {
-        ring(p, -13, -13, 5, 2, locked_grey);
-        p.line(-13, -20, -13, -17, 2, locked_grey);
-        p.line(-20, -13, -17, -13, 2, locked_grey);
-        p.line(-9, -13, -6, -13, 2, locked_grey);
+    for (const auto& [width, colour] : {std::pair{5.0, night}, std::pair{2.5, frost}}) {
+        if (roof) {
+            // The roof post's square crosshair.
+            p.line(-16, -16, -8, -16, width, colour);
+            p.line(-16, -8, -8, -8, width, colour);
+            p.line(-16, -16, -16, -8, width, colour);
+            p.line(-8, -16, -8, -8, width, colour);
+            p.line(-12, -20, -12, -4, width, colour);
+            p.line(-20, -12, -4, -12, width, colour);
+        } else {
+            ring(p, -12, -12, 5, width, colour);
+            p.line(-12, -20, -12, -15, width, colour);
+            p.line(-20, -12, -15, -12, width, colour);
+            p.line(-9, -12, -4, -12, width, colour);
+        }
     }
     // Three courses of stones stepping up into a mound.
     p.rect(-19, 10, -11, 18, stone);
@@ -248,7 +258,7 @@ void draw_marker_hanging_pin(engine::Draw& d, double x, double y, double height,
 
 void draw_search_badge(engine::Draw& d, double x, double y, double scale, double alpha) {
     const Pen p{d, x, y, scale, alpha * 0.8};
-    p.rect(-26, -1, 26, 23, engine::Color::black());
+    p.rect(-26, -1, 26, search_badge_depth, engine::Color::black());
 }
 
 }  // namespace holdout

@@ -39,12 +39,16 @@ inline constexpr double label_icon_scale = 0.55;
 void draw_marker_pin(engine::Draw& d, double x, double y, double height, double scale, double alpha);
 /// An arrow along the floor at a marker's foot, pointing out to `side` (-1 left, 1 right): the
 /// marker stands at the view's edge for a point farther that way.
+/// How far that arrow's strokes reach above and below its line, unscaled.
+inline constexpr double marker_beyond_reach = 11;
 void draw_marker_beyond(engine::Draw& d, double x, double y, double side, double scale, double alpha);
 /// The pin of a marker moved down under the top bar or a panel that covers its point: it
 /// rises `height` from the plate's top at (x, y) to an arrowhead, so the marker reads as
 /// belonging to the floor up there rather than to the room it is drawn over.
 void draw_marker_hanging_pin(engine::Draw& d, double x, double y, double height, double scale, double alpha);
-/// The search post's plate just under its point, behind the location's richness.
+/// The search post's plate just under its point, behind the location's richness, reaching this
+/// far down from the line it hangs on (unscaled).
+inline constexpr double search_badge_depth = 23;
 void draw_search_badge(engine::Draw& d, double x, double y, double scale, double alpha);
 
 }  // namespace holdout

@@ -35,6 +35,9 @@ constexpr double pop_rate = 5;
 constexpr double search_plate_rise = 100 - icon_lift;
 /// The pin of a marker hung under the bar or the wave panel, from its plate's top up to them.
 constexpr double hang_pin = 20;
+/// The out-arrow under a hanging marker's plate: its line this far below the plate, its
+/// strokes clear of the plate's rim.
+constexpr double beyond_drop = marker_beyond_reach + 1;
 /// The tap box reaches this far round the plate.
 constexpr double box_margin = 4;
 /// Room between a marker's plate and the wave panel it is moved under.
@@ -170,8 +173,26 @@ double beyond_side(const engine::World& w, const ob_tock_kk& self) {
     return side;
 }
 
-MarkerPlace marker_place(const engine::World& w, double x, double y, double scale, double rise, double beyond = 0) {
-    const double half = tap_marker_half * scale;
+/// What a marker draws under its base line (a standing marker's pin foot, a hanging marker's
+/// plate bottom), in unscaled pixels: the search post's badge, then a stand-in's out-arrow.
+struct Underneath {
+    double badge;  ///< the search badge's top line below the base
+    double arrow;  ///< the out-arrow's line below the base
+    double depth;  ///< how far the whole picture reaches below the base
+};
+
+Underneath underneath(MarkerIcon icon, bool hanging, bool standing_in) {
+    const bool search = icon == MarkerIcon::search;
+    Underneath u{hanging ? 2.0 : 0.0, 0, hanging ? 0.0 : 2.0};
+    if (search) u.depth = u.badge + search_badge_depth;
+    // Along the floor at a standing marker's foot; under the plate, or under the badge.
+    if (hanging || search) u.arrow = u.depth + beyond_drop;
+    if (standing_in) u.depth = std::max(u.depth, u.arrow + marker_beyond_reach);
+    return u;
+}
+
+MarkerPlace marker_place(const engine::World& w, double x, double y, double scale, MarkerIcon icon, double beyond = 0) {
+    const double half = tap_marker_half * scale, rise = plate_rise(icon);
     double mx = inside_view_x(w, x, half + marker_edge_room * scale);
     if (beyond != 0) {
         const engine::Rect view = w.camera().view();
@@ -183,6 +204,16 @@ MarkerPlace marker_place(const engine::World& w, double x, double y, double scal
     // Only the plate comes down: the pin's foot stays on the point, its pin the shorter.
     const double icon_y = y - icon_lift - rise * scale + top.drop;
     MarkerPlace place{mx, y, icon_y, false, beyond};
+    // A point just under the view's bottom edge (the view dragged up off the ground floor) left
+    // its plate half off the window between the bar's buttons: it stands whole just inside the
+    // edge, still over its own room, its pin down to the edge. One whose plate would stand
+    // wholly below the edge stays there, as a floor above the view does.
+    const double view_bottom = w.camera().view().bottom;
+    const double bottom = view_bottom - (marker_edge_room + underneath(icon, false, beyond != 0).depth) * scale;
+    if (place.pin_y > bottom && place.icon_y - half < view_bottom) {
+        place.pin_y = bottom;
+        place.icon_y = std::min(place.icon_y, bottom - (icon_lift + rise) * scale);
+    }
     const auto overlaps = [&](const engine::Rect& r, double gap) {
         return place.x + half > r.left && place.x - half < r.right && place.pin_y + 2 * scale > r.top - gap &&
                place.icon_y - half < r.bottom;
@@ -284,11 +315,10 @@ void ob_tock_kk::step() {
     }
     // The box reaches up over the icon wherever it stands, lifted over the soldier panel or not,
     // and goes along where the icon stands inside the view's edge.
-    const double rise = plate_rise(static_cast<MarkerIcon>(static_cast<int>(tip_kk)));
     // A marker standing in at the edge for a point beyond it keeps its box over that point: the
-    // tap dispatch gives it the taps on its picture first (`tap_marker_standing_in_at`), and a
+    // tap dispatch gives it the taps on its picture first (`tap_marker_drawn_at`), and a
     // tap beside the picture goes where it went before the marker was drawn there.
-    const MarkerPlace place = marker_place(world(), x, y, 1, rise);
+    const MarkerPlace place = marker_place(world(), x, y, 1, static_cast<MarkerIcon>(static_cast<int>(tip_kk)));
     constexpr double reach = tap_marker_half + box_margin;
     const double icon_top = place.icon_y - tap_marker_half - y, shift = place.x - x;
     if (place.hanging)
@@ -323,10 +353,12 @@ engine::Rect ob_tock_kk::drawn_box() const {
     if (st_rash == 1 || Aktiv_D != shown || Blok_Dop_klik > 0 || w.exists<ob_knop_1>() || w.exists<ob_knop_2>())
         return {0, 0, -1, -1};
     const auto icon = static_cast<MarkerIcon>(static_cast<int>(tip_kk));
-    const MarkerPlace place = marker_place(w, x, y, 1, plate_rise(icon), beyond_side(w, *this));
+    const MarkerPlace place = marker_place(w, x, y, 1, icon, beyond_side(w, *this));
+    const double depth = underneath(icon, place.hanging, place.beyond != 0).depth;
     if (place.hanging)
-        return {place.x - tap_marker_half, place.pin_y, place.x + tap_marker_half, place.icon_y + tap_marker_half};
-    return {place.x - tap_marker_half, place.icon_y - tap_marker_half, place.x + tap_marker_half, place.pin_y + 2};
+        return {place.x - tap_marker_half, place.pin_y, place.x + tap_marker_half,
+                place.icon_y + tap_marker_half + depth};
+    return {place.x - tap_marker_half, place.icon_y - tap_marker_half, place.x + tap_marker_half, place.pin_y + depth};
 }
 
 void ob_tock_kk::draw(engine::Draw& d) {
@@ -347,8 +379,10 @@ void ob_tock_kk::draw(engine::Draw& d) {
         return;
     }
     const auto icon = static_cast<MarkerIcon>(static_cast<int>(tip_kk));
-    const MarkerPlace place = marker_place(world(), x, y, scale, plate_rise(icon), beyond_side(w, *this));
+    const MarkerPlace place = marker_place(world(), x, y, scale, icon, beyond_side(w, *this));
     const double plate_top = place.icon_y - tap_marker_half * scale;
+    const Underneath under = underneath(icon, place.hanging, place.beyond != 0);
+    const double base = place.hanging ? plate_top + 2 * tap_marker_half * scale : place.pin_y;
     if (place.hanging) {
         draw_marker_hanging_pin(d, place.x, plate_top, (plate_top - place.pin_y) / scale, scale, opacity);
     } else {
@@ -363,10 +397,12 @@ void ob_tock_kk::draw(engine::Draw& d) {
         draw_locked_marker_icon(d, icon, place.x, place.icon_y, sign_scale, opacity);
     else
         draw_marker_icon(d, icon, place.x, place.icon_y, sign_scale, opacity);
-    if (place.beyond != 0 && !place.hanging) draw_marker_beyond(d, place.x, place.pin_y, place.beyond, scale, opacity);
+    // A hanging marker standing in for a point out past the side edge as well says both: the
+    // pin up to what covers its floor, and the arrow out under its plate.
+    if (place.beyond != 0) draw_marker_beyond(d, place.x, base + under.arrow * scale, place.beyond, scale, opacity);
     if (icon == MarkerIcon::search) {
         // Under its point, or under the plate of a marker hung from the bar.
-        const double badge_y = place.hanging ? place.icon_y + tap_marker_half * scale + 2 : place.pin_y;
+        const double badge_y = base + under.badge * scale;
         draw_search_badge(d, place.x, badge_y, scale, opacity);
         engine::TextStyle style;
         style.font = fonts::small_bold;
@@ -430,12 +466,18 @@ void remove_tap_markers(engine::World& world) {
     drop_marker_request(world);
 }
 
-ob_tock_kk* tap_marker_standing_in_at(engine::World& world, double x, double y) {
-    for (ob_tock_kk& m : world.each<ob_tock_kk>())
-        if (m.st_rash == 0 && m.Aktiv_D == ob_tock_kk::shown && m.drawn_box().contains(x, y) &&
-            beyond_side(world, m) != 0)
-            return &m;
-    return nullptr;
+ob_tock_kk* tap_marker_drawn_at(engine::World& world, double x, double y) {
+    ob_tock_kk* found = nullptr;
+    double best = 0;
+    for (ob_tock_kk& m : world.each<ob_tock_kk>()) {
+        if (m.st_rash != 0 || m.Aktiv_D != ob_tock_kk::shown) continue;
+        const engine::Rect b = m.drawn_box();
+        if (!b.contains(x, y)) continue;
+        // Where two pictures meet (a plate lifted right under another's foot), the nearer one.
+        const double d = engine::point_distance(x, y, (b.left + b.right) / 2, (b.top + b.bottom) / 2);
+        if (!found || d < best) found = &m, best = d;
+    }
+    return found;
 }
 
 }  // namespace holdout

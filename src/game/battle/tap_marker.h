@@ -91,9 +91,10 @@ bool mark_post_taken(engine::World& world, double target_x, double target_y);
 void close_tap_markers(engine::World& world);
 /// Every marker goes at once (the selected soldier died), and so does a pending request.
 void remove_tap_markers(engine::World& world);
-/// The shown marker that stands at the view's edge for a point beyond it and whose picture
-/// holds the room point, or null. Its point lies far from where it is drawn, so the nearest
-/// button to a tap on it is another: the tap dispatch asks for it first.
-ob_tock_kk* tap_marker_standing_in_at(engine::World& world, double x, double y);
+/// The shown marker whose picture holds the room point, or null. A marker standing in at the
+/// view's edge for a point beyond it, or lifted over the soldier panel, a bar button or the
+/// view's bottom edge, is drawn far from its point, so the nearest button to a tap on it can be
+/// another (a marker of the floor above, a bar button): the tap dispatch asks for it first.
+ob_tock_kk* tap_marker_drawn_at(engine::World& world, double x, double y);
 
 }  // namespace holdout

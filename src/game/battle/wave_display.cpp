@@ -177,6 +177,8 @@ void draw_edge_arrow(engine::Draw& d, const engine::World& w, engine::Point sign
     for (const ob_osn_Un_pex& soldier : w.each<ob_osn_Un_pex>())
         covers.push_back({{soldier.x - soldier_half, soldier.y - soldier_top, soldier.x + soldier_half, soldier.y},
                           arrow_soldier_gap * k});
+    // It only ever climbs: set just over a cover, the sums of a zoomed view can leave it a hair
+    // into that cover's margin still, and moving it to the same place again never ended.
     for (bool moved = true; moved;) {
         moved = false;
         for (const BottomCover& cover : covers) {
@@ -185,7 +187,9 @@ void draw_edge_arrow(engine::Draw& d, const engine::World& w, engine::Point sign
             if (clear_right <= r.left || clear_left >= r.right || clear_bottom + cover.gap <= r.top ||
                 clear_top >= r.bottom)
                 continue;
-            tip_y = r.top - cover.gap - reach - end_room;
+            const double over = r.top - cover.gap - reach - end_room;
+            if (over >= tip_y) continue;
+            tip_y = over;
             moved = true;
         }
     }

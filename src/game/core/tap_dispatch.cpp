@@ -186,10 +186,9 @@ void route(engine::World& w, Tap& tap, double near, double floor_near) {
     if (w.exists<ob_knop_1>()) return;
     button_layer<ob_knop_2>(w, tap.x, tap.y, near, tap);
     if (w.exists<ob_knop_2>()) return;
-    // A post's marker drawn at the view's edge for a point out beyond it takes a tap on its
-    // picture, though its point lies farther from the tap than other buttons.
-    if (ob_tock_kk* edge_marker = tap_marker_standing_in_at(w, tap.x, tap.y); edge_marker && !tap.taken)
-        take_click(w, *edge_marker, tap);
+    // A post's marker takes a tap on its picture, though it stands away from its point (at the
+    // view's edge for a point out beyond it, lifted over the bar) and other buttons lie nearer.
+    if (ob_tock_kk* drawn = tap_marker_drawn_at(w, tap.x, tap.y); drawn && !tap.taken) take_click(w, *drawn, tap);
     button_layer<ob_knop_3>(w, tap.x, tap.y, near, tap);
     figure_layer(w, floor_near, tap);
     button_layer<ob_knop_5>(w, tap.x, tap.y + floor_hit_drop, floor_near, tap);
@@ -245,7 +244,7 @@ ob_osn_Un_pex* soldier_a_tap_selects(engine::World& w, double x, double y) {
     // or that holds the figures back by being open at all, leaves no soldier to pick.
     const double view_h = dispatch_view_height(w);
     if (hit<ob_map_koordnt>(w, x, y, view_h / 10, tap) || w.exists<ob_knop_1>() || w.exists<ob_knop_2>() ||
-        tap_marker_standing_in_at(w, x, y) || hit<ob_knop_3>(w, x, y, view_h / 10, tap))
+        tap_marker_drawn_at(w, x, y) || hit<ob_knop_3>(w, x, y, view_h / 10, tap))
         return nullptr;
     ob_knop_4* figure = hit<ob_knop_4>(w, x, y + floor_hit_drop, view_h / 8, tap);
     if (!figure || !figure->is<ob_osn_Un_pex>()) return nullptr;

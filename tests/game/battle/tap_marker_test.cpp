@@ -435,7 +435,7 @@ TEST(TapMarkers, TheNearestMarkerBeyondTheViewsEdgeOnEachFloorStandsAtItAndATapT
     for (const engine::DrawRequest& r : w.draw_list().requests())
         if (r.kind == engine::DrawRequest::Kind::line && r.space == engine::Space::room && r.line.y1 == r.line.y2 &&
             r.line.x2 - r.line.x1 > 20 && r.line.x1 < at_edge.right && r.line.x2 > at_edge.left &&
-            std::abs(r.line.y1 - (at_edge.bottom - 2)) < 1)
+            std::abs(r.line.y1 - wall->y) < 1)
             arrow = true;
     EXPECT_TRUE(arrow) << "no arrow out to the edge under the marker";
     // A tap on it where it is drawn sends the soldier to the wall spot out of sight.
@@ -508,6 +508,164 @@ TEST(TapMarkers, AMarkerTheTopBarWouldHideStandsWholeBelowItAndOneOfAFloorAboveH
         EXPECT_LE(b.left, p.left) << m->x;
         EXPECT_GE(b.right, p.right) << m->x;
     }
+}
+
+/// The room boxes of the shapes drawn in the last frame within `half` of x (the pictures of a
+/// marker standing there).
+std::vector<engine::Rect> shapes_at(const engine::World& w, double x, double half) {
+    std::vector<engine::Rect> out;
+    for (const engine::DrawRequest& q : w.draw_list().requests()) {
+        if (q.space != engine::Space::room) continue;
+        engine::Rect b{0, 0, -1, -1};
+        if (q.kind == engine::DrawRequest::Kind::rect) b = q.rect.rect;
+        if (q.kind == engine::DrawRequest::Kind::line)
+            b = {std::min(q.line.x1, q.line.x2), std::min(q.line.y1, q.line.y2), std::max(q.line.x1, q.line.x2),
+                 std::max(q.line.y1, q.line.y2)};
+        if (b.right >= b.left && b.bottom >= b.top && b.left >= x - half && b.right <= x + half) out.push_back(b);
+    }
+    return out;
+}
+
+TEST(TapMarkers, AMarkerJustUnderTheViewsBottomEdgeStandsWholeInsideItAndOneFarBelowStaysOut) {
+    // The view dragged up off the ground floor left its markers' plates half off the window
+    // between the bar's buttons.
+    MarkerRoom r;
+    engine::Camera& cam = r.room.w().camera();
+    cam.x = 1000;
+    cam.y = 500;
+    r.room.w().create<str_sklad>(3400, 1900);  // the search post is offered
+    struct Case {
+        const char* what;
+        double kind, x, below;  // its point, this far under the view's bottom edge
+        bool shown;
+    };
+    const Case cases[] = {{"a post just under the edge", 3, 1200, 10, true},
+                          {"a roof post its plate half under it", 23, 1500, 40, true},
+                          {"the search post, its badge under it", 7, 1800, 60, true},
+                          {"a post a floor below", 3, 2200, 250, false}};
+    const double bottom = cam.view().bottom;
+    for (const Case& c : cases) r.point(c.kind, c.x, bottom + c.below);
+    r.ask();
+    r.room.frames(1);
+    const engine::Rect view = cam.view();
+    ASSERT_EQ(view.bottom, bottom);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ob_tock_kk* m = nullptr;
+        for (const ob_tock_kk* k : r.markers())
+            if (k->x == c.x) m = k;
+        ASSERT_NE(m, nullptr);
+        const std::vector<engine::Rect> shapes = shapes_at(r.room.w(), c.x, 2 * tap_marker_half);
+        ASSERT_FALSE(shapes.empty());
+        for (const engine::Rect& b : shapes) {
+            if (c.shown)
+                EXPECT_LE(b.bottom, view.bottom - marker_edge_room + 1e-9) << "a shape reaches to " << b.bottom;
+            else
+                EXPECT_GE(b.top, view.bottom) << "a shape of a floor below shows at " << b.top;
+        }
+        if (!c.shown) continue;
+        // Its plate takes the tap where it is drawn.
+        const engine::Rect plate = m->drawn_box();
+        EXPECT_EQ(r.room.w().at_point<ob_tock_kk>(c.x, plate.top + tap_marker_half), m);
+    }
+}
+
+TEST(TapMarkers, AMarkerLiftedFarFromItsPointTakesATapOnItsPictureOverTheMarkerAboveIt) {
+    // The view dragged up at the works: the ground floor's markers stand lifted over the
+    // soldier panel and the bar, right under the upper floor's, whose points lie nearer a tap
+    // on them than their own: that tap sent the soldier upstairs.
+    testing::RealGame g("tap-markers-lifted");
+    g.enter("rm_maps_102", 100);
+    g.run("wait 150");
+    g.run("tap-object 1 ob_Unit_A 0 -35");
+    g.run("wait 15");
+    for (const char* line : {"press 800 300", "move 800 500", "move 800 700", "release"}) g.run(line);
+    g.run("wait 40");
+    engine::World& w = g.w();
+    const engine::Rect view = w.camera().view();
+    int tried = 0;
+    for (const ob_tock_kk& m : w.each<ob_tock_kk>()) {
+        const engine::Rect b = m.drawn_box();
+        if (m.y <= view.bottom || b.empty() || b.right > view.right || b.left < view.left) continue;
+        // Its plate lies nearer another marker's point than its own.
+        const double px = (b.left + b.right) / 2, py = b.top + tap_marker_half;
+        if (w.nearest<ob_knop_3>(px, py) == &m) continue;
+        const double point_x = m.x, point_y = m.y;
+        g.tap_room(px, py);
+        g.run("wait 2");
+        bool sent = false;
+        for (const ob_osn_Unit& u : w.each<ob_osn_Unit>())
+            sent = sent || (u.d_ftgo_x == point_x && u.d_ftgo_y == point_y);
+        EXPECT_TRUE(sent) << "a tap on the plate of the marker at " << point_x << " did not send him there";
+        ++tried;
+        break;  // the tap took every marker away
+    }
+    EXPECT_EQ(tried, 1) << "no marker stands lifted far from its point under another's";
+}
+
+TEST(TapMarkers, AMarkerOfAFloorAboveTheViewAndPastItsSideEdgeShowsBothItsArrows) {
+    // It hung at the side edge with only its pin rising to the top bar, and read as a post of
+    // the floor straight above the view's edge.
+    MarkerRoom r;
+    engine::Camera& cam = r.room.w().camera();
+    cam.x = 1000;
+    cam.y = 500;
+    const double floor_y = cam.y + 20;  // its floor line just under the view's top, under the bar
+    r.point(23, 400, floor_y);          // out past the left edge
+    r.point(23, 1800, floor_y);         // in the view: it hangs and points nowhere else
+    r.ask();
+    r.room.frames(1);
+    const engine::Rect view = cam.view();
+    ob_tock_kk* out = nullptr;
+    for (ob_tock_kk* m : r.markers())
+        if (m->x == 400) out = m;
+    ASSERT_NE(out, nullptr);
+    const engine::Rect box = out->drawn_box();
+    const double at_x = view.left + tap_marker_half + marker_edge_room;
+    ASSERT_FALSE(box.empty());
+    EXPECT_DOUBLE_EQ((box.left + box.right) / 2, at_x) << "it stands at the left edge";
+    /// The horizontal strokes drawn under a plate at x, and the vertical one rising over it.
+    struct Strokes {
+        std::vector<engine::LineRequest> out_arrow;
+        bool pin_up = false;
+    };
+    const auto strokes_at = [&](double x) {
+        engine::Rect plate{0, 0, -1, -1};
+        for (const engine::DrawRequest& q : r.room.w().draw_list().requests())
+            if (q.kind == engine::DrawRequest::Kind::rect && !q.rect.outline &&
+                std::abs(q.rect.rect.width() - 2 * tap_marker_half) < 0.5 &&
+                std::abs((q.rect.rect.left + q.rect.rect.right) / 2 - x) < 0.5)
+                plate = q.rect.rect;
+        Strokes s;
+        for (const engine::DrawRequest& q : r.room.w().draw_list().requests()) {
+            if (q.kind != engine::DrawRequest::Kind::line) continue;
+            const engine::LineRequest& l = q.line;
+            if (l.y1 == l.y2 && std::abs(l.x2 - l.x1) > 20 && l.y1 > plate.bottom && l.x1 > plate.left &&
+                l.x1 < plate.right)
+                s.out_arrow.push_back(l);
+            if (l.x1 == x && l.x2 == x && std::min(l.y1, l.y2) < plate.top) s.pin_up = true;
+        }
+        return s;
+    };
+    const Strokes edge = strokes_at(at_x), inside = strokes_at(1800);
+    EXPECT_TRUE(edge.pin_up) << "its pin rises to the floor above";
+    ASSERT_FALSE(edge.out_arrow.empty()) << "no arrow out to the side under its plate";
+    for (const engine::LineRequest& l : edge.out_arrow) {
+        EXPECT_LT(l.x2, l.x1) << "the arrow points out to the left";
+        EXPECT_GE(std::min(l.x1, l.x2), view.left) << "the arrow stays in the view";
+        EXPECT_LE(l.y1, box.bottom) << "the arrow is part of the marker's picture";
+    }
+    EXPECT_TRUE(inside.pin_up);
+    EXPECT_TRUE(inside.out_arrow.empty()) << "a marker over its own point shows no side arrow";
+    // A tap on its plate or its arrow goes to it, and sends the soldier to its point.
+    const engine::LineRequest& arrow = edge.out_arrow.front();
+    EXPECT_EQ(tap_marker_drawn_at(r.room.w(), at_x, box.top + 40), out);
+    EXPECT_EQ(tap_marker_drawn_at(r.room.w(), (arrow.x1 + arrow.x2) / 2, arrow.y1), out);
+    ob_Unit_A& soldier = r.room.w().create<ob_Unit_A>(1500, floor_y);
+    out->Aktiv_Klik = 1;
+    r.room.frames(1);
+    EXPECT_EQ(soldier.d_ftgo_x, 400);
+    EXPECT_EQ(soldier.d_ftgo_y, floor_y);
 }
 
 TEST(TapMarkers, AMarkerBehindASoldierBarButtonStandsOverItAndATapThereSendsHim) {
@@ -671,11 +829,30 @@ TEST(TapMarkers, ASoldierChosenAndStruckDownInOneFrameLeavesNoMarkersWithNobodyT
     EXPECT_GT(w.count<ob_tock_kk>(), 0);
 }
 
-/// What a marker's sign draws, read off its draw list: how wide its white sight reaches and how
-/// much of it is heap (grey and rust stones).
+/// How far apart two colours stand in lightness, as a contrast ratio (1 to 21).
+double contrast(engine::Color a, engine::Color b) {
+    const auto lum = [](engine::Color c) {
+        const auto lin = [](double v) {
+            v /= 255;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+    };
+    const double la = lum(a), lb = lum(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+/// What a marker's sign draws, read off its draw list: how wide its white sight reaches, how
+/// much of it is heap (grey and rust stones), whether it has the sight's red dot, and the sight
+/// in the plate's top left corner: how wide it reaches, and how its palest stroke stands out of
+/// the plate.
 struct SignLook {
     double sight_width = 0;
     double heap_area = 0;
+    bool red_dot = false;
+    double corner_width = 0;
+    double corner_contrast = 1;
+    bool corner_in_stone = false;
 };
 
 template <class DrawFn>
@@ -684,33 +861,55 @@ SignLook look_of(DrawFn draw) {
     engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
     draw(d);
     const engine::Color white = engine::Color::hex(0xf2efe6), stone = engine::Color::hex(0x8d949c),
-                        rust = engine::Color::hex(0xa4552f);
-    double left = 1e9, right = -1e9;
+                        rust = engine::Color::hex(0xa4552f), plate = engine::Color::hex(0x1c232b),
+                        amber = engine::Color::hex(0xffc46b), red = engine::Color::hex(0xd8433a);
+    double left = 1e9, right = -1e9, corner_left = 1e9, corner_right = -1e9;
     SignLook look;
     for (const auto& q : list.requests()) {
-        if (q.kind == engine::DrawRequest::Kind::line && q.line.from == white) {
-            left = std::min({left, q.line.x1, q.line.x2});
-            right = std::max({right, q.line.x1, q.line.x2});
+        if (q.kind == engine::DrawRequest::Kind::line) {
+            if (q.line.from == white) {
+                left = std::min({left, q.line.x1, q.line.x2});
+                right = std::max({right, q.line.x1, q.line.x2});
+            }
+            const bool corner = std::max(q.line.x1, q.line.x2) < 0 && std::max(q.line.y1, q.line.y2) < 0;
+            if (corner && !(q.line.from == amber)) {
+                corner_left = std::min({corner_left, q.line.x1, q.line.x2});
+                corner_right = std::max({corner_right, q.line.x1, q.line.x2});
+                look.corner_contrast = std::max(look.corner_contrast, contrast(q.line.from, plate));
+                look.corner_in_stone = look.corner_in_stone || q.line.from == stone || q.line.from == rust;
+            }
         }
-        if (q.kind == engine::DrawRequest::Kind::rect && !q.rect.outline &&
-            (q.rect.color == stone || q.rect.color == rust))
-            look.heap_area += q.rect.rect.width() * q.rect.rect.height();
+        if (q.kind == engine::DrawRequest::Kind::rect && !q.rect.outline) {
+            if (q.rect.color == stone || q.rect.color == rust)
+                look.heap_area += q.rect.rect.width() * q.rect.rect.height();
+            look.red_dot = look.red_dot || q.rect.color == red;
+        }
     }
     look.sight_width = right > left ? right - left : 0;
+    look.corner_width = corner_right > corner_left ? corner_right - corner_left : 0;
     return look;
 }
 
-TEST(MarkerIcons, APostUnderRubbleReadsAsAHeapNotAsThePlainPost) {
+TEST(MarkerIcons, APostUnderRubbleReadsAsAHeapWithASmallPaleSightNotAsThePlainPost) {
     // Both once showed the same big white sight over a row of blocks, and a newcomer took every
-    // post for debris. The plain post keeps its bold sight on sandbags; the buried one is a heap
-    // with the sight only small and grey.
+    // post for debris. The plain post keeps its bold sight with its red dot on sandbags; the
+    // buried one is a heap with only a small sight in its corner, pale enough to read on the
+    // dark plate in a dark room or a lit one, and not in the stones' grey, where it read as one
+    // more stone.
     const SignLook plain = look_of([](engine::Draw& d) { draw_marker_icon(d, MarkerIcon::post, 0, 0, 1, 1); });
+    EXPECT_GE(plain.sight_width, 18) << "the post's own sight stays bold";
+    EXPECT_TRUE(plain.red_dot);
+    EXPECT_EQ(plain.heap_area, 0) << "its sandbags are not stones";
     for (const bool roof : {false, true}) {
+        SCOPED_TRACE(roof ? "a roof post" : "a post");
         const SignLook buried = look_of([roof](engine::Draw& d) { draw_buried_post(d, roof, 0, 0, 1, 1); });
-        EXPECT_GE(plain.sight_width, 18) << "the post's own sight stays bold";
-        EXPECT_EQ(plain.heap_area, 0) << "its sandbags are not stones";
-        EXPECT_EQ(buried.sight_width, 0) << "roof " << roof << ": no bright sight on the heap";
-        EXPECT_GE(buried.heap_area, 400) << "roof " << roof << ": a heap, not a row of three stones";
+        EXPECT_EQ(buried.sight_width, 0) << "no bold white sight on the heap";
+        EXPECT_FALSE(buried.red_dot);
+        EXPECT_GE(buried.heap_area, 400) << "a heap, not a row of three stones";
+        EXPECT_GT(buried.corner_width, 8) << "the buried post's sight peeps out at the corner";
+        EXPECT_LT(buried.corner_width, plain.sight_width) << "and stays smaller than the plain post's ring";
+        EXPECT_GE(buried.corner_contrast, 7) << "it stands out of the dark plate";
+        EXPECT_FALSE(buried.corner_in_stone) << "it is not drawn in the stones' colours";
     }
 }
 

@@ -267,6 +267,30 @@ TEST(WaveGenerator, TheEdgeArrowClimbsOverTheMarkersAndPanelsAtItsEdge) {
     EXPECT_GE(markers, 1) << "a marker stands at the same edge";
 }
 
+TEST(WaveGenerator, TheEdgeArrowFindsItsPlaceInAZoomedViewDraggedAlongTheFarm) {
+    // Zoomed in at the farm and dragged down and right, the arrow set just over a marker's box
+    // still met that box by a rounding hair, and moving it to the same place again froze the
+    // game in that frame.
+    testing::RealGame g("edge-arrow-zoomed");
+    g.enter("rm_maps_104", 100);
+    g.run("wait 200");
+    g.run("tap-object 1 ob_Unit_A 0 -35");
+    g.run("wait 15");
+    g.run("move 800 450");
+    for (int i = 0; i < 30; ++i) {
+        g.run("wheel 1");
+        g.run("wait 1");
+    }
+    for (const char* line : {"press 300 300", "move 550 500", "move 800 700", "release"}) g.run(line);
+    g.run("wait 40");
+    engine::World& w = g.w();
+    ASSERT_LT(w.camera().height, engine::Camera::rest_height) << "the view is zoomed in";
+    const engine::Rect arrow = edge_arrow_box(w, 0);
+    ASSERT_FALSE(arrow.empty()) << "the arrow points at the spawner beyond the left edge";
+    for (const ob_tock_kk& m : w.each<ob_tock_kk>())
+        EXPECT_FALSE(arrow.overlaps(m.drawn_box())) << "the arrow lies on the marker at " << m.x;
+}
+
 TEST(WaveGenerator, TheQuietStartHoldsTheCountdownUntilTheNextWaveIsCalled) {
     OneSpawner b;
     b.room.w().create<ob_tichina>(0, 0);
