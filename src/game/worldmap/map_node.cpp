@@ -234,16 +234,15 @@ ob_osnmap_a::ValuesPlace ob_osnmap_a::values_place() const {
     at.y = y;
     at.supplies = supplies_row;
     at.level = level_row;
-    if (x + values_box.left < left + view_margin) at.x = left + view_margin - values_box.left;
+    // Put over the point near the view's bottom, the rows stood between its ring and its leg
+    // hours, upside down, and read as the rows of the point above. Beside the ring they stay
+    // the point's own: on its left, clear of the temperature on its right, or past that where
+    // the left has no room. The temperature keeps to the ring.
+    const bool beside = y + values_box.bottom > view.bottom - view_margin;
+    if (!beside && x + values_box.left < left + view_margin) at.x = left + view_margin - values_box.left;
     if (x + values_box.right > view.right - view_margin) at.x = view.right - view_margin - values_box.right;
     const double left_reach = yrovg >= warned_from ? values_box.left : rows_left;
-    bool beside = false;
-    if (y + values_box.bottom > view.bottom - view_margin) {
-        // Put over the point, the rows stood between its ring and its leg hours, upside down,
-        // and read as the rows of the point above. Beside the ring they stay the point's own:
-        // on its left, clear of the temperature on its right, or past that where the left has
-        // no room. The temperature keeps to the ring.
-        beside = true;
+    if (beside) {
         at.supplies = -rows_beside_half;
         at.level = rows_beside_half;
         const double on_left = x - ring_radius - view_margin - rows_right;
