@@ -65,12 +65,9 @@ constexpr double view_margin = 4;
 // A target's leg hours stand on a value plate over its ring.
 constexpr double leg_hours_lift = 58, leg_hours_half_height = 12, leg_hours_plate_scale = 1.15;
 constexpr double leg_hours_half_width = 32 * leg_hours_plate_scale;  // half the plate's cell
-// From the level row's middle to the hours' middle when both stand over the point: a plate's
-// height and a gap.
-constexpr double leg_hours_over_rows = 2 * leg_hours_half_height + 10;
-// Rows put over the point stand this much higher than their places under it, mirrored, clear
-// of the point's ring.
-constexpr double rows_over_gap = 4;
+// Near the view's bottom the two rows stand beside the ring instead, in their order, their
+// pair's middle at the point's height: from it to each row's middle.
+constexpr double rows_beside_half = (level_row - supplies_row) / 2;
 // What the two rows cover about their place: from the supplies icon's left edge (or the
 // warning icon's, when it shows) to the plates' right ends, and a row's half height (its icon).
 constexpr double rows_left = -64, rows_right = 63, row_half_height = 18;
@@ -199,7 +196,7 @@ void ob_osnmap_a::draw(engine::Draw& d) {
             const double arrow = 0.75 * marker->offer_nod_scale();
             d.sprite(sheets::map_marks, 4, x, y - 5 + marker->yto, arrow, arrow, 0, engine::Color::white(),
                      0.75 + marker->yto / 50);
-            draw_leg_hours(d, *marker, values_place());
+            draw_leg_hours(d, *marker);
         }
     }
     if (nm_map == 1) draw_outlined_text(d, x, y, whole(n_toh), fonts::small_bold, id_text);
@@ -211,9 +208,8 @@ bool ob_osnmap_a::draws_values() const {
 
 ob_osnmap_a::ValuesPlace ob_osnmap_a::values_place() const {
     // The values keep whole inside the view, clear of the top bar: near a side they move in
-    // along the row, under the top bar they move down (also for a point the bar hides), and
-    // near the bottom the two rows under the point go over it instead. The point itself stays
-    // where it is.
+    // along the row, and near the bottom the two rows under the point stand beside its ring.
+    // The point itself stays where it is.
     ValuesPlace at;
     if (!draws_values()) return at;
     const engine::Camera& cam = world().camera();
@@ -223,10 +219,12 @@ ob_osnmap_a::ValuesPlace ob_osnmap_a::values_place() const {
     // from under it as from under the top bar.
     const double left = map_bar_right_edge(world());
     // A point out of the view takes its values with it, rather than leave a part of them cut at
-    // the view's edge or under the bar. So does one whose ring a side edge or the bottom edge
-    // cuts: moved in whole beside a ring cut in half, its values floated apart from it, as if
-    // they were nobody's, and at the bottom they rose among the rows of the point above.
-    if (x - ring_radius < left || x + ring_radius > view.right || y < view.top || y + ring_radius > view.bottom)
+    // the view's edge or under the bar. So does one whose ring an edge or the top bar cuts:
+    // moved in whole beside a ring cut in half, its values floated apart from it, as if they
+    // were nobody's, at the bottom they rose among the rows of the point above, and under the
+    // bar they showed just below it while the point they told of was hidden.
+    if (x - ring_radius < left || x + ring_radius > view.right || y - ring_radius < top ||
+        y + ring_radius > view.bottom)
         return at;
     // A point under the game menu's plate keeps its values under it too, rather than let a row
     // show below the plate's edge as if it were the menu's.
@@ -236,38 +234,45 @@ ob_osnmap_a::ValuesPlace ob_osnmap_a::values_place() const {
     at.y = y;
     at.supplies = supplies_row;
     at.level = level_row;
-    if (x + values_box.left < left + view_margin) at.x = left + view_margin - values_box.left;
+    // Put over the point near the view's bottom, the rows stood between its ring and its leg
+    // hours, upside down, and read as the rows of the point above. Beside the ring they stay
+    // the point's own: on its left, clear of the temperature on its right, or past that where
+    // the left has no room. The temperature keeps to the ring.
+    const bool beside = y + values_box.bottom > view.bottom - view_margin;
+    if (!beside && x + values_box.left < left + view_margin) at.x = left + view_margin - values_box.left;
     if (x + values_box.right > view.right - view_margin) at.x = view.right - view_margin - values_box.right;
-    if (y + values_box.top < top + view_margin) at.y = top + view_margin - values_box.top;
-    if (at.y + values_box.bottom > view.bottom - view_margin) {
-        at.supplies = -supplies_row - rows_over_gap;
-        at.level = -level_row - rows_over_gap;
-        // The temperature's row beside the point is the lowest left: at the very bottom it
-        // rises with the rows over the point.
-        const double temperature_bottom = 2 * temperature_y - values_box.top;
-        at.y = std::min(at.y, view.bottom - view_margin - temperature_bottom);
+    const double left_reach = yrovg >= warned_from ? values_box.left : rows_left;
+    if (beside) {
+        at.supplies = -rows_beside_half;
+        at.level = rows_beside_half;
+        const double on_left = x - ring_radius - view_margin - rows_right;
+        const double on_right = at.x + values_box.right + view_margin - left_reach;
+        at.rows_aside = (on_left + left_reach >= left + view_margin ? on_left : on_right) - at.x;
+        at.y = std::min(y, view.bottom - view_margin - rows_beside_half - row_half_height);
     }
     // The squad's pin stands over its point, or hangs under it at the top: where the rows went
     // to that same side, the pin covered their figures, so they step aside of it along the
-    // row, to whichever side has room in the view. The temperature keeps to the ring.
+    // row, to whichever side has room in the view (beside the ring, only away from it). The
+    // temperature keeps to the ring.
     const ob_GPS_Otr* squad = world().first<ob_GPS_Otr>();
     if (squad && bbox().contains(squad->x, squad->y)) {
         // The pin bobs: its whole reach is taken, so that the rows do not step to and fro.
         engine::Rect pin = squad->pin_box();
         pin.top -= pin_bob_reach;
         pin.bottom += pin_bob_reach;
-        const double left_reach = yrovg >= warned_from ? values_box.left : rows_left;
+        const double rows_x = at.x + at.rows_aside;
         const double rows_top = at.y + std::min(at.supplies, at.level) - row_half_height;
         const double rows_bottom = at.y + std::max(at.supplies, at.level) + row_half_height;
-        const bool covered = pin.top < rows_bottom && pin.bottom > rows_top && pin.left < at.x + rows_right &&
-                             pin.right > at.x + left_reach;
+        const bool covered = pin.top < rows_bottom && pin.bottom > rows_top && pin.left < rows_x + rows_right &&
+                             pin.right > rows_x + left_reach;
         if (covered) {
-            const double to_right = pin.right + view_margin - (at.x + left_reach);
-            const double to_left = pin.left - view_margin - (at.x + rows_right);
-            if (at.x + rows_right + to_right <= view.right - view_margin)
-                at.rows_aside = to_right;
-            else if (at.x + left_reach + to_left >= left + view_margin)
-                at.rows_aside = to_left;
+            const double to_right = pin.right + view_margin - (rows_x + left_reach);
+            const double to_left = pin.left - view_margin - (rows_x + rows_right);
+            const bool rows_on_left = rows_x < x;
+            if ((!beside || !rows_on_left) && rows_x + rows_right + to_right <= view.right - view_margin)
+                at.rows_aside += to_right;
+            else if ((!beside || rows_on_left) && rows_x + left_reach + to_left >= left + view_margin)
+                at.rows_aside += to_left;
         }
     }
     return at;
@@ -302,7 +307,7 @@ void ob_osnmap_a::draw_values(engine::Draw& d, const ValuesPlace& at) const {
     d.text(vx + 20, vy + supplies, whole(resyr) + "%", centred_style(fonts::small_bold, engine::Color::white()));
 }
 
-void ob_osnmap_a::draw_leg_hours(engine::Draw& d, const ob_GPS_Otr& squad, const ValuesPlace& values) const {
+void ob_osnmap_a::draw_leg_hours(engine::Draw& d, const ob_GPS_Otr& squad) const {
     // The hours the squad's arrival here will take from the day, over the target's ring, so
     // that the leg's cost is seen while the target is chosen and not only on the bar's card
     // (which a squad leaving a location never sees). A ship or plane leg takes its own hours.
@@ -311,15 +316,22 @@ void ob_osnmap_a::draw_leg_hours(engine::Draw& d, const ob_GPS_Otr& squad, const
     const engine::Rect view = cam.view();
     const double top = view.top + top_bar_height * cam.zoom();
     const double left = map_bar_right_edge(world());
-    // A target out of the view takes its hours with it, as its values go: the hours of targets
-    // beyond the top edge would otherwise come down under the bar, onto those of one in sight.
-    if (x < left || x > view.right || y < view.top || y > view.bottom) return;
+    // A target out of the view takes its hours with it, as its values go; so does one whose
+    // ring the top bar cuts: the hours of targets beyond the top edge would otherwise come
+    // down under the bar, onto those of one in sight, and those of a target under the bar
+    // stood below it over the half of the point left in sight.
+    if (x < left || x > view.right || y - ring_radius < top || y > view.bottom) return;
     // Like the values, the hours keep whole inside the view and out from under its bars.
     double vx =
         std::clamp(x, left + view_margin + leg_hours_half_width, view.right - view_margin - leg_hours_half_width);
     double vy = std::max(y - leg_hours_lift, top + view_margin + leg_hours_half_height);
-    // Where the value rows have gone over the point, the hours stand over them, not on them.
-    if (values.shown && values.level < 0) vy = values.y + values.level - leg_hours_over_rows;
+    // Held down by the bar onto the ring, they covered the arrow that marks the target: they
+    // stand beside the ring's top instead, left of it where the view has room, else right.
+    if (vy + leg_hours_half_height > y - ring_radius) {
+        const double to_left = x - ring_radius - view_margin - leg_hours_half_width;
+        const double to_right = x + ring_radius + view_margin + leg_hours_half_width;
+        vx = to_left - leg_hours_half_width >= left + view_margin ? to_left : to_right;
+    }
     // A signal's ring stands just over its place, where the hours go: they step aside of it,
     // to the right where the view has room, or else to the left.
     if (const ob_load_map* map = world().first<ob_load_map>()) {

@@ -53,8 +53,8 @@ public:
 
 private:
     /// Where the values stand this frame: the point they are laid out from (moved in from the
-    /// view's edges), their two rows' heights from it, negative when they go over the point,
-    /// and how far the two rows stand aside from it, clear of the squad's pin.
+    /// view's edges), their two rows' heights from it, and how far the two rows stand aside
+    /// from it (beside the ring near the view's bottom, clear of the squad's pin).
     struct ValuesPlace {
         double x = 0, y = 0;
         double supplies = 0, level = 0;
@@ -65,7 +65,7 @@ private:
     void take_tap();
     ValuesPlace values_place() const;
     void draw_values(engine::Draw& d, const ValuesPlace& at) const;
-    void draw_leg_hours(engine::Draw& d, const ob_GPS_Otr& squad, const ValuesPlace& values) const;
+    void draw_leg_hours(engine::Draw& d, const ob_GPS_Otr& squad) const;
 
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_osnmap_a>>({{"n_toh", &ob_osnmap_a::n_toh},

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <regex>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "game/game.h"
 #include "game/real_game.h"
 #include "game/save/memory_folder.h"
+#include "game/worldmap/map_bar.h"
 #include "game/worldmap/map_camera.h"
 #include "game/worldmap/map_graph.h"
 #include "game/worldmap/map_node.h"
@@ -171,6 +173,161 @@ TEST(MapInGame, APointsValuesGoWithItWhenAnEdgeCutsItsRing) {
             bool seen = false;
             for (const drive::ScreenText& t : drive::screen_texts(game.world())) seen = seen || t.text == "-77t";
             EXPECT_EQ(seen, c.shown);
+        }
+    }
+}
+
+/// Point 102 of an open map with values no other point shows, made a travel target, and the
+/// view brought away from the squad, so that the point can be put anywhere in it.
+struct MarkedPoint : OpenMap {
+    ob_osnmap_a* point = nullptr;
+    explicit MarkedPoint(int settle) : OpenMap(settle) {
+        for (ob_osnmap_a& n : game.world().each<ob_osnmap_a>())
+            if (works && n.n_toh == works->id) point = &n;
+        if (!point) return;
+        point->temp_map = -77;
+        point->resyr = 63;
+        point->agresA = 777;
+        point->agresB = 0;
+        point->klik_GO = 1;
+        if (ob_sis_map* target = game.world().first<ob_sis_map>()) {
+            target->x = 3000;
+            target->y = 1500;
+        }
+        game.frame({});
+    }
+    /// Puts the point at window pixel (wx, wy) for the next frame and runs it.
+    void put_at(double wx, double wy) {
+        const engine::Rect view = game.world().camera().view();
+        point->x = view.left + wx;
+        point->y = view.top + wy;
+        point->klik_GO = 1;
+        game.frame({});
+    }
+    /// The point's value and leg hours texts of the last frame, one of each (the temperature is
+    /// outlined: its front copy).
+    struct Shown {
+        std::optional<drive::ScreenText> temperature, supplies, level, hours;
+    };
+    Shown shown() {
+        Shown v;
+        const double wx = point->x - game.world().camera().view().left;
+        for (const drive::ScreenText& t : drive::screen_texts(game.world())) {
+            if (t.text == "-77t") v.temperature = t;
+            if (t.text == "63%") v.supplies = t;
+            if (t.text.find("(777%)") != std::string::npos) v.level = t;
+            if (std::regex_match(t.text, std::regex(R"(-\d+:00)")) && std::abs(t.centre_x() - wx) < 150) v.hours = t;
+        }
+        return v;
+    }
+};
+
+bool boxes_meet(const drive::ScreenText& t, double left, double top, double right, double bottom) {
+    return t.left < right && t.right > left && t.top < bottom && t.bottom > top;
+}
+
+TEST(MapInGame, APointTheTopBarCutsTellsNothingBelowTheBar) {
+    // A point under the top bar, hidden by it or cut in half, had its values and leg hours
+    // moved down to just below the bar, where they told of a point that could not be seen;
+    // held down by the bar, the hours of a target just clear of it covered its ring and arrow.
+    MarkedPoint map(3);
+    ASSERT_NE(map.point, nullptr);
+    ASSERT_NE(map.game.world().first<ob_GPS_Otr>(), nullptr);
+    constexpr double bar_bottom = 44, ring = 38;
+    for (double at = -20; at <= 160; at += 4) {
+        map.put_at(800, at);
+        SCOPED_TRACE(::testing::Message() << "the point's middle " << at << " px from the view's top");
+        const MarkedPoint::Shown v = map.shown();
+        const bool clear = at - ring >= bar_bottom;
+        EXPECT_EQ(v.temperature.has_value(), clear);
+        EXPECT_EQ(v.supplies.has_value(), clear);
+        EXPECT_EQ(v.level.has_value(), clear);
+        EXPECT_EQ(v.hours.has_value(), clear);
+        if (!v.hours) continue;
+        EXPECT_GE(v.hours->top, bar_bottom);
+        EXPECT_FALSE(boxes_meet(*v.hours, 800 - ring, at - ring, 800 + ring, at + ring))
+            << "the hours at " << v.hours->left << ", " << v.hours->top << " stand on the ring";
+    }
+}
+
+TEST(MapInGame, APointAtTheViewsBottomKeepsItsRowsBesideItsRingInTheirOrder) {
+    // Near the view's bottom the supplies and level rows went up over the point, the level
+    // above the supplies, between the point and its leg hours, where they read as the rows of
+    // the point above. Beside the ring they stay whole, in their order and clear of its
+    // temperature and hours, left of the ring or, where the map bar leaves no room, right of
+    // the temperature; further up they stand under the point as ever.
+    MarkedPoint map(3);
+    ASSERT_NE(map.point, nullptr);
+    constexpr double ring = 38;
+    const double left = map_bar_right_edge(map.game.world()) - map.game.world().camera().view().left;
+    struct Case {
+        double x, from_bottom;
+        enum { under, on_left, on_right } rows;
+    };
+    const Case cases[] = {{800, 40, Case::on_left}, {800, 70, Case::on_left},         {800, 105, Case::on_left},
+                          {800, 130, Case::under},  {left + 120, 60, Case::on_right}, {1500, 60, Case::on_left}};
+    for (const Case& c : cases) {
+        map.put_at(c.x, 900 - c.from_bottom);
+        const double y = 900 - c.from_bottom;
+        SCOPED_TRACE(::testing::Message() << "the point at " << c.x << ", " << y);
+        const MarkedPoint::Shown v = map.shown();
+        ASSERT_TRUE(v.supplies && v.level && v.temperature && v.hours);
+        for (const drive::ScreenText* t : {&*v.supplies, &*v.level, &*v.temperature, &*v.hours}) {
+            EXPECT_GE(t->left, left);
+            EXPECT_LE(t->right, 1600);
+            EXPECT_LE(t->bottom, 900);
+        }
+        EXPECT_LT(v.supplies->centre_y(), v.level->centre_y()) << "the supplies stand over the level";
+        EXPECT_LT(v.hours->bottom, y - ring + 4) << "the hours stand over the ring";
+        for (const drive::ScreenText* t : {&*v.supplies, &*v.level}) {
+            SCOPED_TRACE(t->text);
+            if (c.rows != Case::under) {
+                EXPECT_FALSE(boxes_meet(*t, c.x - ring, y - ring, c.x + ring, y + ring)) << "a row on the ring";
+            }
+            EXPECT_FALSE(
+                boxes_meet(*t, v.temperature->left, v.temperature->top, v.temperature->right, v.temperature->bottom));
+            switch (c.rows) {
+                case Case::under:
+                    EXPECT_GT(t->top, y + ring - 8);
+                    break;
+                case Case::on_left:
+                case Case::on_right:
+                    EXPECT_GE(t->top, y - ring - 4);
+                    EXPECT_LE(t->bottom, y + ring + 4);
+                    if (c.rows == Case::on_left) {
+                        EXPECT_LT(t->right, c.x - ring);
+                    } else {
+                        EXPECT_GT(t->left, v.temperature->right);
+                    }
+                    break;
+            }
+        }
+    }
+}
+
+TEST(MapInGame, RowsBesideTheSquadsPointStayOffItsRingAndItsPin) {
+    // The squad's pin stands over its point: rows beside the ring at the view's bottom step
+    // further left of it rather than across the ring to the right.
+    MarkedPoint map(3);
+    ASSERT_NE(map.point, nullptr);
+    ob_GPS_Otr* squad = map.game.world().first<ob_GPS_Otr>();
+    ASSERT_NE(squad, nullptr);
+    constexpr double ring = 38;
+    for (const double from_bottom : {45.0, 60.0, 80.0}) {
+        SCOPED_TRACE(from_bottom);
+        const engine::Rect view = map.game.world().camera().view();
+        squad->x = view.left + 800;
+        squad->y = view.top + 900 - from_bottom;
+        map.put_at(800, 900 - from_bottom);
+        map.game.frame({});
+        const engine::Rect pin = squad->pin_box();
+        const MarkedPoint::Shown v = map.shown();
+        ASSERT_TRUE(v.supplies && v.level);
+        for (const drive::ScreenText* t : {&*v.supplies, &*v.level}) {
+            EXPECT_LT(t->right, 800 - ring) << t->text;
+            EXPECT_FALSE(
+                boxes_meet(*t, pin.left - view.left, pin.top - view.top, pin.right - view.left, pin.bottom - view.top))
+                << t->text << " under the pin";
         }
     }
 }
