@@ -389,8 +389,7 @@ TEST(TapMarkers, TheNearestMarkerBeyondTheViewsEdgeOnEachFloorStandsAtItAndATapT
     // building spots that the left edge cuts.
     g.enter("rm_maps_107", 100);
     g.run("wait 120");
-    g.run("tap-object 1 ob_Unit_A 0 -35");
-    g.run("wait 15");
+    g.select_first_soldier(15);
     engine::World& w = g.w();
     const engine::Rect view = w.camera().view();
     const auto marker_at = [&](double x, double y) -> const ob_tock_kk* {
@@ -577,8 +576,7 @@ TEST(TapMarkers, AMarkerLiftedFarFromItsPointTakesATapOnItsPictureOverTheMarkerA
     testing::RealGame g("tap-markers-lifted");
     g.enter("rm_maps_102", 100);
     g.run("wait 150");
-    g.run("tap-object 1 ob_Unit_A 0 -35");
-    g.run("wait 15");
+    g.select_first_soldier(15);
     for (const char* line : {"press 800 300", "move 800 500", "move 800 700", "release"}) g.run(line);
     g.run("wait 40");
     engine::World& w = g.w();

@@ -274,8 +274,7 @@ TEST(WaveGenerator, TheEdgeArrowFindsItsPlaceInAZoomedViewDraggedAlongTheFarm) {
     testing::RealGame g("edge-arrow-zoomed");
     g.enter("rm_maps_104", 100);
     g.run("wait 200");
-    g.run("tap-object 1 ob_Unit_A 0 -35");
-    g.run("wait 15");
+    g.select_first_soldier(15);
     g.run("move 800 450");
     for (int i = 0; i < 30; ++i) {
         g.run("wheel 1");
