@@ -269,20 +269,28 @@ void ob_sis_boi::draw(engine::Draw& d) {
     level_style.box_width = columns.width[figures_column] - level_sign_room;
     d.text(level_x + level_sign_room, level_y, armour_level, level_style);
 
-    // An empty magazine is one being reloaded: under its rounds, "0/3", the reload counts up
-    // as it does over his head, so the figure does not read as a weapon out of ammunition.
+    // Under each magazine's rounds, its bar as it stands over his head, in the same colours: the
+    // orange strip there is the main weapon's rounds, not his health, and here it stands under
+    // "Main" and beside his health, which has none. An empty magazine is one being reloaded:
+    // under "0/3" the reload counts up as it does over his head, so the figure does not read as
+    // a weapon out of ammunition.
     const struct {
         int row;
-        double rounds, reload, reload_seconds;
-    } magazines[] = {{1, soldier->S3_RR, soldier->tm_ra3, soldier->S3_RA},
-                     {2, soldier->S2_RR, soldier->tm_ra2, soldier->S2_RA}};
+        double rounds, size, reload, reload_seconds;
+        engine::Color loaded;
+    } magazines[] = {{1, soldier->S3_RR, soldier->max_RR3, soldier->tm_ra3, soldier->S3_RA,
+                      soldier->razrvn == 1 ? magazine_loaded_red : main_magazine_orange},
+                     {2, soldier->S2_RR, soldier->max_RR2, soldier->tm_ra2, soldier->S2_RA,
+                      soldier->Aktiv_RGA == 1 ? magazine_loaded_red : sidearm_magazine_khaki}};
     for (const auto& m : magazines) {
-        if (m.rounds > 0 || !(m.reload > 0) || !(m.reload_seconds > 0)) continue;
+        const bool loaded = m.rounds > 0 && m.size > 0;
+        const bool reloading = !(m.rounds > 0) && m.reload > 0 && m.reload_seconds > 0;
+        if (!loaded && !reloading) continue;
         const double bar_left = x0 + columns.left[figures_column], bar_top = y0 + row_top(m.row) + row_pitch - 2;
         const double width = columns.width[figures_column];
-        const double done = std::clamp(m.reload / (m.reload_seconds * 30), 0.0, 1.0);
+        const double done = std::clamp(loaded ? m.rounds / m.size : m.reload / (m.reload_seconds * 30), 0.0, 1.0);
         d.rect({bar_left, bar_top, bar_left + width, bar_top + 3}, edge, opacity * 0.35);
-        d.rect({bar_left, bar_top, bar_left + width * done, bar_top + 3}, reload_yellow, opacity);
+        d.rect({bar_left, bar_top, bar_left + width * done, bar_top + 3}, loaded ? m.loaded : reload_yellow, opacity);
     }
 
     // A pulsing warning sign at the end of each vital that is low or critical.

@@ -32,6 +32,9 @@ constexpr double hold_start = 15, hold_gain = 2, hold_done = 100, hold_label_lim
 constexpr double pulse_peak = 120, pulse_fall = 2;
 /// The product's icon stands a little below the card's middle, its amount this far to its right.
 constexpr double product_drop = 4, product_gap = 36;
+/// The key under the product and its amount: from this far left of the icon's middle to this far
+/// right of it, and this far above and below it; room for an amount of four figures.
+constexpr double product_key_left = 44, product_key_right = 104, product_key_half_h = 32;
 /// Half the gaps between neighbouring recipe cards of the grid (columns 420 px apart, rows 160,
 /// cards 400 x 150): each card backs its share of the gaps around it, so that the grid is one
 /// solid panel and no timer or label of the room shows between its cards.
@@ -521,6 +524,13 @@ void ob_pp_plan::draw_card(engine::Draw& d, double x, double y, double alpha) {
     // What it makes, in the middle of the card, where the card's own place is: the icon that
     // looks like the thing to tap stands where a tap is surest to land (and where the
     // training's hand shows the card), the amount to its right.
+    // They stand on a raised key of their own, in the look of the panel's multiplier buttons
+    // under it: drawn flat on the card, the icon and its figure read as a caption of an
+    // information plate, and nothing said that the card takes a tap.
+    draw_card_plate(d,
+                    {x - product_key_left, y + product_drop - product_key_half_h, x + product_key_right,
+                     y + product_drop + product_key_half_h},
+                    CardLook::normal, alpha);
     draw_stock_icon(d, card.n_ress, x, y + product_drop, 1.2, alpha);
     draw_figure(d, x + product_gap, y + product_drop, whole_text(card.kol_res), fonts::body_bold, engine::HAlign::left,
                 alpha);

@@ -21,8 +21,8 @@ constexpr double bar_width = 48;
 constexpr double bar_gap = 8;             // the least space between two bars side by side in a row
 constexpr int crowd_rows = 4;             // a pile deeper than this reuses the lowest rows
 constexpr double frames_per_second = 30;  // reload counters count 30 a second at speed x1
-constexpr engine::Color main_orange{234, 152, 62}, loaded_red{252, 41, 12}, secondary_khaki{170, 149, 113},
-    energy_blue{113, 163, 217};
+constexpr engine::Color main_orange = main_magazine_orange, loaded_red = magazine_loaded_red,
+                        secondary_khaki = sidearm_magazine_khaki, energy_blue{113, 163, 217};
 // The lead from a lifted row of bars to its soldier: from the foot of the bars (136 px over his
 // feet, lifted) down to the top of his head.
 constexpr double lead_top = 136, lead_bottom = 106;

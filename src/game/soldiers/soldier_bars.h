@@ -11,6 +11,10 @@ namespace holdout {
 
 /// The colour of a reload counting up, over the soldier and on the soldier panel.
 inline constexpr engine::Color reload_yellow{244, 236, 157};
+/// The magazines' colours, over the soldier and under their rounds on the soldier panel: the
+/// main weapon's, the sidearm's, and either of them with explosive rounds or a grenade armed.
+inline constexpr engine::Color main_magazine_orange{234, 152, 62}, sidearm_magazine_khaki{170, 149, 113},
+    magazine_loaded_red{252, 41, 12};
 
 class ob_osn_Un_pex;
 

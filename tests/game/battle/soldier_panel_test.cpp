@@ -304,5 +304,44 @@ TEST(SoldierPanel, AnEmptyMagazineShowsItsReloadUnderItsRounds) {
     EXPECT_GT(reload_width(), quarter);
 }
 
+// The bar over a soldier's head is his magazines, not his health: the panel shows the same
+// strips, in the same colours, under "Main" and "Sidearm", and none under his health.
+TEST(SoldierPanel, EachMagazineShowsItsOverheadBarUnderItsRounds) {
+    testing::RealGame g("soldier-panel-magazines", 7);
+    g.enter("rm_maps_102", 150);
+    g.run("wait 60");
+    engine::World& w = g.w();
+    ob_osn_Un_pex* soldier = g.select_first_soldier(15);
+    ASSERT_NE(soldier, nullptr);
+    ASSERT_GT(soldier->max_RR3, 1);
+    ASSERT_GT(soldier->max_RR2, 0);
+    auto strip = [&](engine::Color c) {
+        const engine::Rect panel = panel_in_view(w);
+        double widest = 0;
+        for (const engine::DrawRequest& r : w.draw_list().requests())
+            if (r.kind == engine::DrawRequest::Kind::rect && r.space == engine::Space::view && !r.rect.outline &&
+                r.rect.rect.top > panel.top && r.rect.rect.bottom < panel.bottom && r.rect.color.r == c.r &&
+                r.rect.color.g == c.g && r.rect.color.b == c.b)
+                widest = std::max(widest, r.rect.rect.right - r.rect.rect.left);
+        return widest;
+    };
+    soldier->S3_RR = soldier->max_RR3;
+    soldier->S2_RR = soldier->max_RR2;
+    soldier->razrvn = 0;
+    soldier->Aktiv_RGA = 0;
+    g.frames(1);
+    const double full = strip(main_magazine_orange);
+    EXPECT_GT(full, 0) << "a full main magazine: a full orange strip";
+    EXPECT_GT(strip(sidearm_magazine_khaki), 0) << "and the sidearm's khaki one";
+    soldier->S3_RR = std::floor(soldier->max_RR3 / 2);
+    g.frames(1);
+    EXPECT_NEAR(strip(main_magazine_orange), full * soldier->S3_RR / soldier->max_RR3, 0.5)
+        << "the strip follows the rounds, as the bar over his head does";
+    soldier->razrvn = 1;
+    g.frames(1);
+    EXPECT_EQ(strip(main_magazine_orange), 0);
+    EXPECT_GT(strip(magazine_loaded_red), 0) << "explosive rounds are red here as over his head";
+}
+
 }  // namespace
 }  // namespace holdout

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <assets/sheet_ids.h>
+
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/world.h"
@@ -322,6 +325,55 @@ TEST(ProductionPlay, ThePanelsBackdropFadesInAtItsEdgeAndLeavesTheTopBarBrightAt
                 EXPECT_LT(band[i].alpha - band[i - 1].alpha, 0.05) << "the shade deepens gently";
             }
         }
+    }
+}
+
+}  // namespace
+}  // namespace holdout
+
+namespace holdout {
+namespace {
+
+TEST(ProductionPlay, ARecipeCardsProductStandsOnAKeyThatReadsAsAButton) {
+    // The card takes a tap anywhere, but its icon and amount drawn flat read as a caption: a
+    // player took the card for an information plate. They stand on a raised plate of their
+    // own, well inside the card, in the look of the panel's buttons.
+    struct Case {
+        bool generator;
+        double code;
+    };
+    for (const Case c : {Case{true, 151}, Case{false, 101}}) {
+        SCOPED_TRACE(c.code);
+        Camp camp;
+        engine::World& w = camp.w();
+        ob_osn_str& b = c.generator ? static_cast<ob_osn_str&>(camp.build<str_energ>()) : camp.build<str_verstak>();
+        ASSERT_TRUE(open_production_panel(w, b));
+        camp.run("wait 20");
+        const ob_pp_plan* card = camp.recipe(c.code);
+        ASSERT_NE(card, nullptr);
+        const engine::Rect face = card->cover_rect();
+        const engine::Rect inner{face.left + 30, face.top + 30, face.right - 30, face.bottom - 30};
+        std::optional<engine::Point> icon;
+        engine::Rect key{1e9, 1e9, -1e9, -1e9};
+        for (const engine::DrawRequest& r : w.draw_list().requests()) {
+            if (r.kind != engine::DrawRequest::Kind::sprite) continue;
+            if (r.sprite.sheet == sheets::r_zn_res && r.sprite.frame == static_cast<int>(card->card.n_ress) &&
+                face.contains(r.sprite.x, r.sprite.y))
+                icon = engine::Point{r.sprite.x, r.sprite.y};
+            if (r.sprite.sheet != sheets::ui_card) continue;
+            const engine::Rect cover = engine::request_cover(r, testing::baked_data().sheets);
+            if (cover.left < inner.left || cover.right > inner.right || cover.top < inner.top ||
+                cover.bottom > inner.bottom)
+                continue;
+            key = {std::min(key.left, cover.left), std::min(key.top, cover.top), std::max(key.right, cover.right),
+                   std::max(key.bottom, cover.bottom)};
+        }
+        ASSERT_TRUE(icon.has_value()) << "the product's icon is drawn on the card";
+        ASSERT_LT(key.left, key.right) << "no plate inside the card";
+        EXPECT_TRUE(key.contains(icon->x - 25, icon->y) && key.contains(icon->x + 25, icon->y))
+            << "the key holds the whole icon";
+        EXPECT_TRUE(key.contains(icon->x + 36 + 40, icon->y)) << "and its amount";
+        EXPECT_LT(key.width(), face.width() / 2) << "a key, not a second card";
     }
 }
 
