@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -87,6 +89,30 @@ protected:
         for (int y = 0; y < a.h; ++y)
             if ((at_left && opaque(0, y)) || (at_right && opaque(a.w - 1, y))) return true;
         return false;
+    }
+
+    /// Mean chroma (the spread between the strongest and the weakest channel) of a frame's
+    /// opaque pixels other than blood, and how many of them are the risen eye's sick light.
+    struct Colours {
+        double chroma = 0;
+        int eye_light = 0;
+    };
+    static Colours colours(const engine::SheetInfo& s, int frame) {
+        const engine::AtlasFrame& a = s.atlas[std::size_t(frame)];
+        Colours out;
+        int n = 0;
+        for (int y = 0; y < a.h; ++y)
+            for (int x = 0; x < a.w; ++x) {
+                const std::uint32_t p = pages_[a.page]->row(a.y + y)[a.x + x];
+                if ((p >> 24) < 250) continue;
+                const int r = int(p >> 16 & 255), g = int(p >> 8 & 255), b = int(p & 255);
+                if (g > 200 && r > 140 && b < 130) ++out.eye_light;
+                if (r > 2 * g && r > 2 * b) continue;  // blood, which a wound brings
+                out.chroma += std::max({r, g, b}) - std::min({r, g, b});
+                ++n;
+            }
+        if (n > 0) out.chroma /= n;
+        return out;
     }
 
     static engine::SheetTable* table_;
@@ -186,6 +212,24 @@ TEST_F(BakedSheets, EveryMonsterPartIsDrawnForEverySkin) {
             if (s.atlas.empty()) continue;
             for (int skin = 0; skin < 38; ++skin) EXPECT_TRUE(drawn(s, skin)) << name << " skin " << skin;
         }
+}
+
+TEST_F(BakedSheets, ARisenSoldierWearsNoSquadColourAndShowsHisEyes) {
+    // Beside the living squad a risen soldier must read as a monster: his outfit gone grey, so
+    // its colour is well under the living one's, and a lit eye big enough to see at a glance.
+    for (const char* bone : {"telo", "pnv", "lnv", "prv"}) {
+        const auto& alive = sheet(std::string("r_bron_") + bone, 71);
+        const auto& risen = sheet(std::string("r_vst_") + bone, 71);
+        if (alive.atlas.empty() || risen.atlas.empty()) continue;
+        for (int look = 0; look < 71; ++look) {
+            const double living = colours(alive, look).chroma;
+            if (living < 20) continue;  // a grey outfit has no colour to lose
+            EXPECT_LE(colours(risen, look).chroma, 0.6 * living) << bone << " look " << look;
+        }
+    }
+    const auto& head = sheet("r_vst_gol", 71);
+    if (head.atlas.empty()) return;
+    for (int look = 0; look < 71; ++look) EXPECT_GE(colours(head, look).eye_light, 30) << "look " << look;
 }
 
 }  // namespace

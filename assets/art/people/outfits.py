@@ -519,9 +519,14 @@ def parts_svg():
     return head + "".join(out) + "</svg>\n"
 
 
-# a risen soldier's eye: a sunken socket with a sick light in it
-RISEN_EYES = ('    <circle cx="5.4" cy="-10.8" r="2" fill="#0e141b" fill-opacity="0.6"/>\n'
-              '    <circle cx="5.6" cy="-10.8" r="1.1" fill="#9bd14a"/>\n')
+# a risen soldier's face: a sunken socket round a sick light that shows from across the room,
+# a slack dark mouth with blood run down the chin
+RISEN_EYES = ('    <circle cx="5.6" cy="-10.8" r="4" fill="#c6f25a" fill-opacity="0.3"/>\n'
+              '    <circle cx="5.4" cy="-10.8" r="2.6" fill="#0e141b" fill-opacity="0.7"/>\n'
+              '    <circle cx="5.6" cy="-10.8" r="1.9" fill="#c6f25a"/>\n'
+              '    <circle cx="5.9" cy="-11.1" r="0.6" fill="#f4ffd0"/>\n'
+              '    <path d="M4.2 -5.6 L8.6 -6 L8 -3.4 Q6 -2.6 4.6 -3.6 Z" fill="#2a0f0d" stroke="#0e141b" stroke-width="0.5"/>\n'
+              '    <path d="M5.6 -3.2 q0.4 2.2 -0.3 4.4" fill="none" stroke="#8e2a22" stroke-width="1.1"/>\n')
 
 
 def wounds(points, size=2.4):
@@ -725,8 +730,12 @@ def looks():
 
 RISEN_ROWS = 37  # looks 0..37 have a row in the monster body table
 
-# A risen soldier: the same outfit, its skin grey-green, cloth dulled and torn.
-def rot(colour, amount=0.28, toward=(0x55, 0x5a, 0x4e)):
+# A risen soldier: the same outfit gone to the grey of the dead, so no squad colour is left
+# in it, and the skin of the monsters beside him.
+RISEN_CLOTH = (0x5f, 0x5b, 0x55)
+
+
+def rot(colour, amount=0.7, toward=RISEN_CLOTH):
     r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
     m = lambda v, t: max(0, min(255, int(v + (t - v) * amount)))
     return "#%02x%02x%02x" % (m(r, toward[0]), m(g, toward[1]), m(b, toward[2]))
@@ -734,7 +743,7 @@ def rot(colour, amount=0.28, toward=(0x55, 0x5a, 0x4e)):
 
 def risen(p):
     q = {k: rot(v) for k, v in p.items()}
-    q.update({"skin_hi": "#8c9a78", "skin": "#6f7d5c", "skin_lo": "#526045", "glow": "#9bd14a"})
+    q.update({"skin_hi": "#a9ad8c", "skin": "#8a8f6c", "skin_lo": "#656a4c"})
     return q
 
 
