@@ -4,6 +4,10 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/scene_parts.h"
 
@@ -51,6 +55,7 @@ public:
                 place_pieces(column, row);
             }
         }
+        share_dark_rooms();
     }
 
 private:
@@ -85,8 +90,55 @@ private:
 
     void place_markers(int column, int row) {
         Point centre = cell_centre(plan_, column, row);
-        for (const MarkerDef& marker : cell(column, row).markers)
+        for (const MarkerDef& marker : cell(column, row).markers) {
+            if (is_dark_room(marker.type) && !dark_rooms_.count({row, column}))
+                dark_rooms_[{row, column}] = scene_.placements.size();
             add_placement(marker.type, centre.x + marker.dx, centre.y + marker.dy, marker.fields, marker.where);
+        }
+    }
+
+    static bool is_dark_room(const std::string& type) { return type == "ob_kr_SVET" || type == "ob_kr_SVET2"; }
+
+    // A room of a building: its own cell, or a ladder's (which is drawn as a room too).
+    bool is_room(int column, int row) const {
+        const CellDef& c = cell(column, row);
+        return c.building || c.ladder;
+    }
+
+    // A room without a dark-room marker of its own (the start room, a ladder room, a trap
+    // room) goes dark with the nearest marked room of its storey in the same building, the
+    // left one on a tie, so that while the light fades a storey darkens as one and no room
+    // stands lit among dark ones. A building without any marked room stays lit throughout.
+    void share_dark_rooms() {
+        std::map<std::size_t, std::pair<double, double>> reach;  // placement -> px left, right
+        for (int row = 0; row < rows(); ++row) {
+            int column = 0;
+            while (column < columns(row)) {
+                if (!is_room(column, row)) {
+                    ++column;
+                    continue;
+                }
+                int first = column;
+                while (column < columns(row) && is_room(column, row)) ++column;
+                std::vector<int> marked;
+                for (int c = first; c < column; ++c)
+                    if (dark_rooms_.count({row, c})) marked.push_back(c);
+                if (marked.empty()) continue;
+                for (int c = first; c < column; ++c) {
+                    if (dark_rooms_.count({row, c})) continue;
+                    int best = marked.front();
+                    for (int m : marked)
+                        if (std::abs(m - c) < std::abs(best - c)) best = m;
+                    auto& [left, right] = reach[dark_rooms_.at({row, best})];
+                    (best > c ? left : right) += kCellWidth;
+                }
+            }
+        }
+        for (const auto& [index, px] : reach) {
+            Placement& p = scene_.placements[index];
+            if (px.first > 0) p.fields.emplace_back("dark_left", px.first);
+            if (px.second > 0) p.fields.emplace_back("dark_right", px.second);
+        }
     }
 
     // The ends that stand on this cell's floor: a foot where a ladder rises from it, a head
@@ -154,6 +206,7 @@ private:
     SceneDef& scene_;
     ProblemLog& problems_;
     int next_piece_ = 0;
+    std::map<std::pair<int, int>, std::size_t> dark_rooms_;  ///< (row, column) -> its dark-room marker
 };
 
 }  // namespace

@@ -143,6 +143,40 @@ at = [10, 20]
     EXPECT_EQ(scene.placements[14].fields[0].second, 3);
 }
 
+TEST_F(SceneFolder, UnmarkedRoomsGoDarkWithTheNearestMarkedRoomOfTheirBuilding) {
+    write("themes/dark.toml", R"(extends = "test"
+[cells]
+"K" = { building = true, markers = ["ob_kr_SVET"] }
+)");
+    // Bottom row, by column: 0 K, 1 B, 2 a ladder room, 3 B, 4 K | street | 6 B, 7 B, 8 K |
+    // open air | 10 B, a building with no dark room at all.
+    write("rm_dark.toml", R"(role = "battle"
+theme = "dark"
+size = [4400, 850]
+plan_at = [0, 100]
+plan = """
+..B........
+KBHBK_BBK.B
+"""
+)");
+    auto scenes = read();
+    ASSERT_TRUE(problems_.empty()) << problems();
+    ASSERT_EQ(scenes.size(), 1u);
+    std::map<double, std::map<std::string, double>> reach;  // marker x -> its fields
+    for (const auto& p : scenes[0].placements) {
+        if (p.type != "ob_kr_SVET") continue;
+        auto& fields = reach[p.x];
+        for (const auto& [name, value] : p.fields) fields[name] += value;
+    }
+    // The ladder room, as far from either marked room, goes with the left one.
+    const std::map<double, std::map<std::string, double>> expected = {
+        {200, {{"dark_right", 800}}},
+        {1800, {{"dark_left", 400}}},
+        {3400, {{"dark_left", 800}}},
+    };
+    EXPECT_EQ(reach, expected);
+}
+
 TEST_F(SceneFolder, BackdropFollowsThePlanWithWallsOpenToTheStreet) {
     write("rm_row.toml", R"(role = "battle"
 theme = "test"

@@ -1,5 +1,7 @@
 #include "game/shelter/light.h"
 
+#include <algorithm>
+
 #include "engine/draw_list.h"
 #include "engine/world.h"
 #include "game/battle/tap_marker.h"
@@ -66,11 +68,12 @@ void ob_sis_Svet::s_aktv_ktt(double kind, double px, double py) {
     world().create<ob_tock_kk>(px, py).n_kntr = kind;
 }
 
-bool ob_sis_Svet::claim_dark_room(double mx, double my) {
+bool ob_sis_Svet::claim_dark_room(double mx, double my, double left, double right) {
     if (!(n_rym < dark_room_slots)) return false;
     n_rym += 1;
     DarkRoom& room = rooms[n_rym];
-    room.xrm = mx - room_w / 2;
+    room.xrm = mx - room_w / 2 - std::max(0.0, left);
+    room.wide = room_w + std::max(0.0, left) + std::max(0.0, right);
     room.yrm = my - room_h / 2;
     room.ris_svet = 1;
     return true;
@@ -93,7 +96,7 @@ void ob_sis_Svet::draw(engine::Draw& d) {
         const DarkRoom& room = rooms[k];
         if (room.ris_svet != 1) continue;
         for (const DarkBand& band : dark_room_bands)
-            d.rect({room.xrm, room.yrm + band.top, room.xrm + room_w, room.yrm + band.bottom}, darkness,
+            d.rect({room.xrm, room.yrm + band.top, room.xrm + room.wide, room.yrm + band.bottom}, darkness,
                    opacity * band.alpha);
     }
 }
@@ -112,6 +115,7 @@ void ob_sis_Svet::hash_state(std::uint64_t& hash) const {
     for (const DarkRoom& r : rooms) {
         engine::hash_mix(hash, r.xrm);
         engine::hash_mix(hash, r.yrm);
+        engine::hash_mix(hash, r.wide);
         engine::hash_mix(hash, r.ris_svet);
     }
     for (const PointSlot& p : points) {

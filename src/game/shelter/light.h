@@ -18,6 +18,7 @@ enum class LightState : int { lit = 0, dark = 1, fading_to_dark = 10, fading_to_
 /// A dark room's overlay (`xrm_<k>`, `yrm_<k>`, `ris_svet<k>`).
 struct DarkRoom {
     double xrm = 0, yrm = 0;  ///< top-left corner, room px
+    double wide = 0;          ///< width, room px: one cell and the unmarked rooms it reaches over
     double ris_svet = 0;      ///< picture: 0 the unused default, 1 the dark room
 };
 
@@ -50,8 +51,9 @@ public:
 
     /// True when darkness no longer holds up work that needs light.
     bool lit() const { return svet_a == 0; }
-    /// A dark room whose marker stands at (x, y) takes the next overlay; false when all are taken.
-    bool claim_dark_room(double x, double y);
+    /// A dark room whose marker stands at (x, y) takes the next overlay, reaching `left` and
+    /// `right` px past its own cell; false when all are taken.
+    bool claim_dark_room(double x, double y, double left = 0, double right = 0);
     /// A control point takes the next slot; false when all are taken.
     bool register_point(double kind, double x, double y);
     /// `s_aktv_ktt`: a tap marker for a slot; nothing for kind 0.

@@ -24,7 +24,7 @@ void osn_kont_rym::take_dark_room() {
     }
     // Without a light controller, or with all its overlays taken, the marker waits.
     ob_sis_Svet* light = world().first<ob_sis_Svet>();
-    if (light && light->claim_dark_room(x, y)) start_aktiv = 0;
+    if (light && light->claim_dark_room(x, y, dark_left, dark_right)) start_aktiv = 0;
 }
 
 void osn_kont_rym::finish() {

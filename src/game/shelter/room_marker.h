@@ -20,6 +20,9 @@ public:
     double start_aktiv = 1;  ///< 1 while its set-up is still to do; a member setting 0 skips the dark room
     double svet_aktv = 0;    ///< non-zero: its room darkens while the shelter has no light
     double kntr_camer = 0;   ///< 1: the camera target is moved onto it before it goes
+    /// How far its dark room reaches past its own cell, left and right: over the unmarked
+    /// rooms beside it (ladder rooms, the start room), so a storey goes dark as one.
+    double dark_left = 0, dark_right = 0;
 
     void create() override;
     void step() override;
@@ -32,7 +35,9 @@ private:
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<osn_kont_rym>>({{"start_aktiv", &osn_kont_rym::start_aktiv},
                                                       {"svet_aktv", &osn_kont_rym::svet_aktv},
-                                                      {"kntr_camer", &osn_kont_rym::kntr_camer}});
+                                                      {"kntr_camer", &osn_kont_rym::kntr_camer},
+                                                      {"dark_left", &osn_kont_rym::dark_left},
+                                                      {"dark_right", &osn_kont_rym::dark_right}});
     }
 };
 

@@ -95,6 +95,28 @@ TEST(Light, DarkRoomsAreDrawnByTheDarknessAndNotAtAllOnceLit) {
     EXPECT_TRUE(darkness_drawn(room).empty());
 }
 
+TEST(Light, ADarkRoomReachesOverTheUnmarkedRoomsBesideIt) {
+    testing::TestRoom room;
+    room.w().create<ob_sis_Svet>(0, 0);
+    auto& marker = room.w().create<ob_kr_SVET>(1000, 375);
+    ASSERT_TRUE(marker.set_field("dark_left", 400));
+    ASSERT_TRUE(marker.set_field("dark_right", 800));
+    room.frames(1);
+    const std::vector<engine::RectRequest> drawn = darkness_drawn(room);
+    ASSERT_FALSE(drawn.empty());
+    // One shade from the room on its left to the second room on its right, ceiling to floor,
+    // no gap and no overlap with the band above.
+    double top = drawn.front().rect.top;
+    for (const engine::RectRequest& r : drawn) {
+        EXPECT_EQ(r.rect.left, 1000 - 200 - 400);
+        EXPECT_EQ(r.rect.right, 1000 + 200 + 800);
+        EXPECT_EQ(r.rect.top, top);
+        top = r.rect.bottom;
+    }
+    EXPECT_EQ(drawn.front().rect.top, 250);
+    EXPECT_EQ(top, 500);
+}
+
 TEST(Light, TwentyDarkRoomsAtMostAndMarkersWaitForALight) {
     testing::TestRoom room;
     for (int i = 0; i < 21; ++i) room.w().create<ob_kr_SVET2>(200 + 400.0 * i, 125);
