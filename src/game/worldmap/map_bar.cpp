@@ -43,9 +43,6 @@ constexpr std::array<double, 3> panel_slot_y{0, 300, 600};
 // The plate of the road choice: the day card's top, as wide as its backdrop, with the day's
 // lines and under them what the marks mean.
 constexpr double choice_plate_height = 218, choice_hint_top = 112, choice_hint_margin = 22;
-// What an opened point draws about itself, from its middle: the hours over a target's ring,
-// the ring, the temperature beside it and the value rows under it.
-constexpr engine::Rect point_reach{-98, -80, 108, 106};
 
 // The bar's icons, one frame per action card (frame = function code - 2), then the marks.
 constexpr double refused_mark = 5, unavailable_mark = 6;
@@ -100,18 +97,24 @@ double map_bar_right_edge(const engine::World& world) {
 
 std::optional<engine::Rect> road_choice_plate(const engine::World& world) {
     const ob_GPS_Otr* squad = world.first<ob_GPS_Otr>();
-    if (!squad || squad->roads_offered != 1 || squad->state() != MarkerState::idle) return std::nullopt;
+    if (!squad) return std::nullopt;
+    const bool choosing = squad->roads_offered == 1 && squad->state() == MarkerState::idle;
+    const bool home = squad->drives_home();
+    if (!choosing && !home) return std::nullopt;
     if (world.exists<ob_bar_Map>()) return std::nullopt;
     const double vx = world.camera().x, vy = world.camera().y;
     const engine::Rect plate{vx + backdrop_left, vy + top_bar_height, vx + backdrop_left + backdrop_width,
                              vy + top_bar_height + choice_plate_height};
     // The plate tells; it never hides what is chosen, nor any point the player may look for.
     if (squad->pin_box().overlaps(plate)) return std::nullopt;
+    // On the drive home nothing is chosen and the view rides with the pin: the plate stays,
+    // rather than come and go as the points pass under it.
+    if (home) return plate;
+    // A point counts by what it draws in sight: one gone past the view's top edge, its values
+    // gone with it, took the plate away by the rows it no longer showed.
     for (const ob_osnmap_a& n : world.each<ob_osnmap_a>()) {
         if (n.aktiv != 1) continue;
-        const engine::Rect reach{n.x + point_reach.left, n.y + point_reach.top, n.x + point_reach.right,
-                                 n.y + point_reach.bottom};
-        if (reach.overlaps(plate)) return std::nullopt;
+        if (n.drawn_reach().overlaps(plate)) return std::nullopt;
     }
     return plate;
 }
@@ -135,6 +138,17 @@ void draw_road_choice_plate(engine::Draw& d, const engine::World& world) {
     hint.font = fonts::small_bold;
     hint.box_width = plate->right - plate->left - 2 * choice_hint_margin;
     hint.box_height = plate->bottom - card_plate_inset - (plate->top + choice_hint_top);
+    const ob_GPS_Otr* squad = world.first<ob_GPS_Otr>();
+    if (squad && squad->drives_home()) {
+        // TRANSLATORS: the world map while the squad drives back to the shelter on its own,
+        // after an evacuation; nothing is to be tapped until it is there
+        d.text(cx, plate->top + choice_hint_top,
+               t.trc("map bar",
+                     "The squad drives straight back to the shelter, off the roads, and goes down into it on "
+                     "arrival. The leg's hours are taken from the new day."),
+               hint);
+        return;
+    }
     // TRANSLATORS: the world map while the squad chooses its next point; "-12:00" over a point
     // is the hours its leg takes
     d.text(

@@ -82,7 +82,8 @@ double map_bar_right_edge(const engine::World& world);
 /// While the squad's roads (or its ports or airports) wait for a tap and no bar is open, a
 /// plate at the view's top left shows the day and the hours left, and says what the marks on
 /// the map mean, so that a leg's hours are seen taken from the day. None while it would cover
-/// a point, its values or the squad's pin.
+/// what a point draws in sight, or the squad's pin. While the squad drives home to the shelter
+/// the same plate says so, steady while the points pass under it (it still keeps off the pin).
 std::optional<engine::Rect> road_choice_plate(const engine::World& world);
 void draw_road_choice_plate(engine::Draw& d, const engine::World& world);
 

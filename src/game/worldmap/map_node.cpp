@@ -31,8 +31,8 @@ constexpr double target_depth = 5;
 // least 158 px apart, so a box this size never holds a second point's place.
 constexpr engine::Rect node_box{-40, -40, 40, 40};
 constexpr engine::Rect stamp_box{-6, -6, 6, 6};
-// The point picture's ring, round its middle.
-constexpr double ring_radius = 38;
+// The point picture's ring, round its middle, and how much a shelter's pulse swells it.
+constexpr double ring_radius = 38, shelter_swell = 1.06;
 
 constexpr engine::Color road_glow = engine::Color::hex(0xE2A76B);
 constexpr engine::Color cold_text = engine::Color::hex(0x83C9D6);
@@ -125,7 +125,7 @@ void ob_osnmap_a::serve_requests() {
     if (Aktiv_Klik == 1) take_tap();
     // A target's line to the squad runs beneath every point it crosses, the one the squad
     // stands on included, rather than through their discs and values.
-    depth = klik_GO == 1 ? target_depth : 0;
+    depth = klik_GO == 1 || squad_drives_here() ? target_depth : 0;
 }
 
 void ob_osnmap_a::take_tap() {
@@ -158,6 +158,16 @@ void ob_osnmap_a::draw(engine::Draw& d) {
     if (klik_GO == 1 && s) {
         d.line(x, y, s->x_coor_car, s->y_coor_car, 4, engine::Color::black(), road_glow);
         d.line(x, y, s->x_coor_car, s->y_coor_car, 2, road_glow, engine::Color::black());
+    }
+    // The drive home goes straight across the land, off the roads: the way is drawn as a
+    // target's road is, from the shelter to the pin's tip, so that the pin is seen on its way
+    // home and not adrift between the points.
+    if (squad_drives_here()) {
+        if (const ob_GPS_Otr* squad = world().first<ob_GPS_Otr>()) {
+            const engine::Point tip = squad->pin_tip();
+            d.line(x, y, tip.x, tip.y, 4, engine::Color::black(), road_glow);
+            d.line(x, y, tip.x, tip.y, 2, road_glow, engine::Color::black());
+        }
     }
     const double frame = std::max(0.0, ob_tip_st - 1);
     // While the squad's roads are on offer, the points it cannot take stand back, so that the
@@ -204,6 +214,33 @@ void ob_osnmap_a::draw(engine::Draw& d) {
 
 bool ob_osnmap_a::draws_values() const {
     return aktiv == 1 && ob_tip_st != shelter_type;
+}
+
+engine::Rect ob_osnmap_a::drawn_reach() const {
+    if (aktiv != 1) return {};
+    // A shelter's ring swells as it pulses.
+    const double ring = ob_tip_st == shelter_type ? ring_radius * shelter_swell : ring_radius;
+    engine::Rect reach{x - ring, y - ring, x + ring, y + ring};
+    const auto take = [&reach](const engine::Rect& r) {
+        reach = {std::min(reach.left, r.left), std::min(reach.top, r.top), std::max(reach.right, r.right),
+                 std::max(reach.bottom, r.bottom)};
+    };
+    const ValuesPlace at = values_place();
+    if (at.shown) {
+        const double top = std::min(values_box.top, std::min(at.supplies, at.level) - row_half_height);
+        const double bottom = std::max(values_box.bottom, std::max(at.supplies, at.level) + row_half_height);
+        take({at.x + std::min(0.0, at.rows_aside) + values_box.left, at.y + top,
+              at.x + std::max(0.0, at.rows_aside) + values_box.right, at.y + bottom});
+    }
+    if (klik_GO == 1) take({x + values_box.left, y - leg_hours_lift - leg_hours_half_height, x + values_box.right, y});
+    return reach;
+}
+
+bool ob_osnmap_a::squad_drives_here() const {
+    if (ob_tip_st != shelter_type) return false;
+    const ob_GPS_Otr* squad = world().first<ob_GPS_Otr>();
+    const ob_sistem* s = find_sistem(world());
+    return squad && s && squad->drives_home() && s->x_coor_car == x && s->y_coor_car == y;
 }
 
 ob_osnmap_a::ValuesPlace ob_osnmap_a::values_place() const {

@@ -50,6 +50,12 @@ public:
     void serve_requests();
     /// An opened point other than a shelter shows its values under it.
     bool draws_values() const;
+    /// The room box of what an opened point draws of itself this frame: its ring, the values
+    /// where they stand (none for a shelter, nor for a point whose values left the view with
+    /// it) and a target's hours over the ring. Empty for a point not opened.
+    engine::Rect drawn_reach() const;
+    /// Whether the squad drives home to this point just now: it draws the way there.
+    bool squad_drives_here() const;
 
 private:
     /// Where the values stand this frame: the point they are laid out from (moved in from the

@@ -124,6 +124,12 @@ void ob_GPS_Otr::step() {
     if (state() == MarkerState::idle) take_travel_order();
 }
 
+bool ob_GPS_Otr::drives_home() const {
+    const ob_sistem* s = find_sistem(world());
+    return s && state() == MarkerState::driving && s->map_leg.under_way &&
+           s->map_leg.order == TravelMode::return_to_shelter;
+}
+
 void ob_GPS_Otr::load_vehicle() {
     // The map uses only the upgraded vehicle's hours and fuel per leg.
     const VehicleFigures v = upgraded_vehicle(sistem(world()));
@@ -368,6 +374,11 @@ ob_GPS_Otr::PinPlace ob_GPS_Otr::pin_place() const {
         if (past_top > 0) pin.shown = std::max(0.0, 1 - past_top / pin_fade_past_top);
     }
     return pin;
+}
+
+engine::Point ob_GPS_Otr::pin_tip() const {
+    const PinPlace pin = pin_place();
+    return {pin.x, pin.y};
 }
 
 engine::Rect ob_GPS_Otr::pin_box() const {

@@ -65,6 +65,9 @@ public:
     void hash_state(std::uint64_t& hash) const override;
 
     MarkerState state() const { return static_cast<MarkerState>(static_cast<int>(load_GPS)); }
+    /// Whether the squad drives straight back to the shelter just now (an evacuation, or a
+    /// return ordered on leaving a location).
+    bool drives_home() const;
     /// Shows where the squad stands: a ring widens from the marker and fades.
     void show_where();
     /// The ring, while it runs.
@@ -80,6 +83,8 @@ public:
     const ob_osnmap_a* ping_point() const;
     /// Where the squad's pin is drawn in the room just now.
     engine::Rect pin_box() const;
+    /// The room point of the pin's tip just now, bob included.
+    engine::Point pin_tip() const;
 
     /// The arrival: the point's values become the current location; a shelter site takes the
     /// shelter, another point opens the map bar. Leaves the marker idle.

@@ -280,20 +280,34 @@ TEST(MapBar, WhileTheRoadsWaitAPlateShowsTheHoursLeftAndNeverCoversAPoint) {
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0], "DAY - 4#time left  24:00");
 
-    // A point drawn under it, or one whose values reach under it, takes it away; one not yet
-    // opened draws nothing and leaves it.
+    // A point drawn under it, or one whose values or leg hours reach under it, takes it away;
+    // one not yet opened draws nothing and leaves it. A point counts by what it draws in sight:
+    // a shelter shows no values, and a point past the view's top edge takes its values with it,
+    // so neither takes the plate away by rows it does not show.
+    const double above_view = view.top - 50;
     const struct {
-        double x, y, aktiv;
+        int type;
+        double x, y, aktiv, target;
         bool plate;
     } cases[] = {
-        {plate->left + 100, plate->top + 60, 1, false},     {plate->right + 90, plate->top + 60, 1, false},
-        {plate->left + 100, plate->bottom + 70, 1, false},  {plate->left + 100, plate->top + 60, 0, true},
-        {plate->right + 120, plate->bottom + 120, 1, true},
+        {3, plate->left + 100, plate->top + 60, 1, 0, false},
+        {3, plate->right + 90, plate->top + 60, 1, 0, false},
+        {3, plate->left + 100, plate->bottom + 70, 1, 1, false},
+        {3, plate->left + 100, plate->bottom + 70, 1, 0, true},
+        {3, plate->left + 100, plate->top + 60, 0, 0, true},
+        {3, plate->right + 120, plate->bottom + 120, 1, 0, true},
+        {9, plate->left + 100, plate->top + 60, 1, 0, false},
+        {9, plate->right + 90, above_view, 1, 0, true},
+        {3, plate->right + 60, above_view + 20, 1, 0, true},
+        {9, plate->right + 30, plate->bottom - 20, 1, 0, false},
     };
     for (const auto& c : cases) {
-        ob_osnmap_a& p = room.w().create<ob_map_3a>(c.x, c.y);
+        ob_osnmap_a& p = c.type == 9 ? static_cast<ob_osnmap_a&>(room.w().create<ob_map_9a>(c.x, c.y))
+                                     : room.w().create<ob_map_3a>(c.x, c.y);
         p.aktiv = c.aktiv;
-        EXPECT_EQ(road_choice_plate(room.w()).has_value(), c.plate) << c.x << ", " << c.y << " opened " << c.aktiv;
+        p.klik_GO = c.target;
+        EXPECT_EQ(road_choice_plate(room.w()).has_value(), c.plate)
+            << "type " << c.type << " at " << c.x << ", " << c.y << " opened " << c.aktiv << " target " << c.target;
         room.w().destroy(p);
     }
     // The squad's pin there takes it away too.

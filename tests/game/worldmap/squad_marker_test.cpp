@@ -428,6 +428,72 @@ TEST(SquadMarker, DrivingBackWithoutAShelterChoosesTheWayInstead) {
     EXPECT_EQ(with_shelter.s.x_coor_car, home.x);
 }
 
+TEST(SquadMarker, TheDriveHomeShowsItsWayAndSaysWhereTheSquadGoes) {
+    // After an evacuation the squad drives straight across the land to the shelter, off the
+    // roads, with no bar and no point to tap: the pin was seen adrift between the points with
+    // nothing to say what went on. The shelter draws the way to the pin's tip, and the day's
+    // plate says where the squad goes; both go once it is there.
+    MarkerRoom r;
+    const MapNode& home = *find_map_node(101);
+    r.s.shild_sv_x = home.x;
+    r.s.shild_sv_y = home.y;
+    r.s.vremia = 24;
+    r.s.day = 5;
+    r.s.go_car = TravelMode::return_to_shelter;
+    for (ob_osnmap_a& n : r.room.w().each<ob_osnmap_a>()) n.aktiv = 1;
+    ob_GPS_Otr& m = r.marker_at(105);
+    const auto ways_home = [&] {
+        const engine::Point tip = m.pin_tip();
+        int found = 0;
+        for (const engine::DrawRequest& d : r.room.w().draw_list().requests())
+            if (d.kind == engine::DrawRequest::Kind::line && d.line.x1 == home.x && d.line.y1 == home.y &&
+                std::abs(d.line.x2 - tip.x) < 1e-9 && std::abs(d.line.y2 - tip.y) < 1e-9)
+                ++found;
+        return found;
+    };
+    const auto plate_texts = [&] {
+        engine::DrawList list;
+        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+        draw_road_choice_plate(d, r.room.w());
+        std::vector<std::string> out;
+        for (const engine::DrawRequest& q : list.requests())
+            if (q.kind == engine::DrawRequest::Kind::text) out.push_back(q.text.text);
+        return out;
+    };
+    r.room.frames(12);
+    ASSERT_EQ(m.state(), MarkerState::driving);
+    ASSERT_TRUE(m.drives_home());
+    EXPECT_EQ(ways_home(), 2) << "the way home, drawn as a target's road";
+    EXPECT_GT(r.node(101).depth, r.node(104).depth) << "beneath the points it crosses";
+    // The view rides with the pin; points pass under the plate, which stays.
+    r.room.w().camera().x = home.x - 250;
+    r.room.w().camera().y = home.y - 200;
+    r.room.frames(1);
+    const auto plate = road_choice_plate(r.room.w());
+    ASSERT_TRUE(plate.has_value());
+    const std::vector<std::string> texts = plate_texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "DAY - 5#time left  24:00");
+    EXPECT_NE(texts[1].find("back to the shelter"), std::string::npos) << texts[1];
+    EXPECT_TRUE(plate->contains(home.x, home.y + 60)) << "a point's values under it leave it in place";
+
+    r.room.frames(120);
+    EXPECT_NE(m.state(), MarkerState::driving);
+    EXPECT_FALSE(m.drives_home());
+    EXPECT_EQ(ways_home(), 0);
+    EXPECT_TRUE(plate_texts().empty());
+
+    // A leg to a tapped point draws no way home, and its plate has gone with the choice.
+    MarkerRoom road;
+    ob_GPS_Otr& leg = road.choosing_at(102);
+    road.room.frames(3);
+    road.node(104).Aktiv_Klik = 1;
+    road.room.frames(4);
+    ASSERT_EQ(leg.state(), MarkerState::driving);
+    EXPECT_FALSE(leg.drives_home());
+    EXPECT_FALSE(road_choice_plate(road.room.w()).has_value());
+}
+
 TEST(SquadMarker, AShipWithNowhereToSailGoesOnByRoad) {
     MarkerRoom r;
     r.s.go_car = TravelMode::ship;
