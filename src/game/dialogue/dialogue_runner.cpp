@@ -332,7 +332,10 @@ void ob_osn_chat::draw_portraits(engine::Draw& d, double w, double f) const {
             // The rim is the bust's white outline (the sheet holds one after the busts): a tint
             // only darkens, so the bust itself tinted grey would leave its dark edge dark and
             // the silhouette would melt into the frame.
-            d.sprite(sheets::ris_person, frame_no + last_speaker, cx, bottom, 1.01, 1.01, 0, rim, a);
+            // The rim belongs to the silhouette alone: half lit, the face already shows, and a
+            // rim over it reads as a cap or a hood, as though another man had the word.
+            const double rim_a = clamp_opacity((shade - 50) / 50 - f / 10);
+            if (rim_a > 0) d.sprite(sheets::ris_person, frame_no + last_speaker, cx, bottom, 1.01, 1.01, 0, rim, rim_a);
             d.sprite(sheets::ris_person, frame_no, cx, bottom, 1, 1, 0, engine::Color::black(), a);
         }
         // The frame tells who has the word from the page's first frame on, while a portrait

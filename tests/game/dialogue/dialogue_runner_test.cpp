@@ -12,6 +12,7 @@
 #include "game/dialogue/dialogue_bubbles.h"
 #include "game/dialogue/dialogue_content.h"
 #include "game/dialogue/dialogue_room.h"
+#include "game/dialogue/speakers.h"
 #include "game/dialogue/story_trigger.h"
 #include "game/real_game.h"
 
@@ -216,6 +217,36 @@ TEST(DialogueRunner, ThePanelSettlesDownAsItFadesInAndAnEndingPictureLiesUnderTh
     ASSERT_LT(picture, requests.size());
     ASSERT_LT(veil, requests.size()) << "no veil over the ending";
     EXPECT_GT(veil, picture);
+}
+
+// A speaker coming out of his silhouette shows his own face: the silhouette's light rim goes
+// before the face shows through, or half lit it reads as a cap or a hood on another man.
+TEST(DialogueRunner, ASpeakersRimLeavesBeforeHisFaceShowsThroughTheShade) {
+    DialogueRoom r(&testing::baked_data().fonts, &testing::baked_data().sheets);
+    ob_osn_chat& chat = r.open(600);
+    r.frames(12);
+    chat.rs_pers_1 = 1;
+    chat.rs_pers_2 = 0;
+    struct Case {
+        double shade;
+        bool face, rim;
+    };
+    for (const Case c : {Case{100, false, true}, Case{80, true, true}, Case{50, true, false}, Case{30, true, false},
+                         Case{0, true, false}}) {
+        chat.ton_1 = c.shade;
+        engine::DrawList list;
+        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+        chat.draw(d);
+        d.land_lifted(-std::numeric_limits<double>::infinity());  // the panel and its people, lifted
+        bool face = false, rim = false;
+        for (const auto& q : list.requests()) {
+            if (q.kind != engine::DrawRequest::Kind::sprite || q.sprite.sheet != sheets::ris_person) continue;
+            if (q.sprite.frame == last_speaker) rim = true;
+            if (q.sprite.frame == 0 && q.sprite.tint == engine::Color::white()) face = true;
+        }
+        EXPECT_EQ(face, c.face) << "shade " << c.shade;
+        EXPECT_EQ(rim, c.rim) << "shade " << c.shade;
+    }
 }
 
 // A picture that still draws in room space under a dialogue, as the settings buttons do.
