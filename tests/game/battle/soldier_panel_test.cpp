@@ -65,6 +65,19 @@ engine::Rect panel_in_view(const engine::World& w) {
             (r.bottom - cam.y) / cam.zoom()};
 }
 
+/// The widest filled bar of colour `c` drawn inside the soldier panel in the last frame; the
+/// bars over the soldiers' heads share its colours, so only the panel's own count.
+double widest_panel_bar(const engine::World& w, engine::Color c) {
+    const engine::Rect panel = panel_in_view(w);
+    double widest = 0;
+    for (const engine::DrawRequest& r : w.draw_list().requests())
+        if (r.kind == engine::DrawRequest::Kind::rect && r.space == engine::Space::view && !r.rect.outline &&
+            r.rect.rect.top > panel.top && r.rect.rect.bottom < panel.bottom && r.rect.color.r == c.r &&
+            r.rect.color.g == c.g && r.rect.color.b == c.b)
+            widest = std::max(widest, r.rect.rect.right - r.rect.rect.left);
+    return widest;
+}
+
 /// The panel's texts of the last frame, row by row under its call-sign's line, left to right;
 /// the soldier bar covers it from 346 px on.
 std::map<int, std::vector<engine::TextRequest>> panel_rows(const engine::World& w, const engine::Rect& panel) {
@@ -278,17 +291,7 @@ TEST(SoldierPanel, AnEmptyMagazineShowsItsReloadUnderItsRounds) {
     engine::World& w = g.w();
     ob_osn_Un_pex* soldier = g.select_first_soldier(15);
     ASSERT_NE(soldier, nullptr);
-    // Only the panel's own bars count: the bars over the soldiers reload in the same colour.
-    auto reload_width = [&] {
-        const engine::Rect panel = panel_in_view(w);
-        double widest = 0;
-        for (const engine::DrawRequest& r : w.draw_list().requests())
-            if (r.kind == engine::DrawRequest::Kind::rect && r.space == engine::Space::view &&
-                r.rect.rect.top > panel.top && r.rect.rect.bottom < panel.bottom && r.rect.color.r == reload_yellow.r &&
-                r.rect.color.g == reload_yellow.g && r.rect.color.b == reload_yellow.b)
-                widest = std::max(widest, r.rect.rect.right - r.rect.rect.left);
-        return widest;
-    };
+    auto reload_width = [&] { return widest_panel_bar(w, reload_yellow); };
     soldier->S3_RR = soldier->max_RR3;
     soldier->S2_RR = soldier->max_RR2;
     g.frames(1);
@@ -315,16 +318,7 @@ TEST(SoldierPanel, EachMagazineShowsItsOverheadBarUnderItsRounds) {
     ASSERT_NE(soldier, nullptr);
     ASSERT_GT(soldier->max_RR3, 1);
     ASSERT_GT(soldier->max_RR2, 0);
-    auto strip = [&](engine::Color c) {
-        const engine::Rect panel = panel_in_view(w);
-        double widest = 0;
-        for (const engine::DrawRequest& r : w.draw_list().requests())
-            if (r.kind == engine::DrawRequest::Kind::rect && r.space == engine::Space::view && !r.rect.outline &&
-                r.rect.rect.top > panel.top && r.rect.rect.bottom < panel.bottom && r.rect.color.r == c.r &&
-                r.rect.color.g == c.g && r.rect.color.b == c.b)
-                widest = std::max(widest, r.rect.rect.right - r.rect.rect.left);
-        return widest;
-    };
+    auto strip = [&](engine::Color c) { return widest_panel_bar(w, c); };
     soldier->S3_RR = soldier->max_RR3;
     soldier->S2_RR = soldier->max_RR2;
     soldier->razrvn = 0;
