@@ -14,6 +14,7 @@
 #include "game/core/sistem.h"
 #include "game/core/top_bar.h"
 #include "game/exploration/debris_roll.h"
+#include "game/worldmap/corner_button.h"
 #include "game/worldmap/map_bar.h"
 #include "game/worldmap/map_controller.h"
 #include "game/worldmap/map_graph.h"
@@ -227,10 +228,13 @@ engine::Rect ob_osnmap_a::drawn_reach() const {
     };
     const ValuesPlace at = values_place();
     if (at.shown) {
-        const double top = std::min(values_box.top, std::min(at.supplies, at.level) - row_half_height);
-        const double bottom = std::max(values_box.bottom, std::max(at.supplies, at.level) + row_half_height);
-        take({at.x + std::min(0.0, at.rows_aside) + values_box.left, at.y + top,
-              at.x + std::max(0.0, at.rows_aside) + values_box.right, at.y + bottom});
+        const double rows_x = at.x + at.rows_aside;
+        take({rows_x + values_box.left, at.y + std::min(at.supplies, at.level) - row_half_height, rows_x + rows_right,
+              at.y + std::max(at.supplies, at.level) + row_half_height});
+        // The temperature's plate, from the ring to its far end, on its side.
+        const double far = at.temperature_left ? -values_box.right : values_box.right;
+        take({at.x + std::min(0.0, far), at.y + values_box.top, at.x + std::max(0.0, far),
+              at.y + temperature_y - values_box.top});
     }
     if (klik_GO == 1) take({x + values_box.left, y - leg_hours_lift - leg_hours_half_height, x + values_box.right, y});
     return reach;
@@ -241,6 +245,19 @@ bool ob_osnmap_a::squad_drives_here() const {
     const ob_GPS_Otr* squad = world().first<ob_GPS_Otr>();
     const ob_sistem* s = find_sistem(world());
     return squad && s && squad->drives_home() && s->x_coor_car == x && s->y_coor_car == y;
+}
+
+double ob_osnmap_a::corner_column_edge(double view_right) const {
+    double right = view_right;
+    const ob_sistem* s = find_sistem(world());
+    for (const ob_map_koordnt& b : world().each<ob_map_koordnt>()) {
+        // The reward button shows only while an offer is pending.
+        if (b.kind() == CornerKind::reward && !(s && s->blok_rekl > 0)) continue;
+        const engine::Rect r = b.bbox();
+        if (r.bottom > y + values_box.top && r.top < y + values_box.bottom && r.right > x - ring_radius)
+            right = std::min(right, r.left);
+    }
+    return right;
 }
 
 ob_osnmap_a::ValuesPlace ob_osnmap_a::values_place() const {
@@ -260,8 +277,11 @@ ob_osnmap_a::ValuesPlace ob_osnmap_a::values_place() const {
     // moved in whole beside a ring cut in half, its values floated apart from it, as if they
     // were nobody's, at the bottom they rose among the rows of the point above, and under the
     // bar they showed just below it while the point they told of was hidden.
-    if (x - ring_radius < left || x + ring_radius > view.right || y - ring_radius < top ||
-        y + ring_radius > view.bottom)
+    // The corner buttons down the right edge are the view's edge for a point beside them: its
+    // values keep out from under them as from the edge, and one whose ring a button cuts shows
+    // none (a tap there is the button's, the nearer to it).
+    const double right = corner_column_edge(view.right);
+    if (x - ring_radius < left || x + ring_radius > right || y - ring_radius < top || y + ring_radius > view.bottom)
         return at;
     // A point under the game menu's plate keeps its values under it too, rather than let a row
     // show below the plate's edge as if it were the menu's.
@@ -275,16 +295,25 @@ ob_osnmap_a::ValuesPlace ob_osnmap_a::values_place() const {
     // hours, upside down, and read as the rows of the point above. Beside the ring they stay
     // the point's own: on its left, clear of the temperature on its right, or past that where
     // the left has no room. The temperature keeps to the ring.
+    // Near a side of the view (or the map bar) the rows move in along their row, and the
+    // temperature keeps against the ring: moved in with them, beside a point at the map bar's
+    // edge it floated off to the right of the ring as if it were nobody's. At the view's right
+    // edge it turns to the ring's left instead.
     const bool beside = y + values_box.bottom > view.bottom - view_margin;
-    if (!beside && x + values_box.left < left + view_margin) at.x = left + view_margin - values_box.left;
-    if (x + values_box.right > view.right - view_margin) at.x = view.right - view_margin - values_box.right;
+    at.temperature_left = x + values_box.right > right - view_margin;
     const double left_reach = yrovg >= warned_from ? values_box.left : rows_left;
-    if (beside) {
+    if (!beside) {
+        if (x + left_reach < left + view_margin) at.rows_aside = left + view_margin - left_reach - x;
+        if (x + rows_right > right - view_margin) at.rows_aside = right - view_margin - rows_right - x;
+    } else {
         at.supplies = -rows_beside_half;
         at.level = rows_beside_half;
-        const double on_left = x - ring_radius - view_margin - rows_right;
-        const double on_right = at.x + values_box.right + view_margin - left_reach;
-        at.rows_aside = (on_left + left_reach >= left + view_margin ? on_left : on_right) - at.x;
+        // Beside the ring, clear of the temperature on whichever side it stands.
+        const double left_clear = at.temperature_left ? -values_box.right : -ring_radius;
+        const double right_clear = at.temperature_left ? ring_radius : values_box.right;
+        const double on_left = x + left_clear - view_margin - rows_right;
+        const double on_right = x + right_clear + view_margin - left_reach;
+        at.rows_aside = (on_left + left_reach >= left + view_margin ? on_left : on_right) - x;
         at.y = std::min(y, view.bottom - view_margin - rows_beside_half - row_half_height);
     }
     // The squad's pin stands over its point, or hangs under it at the top: where the rows went
@@ -306,7 +335,7 @@ ob_osnmap_a::ValuesPlace ob_osnmap_a::values_place() const {
             const double to_right = pin.right + view_margin - (rows_x + left_reach);
             const double to_left = pin.left - view_margin - (rows_x + rows_right);
             const bool rows_on_left = rows_x < x;
-            if ((!beside || !rows_on_left) && rows_x + rows_right + to_right <= view.right - view_margin)
+            if ((!beside || !rows_on_left) && rows_x + rows_right + to_right <= right - view_margin)
                 at.rows_aside += to_right;
             else if ((!beside || rows_on_left) && rows_x + left_reach + to_left >= left + view_margin)
                 at.rows_aside += to_left;
@@ -334,13 +363,15 @@ void ob_osnmap_a::draw_values(engine::Draw& d, const ValuesPlace& at) const {
         d.sprite(sheets::r_zn_res, stock_scrap, vx - 45, vy + supplies + 2, supplies_scale, supplies_scale);
     }
     const std::string t = temp_map < 0 ? whole(temp_map) + "t" : "+" + whole(temp_map) + "t";
-    d.sprite(sheets::map_marks, 0, at.x + temperature_plate_x, vy + temperature_y, temperature_plate_scale_x, 1.1, 0,
+    // The temperature's plate against the ring, on its right or, at the view's right edge, on
+    // its left; the figure and its thermometer keep their order on it either way.
+    const double plate_x = at.x + (at.temperature_left ? -temperature_plate_x : temperature_plate_x);
+    const double figure_x = plate_x - (temperature_plate_x - temperature_x);
+    d.sprite(sheets::map_marks, 0, plate_x, vy + temperature_y, temperature_plate_scale_x, 1.1, 0,
              engine::Color::white(), value_plate_alpha);
-    draw_outlined_text(d, at.x + temperature_x, vy + temperature_y, t, fonts::small_bold,
-                       temp_map < 0 ? cold_text : warm_text);
+    draw_outlined_text(d, figure_x, vy + temperature_y, t, fonts::small_bold, temp_map < 0 ? cold_text : warm_text);
     // The top bar's thermometer after the figure, so that "-39t" reads as the place's cold.
-    d.sprite(sheets::r_zn_tem, temperature_band(temp_map), at.x + temperature_x + thermometer_gap, vy + temperature_y,
-             0.5, 0.5);
+    d.sprite(sheets::r_zn_tem, temperature_band(temp_map), figure_x + thermometer_gap, vy + temperature_y, 0.5, 0.5);
     d.text(vx + 20, vy + supplies, whole(resyr) + "%", centred_style(fonts::small_bold, engine::Color::white()));
 }
 

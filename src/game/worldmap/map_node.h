@@ -65,11 +65,15 @@ private:
         double x = 0, y = 0;
         double supplies = 0, level = 0;
         double rows_aside = 0;
+        bool temperature_left = false;  // the temperature stands left of the ring
         bool shown = false;
     };
 
     void take_tap();
     ValuesPlace values_place() const;
+    /// The right edge that the values keep to: the view's, or the left of a corner button
+    /// beside the point.
+    double corner_column_edge(double view_right) const;
     void draw_values(engine::Draw& d, const ValuesPlace& at) const;
     void draw_leg_hours(engine::Draw& d, const ob_GPS_Otr& squad) const;
 

@@ -16,6 +16,7 @@
 #include "game/game.h"
 #include "game/real_game.h"
 #include "game/save/memory_folder.h"
+#include "game/worldmap/corner_button.h"
 #include "game/worldmap/map_bar.h"
 #include "game/worldmap/map_camera.h"
 #include "game/worldmap/map_graph.h"
@@ -303,6 +304,77 @@ TEST(MapInGame, APointAtTheViewsBottomKeepsItsRowsBesideItsRingInTheirOrder) {
             }
         }
     }
+}
+
+TEST(MapInGame, APointsTemperatureKeepsAgainstItsRingWhereverItsRowsStepAside) {
+    // Beside the map bar's edge the rows moved in along their row and took the temperature
+    // with them, so that it floated some 60 px off the ring as if it told of nothing. Wherever
+    // the rows go (in from the bar or a side, beside the ring at the bottom) the temperature
+    // stands against the ring: on its right, or on its left at the view's right edge.
+    MarkedPoint map(3);
+    ASSERT_NE(map.point, nullptr);
+    constexpr double ring = 38, gap = 16;  // the plate's figure stands a little off the ring
+    for (ob_map_koordnt& b : map.game.world().each<ob_map_koordnt>()) b.destroy();  // the edge alone
+    map.game.frame({});
+    const double left = map_bar_right_edge(map.game.world()) - map.game.world().camera().view().left;
+    struct Case {
+        double x, y;
+        bool on_left;  // the temperature left of the ring
+    };
+    const Case cases[] = {{left + 45, 400, false}, {left + 60, 400, false}, {800, 400, false},
+                          {1600 - 45, 400, true},  {1600 - 90, 400, true},  {left + 50, 860, false},
+                          {1600 - 45, 860, true},  {800, 860, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "the point at " << c.x << ", " << c.y);
+        map.put_at(c.x, c.y);
+        const MarkedPoint::Shown v = map.shown();
+        ASSERT_TRUE(v.temperature && v.supplies && v.level);
+        const drive::ScreenText& t = *v.temperature;
+        if (c.on_left) {
+            EXPECT_LT(t.right, c.x - ring);
+            EXPECT_GT(t.right, c.x - ring - gap - 30) << "the temperature off its ring";
+        } else {
+            EXPECT_GT(t.left, c.x + ring);
+            EXPECT_LT(t.left, c.x + ring + gap) << "the temperature off its ring";
+        }
+        EXPECT_LT(std::abs(t.centre_y() - c.y), ring);
+        for (const drive::ScreenText* r : {&*v.temperature, &*v.supplies, &*v.level}) {
+            SCOPED_TRACE(r->text);
+            EXPECT_GE(r->left, left);
+            EXPECT_LE(r->right, 1600);
+            EXPECT_LE(r->bottom, 900);
+        }
+        for (const drive::ScreenText* r : {&*v.supplies, &*v.level})
+            EXPECT_FALSE(boxes_meet(*r, t.left, t.top, t.right, t.bottom)) << r->text << " on the temperature";
+    }
+}
+
+TEST(MapInGame, APointBesideACornerButtonKeepsItsValuesOutFromUnderIt) {
+    // A point just left of a corner button showed its temperature and rows under the button;
+    // they keep out of it as from the view's edge, and a point the button cuts shows none.
+    MarkedPoint map(3);
+    ASSERT_NE(map.point, nullptr);
+    const ob_map_koordnt* button = nullptr;
+    for (const ob_map_koordnt& b : map.game.world().each<ob_map_koordnt>())
+        if (b.kind() == CornerKind::squad) button = &b;
+    ASSERT_NE(button, nullptr);
+    const engine::Rect view = map.game.world().camera().view();
+    const engine::Rect b = button->bbox();
+    const double bl = b.left - view.left, bt = b.top - view.top, br = b.right - view.left, bb = b.bottom - view.top;
+    constexpr double ring = 38;
+    for (const double dx : {45.0, 60.0, 140.0}) {
+        for (const double dy : {-30.0, 0.0, 40.0}) {
+            SCOPED_TRACE(::testing::Message() << dx << " left of the button, " << dy << " below its middle");
+            map.put_at(bl - dx, (bt + bb) / 2 + dy);
+            const MarkedPoint::Shown v = map.shown();
+            ASSERT_TRUE(v.temperature && v.supplies && v.level);
+            for (const drive::ScreenText* t : {&*v.temperature, &*v.supplies, &*v.level})
+                EXPECT_FALSE(boxes_meet(*t, bl, bt, br, bb)) << t->text << " under the button";
+        }
+    }
+    map.put_at(bl - ring + 10, (bt + bb) / 2);
+    const MarkedPoint::Shown cut = map.shown();
+    EXPECT_FALSE(cut.temperature || cut.supplies || cut.level);
 }
 
 TEST(MapInGame, RowsBesideTheSquadsPointStayOffItsRingAndItsPin) {
