@@ -3,6 +3,7 @@
 #include <assets/font_ids.h>
 #include <assets/sheet_ids.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -37,6 +38,8 @@ struct PayoutStage {
 constexpr std::array<PayoutStage, debris_stocks> payout_stages{
     {{99, 0}, {85, 1}, {70, 2}, {55, 3}, {40, 4}, {25, 5}, {10, 6}}};
 constexpr double payout_fade = 0.5;
+constexpr double popup_half_width = 44;
+constexpr double popup_edge_gap = 4;
 constexpr int intricate_details = 2, microprocessors = 3;
 
 // The pop-up rises from 50 px over the pile and fades, faster in its last quarter.
@@ -175,15 +178,24 @@ void ob_bonys_res::step() {
     if (liv_al < popup_gone) destroy();
 }
 
+double popup_drawn_x(double x, const engine::Rect& view) {
+    // A pop-up the view's side edge would cut stands whole just inside it, over its pile still
+    // as near as the view allows; one wholly past the edge stays out of sight with its pile.
+    if (x + popup_half_width <= view.left || x - popup_half_width >= view.right) return x;
+    return std::clamp(x, view.left + popup_half_width + popup_edge_gap, view.right - popup_half_width - popup_edge_gap);
+}
+
 void ob_bonys_res::draw(engine::Draw& d) {
     const double alpha = liv_al / 100;
-    d.rect({x - 44, y - 16, x + 44, y + 16}, plate_colour, 0.8 * alpha);
-    d.rect({x - 44, y - 16, x + 44, y + 16}, plate_rim, alpha, true);
-    d.sprite(sheets::r_zn_res, nom_str, x - 22, y, 0.55, 0.55, 0, engine::Color::white(), alpha);
+    const double cx = popup_drawn_x(x, world().camera().view());
+    const engine::Rect plate{cx - popup_half_width, y - 16, cx + popup_half_width, y + 16};
+    d.rect(plate, plate_colour, 0.8 * alpha);
+    d.rect(plate, plate_rim, alpha, true);
+    d.sprite(sheets::r_zn_res, nom_str, cx - 22, y, 0.55, 0.55, 0, engine::Color::white(), alpha);
     engine::TextStyle st = centred_style(fonts::small_bold, white);
     st.halign = engine::HAlign::left;
     st.alpha = alpha;
-    d.text(x - 4, y, "+" + std::to_string(static_cast<long long>(kol_res)), st);
+    d.text(cx - 4, y, "+" + std::to_string(static_cast<long long>(kol_res)), st);
 }
 
 }  // namespace holdout

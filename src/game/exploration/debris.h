@@ -73,6 +73,10 @@ private:
     }
 };
 
+/// Where a yield pop-up over room x is drawn in `view`: over its pile, or whole just inside a
+/// side edge that would cut it.
+double popup_drawn_x(double x, const engine::Rect& view);
+
 /// A yield pop-up: a stock icon and "+amount" rising over a cleared pile.
 class ob_bonys_res : public WithFields<ob_bonys_res, engine::Instance> {
 public:

@@ -225,5 +225,41 @@ TEST(DebrisPiles, AClearedPilePaysInStagesThenFreesItsSlot) {
     EXPECT_EQ(s.izm_skf, 1);
 }
 
+// A pile by the view's side edge pays out where the player can read it: the pop-up the edge
+// would cut stands whole just inside it; one over a pile wholly out of sight stays out too.
+TEST(DebrisPiles, AYieldPopUpTheSideEdgeWouldCutStandsWholeInsideIt) {
+    NightWithPiles night({0, 0, 0, 0, 0, 0, 0});
+    engine::World& w = night.w();
+    const engine::Rect view = w.camera().view();
+    const double y = (view.top + view.bottom) / 2;
+    struct Case {
+        double x;
+        bool shown;
+    };
+    for (const Case c : {Case{view.right - 10, true}, Case{view.left + 20, true}, Case{view.right + 30, true},
+                         Case{(view.left + view.right) / 2, true}, Case{view.right + 200, false}}) {
+        for (ob_bonys_res& p : w.each<ob_bonys_res>()) p.destroy();
+        night.frames(1);
+        ob_bonys_res& popup = w.create<ob_bonys_res>(c.x, y);
+        popup.kol_res = 12;
+        night.frames(1);
+        bool found = false;
+        for (const engine::DrawRequest& r : w.draw_list().requests()) {
+            if (r.kind != engine::DrawRequest::Kind::rect || r.rect.outline) continue;
+            const engine::Rect& b = r.rect.rect;
+            if (b.right - b.left != 88 || b.bottom - b.top != 32 || std::abs((b.top + b.bottom) / 2 - popup.y) > 0.5)
+                continue;
+            found = true;
+            if (c.shown) {
+                EXPECT_GE(b.left, view.left) << "pop-up at " << c.x;
+                EXPECT_LE(b.right, view.right) << "pop-up at " << c.x;
+            } else {
+                EXPECT_GE(b.left, view.right) << "pop-up at " << c.x;
+            }
+        }
+        EXPECT_TRUE(found) << "no plate drawn for the pop-up at " << c.x;
+    }
+}
+
 }  // namespace
 }  // namespace holdout
