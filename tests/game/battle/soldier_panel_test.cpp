@@ -65,6 +65,17 @@ engine::Rect panel_in_view(const engine::World& w) {
             (r.bottom - cam.y) / cam.zoom()};
 }
 
+/// A night at the works, settled, with soldier 1 picked: the panel shows him.
+struct WorksSoldierPicked {
+    explicit WorksSoldierPicked(const std::string& tag) : g(tag, 7) {
+        g.enter("rm_maps_102", 150);
+        g.run("wait 60");
+        soldier = g.select_first_soldier(15);
+    }
+    testing::RealGame g;
+    ob_osn_Un_pex* soldier = nullptr;
+};
+
 /// The widest filled bar of colour `c` drawn inside the soldier panel in the last frame; the
 /// bars over the soldiers' heads share its colours, so only the panel's own count.
 double widest_panel_bar(const engine::World& w, engine::Color c) {
@@ -285,11 +296,10 @@ TEST(SoldierPanel, StandsUnderTheStreetWhereTheWallIsFought) {
 // A soldier comes into every fresh battle with his magazines empty and reloads them: his
 // "Main 0/3" is shown with the reload counting up under it, and a loaded magazine has none.
 TEST(SoldierPanel, AnEmptyMagazineShowsItsReloadUnderItsRounds) {
-    testing::RealGame g("soldier-panel-reload", 7);
-    g.enter("rm_maps_102", 150);
-    g.run("wait 60");
+    WorksSoldierPicked night("soldier-panel-reload");
+    testing::RealGame& g = night.g;
     engine::World& w = g.w();
-    ob_osn_Un_pex* soldier = g.select_first_soldier(15);
+    ob_osn_Un_pex* soldier = night.soldier;
     ASSERT_NE(soldier, nullptr);
     auto reload_width = [&] { return widest_panel_bar(w, reload_yellow); };
     soldier->S3_RR = soldier->max_RR3;
@@ -310,11 +320,10 @@ TEST(SoldierPanel, AnEmptyMagazineShowsItsReloadUnderItsRounds) {
 // The bar over a soldier's head is his magazines, not his health: the panel shows the same
 // strips, in the same colours, under "Main" and "Sidearm", and none under his health.
 TEST(SoldierPanel, EachMagazineShowsItsOverheadBarUnderItsRounds) {
-    testing::RealGame g("soldier-panel-magazines", 7);
-    g.enter("rm_maps_102", 150);
-    g.run("wait 60");
+    WorksSoldierPicked night("soldier-panel-magazines");
+    testing::RealGame& g = night.g;
     engine::World& w = g.w();
-    ob_osn_Un_pex* soldier = g.select_first_soldier(15);
+    ob_osn_Un_pex* soldier = night.soldier;
     ASSERT_NE(soldier, nullptr);
     ASSERT_GT(soldier->max_RR3, 1);
     ASSERT_GT(soldier->max_RR2, 0);
