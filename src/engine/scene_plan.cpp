@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -35,6 +36,8 @@ struct LadderTypes {
 constexpr LadderTypes kLeftLadder{"ob_verx_L", "ob_vniz_L", "ob_vn_L"};
 constexpr LadderTypes kRightLadder{"ob_verx_R", "ob_vniz_R", "ob_vn_R"};
 constexpr const char* kLadderPiece = "ob_osn_lesn";
+/// The room markers that darken their room while the scene's light is out.
+constexpr std::array<const char*, 2> kDarkRoomMarkers{"ob_kr_SVET", "ob_kr_SVET2"};
 
 const LadderTypes& ladder_types(char side) {
     return side == 'L' ? kLeftLadder : kRightLadder;
@@ -97,7 +100,9 @@ private:
         }
     }
 
-    static bool is_dark_room(const std::string& type) { return type == "ob_kr_SVET" || type == "ob_kr_SVET2"; }
+    static bool is_dark_room(const std::string& type) {
+        return std::find(kDarkRoomMarkers.begin(), kDarkRoomMarkers.end(), type) != kDarkRoomMarkers.end();
+    }
 
     // A room of a building: its own cell, or a ladder's (which is drawn as a room too).
     bool is_room(int column, int row) const {
