@@ -45,9 +45,9 @@ constexpr engine::Color power_off = engine::Color::hex(0x6a6a6a);
 // many px in this many steps, so that no hard edge cuts across the room.
 constexpr double band_dim = 0.6, band_feather = 160;
 constexpr int feather_steps = 16;
-// A recipe's tip at the view's upper left: its size, the inset of its text from the left
-// edge, and the gap round its text.
-constexpr double note_w = 420, note_h = 170, note_margin = 14, note_pad = 10;
+// A recipe's tip at the view's upper left: its place, the widest it grows, and the gap
+// round its text on every side.
+constexpr double note_left = 20, note_top = 110, note_max_w = 420, note_pad = 14;
 
 StructureType job_of(double code) {
     return static_cast<StructureType>(static_cast<int>(code));
@@ -86,6 +86,34 @@ void add_time(ob_osn_str& b, double frames) {
 
 std::string clock_text(double minutes, double seconds) {
     return fmt::format("{}{}{}", whole_text(minutes), seconds <= 9 ? " : 0" : " : ", whole_text(seconds));
+}
+
+/// The tip's text as its plate shows it: the tips start with a line break, and an empty first
+/// or last line would stand as a blank band on the plate.
+std::string_view tip_lines(std::string_view text) {
+    constexpr std::string_view blank = " \t\r\n";
+    const auto first = text.find_first_not_of(blank);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(blank) - first + 1);
+}
+
+/// A tip at the view's upper left, on a plate as large as its lines and no larger.
+void draw_tip(engine::Draw& d, const engine::Rect& view, std::string_view text, double alpha) {
+    const std::string_view lines = tip_lines(text);
+    if (lines.empty()) return;
+    engine::TextStyle st = text_style(fonts::small, engine::HAlign::left, engine::VAlign::top, palette::text, alpha);
+    st.box_width = note_max_w - 2 * note_pad;
+    const engine::FontInfo* font = d.fonts().get(st.font);
+    if (!font) return;
+    const double hx = view.left + note_left, hy = view.top + note_top;
+    const engine::Rect box = engine::layout_text(*font, st.font, hx + note_pad, hy + note_pad, lines, st).bounds;
+    // The tip is a note, not a card: a solid flat slab, so the room's lamps and labels do not
+    // show through its lines, without the raised rim that marks what takes a tap.
+    const engine::Rect plate{hx, hy, box.right + note_pad, box.bottom + note_pad};
+    const double solid = card_plate_alpha(alpha);
+    d.rect(plate, palette::slab, solid);
+    d.rect(plate, palette::night, solid, true);
+    d.text(hx + note_pad, hy + note_pad, lines, st);
 }
 
 }  // namespace
@@ -560,21 +588,7 @@ void ob_pp_plan::draw_card(engine::Draw& d, double x, double y, double alpha) {
         draw_figure(d, r.left + 72, y + 40, whole_text(amount) + "  (" + whole_text(stock) + ")", fonts::body_bold,
                     engine::HAlign::left, alpha);
     }
-    if (!help.empty() && Aktiv_D == 0) {
-        const engine::Rect view = world().camera().view();
-        engine::TextStyle st =
-            text_style(fonts::small, engine::HAlign::left, engine::VAlign::top, palette::text, alpha);
-        const double hx = view.left + 20, hy = view.top + 110;
-        // The tip is a note, not a card: a solid flat slab, so the room's lamps and labels do
-        // not show through its lines, without the raised rim that marks what takes a tap. It
-        // has no line inside its edge: a pale rule down its left side read as a stray stroke.
-        const double solid = card_plate_alpha(alpha);
-        d.rect({hx, hy, hx + note_w, hy + note_h}, palette::slab, solid);
-        d.rect({hx, hy, hx + note_w, hy + note_h}, palette::night, solid, true);
-        st.box_width = note_w - note_margin - 2 * note_pad;
-        st.box_height = note_h - 2 * note_pad;
-        d.text(hx + note_margin + note_pad, hy + note_pad, help, st);
-    }
+    if (!help.empty() && Aktiv_D == 0) draw_tip(d, world().camera().view(), help, alpha);
 }
 
 void ob_pp_plan::hash_state(std::uint64_t& hash) const {

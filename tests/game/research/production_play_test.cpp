@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <assets/font_ids.h>
 #include <assets/sheet_ids.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,7 +32,7 @@ namespace holdout {
 namespace {
 
 struct Camp : testing::RealGame {
-    Camp() : RealGame("production-play") {
+    explicit Camp(int language = 0) : RealGame("production-play", 0, testing::baked_data(), language) {
         enter("rm_maps_102");
         run("wait 120");
         ob_sistem& s = sistem(w());
@@ -374,6 +376,74 @@ TEST(ProductionPlay, ARecipeCardsProductStandsOnAKeyThatReadsAsAButton) {
             << "the key holds the whole icon";
         EXPECT_TRUE(key.contains(icon->x + 36 + 40, icon->y)) << "and its amount";
         EXPECT_LT(key.width(), face.width() / 2) << "a key, not a second card";
+    }
+}
+
+/// The text's first and last lines hold letters: no blank line opens or closes the block.
+bool no_blank_end_lines(const engine::TextBlock& t, double line_height) {
+    if (t.glyphs.empty()) return false;
+    double first = 1e9, last = -1e9;
+    for (const engine::PlacedGlyph& g : t.glyphs) {
+        first = std::min(first, t.anchor_y + g.y * t.scale_y);
+        last = std::max(last, t.anchor_y + (g.y + line_height) * t.scale_y);
+    }
+    return std::abs(first - t.bounds.top) < 1 && std::abs(last - t.bounds.bottom) < 1;
+}
+
+TEST(ProductionPlay, EachTipsPlateFitsItsLinesInEveryLanguage) {
+    // The tips begin with a line break, and the plate stood at one height for all: the
+    // generator's tip stood on a plate about twice as tall as its lines, with a blank band
+    // above them and a wider one below. Each plate is as tall as the lines it shows.
+    struct Tip {
+        const char* building;
+        double code;
+    };
+    const Tip tips[] = {{"generator", 151}, {"stove", 141}, {"filters", 171}, {"kitchen", 111}};
+    const engine::FontInfo* small = testing::baked_data().fonts.get(fonts::small);
+    ASSERT_NE(small, nullptr);
+    for (int language = 0; language <= 5; ++language) {
+        Camp camp(language);
+        engine::World& w = camp.w();
+        for (const Tip& t : tips) {
+            SCOPED_TRACE(std::string(t.building) + " in language " + std::to_string(language));
+            const std::string name = t.building;
+            ob_osn_str& b = name == "generator" ? static_cast<ob_osn_str&>(camp.build<str_energ>())
+                            : name == "stove"   ? static_cast<ob_osn_str&>(camp.build<str_pechk>())
+                            : name == "filters" ? static_cast<ob_osn_str&>(camp.build<str_filtri>())
+                                                : static_cast<ob_osn_str&>(camp.build<str_kyhnia>());
+            ASSERT_TRUE(open_production_panel(w, b));
+            camp.run("wait 20");
+            const ob_pp_plan* card = camp.recipe(t.code);
+            ASSERT_NE(card, nullptr);
+            ASSERT_FALSE(card->help.empty());
+            if (language == 1) {
+                EXPECT_EQ(card->help.find("energy"), std::string::npos) << "the tip is shown translated";
+            }
+            const engine::TextRequest* text = nullptr;
+            for (const engine::DrawRequest& r : w.draw_list().requests())
+                if (r.kind == engine::DrawRequest::Kind::text && r.text.layout.font == fonts::small &&
+                    r.text.text.find(card->help.substr(card->help.find_first_not_of("\r\n"), 12)) != std::string::npos)
+                    text = &r.text;
+            ASSERT_NE(text, nullptr) << "the tip is drawn";
+            const engine::Rect lines = text->layout.bounds;
+            const engine::RectRequest* plate = nullptr;
+            for (const engine::DrawRequest& r : w.draw_list().requests())
+                if (r.kind == engine::DrawRequest::Kind::rect && !r.rect.outline && r.rect.color == palette::slab &&
+                    r.rect.rect.contains(lines.left, lines.top))
+                    plate = &r.rect;
+            ASSERT_NE(plate, nullptr) << "the tip stands on a plate";
+            EXPECT_TRUE(no_blank_end_lines(text->layout, small->line_height)) << text->text;
+            const double above = lines.top - plate->rect.top, below = plate->rect.bottom - lines.bottom;
+            EXPECT_GT(above, 4);
+            EXPECT_LT(above, 20);
+            EXPECT_NEAR(below, above, 1) << "as much plate under the lines as over them";
+            EXPECT_GE(plate->rect.right, lines.right + 4) << "the lines stay on the plate";
+            camp.keep_picture("tip_" + name + "_" + std::to_string(language) + ".png");
+            for (ob_otmen_k2& cancel : w.each<ob_otmen_k2>()) camp.tap_room(cancel.x, cancel.y);
+            camp.run("wait 15");
+            b.destroy();
+            camp.run("wait 2");
+        }
     }
 }
 
