@@ -30,11 +30,19 @@ constexpr double multiplier_factor[] = {10, 5, 2, 1};
 constexpr double demolish_code = 600;
 constexpr double hold_start = 15, hold_gain = 2, hold_done = 100, hold_label_limit = 120;
 constexpr double pulse_peak = 120, pulse_fall = 2;
-/// The product's icon stands a little below the card's middle, its amount this far to its right.
-constexpr double product_drop = 4, product_gap = 36;
-/// The key under the product and its amount: from this far left of the icon's middle to this far
-/// right of it, and this far above and below it; room for an amount of four figures.
-constexpr double product_key_left = 44, product_key_right = 104, product_key_half_h = 32;
+/// What the card makes stands just right of its middle, where the training's hand points at the
+/// card: its icon this far right of the card's place and this far below it, its amount this far
+/// right of the icon, and the arrow to it from what it takes from `arrow_from` to `arrow_to`
+/// right of the card's place (from the left when negative).
+constexpr double product_dx = 50, product_drop = 4, product_gap = 36, arrow_from = -10, arrow_to = 16;
+/// An open card stands as a key over its own side, `key_lift` px tall; pressed, its face goes
+/// down onto it and lights, and stays down this many frames after the finger lifts, so that a
+/// quick tap is seen too.
+constexpr double key_lift = 10, press_frames = 6;
+/// The pressed face's light: the lamp colour at this strength, this far inside the plate's edge.
+constexpr double press_glow = 0.16, press_inset = 6;
+/// The key's side: a dark amber under the face's rim, with a darker foot.
+constexpr engine::Color key_side = engine::Color::hex(0x6e5024), key_foot = engine::Color::hex(0x3a2a12);
 /// Half the gaps between neighbouring recipe cards of the grid (columns 420 px apart, rows 160,
 /// cards 400 x 150): each card backs its share of the gaps around it, so that the grid is one
 /// solid panel and no timer or label of the room shows between its cards.
@@ -394,7 +402,18 @@ void ob_pp_plan::create() {
 void ob_pp_plan::step() {
     if (start_mn == num(CardEntry::created) && Aktiv_D == 0) set_up();
     if (eff_k > 100) eff_k = std::max(100.0, eff_k - pulse_fall);
+    if (pressed_ > 0) pressed_ -= 1;
     MenuCard::step();
+}
+
+bool ob_pp_plan::pressable() const {
+    return fully_in() && Aktiv_D == 0 && !(blok_przv > 0) && !world().exists<ob_knop_1>();
+}
+
+void ob_pp_plan::on_input(const engine::InputEvent& e) {
+    if ((e.kind == engine::InputEvent::Kind::press || e.kind == engine::InputEvent::Kind::held) && e.over &&
+        pressable())
+        pressed_ = press_frames;
 }
 
 void ob_pp_plan::set_up() {
@@ -524,7 +543,27 @@ void ob_pp_plan::draw_card(engine::Draw& d, double x, double y, double alpha) {
     const bool locked = blok_przv > 0;
     d.rect({x - half_w - gap_share_x, y - half_h - gap_share_y, x + half_w + gap_share_x, y + half_h + gap_share_y},
            palette::night, card_plate_alpha(alpha));
-    draw_card_plate(d, r, locked ? CardLook::locked : CardLook::normal, alpha);
+    if (locked) {
+        draw_card_plate(d, r, CardLook::locked, alpha);
+    } else {
+        // The whole card is one key: its face stands on a side of its own, so that it reads as
+        // a button to press and not as a plate of figures; pressed, the face goes down onto
+        // its side and lights.
+        const bool down = pressed_ > 0 && pressable();
+        const double solid = card_plate_alpha(alpha);
+        d.rect({r.left + 2, r.top + 2 * key_lift, r.right - 2, r.bottom}, palette::night, solid);
+        d.rect({r.left + 4, r.top + 2 * key_lift, r.right - 4, r.bottom - 2}, key_foot, solid);
+        d.rect({r.left + 4, r.top + 2 * key_lift, r.right - 4, r.bottom - 5}, key_side, solid);
+        const engine::Rect face{r.left, down ? r.top + key_lift : r.top, r.right,
+                                down ? r.bottom : r.bottom - key_lift};
+        draw_card_plate(d, face, CardLook::normal, alpha);
+        if (down) {
+            d.rect(
+                {face.left + press_inset, face.top + press_inset, face.right - press_inset, face.bottom - press_inset},
+                palette::lamp, press_glow * solid);
+            y += key_lift;
+        }
+    }
     if (!fully_in() || world().exists<ob_knop_1>()) return;
     // Texts keep to the card's inner width: a long name shrinks rather than leave the plate.
     const double inner = r.width() - 48;
@@ -549,18 +588,14 @@ void ob_pp_plan::draw_card(engine::Draw& d, double x, double y, double alpha) {
         return;
     }
     d.text(r.left + 24, y - 46, title, title_style);
-    // What it makes, in the middle of the card, where the card's own place is: the icon that
-    // looks like the thing to tap stands where a tap is surest to land (and where the
-    // training's hand shows the card), the amount to its right.
-    // They stand on a raised key of their own, in the look of the panel's multiplier buttons
-    // under it: drawn flat on the card, the icon and its figure read as a caption of an
-    // information plate, and nothing said that the card takes a tap.
-    draw_card_plate(d,
-                    {x - product_key_left, y + product_drop - product_key_half_h, x + product_key_right,
-                     y + product_drop + product_key_half_h},
-                    CardLook::normal, alpha);
-    draw_stock_icon(d, card.n_ress, x, y + product_drop, 1.2, alpha);
-    draw_figure(d, x + product_gap, y + product_drop, whole_text(card.kol_res), fonts::body_bold, engine::HAlign::left,
+    // What it makes, right of the middle, with an arrow to it from what it takes and how long:
+    // the card reads as a recipe, this in, that out, and its figure as the amount made.
+    const double py = y + product_drop;
+    d.line(x + arrow_from, py, x + arrow_to, py, 4, palette::lamp, palette::lamp, alpha);
+    d.line(x + arrow_to - 9, py - 8, x + arrow_to + 1, py + 1, 4, palette::lamp, palette::lamp, alpha);
+    d.line(x + arrow_to - 9, py + 8, x + arrow_to + 1, py - 1, 4, palette::lamp, palette::lamp, alpha);
+    draw_stock_icon(d, card.n_ress, x + product_dx, py, 1.2, alpha);
+    draw_figure(d, x + product_dx + product_gap, py, whole_text(card.kol_res), fonts::body_bold, engine::HAlign::left,
                 alpha);
     // Time, or the soldier's energy for a recipe made at once.
     const double row = y - 6;

@@ -105,9 +105,13 @@ public:
 
     void create() override;
     void step() override;
+    void on_input(const engine::InputEvent& e) override;
     void hash_state(std::uint64_t& hash) const override;
     /// The room the card covers with its backing, in room pixels, at its place in the panel.
     engine::Rect cover_rect() const;
+    /// Whether a touch on the card now would press it: open, in, not closing, and not under a
+    /// card of tap layer 1.
+    bool pressable() const;
 
 protected:
     CardStyle style() const override;
@@ -115,6 +119,7 @@ protected:
     void draw_card(engine::Draw& d, double x, double y, double alpha) override;
 
 private:
+    double pressed_ = 0;  ///< frames left of the pressed look; the look only, neither saved nor hashed
     void set_up();
     bool craft();
     bool place_order();

@@ -302,7 +302,7 @@ void ob_trng::fuel_generator() {
         else if (card->card.res_1 == 1)
             point_at(Anchor::bottom_right, fuel_amount.x, fuel_amount.y);
         else
-            // straight down onto the bulb, clear of the stock figure beside it
+            // straight down onto the card's middle, clear of the fuel and stock figures beside it
             point_at(Anchor::bottom_right, first_recipe.x, first_recipe.y, PointerSide::above);
         return;
     }

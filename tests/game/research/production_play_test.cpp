@@ -336,46 +336,98 @@ TEST(ProductionPlay, ThePanelsBackdropFadesInAtItsEdgeAndLeavesTheTopBarBrightAt
 namespace holdout {
 namespace {
 
-TEST(ProductionPlay, ARecipeCardsProductStandsOnAKeyThatReadsAsAButton) {
-    // The card takes a tap anywhere, but its icon and amount drawn flat read as a caption: a
-    // player took the card for an information plate. They stand on a raised plate of their
-    // own, well inside the card, in the look of the panel's buttons.
+/// The room box of the card plate pieces drawn inside a card's cover in the last frame.
+engine::Rect drawn_plate(engine::World& w, const ob_pp_plan& card) {
+    const engine::Rect cover = card.cover_rect();
+    engine::Rect box{1e9, 1e9, -1e9, -1e9};
+    for (const engine::DrawRequest& r : w.draw_list().requests()) {
+        if (r.kind != engine::DrawRequest::Kind::sprite || r.sprite.sheet != sheets::ui_card) continue;
+        const engine::Rect c = engine::request_cover(r, testing::baked_data().sheets);
+        if (c.left < cover.left || c.right > cover.right || c.top < cover.top || c.bottom > cover.bottom) continue;
+        box = {std::min(box.left, c.left), std::min(box.top, c.top), std::max(box.right, c.right),
+               std::max(box.bottom, c.bottom)};
+    }
+    return box;
+}
+
+TEST(ProductionPlay, AnOpenRecipeCardIsOneKeyThatGoesDownWhenPressed) {
+    // A player read the product's figure on its own raised key as a figure or as the confirm:
+    // the whole card is the button. An open card stands raised over a side of its own, with no
+    // plate inside it, and goes down and lights while pressed; an arrow leads to what it
+    // makes. A locked card lies flat and does not move.
     struct Case {
         bool generator;
         double code;
+        bool locked;
     };
-    for (const Case c : {Case{true, 151}, Case{false, 101}}) {
+    for (const Case c : {Case{true, 151, false}, Case{false, 102, false}, Case{false, 104, true}}) {
         SCOPED_TRACE(c.code);
         Camp camp;
         engine::World& w = camp.w();
+        sistem(w).str_vert = 0;  // the workbench's microprocessors locked
         ob_osn_str& b = c.generator ? static_cast<ob_osn_str&>(camp.build<str_energ>()) : camp.build<str_verstak>();
         ASSERT_TRUE(open_production_panel(w, b));
         camp.run("wait 20");
         const ob_pp_plan* card = camp.recipe(c.code);
         ASSERT_NE(card, nullptr);
-        const engine::Rect face = card->cover_rect();
-        const engine::Rect inner{face.left + 30, face.top + 30, face.right - 30, face.bottom - 30};
-        std::optional<engine::Point> icon;
-        engine::Rect key{1e9, 1e9, -1e9, -1e9};
-        for (const engine::DrawRequest& r : w.draw_list().requests()) {
-            if (r.kind != engine::DrawRequest::Kind::sprite) continue;
-            if (r.sprite.sheet == sheets::r_zn_res && r.sprite.frame == static_cast<int>(card->card.n_ress) &&
-                face.contains(r.sprite.x, r.sprite.y))
-                icon = engine::Point{r.sprite.x, r.sprite.y};
-            if (r.sprite.sheet != sheets::ui_card) continue;
-            const engine::Rect cover = engine::request_cover(r, testing::baked_data().sheets);
-            if (cover.left < inner.left || cover.right > inner.right || cover.top < inner.top ||
-                cover.bottom > inner.bottom)
-                continue;
-            key = {std::min(key.left, cover.left), std::min(key.top, cover.top), std::max(key.right, cover.right),
-                   std::max(key.bottom, cover.bottom)};
+        ASSERT_EQ(card->blok_przv > 0, c.locked);
+        const engine::Rect whole{card->x - ob_pp_plan::half_w, card->y - ob_pp_plan::half_h,
+                                 card->x + ob_pp_plan::half_w, card->y + ob_pp_plan::half_h};
+        const engine::Rect rest = drawn_plate(w, *card);
+        ASSERT_LT(rest.left, rest.right) << "the card's plate is drawn";
+        EXPECT_NEAR(rest.top, whole.top, 0.5);
+        if (c.locked) {
+            EXPECT_NEAR(rest.bottom, whole.bottom, 0.5) << "a locked card lies flat";
+        } else {
+            EXPECT_LT(rest.bottom, whole.bottom - 5) << "an open card stands over its side";
         }
+
+        // No plate within the face: nothing on the card reads as a button of its own.
+        const engine::Rect inner{rest.left + 30, rest.top + 30, rest.right - 30, rest.bottom - 30};
+        std::vector<engine::LineRequest> lines;
+        int plates_inside = 0;
+        std::optional<engine::Rect> icon;
+        for (const engine::DrawRequest& r : w.draw_list().requests()) {
+            const engine::Rect cover = engine::request_cover(r, testing::baked_data().sheets);
+            if (r.kind == engine::DrawRequest::Kind::sprite && r.sprite.sheet == sheets::ui_card &&
+                inner.contains(cover.left + 1, cover.top + 1) && inner.contains(cover.right - 1, cover.bottom - 1))
+                ++plates_inside;
+            if (r.kind == engine::DrawRequest::Kind::sprite && r.sprite.sheet == sheets::r_zn_res &&
+                r.sprite.frame == static_cast<int>(card->card.n_ress) && whole.contains(r.sprite.x, r.sprite.y))
+                icon = cover;
+            if (r.kind == engine::DrawRequest::Kind::line && r.line.from == palette::lamp) lines.push_back(r.line);
+        }
+        EXPECT_EQ(plates_inside, 0) << "a plate inside the card reads as a button of its own";
         ASSERT_TRUE(icon.has_value()) << "the product's icon is drawn on the card";
-        ASSERT_LT(key.left, key.right) << "no plate inside the card";
-        EXPECT_TRUE(key.contains(icon->x - 25, icon->y) && key.contains(icon->x + 25, icon->y))
-            << "the key holds the whole icon";
-        EXPECT_TRUE(key.contains(icon->x + 36 + 40, icon->y)) << "and its amount";
-        EXPECT_LT(key.width(), face.width() / 2) << "a key, not a second card";
+        const bool arrow = std::any_of(lines.begin(), lines.end(), [&](const engine::LineRequest& l) {
+            const double tip = std::max(l.x1, l.x2);
+            return tip <= icon->left + 2 && tip > icon->left - 20 &&
+                   std::abs(l.y1 - (icon->top + icon->bottom) / 2) < 12;
+        });
+        EXPECT_EQ(arrow, !c.locked) << "an arrow leads to the product of an open card";
+
+        // Pressed, the face goes down onto its side and lights; let go, it comes up again.
+        const engine::Point at = w.room_to_window(card->x, card->y);
+        camp.run("press " + std::to_string(static_cast<int>(at.x)) + " " + std::to_string(static_cast<int>(at.y)));
+        camp.run("wait 1");
+        const engine::Rect down = drawn_plate(w, *card);
+        bool lit = false;
+        for (const engine::DrawRequest& r : w.draw_list().requests())
+            lit |= r.kind == engine::DrawRequest::Kind::rect && r.rect.color == palette::lamp &&
+                   down.contains(r.rect.rect.left, r.rect.rect.top);
+        if (c.locked) {
+            EXPECT_NEAR(down.top, rest.top, 0.5) << "a locked card does not go down";
+            EXPECT_FALSE(lit);
+        } else {
+            EXPECT_GT(down.top, rest.top + 5) << "the pressed face goes down";
+            EXPECT_NEAR(down.bottom, whole.bottom, 0.5) << "onto its side";
+            EXPECT_TRUE(lit) << "and lights";
+        }
+        camp.run("release");
+        camp.run("wait 10");
+        if (const ob_pp_plan* still = camp.recipe(c.code)) {
+            EXPECT_NEAR(drawn_plate(w, *still).top, rest.top, 0.5) << "it comes up again";
+        }
     }
 }
 
