@@ -211,7 +211,7 @@ class Scene:
                 lines.append(f'"{ch}" = {{ markers = ["ob_Genr_S{strength}{kind}"] }}')
             elif ch in "()":  # a tunnel or a corridor that comes in at the edge
                 kind = "L" if ch == ")" else ""
-                lines.append(f'"{ch}" = {{ street = true, markers = ["ob_Genr_S{strength}{kind}"], '
+                lines.append(f'"{ch}" = {{ street = true, indoors = true, markers = ["ob_Genr_S{strength}{kind}"], '
                              f'kit = ["{spawn_kit}"] }}')
             elif ch in "[]{}":
                 side = "L" if ch in ROOF_LEFT else "R"

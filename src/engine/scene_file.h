@@ -22,6 +22,8 @@ namespace engine {
 inline constexpr double kCellWidth = 400;
 inline constexpr double kCellHeight = 250;
 inline constexpr double kFloorBelowMarker = 100;
+/// A scene's light shades this many dark rooms at most, one overlay each.
+inline constexpr int kDarkRoomOverlays = 20;
 
 /// What the loader asks of the rest of the game. Either may be left empty: an empty
 /// `known_type` accepts every type name, an empty `sheet_id` leaves every sheet unnamed.

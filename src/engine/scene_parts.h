@@ -55,6 +55,10 @@ struct CellDef {
     bool building = false;  ///< inside a building: its open sides get walls, its top a roof
     bool street = false;    ///< walkable ground outside: a building side facing it is left open
     char ladder = 0;        ///< 'L' or 'R': a ladder rises from this cell's floor, climbers facing that side
+    /// Drawn as a room though it is no building (a sealed complex's galleries and the corridor
+    /// mouths at its edges, a tunnel coming in under the street): it goes dark with the rooms of
+    /// its storey.
+    bool indoors = false;
 };
 
 /// A picture repeated across the whole scene width (skyline layers, ground strips).

@@ -94,6 +94,7 @@ private:
     void place_markers(int column, int row) {
         Point centre = cell_centre(plan_, column, row);
         for (const MarkerDef& marker : cell(column, row).markers) {
+            if (is_dark_room(marker.type)) ++dark_markers_;
             if (is_dark_room(marker.type) && !dark_rooms_.count({row, column}))
                 dark_rooms_[{row, column}] = scene_.placements.size();
             add_placement(marker.type, centre.x + marker.dx, centre.y + marker.dy, marker.fields, marker.where);
@@ -104,18 +105,20 @@ private:
         return std::find(kDarkRoomMarkers.begin(), kDarkRoomMarkers.end(), type) != kDarkRoomMarkers.end();
     }
 
-    // A room of a building: its own cell, or a ladder's (which is drawn as a room too).
+    // A room of a building: its own cell, a ladder's (which is drawn as a room too), or one
+    // drawn as a room in the open.
     bool is_room(int column, int row) const {
         const CellDef& c = cell(column, row);
-        return c.building || c.ladder;
+        return c.building || c.ladder || c.indoors;
     }
 
-    // A room without a dark-room marker of its own (the start room, a ladder room, a trap
-    // room) goes dark with the nearest marked room of its storey in the same building, the
-    // left one on a tie, so that while the light fades a storey darkens as one and no room
-    // stands lit among dark ones. A building without any marked room stays lit throughout.
-    void share_dark_rooms() {
-        std::map<std::size_t, std::pair<double, double>> reach;  // placement -> px left, right
+    /// A storey of a building: a run of rooms on one plan row, columns `first` up to `end`.
+    struct Storey {
+        int row, first, end;
+    };
+
+    std::vector<Storey> storeys() const {
+        std::vector<Storey> out;
         for (int row = 0; row < rows(); ++row) {
             int column = 0;
             while (column < columns(row)) {
@@ -123,20 +126,78 @@ private:
                     ++column;
                     continue;
                 }
-                int first = column;
+                const int first = column;
                 while (column < columns(row) && is_room(column, row)) ++column;
-                std::vector<int> marked;
-                for (int c = first; c < column; ++c)
-                    if (dark_rooms_.count({row, c})) marked.push_back(c);
-                if (marked.empty()) continue;
-                for (int c = first; c < column; ++c) {
-                    if (dark_rooms_.count({row, c})) continue;
-                    int best = marked.front();
-                    for (int m : marked)
-                        if (std::abs(m - c) < std::abs(best - c)) best = m;
-                    auto& [left, right] = reach[dark_rooms_.at({row, best})];
-                    (best > c ? left : right) += kCellWidth;
-                }
+                out.push_back({row, first, column});
+            }
+        }
+        return out;
+    }
+
+    bool has_dark_room(const Storey& s) const {
+        for (int c = s.first; c < s.end; ++c)
+            if (dark_rooms_.count({s.row, c})) return true;
+        return false;
+    }
+
+    // Storeys stacked on one another, on neighbouring rows over a shared column (a cellar under
+    // the rooms its shaft climbs to, the floors of a tower), are one building. A storey with no
+    // dark room of its own in a building that has one (a bunker of start and ladder rooms under
+    // the ruin it leads up to) stood fully lit while the rest faded in from dark: it gets a
+    // dark-room marker of its own at its middle room, so long as the light has an overlay left
+    // for it. A building with no dark room at all is one that stays lit.
+    void darken_unmarked_storeys(const std::vector<Storey>& all) {
+        std::vector<std::size_t> building(all.size());
+        for (std::size_t i = 0; i < all.size(); ++i) building[i] = i;
+        const auto root = [&](std::size_t i) {
+            while (building[i] != i) i = building[i];
+            return i;
+        };
+        for (std::size_t i = 0; i < all.size(); ++i)
+            for (std::size_t j = 0; j < all.size(); ++j)
+                if (all[j].row == all[i].row + 1 && all[j].first < all[i].end && all[i].first < all[j].end)
+                    building[root(i)] = root(j);
+        std::vector<bool> darkens(all.size(), false);
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (has_dark_room(all[i])) darkens[root(i)] = true;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const Storey& s = all[i];
+            if (!darkens[root(i)] || has_dark_room(s)) continue;
+            const SourceLine& where = plan_.row_lines[std::size_t(s.row)];
+            if (dark_markers_ >= kDarkRoomOverlays) {
+                problems_.add(where, fmt::format("plan row {} columns {} to {}: the light has no dark room left for "
+                                                 "this storey, which would stay lit while its building fades in",
+                                                 s.row + 1, s.first + 1, s.end));
+                continue;
+            }
+            const int middle = (s.first + s.end - 1) / 2;
+            const Point centre = cell_centre(plan_, middle, s.row);
+            dark_rooms_[{s.row, middle}] = scene_.placements.size();
+            add_placement(kDarkRoomMarkers.front(), centre.x, centre.y, {}, where);
+            ++dark_markers_;
+        }
+    }
+
+    // A room without a dark-room marker of its own (the start room, a ladder room, a trap
+    // room) goes dark with the nearest marked room of its storey in the same building, the
+    // left one on a tie, so that while the light fades a storey darkens as one and no room
+    // stands lit among dark ones.
+    void share_dark_rooms() {
+        const std::vector<Storey> all = storeys();
+        darken_unmarked_storeys(all);
+        std::map<std::size_t, std::pair<double, double>> reach;  // placement -> px left, right
+        for (const Storey& s : all) {
+            std::vector<int> marked;
+            for (int c = s.first; c < s.end; ++c)
+                if (dark_rooms_.count({s.row, c})) marked.push_back(c);
+            if (marked.empty()) continue;
+            for (int c = s.first; c < s.end; ++c) {
+                if (dark_rooms_.count({s.row, c})) continue;
+                int best = marked.front();
+                for (int m : marked)
+                    if (std::abs(m - c) < std::abs(best - c)) best = m;
+                auto& [left, right] = reach[dark_rooms_.at({s.row, best})];
+                (best > c ? left : right) += kCellWidth;
             }
         }
         for (const auto& [index, px] : reach) {
@@ -212,6 +273,7 @@ private:
     ProblemLog& problems_;
     int next_piece_ = 0;
     std::map<std::pair<int, int>, std::size_t> dark_rooms_;  ///< (row, column) -> its dark-room marker
+    int dark_markers_ = 0;                                   ///< the plan's dark-room markers, each an overlay
 };
 
 }  // namespace

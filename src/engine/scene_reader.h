@@ -181,6 +181,7 @@ public:
         if (table->get("kit")) cell.kit = pieces(table->get("kit"));
         if (table->get("building")) cell.building = flag(*table, "building");
         if (table->get("street")) cell.street = flag(*table, "street");
+        if (table->get("indoors")) cell.indoors = flag(*table, "indoors");
         if (const toml::node* ladder = table->get("ladder")) {
             std::string side = ladder->value<std::string>().value_or("");
             if (side == "L" || side == "R") {

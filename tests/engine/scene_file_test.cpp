@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -149,7 +150,8 @@ TEST_F(SceneFolder, UnmarkedRoomsGoDarkWithTheNearestMarkedRoomOfTheirBuilding) 
 "K" = { building = true, markers = ["ob_kr_SVET"] }
 )");
     // Bottom row, by column: 0 K, 1 B, 2 a ladder room, 3 B, 4 K | street | 6 B, 7 B, 8 K |
-    // open air | 10 B, a building with no dark room at all.
+    // open air | 10 B, a building with no dark room at all. The room over the ladder is a storey
+    // of the first building with no dark room of its own: it gets one.
     write("rm_dark.toml", R"(role = "battle"
 theme = "dark"
 size = [4400, 850]
@@ -171,10 +173,70 @@ KBHBK_BBK.B
     // The ladder room, as far from either marked room, goes with the left one.
     const std::map<double, std::map<std::string, double>> expected = {
         {200, {{"dark_right", 800}}},
+        {1000, {}},
         {1800, {{"dark_left", 400}}},
         {3400, {{"dark_left", 800}}},
     };
     EXPECT_EQ(reach, expected);
+}
+
+TEST_F(SceneFolder, AStoreyWithNoDarkRoomGoesDarkWithItsBuildingAndABuildingWithNoneStaysLit) {
+    write("themes/dark.toml", R"(extends = "test"
+[cells]
+"K" = { building = true, markers = ["ob_kr_SVET"] }
+"g" = { street = true, indoors = true }
+)");
+    // The first building, columns 0 to 4: a storey on top (2, 3), the marked one (K at 0, and a
+    // gallery walked as the street but drawn as a room at 4) and a cellar under it, joined by
+    // the shaft. The second, columns 6 and 7, has no dark room.
+    write("rm_stack.toml", R"(role = "battle"
+theme = "dark"
+size = [4000, 1100]
+plan_at = [0, 100]
+plan = """
+..BB......
+KBHBg_BB..
+BBHB..BB..
+"""
+)");
+    auto scenes = read();
+    ASSERT_TRUE(problems_.empty()) << problems();
+    ASSERT_EQ(scenes.size(), 1u);
+    struct Shade {
+        double x, y, left, right;
+        bool operator==(const Shade&) const = default;
+    };
+    std::vector<Shade> shades;
+    for (const auto& p : scenes[0].placements) {
+        if (p.type != "ob_kr_SVET") continue;
+        Shade s{p.x, p.y, 0, 0};
+        for (const auto& [name, value] : p.fields) (name == "dark_left" ? s.left : s.right) += value;
+        shades.push_back(s);
+    }
+    // Each storey of the first building shaded whole, by one overlay, up to the street; nothing
+    // on the second.
+    const std::vector<Shade> expected = {{200, 475, 0, 1600}, {1000, 225, 0, 400}, {600, 725, 400, 800}};
+    EXPECT_EQ(shades, expected);
+
+    // A storey the light has no overlay left for is named, and none is spent past its twenty.
+    problems_.clear();
+    fs::remove(root_ / "rm_stack.toml");
+    write("rm_full.toml", R"(role = "battle"
+theme = "dark"
+size = [8000, 850]
+plan_at = [0, 100]
+plan = """
+B...................
+KKKKKKKKKKKKKKKKKKKK
+"""
+)");
+    scenes = read();
+    ASSERT_EQ(scenes.size(), 1u);
+    int markers = 0;
+    for (const auto& p : scenes[0].placements) markers += p.type == "ob_kr_SVET";
+    EXPECT_EQ(markers, engine::kDarkRoomOverlays);
+    EXPECT_TRUE(has_problem(path("rm_full.toml:6: plan row 1 columns 1 to 1: the light has no dark room left")))
+        << problems();
 }
 
 TEST_F(SceneFolder, BackdropFollowsThePlanWithWallsOpenToTheStreet) {
@@ -497,4 +559,49 @@ TEST(GameScenes, ShippedBattlesKeepTheRules) {
         }
     }
     EXPECT_GE(battles, 2);
+}
+
+TEST(GameScenes, RoomsThatFadeInWithTheirBuildingLieUnderItsShade) {
+#ifdef HOLDOUT_TEST_DATA_DIR
+    fs::path folder = fs::path(HOLDOUT_TEST_DATA_DIR) / "scenes";
+#else
+    fs::path folder = fs::path(__FILE__).parent_path() / "../../assets/scenes";
+#endif
+    std::vector<std::string> problems;
+    const auto scenes = engine::read_scene_folder(folder.lexically_normal().string(), {}, problems);
+    // Rooms that stood fully lit while the rest of their building faded in from dark.
+    struct Room {
+        const char* scene;
+        const char* what;
+        double x, y;  ///< a point in it
+    };
+    const Room rooms[] = {
+        {"rm_train_A107", "the gate battle's bunker, its start room", 1475, 1100},
+        {"rm_train_A107", "the bunker's room by the shaft", 2275, 1100},
+        {"rm_train_A106", "the training shelter's store rooms", 600, 625},
+        {"rm_train_A106", "the store room by the shaft", 1400, 625},
+        {"rm_M10_map4", "the reactor hall's gallery", 2200, 375},
+        {"rm_M10_map4", "the corridor mouth monsters break in at", 200, 875},
+        {"rm_M4_map5", "the storey of the start", 1400, 625},
+    };
+    for (const Room& room : rooms) {
+        SCOPED_TRACE(std::string(room.scene) + ": " + room.what);
+        const SceneDef* scene = nullptr;
+        for (const SceneDef& s : scenes)
+            if (s.name == room.scene) scene = &s;
+        ASSERT_NE(scene, nullptr);
+        bool shaded = false;
+        for (const auto& p : scene->placements) {
+            if (p.type != "ob_kr_SVET") continue;
+            double left = 0, right = 0;
+            for (const auto& [name, value] : p.fields) {
+                if (name == "dark_left") left += value;
+                if (name == "dark_right") right += value;
+            }
+            shaded = shaded ||
+                     (room.x >= p.x - engine::kCellWidth / 2 - left && room.x <= p.x + engine::kCellWidth / 2 + right &&
+                      std::abs(room.y - p.y) <= engine::kCellHeight / 2);
+        }
+        EXPECT_TRUE(shaded);
+    }
 }

@@ -256,6 +256,17 @@ void draw_marker_hanging_pin(engine::Draw& d, double x, double y, double height,
     d.line(x + head, top + head, x, top, 3 * scale, edge, edge, alpha);
 }
 
+void draw_marker_sinking_pin(engine::Draw& d, double x, double y, double height, double scale, double alpha) {
+    // Edged in the plate's colour as the arrow out to a side is: down by the bar's buttons and
+    // over the room's clutter a bare amber head was lost.
+    const double foot = y + height * scale, head = 9 * scale;
+    for (const auto& [width, colour] : {std::pair{7.0, plate}, std::pair{3.0, edge}}) {
+        d.line(x, y, x, foot, width * scale, colour, colour, alpha);
+        d.line(x - head, foot - head, x, foot, width * scale, colour, colour, alpha);
+        d.line(x + head, foot - head, x, foot, width * scale, colour, colour, alpha);
+    }
+}
+
 void draw_search_badge(engine::Draw& d, double x, double y, double scale, double alpha) {
     const Pen p{d, x, y, scale, alpha * 0.8};
     p.rect(-26, -1, 26, search_badge_depth, engine::Color::black());

@@ -46,6 +46,10 @@ void draw_marker_beyond(engine::Draw& d, double x, double y, double side, double
 /// rises `height` from the plate's top at (x, y) to an arrowhead, so the marker reads as
 /// belonging to the floor up there rather than to the room it is drawn over.
 void draw_marker_hanging_pin(engine::Draw& d, double x, double y, double height, double scale, double alpha);
+/// The pin of a marker raised off a point under the view's bottom edge: it comes down `height`
+/// from the plate's lower edge at (x, y) to an arrowhead pointing down, so the marker reads as
+/// belonging to the floor down there rather than to the room it is drawn over.
+void draw_marker_sinking_pin(engine::Draw& d, double x, double y, double height, double scale, double alpha);
 /// The search post's plate just under its point, behind the location's richness, reaching this
 /// far down from the line it hangs on (unscaled).
 inline constexpr double search_badge_depth = 23;

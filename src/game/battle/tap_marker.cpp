@@ -100,6 +100,8 @@ struct MarkerPlace {
     bool hanging = false;  ///< moved down past its own point: its pin rises to what covers it
     /// -1 or 1 while it stands in for a point beyond the left or right edge; 0 over its point.
     double beyond = 0;
+    /// Raised off a point under the view's bottom edge: its pin comes down to an arrowhead.
+    bool below = false;
 };
 
 /// How much higher than the others a marker's plate stands.
@@ -206,13 +208,15 @@ MarkerPlace marker_place(const engine::World& w, double x, double y, double scal
     MarkerPlace place{mx, y, icon_y, false, beyond};
     // A point just under the view's bottom edge (the view dragged up off the ground floor) left
     // its plate half off the window between the bar's buttons: it stands whole just inside the
-    // edge, still over its own room, its pin down to the edge. One whose plate would stand
-    // wholly below the edge stays there, as a floor above the view does.
+    // edge, still over its own room, its pin pointing down past the edge; with a plain foot it
+    // read as one more post of the room it was drawn over. One whose plate would stand wholly
+    // below the edge stays there, as a floor above the view does.
     const double view_bottom = w.camera().view().bottom;
     const double bottom = view_bottom - (marker_edge_room + underneath(icon, false, beyond != 0).depth) * scale;
     if (place.pin_y > bottom && place.icon_y - half < view_bottom) {
         place.pin_y = bottom;
         place.icon_y = std::min(place.icon_y, bottom - (icon_lift + rise) * scale);
+        place.below = true;
     }
     const auto overlaps = [&](const engine::Rect& r, double gap) {
         return place.x + half > r.left && place.x - half < r.right && place.pin_y + 2 * scale > r.top - gap &&
@@ -385,6 +389,9 @@ void ob_tock_kk::draw(engine::Draw& d) {
     const double base = place.hanging ? plate_top + 2 * tap_marker_half * scale : place.pin_y;
     if (place.hanging) {
         draw_marker_hanging_pin(d, place.x, plate_top, (plate_top - place.pin_y) / scale, scale, opacity);
+    } else if (place.below) {
+        const double plate_bottom = plate_top + 2 * tap_marker_half * scale;
+        draw_marker_sinking_pin(d, place.x, plate_bottom, (place.pin_y - plate_bottom) / scale, scale, opacity);
     } else {
         // The pin runs from the point up to the plate's lower edge.
         const double pin_height = (place.pin_y - place.icon_y) / scale - tap_marker_half + 2;

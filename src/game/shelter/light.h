@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/instance.h"
+#include "engine/scene_file.h"
 #include "game/core/code.h"
 #include "game/core/fields.h"
 
@@ -32,7 +33,7 @@ struct PointSlot {
 class ob_sis_Svet : public WithFields<ob_sis_Svet, engine::Instance> {
 public:
     static constexpr std::string_view type_name = "ob_sis_Svet";
-    static constexpr int dark_room_slots = 20;
+    static constexpr int dark_room_slots = engine::kDarkRoomOverlays;
     static constexpr int point_slots = 100;
     static constexpr double room_w = 400, room_h = 250;  ///< a dark room's overlay, one plan cell
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include <assets/sheet_ids.h>
@@ -525,6 +526,39 @@ std::vector<engine::Rect> shapes_at(const engine::World& w, double x, double hal
     return out;
 }
 
+/// The tips of the arrowheads pointing down drawn in the last frame under the plate whose box
+/// is `plate`, down to `until`: two strokes meeting at their lower ends, rising from there alike
+/// to either side.
+std::vector<engine::Point> down_arrowheads(const engine::World& w, const engine::Rect& plate, double until) {
+    const double mid = (plate.left + plate.right) / 2, half = plate.width() / 2;
+    std::vector<engine::LineRequest> lines;
+    for (const engine::DrawRequest& q : w.draw_list().requests())
+        if (q.space == engine::Space::room && q.kind == engine::DrawRequest::Kind::line &&
+            std::abs(q.line.x1 - mid) <= half && std::abs(q.line.x2 - mid) <= half &&
+            std::min(q.line.y1, q.line.y2) >= plate.bottom && std::max(q.line.y1, q.line.y2) <= until)
+            lines.push_back(q.line);
+    /// A stroke's lower end, then its upper one.
+    const auto ends = [](const engine::LineRequest& l) {
+        return l.y1 > l.y2 ? std::tuple{l.x1, l.y1, l.x2, l.y2} : std::tuple{l.x2, l.y2, l.x1, l.y1};
+    };
+    std::vector<engine::Point> tips;
+    for (const engine::LineRequest& a : lines)
+        for (const engine::LineRequest& b : lines) {
+            const auto [ax, ay, aux, auy] = ends(a);
+            const auto [bx, by, bux, buy] = ends(b);
+            const bool head = ax == bx && ay == by && auy < ay && auy == buy && aux < ax && bux - bx == ax - aux;
+            const bool known =
+                std::any_of(tips.begin(), tips.end(), [&](const engine::Point& p) { return p.x == ax && p.y == ay; });
+            if (head && !known) tips.push_back({ax, ay});
+        }
+    return tips;
+}
+
+/// The arrowheads pointing down under the plate of a standing marker whose picture is `box`.
+std::vector<engine::Point> down_arrowheads(const engine::World& w, const engine::Rect& box) {
+    return down_arrowheads(w, {box.left, box.top, box.right, box.top + 2 * tap_marker_half}, box.bottom);
+}
+
 TEST(TapMarkers, AMarkerJustUnderTheViewsBottomEdgeStandsWholeInsideItAndOneFarBelowStaysOut) {
     // The view dragged up off the ground floor left its markers' plates half off the window
     // between the bar's buttons.
@@ -566,6 +600,53 @@ TEST(TapMarkers, AMarkerJustUnderTheViewsBottomEdgeStandsWholeInsideItAndOneFarB
         // Its plate takes the tap where it is drawn.
         const engine::Rect plate = m->drawn_box();
         EXPECT_EQ(r.room.w().at_point<ob_tock_kk>(c.x, plate.top + tap_marker_half), m);
+        // Its pin points down to its floor, below the edge, and the arrowhead is part of the
+        // picture that takes the tap.
+        const std::vector<engine::Point> tips = down_arrowheads(r.room.w(), plate);
+        ASSERT_EQ(tips.size(), 1u) << "no arrow points down to the floor under the edge";
+        EXPECT_LE(tips[0].y, view.bottom - marker_edge_room);
+        EXPECT_EQ(tap_marker_drawn_at(r.room.w(), c.x, tips[0].y - 4), m);
+        EXPECT_EQ(r.room.w().at_point<ob_tock_kk>(c.x, tips[0].y - 4), m);
+    }
+}
+
+TEST(TapMarkers, OnlyAMarkerRaisedOffAPointUnderTheViewsBottomEdgePointsDown) {
+    MarkerRoom r;
+    engine::Camera& cam = r.room.w().camera();
+    cam.x = 1000;
+    cam.y = 500;
+    const engine::Rect view = cam.view();
+    struct Case {
+        const char* what;
+        double kind, x, y;
+        bool down;
+    };
+    const Case cases[] = {
+        {"over its point in the view", 3, 1300, view.top + 450, false},
+        {"hung from the top bar for a floor above", 23, 1700, view.top + 20, false},
+        {"low in the view, clear of the edge", 3, 2100, view.bottom - 60, false},
+        {"under the edge", 3, 2500, view.bottom + 30, true},
+        // Standing in at the left edge, it says both: down to its floor, and out to the left.
+        {"under the edge and out past the left one", 3, view.left - 500, view.bottom + 30, true},
+    };
+    for (const Case& c : cases) r.point(c.kind, c.x, c.y);
+    r.ask();
+    r.room.frames(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ob_tock_kk* m = nullptr;
+        for (const ob_tock_kk* k : r.markers())
+            if (k->x == c.x) m = k;
+        ASSERT_NE(m, nullptr);
+        const engine::Rect box = m->drawn_box();
+        ASSERT_FALSE(box.empty());
+        // A hanging marker's plate lies under its pin, at the foot of its picture.
+        const std::vector<engine::Point> tips =
+            m->y < view.top + 100
+                ? down_arrowheads(r.room.w(), {box.left, box.bottom - 2 * tap_marker_half, box.right, box.bottom},
+                                  box.bottom)
+                : down_arrowheads(r.room.w(), box);
+        EXPECT_EQ(tips.size(), c.down ? 1u : 0u);
     }
 }
 
@@ -599,6 +680,38 @@ TEST(TapMarkers, AMarkerLiftedFarFromItsPointTakesATapOnItsPictureOverTheMarkerA
         break;  // the tap took every marker away
     }
     EXPECT_EQ(tried, 1) << "no marker stands lifted far from its point under another's";
+}
+
+TEST(TapMarkers, AtTheWorksDraggedUpTheGroundFloorsMarkersPointDownAndATapOnTheArrowSendsHimThere) {
+    // The ground floor's markers stood just inside the bottom edge and over the bar's buttons,
+    // under the upper floor's, with nothing to say that their rooms lie below the view.
+    testing::RealGame g("tap-markers-down");
+    g.enter("rm_maps_102", 100);
+    g.run("wait 150");
+    g.select_first_soldier(15);
+    for (const char* line : {"press 800 300", "move 800 500", "move 800 700", "release"}) g.run(line);
+    g.run("wait 40");
+    g.keep_picture("markers_pointing_down.png");
+    engine::World& w = g.w();
+    const engine::Rect view = w.camera().view();
+    int down = 0;
+    double point_x = 0, point_y = 0;
+    engine::Point tip{0, 0};
+    for (const ob_tock_kk& m : w.each<ob_tock_kk>()) {
+        const engine::Rect b = m.drawn_box();
+        if (b.empty() || b.right > view.right || b.left < view.left || b.bottom > view.bottom) continue;
+        const std::vector<engine::Point> tips = down_arrowheads(w, b);
+        EXPECT_EQ(tips.size(), m.y > view.bottom ? 1u : 0u) << "the marker at " << m.x << ", " << m.y;
+        if (tips.size() != 1 || m.y <= view.bottom) continue;
+        ++down;
+        point_x = m.x, point_y = m.y, tip = tips[0];
+    }
+    ASSERT_GE(down, 2) << "the view shows too few of the ground floor's markers";
+    g.tap_room(tip.x, tip.y - 3);
+    g.run("wait 2");
+    bool sent = false;
+    for (const ob_osn_Unit& u : w.each<ob_osn_Unit>()) sent = sent || (u.d_ftgo_x == point_x && u.d_ftgo_y == point_y);
+    EXPECT_TRUE(sent) << "a tap on the arrow of the marker at " << point_x << " did not send him there";
 }
 
 TEST(TapMarkers, AMarkerOfAFloorAboveTheViewAndPastItsSideEdgeShowsBothItsArrows) {
