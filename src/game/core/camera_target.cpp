@@ -89,7 +89,10 @@ void osn_sis_mb::on_input(const engine::InputEvent& e) {
         const auto& all = world().all();
         tap_pressed_before = all.empty() ? 1 : all.back()->serial() + 1;
     }
-    if (e.kind == Kind::press && drag_pointer_ < 0) {
+    // The dragging finger pressing again means we never heard it lift (a dialogue held the
+    // room at that moment): it starts afresh here, or its next held sample would scroll the
+    // view from where it last was and the tap would be lost to that scroll.
+    if (e.kind == Kind::press && (drag_pointer_ < 0 || e.pointer == drag_pointer_)) {
         drag_pointer_ = e.pointer;
         const engine::Point p = view_point(world(), e);
         finger_down(p.x, p.y);

@@ -66,6 +66,37 @@ TEST_F(CameraTest, ADragStartsOnlyPastFiftyPixels) {
     EXPECT_EQ(target.skrol_x, 0);
 }
 
+TEST_F(CameraTest, AClickAfterADragWhoseReleaseWentUnheardLeavesTheViewWhereItIs) {
+    using Raw = engine::RawInput;
+    auto raw = [](Raw::Kind kind, int x, int y) {
+        Raw r;
+        r.kind = kind;
+        r.x = x;
+        r.y = y;
+        return r;
+    };
+    engine::World& w = room.w();
+    // The view dragged 150 px, and a dialogue holds the room before the button comes up.
+    w.frame({raw(Raw::Kind::down, 800, 400)});
+    w.frame({raw(Raw::Kind::move, 650, 400)});
+    w.deactivate_all_except({&s});
+    w.frame({raw(Raw::Kind::up, 650, 400)});
+    w.activate_all();
+    room.frames(100);  // what is left of the drag glides out
+    ASSERT_EQ(target.skrol_x, 0);
+    const double x = target.x, y = target.y;
+    // A click far from there, the button held down for a few frames as a hand holds it.
+    w.frame({raw(Raw::Kind::move, 200, 700), raw(Raw::Kind::down, 200, 700)});
+    room.frames(3);
+    w.frame({raw(Raw::Kind::up, 200, 700)});
+    // No scroll left, so the tap dispatch takes the click, and the view has not moved.
+    EXPECT_EQ(target.skrol_x, 0);
+    EXPECT_EQ(target.skrol_y, 0);
+    room.frames(60);
+    EXPECT_EQ(target.x, x);
+    EXPECT_EQ(target.y, y);
+}
+
 TEST_F(CameraTest, TheTargetMovesByInertiaInsideItsClamps) {
     target.skrol_x = -3000;
     room.frames(200);
