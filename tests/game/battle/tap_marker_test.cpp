@@ -650,16 +650,22 @@ TEST(TapMarkers, OnlyAMarkerRaisedOffAPointUnderTheViewsBottomEdgePointsDown) {
     }
 }
 
-TEST(TapMarkers, AMarkerLiftedFarFromItsPointTakesATapOnItsPictureOverTheMarkerAboveIt) {
-    // The view dragged up at the works: the ground floor's markers stand lifted over the
-    // soldier panel and the bar, right under the upper floor's, whose points lie nearer a tap
-    // on them than their own: that tap sent the soldier upstairs.
-    testing::RealGame g("tap-markers-lifted");
+/// The works at night with a soldier picked and the view dragged up by 400 px, so that the
+/// ground floor's markers stand just inside the bottom edge, under the upper floor's.
+void works_dragged_up(testing::RealGame& g) {
     g.enter("rm_maps_102", 100);
     g.run("wait 150");
     g.select_first_soldier(15);
     for (const char* line : {"press 800 300", "move 800 500", "move 800 700", "release"}) g.run(line);
     g.run("wait 40");
+}
+
+TEST(TapMarkers, AMarkerLiftedFarFromItsPointTakesATapOnItsPictureOverTheMarkerAboveIt) {
+    // The view dragged up at the works: the ground floor's markers stand lifted over the
+    // soldier panel and the bar, right under the upper floor's, whose points lie nearer a tap
+    // on them than their own: that tap sent the soldier upstairs.
+    testing::RealGame g("tap-markers-lifted");
+    works_dragged_up(g);
     engine::World& w = g.w();
     const engine::Rect view = w.camera().view();
     int tried = 0;
@@ -686,11 +692,7 @@ TEST(TapMarkers, AtTheWorksDraggedUpTheGroundFloorsMarkersPointDownAndATapOnTheA
     // The ground floor's markers stood just inside the bottom edge and over the bar's buttons,
     // under the upper floor's, with nothing to say that their rooms lie below the view.
     testing::RealGame g("tap-markers-down");
-    g.enter("rm_maps_102", 100);
-    g.run("wait 150");
-    g.select_first_soldier(15);
-    for (const char* line : {"press 800 300", "move 800 500", "move 800 700", "release"}) g.run(line);
-    g.run("wait 40");
+    works_dragged_up(g);
     g.keep_picture("markers_pointing_down.png");
     engine::World& w = g.w();
     const engine::Rect view = w.camera().view();
