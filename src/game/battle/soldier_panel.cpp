@@ -161,10 +161,11 @@ void ob_sis_boi::draw(engine::Draw& d) {
     const double panel_y = pinned_panel_top(w);
     const double left = 5 - x_cntr, top = panel_y;
     const double opacity = x_cntr > 0 ? 0.9 - x_cntr / slide_fade : 0.9;
-    // The plate is solid once it has faded half in: the street and the figures behind it must
-    // not show through the figures it holds.
-    d.rect({left, top, left + panel_w, top + panel_h}, plate, card_plate_alpha(opacity));
-    d.rect({left, top, left + panel_w, top + panel_h}, edge, card_plate_alpha(opacity), true);
+    // The plate is solid in every frame the panel is drawn, from the first frame of its slide
+    // on: its rows come in with it, and the street and the figures behind it must not show
+    // through them.
+    d.rect({left, top, left + panel_w, top + panel_h}, plate, 1);
+    d.rect({left, top, left + panel_w, top + panel_h}, edge, 1, true);
 
     engine::TextStyle style;
     style.font = fonts::small_bold;

@@ -217,7 +217,8 @@ bool panel_names(const engine::World& w, const std::string& name) {
     return false;
 }
 
-/// Whether the last frame drew `name` over a filled plate of the view that holds it whole.
+/// Whether the last frame drew `name` over a filled plate of the view that holds it whole and
+/// shows at all.
 bool name_on_a_plate(const engine::World& w, const std::string& name) {
     const auto& requests = w.draw_list().requests();
     for (std::size_t i = 0; i < requests.size(); ++i) {
@@ -225,9 +226,9 @@ bool name_on_a_plate(const engine::World& w, const std::string& name) {
         const engine::Rect& b = requests[i].text.layout.bounds;
         for (std::size_t j = 0; j < i; ++j) {
             const engine::DrawRequest& r = requests[j];
-            if (r.kind == engine::DrawRequest::Kind::rect && !r.rect.outline && r.space == engine::Space::view &&
-                r.rect.rect.left <= b.left && r.rect.rect.right >= b.right && r.rect.rect.top <= b.top &&
-                r.rect.rect.bottom >= b.bottom)
+            if (r.kind == engine::DrawRequest::Kind::rect && !r.rect.outline && r.rect.alpha > 0 &&
+                r.space == engine::Space::view && r.rect.rect.left <= b.left && r.rect.rect.right >= b.right &&
+                r.rect.rect.top <= b.top && r.rect.rect.bottom >= b.bottom)
                 return true;
         }
     }
@@ -255,10 +256,20 @@ TEST(SoldierPanel, IsNeverAnEmptyBoxAndKeepsItsSoldierWhileSlidingOut) {
         EXPECT_FALSE(panel_plate_drawn(w)) << "frame " << frame;
     }
     g.run("wait 60");
-    ob_osn_Un_pex* soldier = g.select_first_soldier(15);
+    // The night's first pick slides the panel in from far off the edge: its rows come in on
+    // their plate from the first frame they show, never over the street on their own.
+    ob_osn_Un_pex* soldier = g.select_first_soldier(0);
     ASSERT_NE(soldier, nullptr);
     const ob_sistem& s = sistem(w);
     const std::string name(call_sign(s.N_otr, soldier->sold_N));
+    int shown = 0;
+    for (int frame = 0; frame < 15; ++frame) {
+        g.run("wait 1");
+        if (!panel_names(w, name)) continue;
+        ++shown;
+        EXPECT_TRUE(name_on_a_plate(w, name)) << "frame " << frame << " shows his rows without their plate";
+    }
+    EXPECT_GT(shown, 0);
     g.run("wait 10");
     ASSERT_TRUE(panel_names(w, name));
     EXPECT_TRUE(name_on_a_plate(w, name)) << "his call-sign is read over the scene, not on the panel";
