@@ -41,8 +41,8 @@ ICONS = {
        f'<circle cx="39" cy="45" r="6" fill="{NIGHT}"/><circle cx="57" cy="45" r="6" fill="{NIGHT}"/><path d="M42 72 V64 M48 72 V64 M54 72 V64" stroke="{NIGHT}" stroke-width="3"/>',  # the nest's master
     4: f'<path d="M48 40 L36 76 H60 Z" fill="{CONCRETE}" {INK}/><path d="M42 58 H54" stroke="{NIGHT}" stroke-width="3"/>'
        f'<circle cx="48" cy="36" r="6" fill="{LAMP}" {INK}/><path d="M34 24 A20 20 0 0 0 34 48 M62 24 A20 20 0 0 1 62 48 M26 18 A30 30 0 0 0 26 54 M70 18 A30 30 0 0 1 70 54" fill="none" stroke="{LAMP}" stroke-width="4" stroke-linecap="round"/>',  # radio mast
-    5: f'<path d="M18 70 V40 L48 20 L78 40 V70 Z" fill="{HAZE}" {INK}/><rect x="36" y="44" width="24" height="26" fill="{SLAB}" {INK}/>'
-       f'<circle cx="48" cy="57" r="7" fill="none" stroke="{LAMP}" stroke-width="4"/><path d="M18 40 L48 20 L78 40" fill="none" stroke="{SNOW}" stroke-width="4"/>',  # shelter hatch
+    5: f'<circle cx="48" cy="48" r="25" fill="none" stroke="{NIGHT}" stroke-width="22"/><circle cx="48" cy="48" r="25" fill="none" stroke="{SNOW}" stroke-width="15"/>'
+       f'<circle cx="48" cy="48" r="25" fill="none" stroke="{DANGER}" stroke-width="15" stroke-dasharray="19.6 19.6" stroke-dashoffset="9.8"/>',  # lifebuoy: people waiting for rescue
     6: f'<circle cx="34" cy="48" r="13" fill="none" stroke="{NIGHT}" stroke-width="10"/><circle cx="34" cy="48" r="13" fill="none" stroke="{LAMP}" stroke-width="5"/>'
        f'<path d="M46 48 H78 M66 48 V60 M74 48 V58" stroke="{NIGHT}" stroke-width="10" stroke-linecap="round"/><path d="M46 48 H78 M66 48 V60 M74 48 V58" stroke="{LAMP}" stroke-width="5" stroke-linecap="round"/>',  # key
     7: f'<rect x="22" y="20" width="32" height="56" fill="{SLAB}" {INK}/><rect x="26" y="24" width="24" height="48" fill="{CONCRETE}"/>'
@@ -62,8 +62,8 @@ ICONS = {
         f'<path d="M32 50 H62 M32 58 H54" stroke="{CONCRETE}" stroke-width="3"/>',  # archive
     15: f'<rect x="20" y="30" width="56" height="42" rx="6" fill="{SNOW}" {INK}/><rect x="38" y="22" width="20" height="10" fill="{CONCRETE}" {INK}/>'
         f'<path d="M48 38 V64 M35 51 H61" stroke="{DANGER}" stroke-width="9"/>',  # medicine
-    16: f'<path d="M28 30 L40 20 H66 V76 H28 Z" fill="{DANGER}" {INK}/><path d="M36 30 H58 M40 62 L54 40 M54 62 L40 40" stroke="{NIGHT}" stroke-width="4"/>'
-        f'<rect x="56" y="14" width="12" height="10" fill="{CONCRETE}" {INK}/>',  # fuel can
+    16: f'<path d="M18 70 V40 L48 20 L78 40 V70 Z" fill="{HAZE}" {INK}/><rect x="36" y="44" width="24" height="26" fill="{SLAB}" {INK}/>'
+        f'<circle cx="48" cy="57" r="7" fill="none" stroke="{LAMP}" stroke-width="4"/><path d="M18 40 L48 20 L78 40" fill="none" stroke="{SNOW}" stroke-width="4"/>',  # shelter hatch: a site for a new shelter
     17: f'<circle cx="48" cy="48" r="20" fill="{HAZE}" {INK}/><circle cx="48" cy="48" r="8" fill="{STEEL}" {INK}/>'
         + ''.join(f'<rect x="42" y="18" width="12" height="12" fill="{HAZE}" {INK} transform="rotate({a} 48 48)"/>' for a in range(0, 360, 60)),  # machinery
     18: f'<path d="M18 44 H66 C72 44 76 48 76 54 C76 60 72 62 66 62 H34 L24 54 Z" fill="{OLIVE}" {INK}/><path d="M24 54 L12 50 V42" fill="none" {INK}/>'

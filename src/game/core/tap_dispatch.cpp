@@ -189,6 +189,10 @@ void route(engine::World& w, Tap& tap, double near, double floor_near) {
     // A post's marker takes a tap on its picture, though it stands away from its point (at the
     // view's edge for a point out beyond it, lifted over the bar) and other buttons lie nearer.
     if (ob_tock_kk* drawn = tap_marker_drawn_at(w, tap.x, tap.y); drawn && !tap.taken) take_click(w, *drawn, tap);
+    // So does a signal's marker on the world map, which looks like a button of its own: the tap
+    // is its corner button's, rather than the point's under it or the map bar's beside it.
+    if (ob_map_koordnt* signal = signal_button_drawn_at(w, tap.x, tap.y); signal && !tap.taken)
+        take_click(w, *signal, tap);
     button_layer<ob_knop_3>(w, tap.x, tap.y, near, tap);
     figure_layer(w, floor_near, tap);
     button_layer<ob_knop_5>(w, tap.x, tap.y + floor_hit_drop, floor_near, tap);

@@ -9,11 +9,14 @@
 #include "engine/world.h"
 #include "game/core/menu_card.h"
 #include "game/core/pulse.h"
+#include "game/core/settings_menu.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
+#include "game/core/top_bar.h"
 #include "game/dialogue/dialogue_runner.h"
 #include "game/research/reward_offer.h"
 #include "game/shelter/unique_buildings.h"
+#include "game/worldmap/map_bar.h"
 #include "game/worldmap/map_camera.h"
 #include "game/worldmap/map_controller.h"
 #include "game/worldmap/squad_marker.h"
@@ -108,6 +111,22 @@ void build_corner_buttons(engine::World& w) {
     if (map->site.icon > 0 && map->site.x != off_map_place)
         add_button(w, y, CornerKind::shelter_site, map->site.icon, map->site_dlg);
     if (map->sos.icon > 0) add_button(w, y, CornerKind::sos, map->sos.icon, map->sos_dlg);
+}
+
+ob_map_koordnt* signal_button_drawn_at(engine::World& w, double x, double y) {
+    const ob_load_map* map = w.first<ob_load_map>();
+    if (!map) return nullptr;
+    // What is drawn over the map hides the markers under it, and the taps there are its own.
+    const engine::Camera& cam = w.camera();
+    if (x < map_bar_right_edge(w) || y < cam.y + top_bar_height * cam.zoom()) return nullptr;
+    if (const auto plate = road_choice_plate(w); plate && plate->contains(x, y)) return nullptr;
+    if (const auto menu = settings_menu_plate(w); menu && menu->contains(x, y)) return nullptr;
+    constexpr std::array<CornerKind, 3> kinds{CornerKind::story, CornerKind::shelter_site, CornerKind::sos};
+    const int signal = map->signal_drawn_at(x, y);
+    if (signal == 0) return nullptr;
+    for (ob_map_koordnt& b : w.each<ob_map_koordnt>())
+        if (b.kind() == kinds[static_cast<std::size_t>(signal - 1)]) return &b;
+    return nullptr;
 }
 
 void ob_map_koordnt::create() {

@@ -118,6 +118,11 @@ std::string corner_page(CornerKind kind, double lang);
 /// Whether an address may be opened: http or https only.
 bool opens_as_web_page(std::string_view url);
 
+/// The signal button whose marker on the map is drawn where the room point is, not under the
+/// map's bars, menu or top bar: the marker is that signal's place, and a tap on it is the
+/// button's. nullptr elsewhere.
+ob_map_koordnt* signal_button_drawn_at(engine::World& w, double x, double y);
+
 /// Builds the corner column of the map: the squad, one button per signal shown, and the
 /// extra button (the reward offer, or an outside page where one is set).
 void build_corner_buttons(engine::World& world);

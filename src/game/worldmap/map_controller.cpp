@@ -2,6 +2,8 @@
 
 #include <assets/sheet_ids.h>
 
+#include <cmath>
+
 #include "engine/world.h"
 #include "game/core/camera_target.h"
 #include "game/core/pulse.h"
@@ -237,6 +239,8 @@ namespace {
 constexpr double signal_dx = 20, signal_lift = 50;
 // Half the goal ring's picture, and the pulse's widest reach (it turns back just past 10).
 constexpr double signal_ring_half = 65, signal_pulse_reach = 10.2;
+// The ring's outer edge in its picture.
+constexpr double signal_ring_edge = 60;
 }  // namespace
 
 std::vector<engine::Rect> ob_load_map::signal_reaches() const {
@@ -249,6 +253,22 @@ std::vector<engine::Rect> ob_load_map::signal_reaches() const {
             {sx - half, m->y - signal_lift - signal_pulse_reach / 2 - half, sx + half, m->y - signal_lift + half});
     }
     return reaches;
+}
+
+int ob_load_map::signal_drawn_at(double px, double py) const {
+    const double reach = signal_ring_edge * (0.5 + tm_koff / 100);
+    int found = 0;
+    double nearest = reach;
+    const std::array<const MapSignal*, 3> signals{&story, &site, &sos};
+    for (int k = 0; k < 3; ++k) {
+        const MapSignal& m = *signals[static_cast<std::size_t>(k)];
+        if (m.icon <= 0 || m.x == off_map) continue;
+        const double to_ring = std::hypot(px - (m.x + signal_dx), py - (m.y - signal_lift - tm_koff / 2));
+        if (to_ring > nearest || std::hypot(px - m.x, py - m.y) < to_ring) continue;
+        nearest = to_ring;
+        found = k + 1;
+    }
+    return found;
 }
 
 void ob_load_map::draw(engine::Draw& d) {

@@ -71,6 +71,11 @@ public:
     /// What the signal markers shown cover, each over its whole pulse, so that what stands
     /// near them can keep clear of them without stepping to and fro.
     std::vector<engine::Rect> signal_reaches() const;
+    /// The signal whose marker is drawn over the room point (1 the story's goal, 2 the shelter
+    /// site, 3 the call for help, as the briefing flags count them; 0 none): on its ring, and
+    /// nearer the ring's middle than the middle of the point it stands over, so that the point
+    /// keeps the taps on its own picture.
+    int signal_drawn_at(double px, double py) const;
 
 private:
     void serve_save();

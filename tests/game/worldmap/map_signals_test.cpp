@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/core/sistem.h"
 #include "game/test_room.h"
 #include "game/worldmap/map_controller.h"
@@ -119,6 +121,32 @@ TEST(MapSignals, CallsForHelpAndTheirChapters) {
             EXPECT_TRUE(at(map.sos, c.node));
         else
             EXPECT_EQ(map.sos.icon, 0);
+    }
+}
+
+// A marker takes the taps on its ring, save where the ring lies nearer the middle of the point
+// it stands over: the point keeps its own picture.
+TEST(MapSignals, AMarkerIsFoundOnItsRingOnly) {
+    Opening o;
+    o.s.Osn_Miss = 1;
+    o.s.Sos_Miss = 1;
+    ob_load_map& map = o.open();
+    const double grow = 0.5 + map.tm_koff / 100, reach = 60 * grow;
+    struct Case {
+        int node, signal;
+        double along, across;  // from the ring's middle: toward the point's middle, and sideways
+    };
+    const Case cases[] = {
+        {109, 1, 0, 0},         {111, 3, 0, 0},  {109, 1, 0, reach - 2},
+        {109, 0, 0, reach + 2}, {109, 1, 25, 0}, {109, 0, 28, 0},  // the ring's middle is 54 px from the point's
+        {109, 0, 54.4, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.node << " " << c.along << " " << c.across);
+        const MapNode& n = *find_map_node(c.node);
+        const double rx = n.x + 20, ry = n.y - 50 - map.tm_koff / 2;
+        const double len = std::hypot(n.x - rx, n.y - ry), ux = (n.x - rx) / len, uy = (n.y - ry) / len;
+        EXPECT_EQ(map.signal_drawn_at(rx + ux * c.along + c.across, ry + uy * c.along), c.signal);
     }
 }
 
