@@ -120,7 +120,7 @@ void rubble(const Pen& p) {
 }
 
 /// A heap of broken stones with a shovel stuck in it, and the post it buries only as a small
-/// sight (or the roof post's crosshair) peeping out at its corner: a post under rubble, which
+/// crossed sight with its red dot (or the roof post's crosshair) peeping out at its corner: a post under rubble, which
 /// the soldier clears and then holds. Drawn with the plain post's big sight it read as the same
 /// marker, and newcomers took every post for a pile to dig. The small sight is frost-pale over
 /// a dark rim, never the stones' grey: in their grey it read as one more stone, and on a dark
@@ -136,12 +136,14 @@ void buried_post(const Pen& p, bool roof) {
             p.line(-12, -20, -12, -4, width, colour);
             p.line(-20, -12, -4, -12, width, colour);
         } else {
-            ring(p, -12, -12, 5, width, colour);
-            p.line(-12, -20, -12, -15, width, colour);
-            p.line(-20, -12, -15, -12, width, colour);
-            p.line(-9, -12, -4, -12, width, colour);
+            // A ring crossed through its middle: with its ticks only outside the ring it read
+            // as a gear, and newcomers took the heap for scrap to dig, not a post to hold.
+            ring(p, -12, -12, 6, width, colour);
+            p.line(-12, -21, -12, -3, width, colour);
+            p.line(-21, -12, -3, -12, width, colour);
         }
     }
+    p.rect(-14, -14, -10, -10, danger);  // the sight's red dot, as on the plain post's
     // Three courses of stones stepping up into a mound.
     p.rect(-19, 10, -11, 18, stone);
     p.rect(-10, 10, -1, 18, rust);

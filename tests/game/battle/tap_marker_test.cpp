@@ -957,8 +957,9 @@ double contrast(engine::Color a, engine::Color b) {
 
 /// What a marker's sign draws, read off its draw list: how wide its white sight reaches, how
 /// much of it is heap (grey and rust stones), whether it has the sight's red dot, and the sight
-/// in the plate's top left corner: how wide it reaches, and how its palest stroke stands out of
-/// the plate.
+/// in the plate's top left corner: how wide it reaches, how its palest stroke stands out of
+/// the plate, and whether a stroke runs through its middle, as a sight's cross does and a
+/// gear's teeth do not.
 struct SignLook {
     double sight_width = 0;
     double heap_area = 0;
@@ -966,6 +967,7 @@ struct SignLook {
     double corner_width = 0;
     double corner_contrast = 1;
     bool corner_in_stone = false;
+    bool corner_crossed = false;
 };
 
 template <class DrawFn>
@@ -977,6 +979,7 @@ SignLook look_of(DrawFn draw) {
                         rust = engine::Color::hex(0xa4552f), plate = engine::Color::hex(0x1c232b),
                         amber = engine::Color::hex(0xffc46b), red = engine::Color::hex(0xd8433a);
     double left = 1e9, right = -1e9, corner_left = 1e9, corner_right = -1e9;
+    std::vector<engine::LineRequest> corner_lines;
     SignLook look;
     for (const auto& q : list.requests()) {
         if (q.kind == engine::DrawRequest::Kind::line) {
@@ -990,6 +993,7 @@ SignLook look_of(DrawFn draw) {
                 corner_right = std::max({corner_right, q.line.x1, q.line.x2});
                 look.corner_contrast = std::max(look.corner_contrast, contrast(q.line.from, plate));
                 look.corner_in_stone = look.corner_in_stone || q.line.from == stone || q.line.from == rust;
+                corner_lines.push_back(q.line);
             }
         }
         if (q.kind == engine::DrawRequest::Kind::rect && !q.rect.outline) {
@@ -1000,6 +1004,12 @@ SignLook look_of(DrawFn draw) {
     }
     look.sight_width = right > left ? right - left : 0;
     look.corner_width = corner_right > corner_left ? corner_right - corner_left : 0;
+    // The corner sight is square: its middle stands as far down as it stands across.
+    const double mid = (corner_left + corner_right) / 2;
+    for (const engine::LineRequest& l : corner_lines) {
+        const bool upright = std::abs(l.x1 - l.x2) < 1 && std::abs(l.x1 - mid) < 1.5;
+        if (upright && std::min(l.y1, l.y2) < mid - 4 && std::max(l.y1, l.y2) > mid + 4) look.corner_crossed = true;
+    }
     return look;
 }
 
@@ -1008,7 +1018,8 @@ TEST(MarkerIcons, APostUnderRubbleReadsAsAHeapWithASmallPaleSightNotAsThePlainPo
     // post for debris. The plain post keeps its bold sight with its red dot on sandbags; the
     // buried one is a heap with only a small sight in its corner, pale enough to read on the
     // dark plate in a dark room or a lit one, and not in the stones' grey, where it read as one
-    // more stone.
+    // more stone. That sight is crossed through its middle and has the red dot: with its ticks
+    // only outside its ring it read as a gear, and the heap as scrap to dig.
     const SignLook plain = look_of([](engine::Draw& d) { draw_marker_icon(d, MarkerIcon::post, 0, 0, 1, 1); });
     EXPECT_GE(plain.sight_width, 18) << "the post's own sight stays bold";
     EXPECT_TRUE(plain.red_dot);
@@ -1017,7 +1028,8 @@ TEST(MarkerIcons, APostUnderRubbleReadsAsAHeapWithASmallPaleSightNotAsThePlainPo
         SCOPED_TRACE(roof ? "a roof post" : "a post");
         const SignLook buried = look_of([roof](engine::Draw& d) { draw_buried_post(d, roof, 0, 0, 1, 1); });
         EXPECT_EQ(buried.sight_width, 0) << "no bold white sight on the heap";
-        EXPECT_FALSE(buried.red_dot);
+        EXPECT_TRUE(buried.red_dot);
+        EXPECT_TRUE(buried.corner_crossed) << "the small sight is crossed through its middle";
         EXPECT_GE(buried.heap_area, 400) << "a heap, not a row of three stones";
         EXPECT_GT(buried.corner_width, 8) << "the buried post's sight peeps out at the corner";
         EXPECT_LT(buried.corner_width, plain.sight_width) << "and stays smaller than the plain post's ring";
