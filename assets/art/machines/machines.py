@@ -14,6 +14,7 @@ top edge, in the palette of the game's look.
 """
 
 import math
+import re
 import sys
 from pathlib import Path
 
@@ -167,6 +168,23 @@ def armoured_body(roof, mount_a, mount_b, axles, paint):
                     shade_c, sw=1.5))
     for x in axles:
         out += wheel(x, 23, heavy=True)
+    return out
+
+
+# How far a vehicle's rim reaches past its outline, in picture pixels.
+RIM_REACH = 2.5
+
+
+def rim(shapes):
+    """A vehicle's shape in flat white, every edge widened by RIM_REACH on each side: drawn
+    tinted under the vehicle, it rims the dark outline so that the vehicle stands out of a
+    night street. A tint only darkens, so the rim needs a white picture of its own."""
+    out = []
+    for s in shapes:
+        s = re.sub(r'(fill|stroke)="#[0-9a-fA-F]{6}"', r'\1="#ffffff"', s)
+        s = re.sub(r'opacity="[0-9.]+"', 'opacity="1"', s)
+        s = re.sub(r'stroke-width="([0-9.]+)"', lambda m: f'stroke-width="{float(m.group(1)) + 2 * RIM_REACH:g}"', s)
+        out.append(s)
     return out
 
 
@@ -565,12 +583,16 @@ def write_sheet(name, what, w, h, origin, cells, bake_scale=1, box=None):
 
 
 def main():
-    write_sheet("r_car_light", "the twelve light cars; frame = model - 1", CAR_W, CAR_H, CAR_ORIGIN,
-                [car_body(r, a, b, ax, LIGHT_PAINT[k]) for k, (r, a, b, ax) in enumerate(LIGHT)],
+    cars = [car_body(r, a, b, ax, LIGHT_PAINT[k]) for k, (r, a, b, ax) in enumerate(LIGHT)]
+    armoured = [armoured_body(r, a, b, ax, ARMOURED_PAINT[k]) for k, (r, a, b, ax) in enumerate(ARMOURED)]
+    write_sheet("r_car_light", "the twelve light cars; frame = model - 1", CAR_W, CAR_H, CAR_ORIGIN, cars,
                 box=(-172, -115, 172, 5))
-    write_sheet("r_car_armoured", "the eight armoured vehicles; frame = model - 1", CAR_W, CAR_H, CAR_ORIGIN,
-                [armoured_body(r, a, b, ax, ARMOURED_PAINT[k]) for k, (r, a, b, ax) in enumerate(ARMOURED)],
+    write_sheet("r_car_armoured", "the eight armoured vehicles; frame = model - 1", CAR_W, CAR_H, CAR_ORIGIN, armoured,
                 box=(-172, -125, 172, 5))
+    write_sheet("r_car_light_rim", "the twelve light cars' rims, in white; frame = model - 1", CAR_W, CAR_H,
+                CAR_ORIGIN, [rim(c) for c in cars], box=(-172, -115, 172, 5))
+    write_sheet("r_car_armoured_rim", "the eight armoured vehicles' rims, in white; frame = model - 1", CAR_W, CAR_H,
+                CAR_ORIGIN, [rim(c) for c in armoured], box=(-172, -125, 172, 5))
     guns = [machine_gun(level) for level in range(1, 11)] + [shotgun(), crossbow(), flamethrower(), rocket_launcher()]
     write_sheet("r_car_gun", "vehicle guns about their pivot: machine gun tiers 1-10, then shotgun, crossbow, "
                 "flamethrower and rocket launcher", GUN_W, GUN_H, GUN_ORIGIN, guns, bake_scale=2)

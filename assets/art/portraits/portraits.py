@@ -22,12 +22,12 @@ LOOKS = [
     (4, "SID", "#5a4a3a", "#66753f", "#9a735a", "#2b2b2b", "shaved", 1, "beard"),
     (5, "LEON", "#4b5660", "#1c232b", "#e0c0a4", "#bfa070", "swept", 0, "goggles"),
     (6, "NAKI", "#5e6f5a", "#ffc46b", "#c9a27f", "#1c232b", "side", 0, "signaller"),
-    (7, "ALICE", "#1c232b", "#ffc46b", "#e2c3a8", "#a4552f", "bun", 1, "headset"),
+    (7, "ALICE", "#3a4d61", "#ffc46b", "#e2c3a8", "#a4552f", "bun", 1, "operator"),
     (8, "CLAIR", "#6d3b52", "#dfe8ee", "#d9b99c", "#e0d2a0", "long", 1, "coat"),
     (9, "ALEX", "#a4552f", "#4b5660", "#c69c7c", "#4a3526", "messy", 0, "goggles"),
     (10, "HANK", "#3c4a3a", "#9a8f7c", "#b98f70", "#8a8a8a", "receding", 2, "moustache"),
     (11, "UGO", "#5b6b7a", "#ffc46b", "#a8805f", "#222222", "crop", 1, "apron"),
-    (12, "GUARD", "#2c333b", "#d8433a", "#bf9a7c", "#4b5660", "cap", 1, "vest"),
+    (12, "GUARD", "#404b57", "#d8433a", "#bf9a7c", "#4b5660", "cap", 1, "vest"),
     (13, "GIRL", "#9bd14a", "#66753f", "#e6c8ae", "#6a4a2a", "pigtails", 0, "none"),
     (14, "stranger", "#dfe8ee", "#9bd14a", "#dfe8ee", "#dfe8ee", "hood", 1, "gasmask"),
     (15, "ModS-1452", "#4b5660", "#d8433a", "#7f95a8", "#4b5660", "robot", 0, "robot"),
@@ -64,6 +64,14 @@ def shoulders(outfit, trim, gear):
     if gear == "apron":
         parts.append(f'<path d="M70 230 L76 178 L144 178 L150 230 Z" fill="{trim}" opacity="0.85" '
                      f'stroke="{OUTLINE}" stroke-width="3"/>')
+    if gear == "operator":
+        # The operator's jacket: piping along both shoulder seams, so its dark cloth keeps its
+        # shape against the frame.
+        edge = shade(outfit, 1.55)
+        parts.append(f'<path d="M23 222 C28 186 56 173 86 167" fill="none" stroke="{edge}" stroke-width="2.5" '
+                     f'stroke-linecap="round"/>')
+        parts.append(f'<path d="M197 222 C192 186 164 173 134 167" fill="none" stroke="{edge}" stroke-width="2.5" '
+                     f'stroke-linecap="round"/>')
     if gear == "coat":
         parts.append(f'<path d="M84 160 L98 230 M136 160 L122 230" stroke="{trim}" stroke-width="6"/>')
     if gear == "scarf":
@@ -181,7 +189,7 @@ def gear_over(gear, trim):
             '<circle cx="127" cy="94" r="11" fill="#7f95a8" fill-opacity="0.25" stroke="#0e141b" stroke-width="3"/>',
             '<path d="M104 93 C108 90 112 90 116 93 M82 92 L72 88 M138 92 L148 88" stroke="#0e141b" '
             'stroke-width="3" fill="none"/>']
-    if gear == "headset":
+    if gear in ("headset", "operator"):
         return ['<path d="M64 100 C60 44 160 44 156 100" stroke="#1c232b" stroke-width="6" fill="none"/>',
                 '<rect x="56" y="92" width="16" height="26" rx="5" fill="#4b5660" stroke="#0e141b" stroke-width="3"/>',
                 '<path d="M64 116 C66 136 80 140 94 138" stroke="#1c232b" stroke-width="4" fill="none"/>',

@@ -47,6 +47,10 @@ constexpr double figures_top = 30, figure_row = 38;
 // The hint's plate under the top bar, and the own vehicle's tag under its figures.
 constexpr double hint_gap = 14, hint_half_width = 560, hint_height = 76, hint_text_margin = 24;
 constexpr double tag_gap = 8, tag_height = 28;
+// Every vehicle stands on the night street with a cold light along its outline, so that a dark
+// paint keeps its shape against the dark houses behind it.
+constexpr engine::Color street_rim = engine::Color::hex(0xb4c4d2);
+constexpr double street_rim_alpha = 0.7;
 constexpr engine::Color worse{255, 176, 176};
 constexpr engine::Color better{164, 255, 170};
 
@@ -57,6 +61,13 @@ constexpr std::array<double, 6> squad_outfit{0, 46, 39, 38, 41, 44};
 engine::Color compare(double found, double own, bool higher_is_better) {
     if (found == own) return engine::Color::white();
     return (found > own) == higher_is_better ? better : worse;
+}
+
+/// The white rim picture of a vehicle type's picture sheet (same frames and origin).
+engine::SheetId rim_sheet(engine::SheetId picture) {
+    if (picture == sheets::r_car_light) return sheets::r_car_light_rim;
+    if (picture == sheets::r_car_armoured) return sheets::r_car_armoured_rim;
+    return engine::SheetId::none;
 }
 
 void fill_from_tables(VehicleFigures& v) {
@@ -141,7 +152,10 @@ void ob_osn_pskCar::take() {
 void ob_osn_pskCar::draw(engine::Draw& d) {
     if (v.ris_car == engine::SheetId::none) return;
     if (blok_car == 1) draw_choice_hint(d);
-    d.sprite(v.ris_car, v.n_car - 1, x, y - drawn_above, razv == 1 ? 1 : -1, 1);
+    const double facing = razv == 1 ? 1 : -1;
+    if (const engine::SheetId rim = rim_sheet(v.ris_car); rim != engine::SheetId::none)
+        d.sprite(rim, v.n_car - 1, x, y - drawn_above, facing, 1, 0, street_rim, street_rim_alpha);
+    d.sprite(v.ris_car, v.n_car - 1, x, y - drawn_above, facing, 1);
     if (start_go == 1) return;
     struct Figure {
         int icon;

@@ -14,6 +14,7 @@
 #include "game/battle/battle_controller.h"
 #include "game/battle/control_point.h"
 #include "game/battle/marker_icons.h"
+#include "game/contrast.h"
 #include "game/core/sistem.h"
 #include "game/core/top_bar.h"
 #include "game/exploration/debris.h"
@@ -942,18 +943,7 @@ TEST(TapMarkers, ASoldierChosenAndStruckDownInOneFrameLeavesNoMarkersWithNobodyT
     EXPECT_GT(w.count<ob_tock_kk>(), 0);
 }
 
-/// How far apart two colours stand in lightness, as a contrast ratio (1 to 21).
-double contrast(engine::Color a, engine::Color b) {
-    const auto lum = [](engine::Color c) {
-        const auto lin = [](double v) {
-            v /= 255;
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
-    };
-    const double la = lum(a), lb = lum(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using testing::contrast;
 
 /// What a marker's sign draws, read off its draw list: how wide its white sight reaches, how
 /// much of it is heap (grey and rust stones), whether it has the sight's red dot, and the sight

@@ -3,8 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <assets/sheet_ids.h>
+
+#include <algorithm>
+#include <cmath>
+
 #include "drive/screen_texts.h"
+#include "engine/draw_list.h"
 #include "engine/world.h"
+#include "game/contrast.h"
 #include "game/core/sistem.h"
 #include "game/core/top_bar.h"
 #include "game/exploration/vehicle_search.h"
@@ -117,6 +124,48 @@ TEST(VehicleSearch, EveryLocationTypeHasItsPairOfScenes) {
         EXPECT_TRUE(room.starts_with("rm_pscr_")) << type << ": " << room;
         EXPECT_GE(g.w().count<ob_osn_pskCar>(), 3) << room;
     }
+}
+
+TEST(VehicleSearch, EveryVehicleStandsOutOfTheNightStreetByALightRim) {
+    // The black car once stood on the dark houses behind it with only its dark outline to show
+    // it. Every vehicle, of either type, is drawn over a light copy of its own outline, turned
+    // as it is turned, which stands out of the street's haze and of the darkest paint.
+    Search search;
+    const engine::Color haze = engine::Color::hex(0x303847), darkest_paint = engine::Color::hex(0x2d333a);
+    int vehicles = 0;
+    for (ob_osn_pskCar& car : search.w().each<ob_osn_pskCar>()) {
+        for (const double type : {1.0, 2.0}) {
+            car.v.tip_car = type;
+            car.v.ris_car = type == 2 ? sheets::r_car_armoured : sheets::r_car_light;
+            engine::DrawList list;
+            engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+            car.draw(d);
+            const engine::SpriteRequest* rim = nullptr;
+            const engine::SpriteRequest* body = nullptr;
+            for (const engine::DrawRequest& q : list.requests()) {
+                if (q.kind != engine::DrawRequest::Kind::sprite) continue;
+                if (q.sprite.sheet == (type == 2 ? sheets::r_car_armoured_rim : sheets::r_car_light_rim) && !body)
+                    rim = &q.sprite;
+                if (q.sprite.sheet == car.v.ris_car) body = &q.sprite;
+            }
+            ASSERT_NE(body, nullptr);
+            ASSERT_NE(rim, nullptr) << "a vehicle of type " << type << " without its rim under it";
+            EXPECT_EQ(rim->frame, body->frame);
+            EXPECT_EQ(rim->scale_x, body->scale_x) << "the rim turns with the vehicle";
+            EXPECT_EQ(rim->x, body->x);
+            EXPECT_EQ(rim->y, body->y);
+            const auto over = [&](engine::Color under) {
+                const auto mix = [&](std::uint8_t top, std::uint8_t bottom) {
+                    return static_cast<std::uint8_t>(std::lround(top * rim->alpha + bottom * (1 - rim->alpha)));
+                };
+                return engine::Color{mix(rim->tint.r, under.r), mix(rim->tint.g, under.g), mix(rim->tint.b, under.b)};
+            };
+            EXPECT_GE(testing::contrast(over(haze), haze), 3) << "the rim reads on the houses behind";
+            EXPECT_GE(testing::contrast(over(haze), darkest_paint), 3) << "and beside the darkest paint";
+            ++vehicles;
+        }
+    }
+    EXPECT_GE(vehicles, 6);
 }
 
 }  // namespace

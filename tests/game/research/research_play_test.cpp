@@ -7,7 +7,10 @@
 #include <sstream>
 #include <string>
 
+#include <assets/sheet_ids.h>
+
 #include "drive/screen_texts.h"
+#include "engine/draw_list.h"
 #include "engine/world.h"
 #include "game/battle/battle_bar.h"
 #include "game/core/sistem.h"
@@ -21,7 +24,7 @@ namespace holdout {
 namespace {
 
 struct Location : testing::RealGame {
-    Location() : RealGame("research-play") {
+    explicit Location(int window_w = 1600) : RealGame("research-play", 0, testing::baked_data(), 0, window_w) {
         enter("rm_maps_102");
         run("wait 120");  // the light comes on
     }
@@ -147,6 +150,62 @@ TEST(ResearchPlay, TheDialogIsOnePanelUnderItsDescription) {
     }
     EXPECT_GT(plates, 0);
     EXPECT_EQ(edges_inside, 0) << "a plate's edge runs through the description";
+}
+
+TEST(ResearchPlay, TheTreesPageFitsTheTreeAndTheTabsStripFillsAWideView) {
+    // The items keep their places from the view's left edge at any width. The page once ran to
+    // the view's right edge, so on a wide view the tree filled only its left part; the page is
+    // the tree's, and what lies beyond it is the tabs' strip, so no room shows there either.
+    for (const int window_w : {1600, 2100}) {
+        Location loc(window_w);
+        engine::World& w = loc.w();
+        str_komand& centre = w.create<str_komand>(1300, 955);
+        centre.Aktiv_A = 1;
+        loc.run("wait 2");
+        loc.tap(loc.card<ob_menu_osn>(50));
+        loc.tap(loc.card<obosn_nk1_k2>(1));
+        const engine::Rect view = w.camera().view();
+        ASSERT_NEAR(view.width(), window_w, 1);
+        loc.keep_picture("research-tree-" + std::to_string(window_w) + ".png");
+
+        auto drawn = [](engine::Instance& i) {
+            engine::DrawList list;
+            engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
+            i.draw(d);
+            return list;
+        };
+        obosn_nk2_k2* root = loc.card<obosn_nk2_k2>(1);
+        ASSERT_NE(root, nullptr);
+        engine::Rect page{1e9, 1e9, -1e9, -1e9};
+        const engine::DrawList root_list = drawn(*root);
+        for (const engine::DrawRequest& q : root_list.requests()) {
+            if (q.kind != engine::DrawRequest::Kind::sprite || q.sprite.sheet != sheets::ui_card) continue;
+            const engine::Rect r = engine::request_cover(q, testing::baked_data().sheets);
+            page = {std::min(page.left, r.left), std::min(page.top, r.top), std::max(page.right, r.right),
+                    std::max(page.bottom, r.bottom)};
+        }
+        double tree_left = 1e9, tree_right = -1e9;
+        for (const obosn_nk2_k2& c : w.each<obosn_nk2_k2>()) {
+            tree_left = std::min(tree_left, c.bbox().left);
+            tree_right = std::max(tree_right, c.bbox().right);
+        }
+        EXPECT_LT(page.left, tree_left) << window_w;
+        EXPECT_GT(page.right, tree_right) << window_w;
+        EXPECT_LE(page.right, view.left + 1600) << window_w << ": the page reaches past the tree's layout";
+        // The page is about as wide on either side of the tree.
+        EXPECT_NEAR(tree_left - page.left, page.right - tree_right, 60) << window_w;
+
+        // Right of the page, the tabs' strip covers the rest of a wide view from top to bottom.
+        double covered_to = page.right;
+        const engine::DrawList tab_list = drawn(*loc.card<obosn_nk1_k2>(1));
+        for (const engine::DrawRequest& q : tab_list.requests())
+            if (q.kind == engine::DrawRequest::Kind::rect && !q.rect.outline && q.rect.rect.left <= covered_to &&
+                q.rect.rect.top <= view.top && q.rect.rect.bottom >= view.bottom)
+                covered_to = std::max(covered_to, q.rect.rect.right);
+        if (view.right > view.left + 1600) {
+            EXPECT_GE(covered_to, view.right) << window_w;
+        }
+    }
 }
 
 }  // namespace
