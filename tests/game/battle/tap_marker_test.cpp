@@ -49,6 +49,12 @@ struct MarkerRoom {
         for (auto& m : room.w().each<ob_tock_kk>()) out.push_back(&m);
         return out;
     }
+    /// The marker of the point at `x`, or null.
+    const ob_tock_kk* marker_at(double x) {
+        for (const ob_tock_kk* k : markers())
+            if (k->x == x) return k;
+        return nullptr;
+    }
 };
 
 TEST(TapMarkers, OneMarkerForEachFilledSlotInSlotOrderWithItsIcon) {
@@ -585,9 +591,7 @@ TEST(TapMarkers, AMarkerJustUnderTheViewsBottomEdgeStandsWholeInsideItAndOneFarB
     ASSERT_EQ(view.bottom, bottom);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const ob_tock_kk* m = nullptr;
-        for (const ob_tock_kk* k : r.markers())
-            if (k->x == c.x) m = k;
+        const ob_tock_kk* m = r.marker_at(c.x);
         ASSERT_NE(m, nullptr);
         const std::vector<engine::Rect> shapes = shapes_at(r.room.w(), c.x, 2 * tap_marker_half);
         ASSERT_FALSE(shapes.empty());
@@ -635,9 +639,7 @@ TEST(TapMarkers, OnlyAMarkerRaisedOffAPointUnderTheViewsBottomEdgePointsDown) {
     r.room.frames(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const ob_tock_kk* m = nullptr;
-        for (const ob_tock_kk* k : r.markers())
-            if (k->x == c.x) m = k;
+        const ob_tock_kk* m = r.marker_at(c.x);
         ASSERT_NE(m, nullptr);
         const engine::Rect box = m->drawn_box();
         ASSERT_FALSE(box.empty());

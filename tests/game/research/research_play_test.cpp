@@ -46,6 +46,17 @@ struct Location : testing::RealGame {
         tap_room(i->x, i->y);
         run("wait 15");
     }
+    /// A finished command centre at the location, which brings the bar's research card.
+    str_komand& command_centre() {
+        str_komand& centre = w().create<str_komand>(1300, 955);
+        centre.Aktiv_A = 1;
+        return centre;
+    }
+    /// The research card, then the shelter's tree.
+    void open_shelter_tree() {
+        tap(card<ob_menu_osn>(50));
+        tap(card<obosn_nk1_k2>(1));
+    }
 };
 
 TEST(ResearchPlay, TheShelterRootIsResearchedForItsFiveMaterials) {
@@ -55,8 +66,7 @@ TEST(ResearchPlay, TheShelterRootIsResearchedForItsFiveMaterials) {
     ASSERT_TRUE(w.first<ob_sis_Svet>()->lit());
     EXPECT_EQ(loc.card<ob_menu_osn>(50)->x, -500) << "no command centre: the research card is away";
 
-    str_komand& centre = w.create<str_komand>(1300, 955);
-    centre.Aktiv_A = 1;
+    str_komand& centre = loc.command_centre();
     s.rs_xl1 = 5;
     loc.run("wait 2");
     loc.tap(loc.card<ob_menu_osn>(50));
@@ -80,8 +90,7 @@ TEST(ResearchPlay, TheShelterRootIsResearchedForItsFiveMaterials) {
     EXPECT_EQ(s.kons_str, 1);
 
     loc.run("wait 2");  // the research card comes back once the centre is idle
-    loc.tap(loc.card<ob_menu_osn>(50));
-    loc.tap(loc.card<obosn_nk1_k2>(1));
+    loc.open_shelter_tree();
     const obosn_nk2_k2* root = loc.card<obosn_nk2_k2>(1);
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->lvl_str, 1);
@@ -93,12 +102,10 @@ TEST(ResearchPlay, ShortStockIsRefusedAndTheDialogStays) {
     Location loc;
     engine::World& w = loc.w();
     ob_sistem& s = sistem(w);
-    str_komand& centre = w.create<str_komand>(1300, 955);
-    centre.Aktiv_A = 1;
+    str_komand& centre = loc.command_centre();
     s.rs_xl1 = 4;
     loc.run("wait 2");
-    loc.tap(loc.card<ob_menu_osn>(50));
-    loc.tap(loc.card<obosn_nk1_k2>(1));
+    loc.open_shelter_tree();
     loc.tap(loc.card<obosn_nk2_k2>(1));
     loc.tap(loc.card<obosn_nk3_k1>(1));
     EXPECT_EQ(s.rs_xl1, 4);
@@ -124,11 +131,9 @@ TEST(ResearchPlay, TheDialogIsOnePanelUnderItsDescription) {
     // cut through the description, which runs across the middle in every language.
     Location loc;
     engine::World& w = loc.w();
-    str_komand& centre = w.create<str_komand>(1300, 955);
-    centre.Aktiv_A = 1;
+    loc.command_centre();
     loc.run("wait 2");
-    loc.tap(loc.card<ob_menu_osn>(50));
-    loc.tap(loc.card<obosn_nk1_k2>(1));
+    loc.open_shelter_tree();
     loc.tap(loc.card<obosn_nk2_k2>(1));
     ASSERT_NE(loc.card<obosn_nk3_k1>(1), nullptr);
     loc.run("wait 15");
@@ -159,11 +164,9 @@ TEST(ResearchPlay, TheTreesPageFitsTheTreeAndTheTabsStripFillsAWideView) {
     for (const int window_w : {1600, 2100}) {
         Location loc(window_w);
         engine::World& w = loc.w();
-        str_komand& centre = w.create<str_komand>(1300, 955);
-        centre.Aktiv_A = 1;
+        loc.command_centre();
         loc.run("wait 2");
-        loc.tap(loc.card<ob_menu_osn>(50));
-        loc.tap(loc.card<obosn_nk1_k2>(1));
+        loc.open_shelter_tree();
         const engine::Rect view = w.camera().view();
         ASSERT_NEAR(view.width(), window_w, 1);
         loc.keep_picture("research-tree-" + std::to_string(window_w) + ".png");
