@@ -11,8 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "bake/image.h"
-#include "engine/sheet_info.h"
+#include "baked_atlas.h"
 
 namespace {
 
@@ -30,17 +29,10 @@ Offset polar(double len, double deg) {
 class BakedSheets : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        std::string error;
-        table_ = new engine::SheetTable;
-        if (!table_->load(std::string(HOLDOUT_TEST_DATA_DIR) + "/sheets.toml", error)) return;
-        for (const auto& page : table_->pages())
-            pages_.push_back(new bake::Image(bake::Image::read_png(std::string(HOLDOUT_TEST_DATA_DIR) + "/" + page)));
-    }
-    static void TearDownTestSuite() {
-        for (auto* p : pages_) delete p;
+        holdout::testing::BakedAtlas& atlas = holdout::testing::baked_atlas();
+        table_ = &atlas.table;
         pages_.clear();
-        delete table_;
-        table_ = nullptr;
+        for (bake::Image& page : atlas.pages) pages_.push_back(&page);
     }
 
     const engine::SheetInfo& sheet(const std::string& name, int frames) {

@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "bake/image.h"
-#include "engine/sheet_info.h"
+#include "baked_atlas.h"
 #include "game/contrast.h"
 
 namespace {
@@ -18,15 +17,12 @@ const engine::Color frame_plate = engine::Color::hex(0x0e141b);
 TEST(Portraits, EverySpeakersClothesReadOnThePortraitsFrame) {
     // ALICE's jacket was once painted in the frame's own black: in the dialogue her head
     // floated over nothing. Her clothes, and every speaker's, must stand out of the frame.
-    engine::SheetTable table;
-    std::string error;
-    ASSERT_TRUE(table.load(std::string(HOLDOUT_TEST_DATA_DIR) + "/sheets.toml", error)) << error;
-    const engine::SheetInfo* s = table.find("ris_person");
+    holdout::testing::BakedAtlas& atlas = holdout::testing::baked_atlas();
+    ASSERT_TRUE(atlas.error.empty()) << atlas.error;
+    const engine::SheetInfo* s = atlas.table.find("ris_person");
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->frames, 2 * speakers);
-    std::vector<bake::Image> pages;
-    for (const auto& page : table.pages())
-        pages.push_back(bake::Image::read_png(std::string(HOLDOUT_TEST_DATA_DIR) + "/" + page));
+    std::vector<bake::Image>& pages = atlas.pages;
 
     for (int frame = 0; frame < speakers; ++frame) {
         const engine::AtlasFrame& a = s->atlas[std::size_t(frame)];

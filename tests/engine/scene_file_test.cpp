@@ -144,6 +144,24 @@ at = [10, 20]
     EXPECT_EQ(scene.placements[14].fields[0].second, 3);
 }
 
+/// A dark-room marker the loader placed: where it stands, and how far its shade reaches past
+/// its own room to the left and to the right.
+struct Shade {
+    double x, y, left, right;
+    bool operator==(const Shade&) const = default;
+};
+
+std::vector<Shade> dark_room_shades(const SceneDef& scene) {
+    std::vector<Shade> shades;
+    for (const auto& p : scene.placements) {
+        if (p.type != "ob_kr_SVET") continue;
+        Shade s{p.x, p.y, 0, 0};
+        for (const auto& [name, value] : p.fields) (name == "dark_left" ? s.left : s.right) += value;
+        shades.push_back(s);
+    }
+    return shades;
+}
+
 TEST_F(SceneFolder, UnmarkedRoomsGoDarkWithTheNearestMarkedRoomOfTheirBuilding) {
     write("themes/dark.toml", R"(extends = "test"
 [cells]
@@ -164,20 +182,14 @@ KBHBK_BBK.B
     auto scenes = read();
     ASSERT_TRUE(problems_.empty()) << problems();
     ASSERT_EQ(scenes.size(), 1u);
-    std::map<double, std::map<std::string, double>> reach;  // marker x -> its fields
-    for (const auto& p : scenes[0].placements) {
-        if (p.type != "ob_kr_SVET") continue;
-        auto& fields = reach[p.x];
-        for (const auto& [name, value] : p.fields) fields[name] += value;
-    }
     // The ladder room, as far from either marked room, goes with the left one.
-    const std::map<double, std::map<std::string, double>> expected = {
-        {200, {{"dark_right", 800}}},
-        {1000, {}},
-        {1800, {{"dark_left", 400}}},
-        {3400, {{"dark_left", 800}}},
+    const std::vector<Shade> expected = {
+        {200, 475, 0, 800},
+        {1800, 475, 400, 0},
+        {3400, 475, 800, 0},
+        {1000, 225, 0, 0},
     };
-    EXPECT_EQ(reach, expected);
+    EXPECT_EQ(dark_room_shades(scenes[0]), expected);
 }
 
 TEST_F(SceneFolder, AStoreyWithNoDarkRoomGoesDarkWithItsBuildingAndABuildingWithNoneStaysLit) {
@@ -202,21 +214,10 @@ BBHB..BB..
     auto scenes = read();
     ASSERT_TRUE(problems_.empty()) << problems();
     ASSERT_EQ(scenes.size(), 1u);
-    struct Shade {
-        double x, y, left, right;
-        bool operator==(const Shade&) const = default;
-    };
-    std::vector<Shade> shades;
-    for (const auto& p : scenes[0].placements) {
-        if (p.type != "ob_kr_SVET") continue;
-        Shade s{p.x, p.y, 0, 0};
-        for (const auto& [name, value] : p.fields) (name == "dark_left" ? s.left : s.right) += value;
-        shades.push_back(s);
-    }
     // Each storey of the first building shaded whole, by one overlay, up to the street; nothing
     // on the second.
     const std::vector<Shade> expected = {{200, 475, 0, 1600}, {1000, 225, 0, 400}, {600, 725, 400, 800}};
-    EXPECT_EQ(shades, expected);
+    EXPECT_EQ(dark_room_shades(scenes[0]), expected);
 
     // A storey the light has no overlay left for is named, and none is spent past its twenty.
     problems_.clear();

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "bake/image.h"
+#include "baked_atlas.h"
 #include "engine/draw_list.h"
 #include "engine/sheet_info.h"
 #include "engine/texts.h"
@@ -308,15 +308,12 @@ TEST(PrizeOptions, ShownNumbersAndGrantsFollowTheirRows) {
 
 TEST(PrizeOptions, EveryOptionShowsAPicture) {
     // Read from this build's atlas: a prize whose stock icon frame is empty shows a bare card.
-    engine::SheetTable table;
-    std::string error;
-    ASSERT_TRUE(table.load(std::string(HOLDOUT_TEST_DATA_DIR) + "/sheets.toml", error)) << error;
-    const engine::SheetInfo* icons = table.find("r_zn_res");
+    testing::BakedAtlas& atlas = testing::baked_atlas();
+    ASSERT_TRUE(atlas.error.empty()) << atlas.error;
+    const engine::SheetInfo* icons = atlas.table.find("r_zn_res");
     ASSERT_NE(icons, nullptr);
     if (icons->atlas.empty()) GTEST_SKIP() << "pixels not baked";
-    std::vector<bake::Image> pages;
-    for (const std::string& page : table.pages())
-        pages.push_back(bake::Image::read_png(std::string(HOLDOUT_TEST_DATA_DIR) + "/" + page));
+    std::vector<bake::Image>& pages = atlas.pages;
     auto drawn = [&](int frame) {
         const engine::AtlasFrame& a = icons->atlas.at(static_cast<std::size_t>(frame));
         for (int y = 0; y < a.h; ++y)
