@@ -162,11 +162,16 @@ std::vector<Shade> dark_room_shades(const SceneDef& scene) {
     return shades;
 }
 
-TEST_F(SceneFolder, UnmarkedRoomsGoDarkWithTheNearestMarkedRoomOfTheirBuilding) {
-    write("themes/dark.toml", R"(extends = "test"
+/// A theme whose `K` rooms hold a dark-room marker, with the cells `more` adds.
+std::string dark_theme(const std::string& more = "") {
+    return R"(extends = "test"
 [cells]
 "K" = { building = true, markers = ["ob_kr_SVET"] }
-)");
+)" + more;
+}
+
+TEST_F(SceneFolder, UnmarkedRoomsGoDarkWithTheNearestMarkedRoomOfTheirBuilding) {
+    write("themes/dark.toml", dark_theme());
     // Bottom row, by column: 0 K, 1 B, 2 a ladder room, 3 B, 4 K | street | 6 B, 7 B, 8 K |
     // open air | 10 B, a building with no dark room at all. The room over the ladder is a storey
     // of the first building with no dark room of its own: it gets one.
@@ -193,11 +198,8 @@ KBHBK_BBK.B
 }
 
 TEST_F(SceneFolder, AStoreyWithNoDarkRoomGoesDarkWithItsBuildingAndABuildingWithNoneStaysLit) {
-    write("themes/dark.toml", R"(extends = "test"
-[cells]
-"K" = { building = true, markers = ["ob_kr_SVET"] }
-"g" = { street = true, indoors = true }
-)");
+    write("themes/dark.toml", dark_theme(R"("g" = { street = true, indoors = true }
+)"));
     // The first building, columns 0 to 4: a storey on top (2, 3), the marked one (K at 0, and a
     // gallery walked as the street but drawn as a room at 4) and a cellar under it, joined by
     // the shaft. The second, columns 6 and 7, has no dark room.
@@ -507,16 +509,21 @@ void expect_walls_face_spawners(const SceneDef& scene) {
     }
 }
 
-}  // namespace
-
-TEST(GameScenes, ShippedBattlesKeepTheRules) {
+/// The scenes the game ships, as this build baked them (or as the sources hold them).
+std::vector<SceneDef> shipped_scenes() {
 #ifdef HOLDOUT_TEST_DATA_DIR
     fs::path folder = fs::path(HOLDOUT_TEST_DATA_DIR) / "scenes";
 #else
     fs::path folder = fs::path(__FILE__).parent_path() / "../../assets/scenes";
 #endif
     std::vector<std::string> problems;
-    auto scenes = engine::read_scene_folder(folder.lexically_normal().string(), {}, problems);
+    return engine::read_scene_folder(folder.lexically_normal().string(), {}, problems);
+}
+
+}  // namespace
+
+TEST(GameScenes, ShippedBattlesKeepTheRules) {
+    const std::vector<SceneDef> scenes = shipped_scenes();
     int battles = 0;
     for (const SceneDef& scene : scenes) {
         if (!is_battle(scene)) continue;
@@ -563,13 +570,7 @@ TEST(GameScenes, ShippedBattlesKeepTheRules) {
 }
 
 TEST(GameScenes, RoomsThatFadeInWithTheirBuildingLieUnderItsShade) {
-#ifdef HOLDOUT_TEST_DATA_DIR
-    fs::path folder = fs::path(HOLDOUT_TEST_DATA_DIR) / "scenes";
-#else
-    fs::path folder = fs::path(__FILE__).parent_path() / "../../assets/scenes";
-#endif
-    std::vector<std::string> problems;
-    const auto scenes = engine::read_scene_folder(folder.lexically_normal().string(), {}, problems);
+    const std::vector<SceneDef> scenes = shipped_scenes();
     // Rooms that stood fully lit while the rest of their building faded in from dark.
     struct Room {
         const char* scene;
