@@ -32,7 +32,7 @@ constexpr std::string_view soldier_buttons = "ob_menu_un";
 
 /// The page the branch's tree stands on: right of the tabs and under the top bar. The tree keeps
 /// its places from the view's left edge at any width, so the page does too: it spans the layout's
-/// width and no more, and on a wider view the tabs' strip goes on beyond it.
+/// width and no more, and on a wider view the room shows beyond it.
 constexpr double layout_w = 1600;
 engine::Rect page_rect(const engine::Rect& view) {
     return {view.left + 330, view.top + 52, view.left + layout_w - 10, view.top + 800};
@@ -138,14 +138,10 @@ bool obosn_nk1_k2::act() {
 void obosn_nk1_k2::draw_card(engine::Draw& d, double x, double y, double alpha) {
     const engine::Rect view = world().camera().view();
     // The strip behind the tabs is as solid as their plates, so no room, ladder or timer shows
-    // between them; it meets the tree's page without covering its rim, and fills what a wide
-    // view shows right of the page.
-    if (knop_kntr == 1) {
-        const engine::Rect page = page_rect(view);
-        d.rect({view.left, view.top, page.left, view.bottom}, palette::night, card_plate_alpha(alpha));
-        if (view.right > page.right + 10)
-            d.rect({page.right, view.top, view.right, view.bottom}, palette::night, card_plate_alpha(alpha));
-    }
+    // between them; it meets the tree's page without covering its rim. What a wide view shows
+    // right of the page stays the room: a dark band there read as the end of the scene.
+    if (knop_kntr == 1)
+        d.rect({view.left, view.top, page_rect(view).left, view.bottom}, palette::night, card_plate_alpha(alpha));
     draw_branch_tab(d, x, y, half_w, half_h, static_cast<int>(knop_kntr), akkt_nauk == 1, text_a, alpha);
 }
 

@@ -157,10 +157,10 @@ TEST(ResearchPlay, TheDialogIsOnePanelUnderItsDescription) {
     EXPECT_EQ(edges_inside, 0) << "a plate's edge runs through the description";
 }
 
-TEST(ResearchPlay, TheTreesPageFitsTheTreeAndTheTabsStripFillsAWideView) {
+TEST(ResearchPlay, TheTreesPageFitsTheTreeAndAWideViewShowsTheRoomBeyondIt) {
     // The items keep their places from the view's left edge at any width. The page once ran to
     // the view's right edge, so on a wide view the tree filled only its left part; the page is
-    // the tree's, and what lies beyond it is the tabs' strip, so no room shows there either.
+    // the tree's. A dark band beyond it read as the scene's end: the room shows there.
     for (const int window_w : {1600, 2100}) {
         Location loc(window_w);
         engine::World& w = loc.w();
@@ -198,16 +198,12 @@ TEST(ResearchPlay, TheTreesPageFitsTheTreeAndTheTabsStripFillsAWideView) {
         // The page is about as wide on either side of the tree.
         EXPECT_NEAR(tree_left - page.left, page.right - tree_right, 60) << window_w;
 
-        // Right of the page, the tabs' strip covers the rest of a wide view from top to bottom.
-        double covered_to = page.right;
-        const engine::DrawList tab_list = drawn(*loc.card<obosn_nk1_k2>(1));
-        for (const engine::DrawRequest& q : tab_list.requests())
-            if (q.kind == engine::DrawRequest::Kind::rect && !q.rect.outline && q.rect.rect.left <= covered_to &&
-                q.rect.rect.top <= view.top && q.rect.rect.bottom >= view.bottom)
-                covered_to = std::max(covered_to, q.rect.rect.right);
-        if (view.right > view.left + 1600) {
-            EXPECT_GE(covered_to, view.right) << window_w;
-        }
+        // Right of the page the room shows: nothing of the tabs reaches past the page.
+        const engine::DrawList tabs = drawn(*loc.card<obosn_nk1_k2>(1));
+        for (const engine::DrawRequest& q : tabs.requests())
+            if (q.kind == engine::DrawRequest::Kind::rect) {
+                EXPECT_LE(q.rect.rect.right, page.left + 1) << window_w << ": a tab's strip reaches past the page";
+            }
     }
 }
 
