@@ -94,8 +94,9 @@ void mn_trng_8101(ob_osn_chat& c) {
         c, 5,
         // The leader wakes infected: the pain is named as the infection his card shows, which the
         // tablet lowers.
-        c.tr("The terminal's screen wakes up. It reads my pulse: the pain is an infection, the Infection line "
-             "when you tap me, so that comes first. There are tablets here by the terminal. Take one: "
+        c.tr("The terminal's screen wakes up. It reads my pulse: the pain comes from an infection, which shows "
+             "on my Infection line when you tap me, so that comes first. There are tablets here by the terminal. Take "
+             "one: "
              "it goes into my backpack, where the tablets show how many I carry. Then tap me, tap the backpack "
              "button and tap the tablets, and I'll swallow one."),
         {take_on, c.tr("Take a tablet")}, {skip, training::skip_caption(c)}, &final_8101);
