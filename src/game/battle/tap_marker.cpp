@@ -487,4 +487,14 @@ ob_tock_kk* tap_marker_drawn_at(engine::World& world, double x, double y) {
     return found;
 }
 
+bool buried_post_in_room(const engine::World& w) {
+    const ob_sis_Svet* light = w.first<ob_sis_Svet>();
+    if (!light) return false;
+    for (int k = 1; k < static_cast<int>(light->n_kk) && k <= ob_sis_Svet::point_slots; ++k) {
+        const PointSlot& slot = light->points[k];
+        if (is_post(slot.kkn) && debris_at(w, slot.kkx, slot.kky)) return true;
+    }
+    return false;
+}
+
 }  // namespace holdout

@@ -34,6 +34,8 @@ bool trap_spot_locked(const engine::World& w, double x, double y);
 
 /// The icon of a control point kind.
 MarkerIcon marker_icon(double kind);
+/// A post of the room lies under a debris pile: its marker will show the buried post's sight.
+bool buried_post_in_room(const engine::World& w);
 
 /// A tap marker (`ob_tock_kk`), in tap layer 3.
 class ob_tock_kk : public WithFields<ob_tock_kk, ob_knop_3> {

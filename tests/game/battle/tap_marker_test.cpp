@@ -157,6 +157,18 @@ TEST(TapMarkers, APointOnADebrisPileCarriesTheFlagAndWallsAndBaysKeepTheirIcons)
     EXPECT_EQ(m[3]->tip_kk, num(MarkerIcon::post));
 }
 
+TEST(TapMarkers, ARoomHasABuriedPostOnlyWhereAPostLiesUnderAPile) {
+    // The first night's note names the sight on a heap only where there is one to find.
+    MarkerRoom r;
+    r.room.w().create<ob_osn_intr>(400, 725);
+    r.point(6, 400, 725);   // a wall spot on the pile
+    r.point(3, 800, 725);   // a post in the open
+    r.point(1, 1200, 725);  // a building spot
+    EXPECT_FALSE(buried_post_in_room(r.room.w()));
+    r.room.w().create<ob_osn_intr>(800, 725);
+    EXPECT_TRUE(buried_post_in_room(r.room.w()));
+}
+
 TEST(TapMarkers, ATrapSpotWithNothingToBuildLooksLockedButStillSendsTheSoldier) {
     // Only a researched trap the room lacks, or a trap site of its own to finish or raise,
     // gives a soldier sent there work; otherwise his action button only says to research.
