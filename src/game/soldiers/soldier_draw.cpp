@@ -1,10 +1,12 @@
 // Drawing a soldier: his body (not while in a vehicle), then the marks over him, and the
 // stimulant's countdown, which counts drawn frames.
 
+#include <assets/font_ids.h>
 #include <assets/sheet_ids.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "engine/draw_list.h"
@@ -196,6 +198,19 @@ void ob_osn_Un_pex::draw_grenade_window(engine::Draw& d) {
             stroke(a.x, a.y, b.x, b.y, 2, 0.55);
         }
     }
+    // The band and its arcs alone still read as a place to tap: a newcomer tapped monsters below
+    // and beside it for a throw that never came. Its words say who throws, and when.
+    engine::TextStyle st;
+    st.font = fonts::small_bold;
+    st.halign = engine::HAlign::center;
+    st.valign = engine::VAlign::bottom;
+    // TRANSLATORS: over the band ahead of a soldier with an armed grenade
+    const std::string words = world().texts().tr("he throws at the first monster here");
+    const double words_x = (r.left + r.right) / 2, words_y = floor - window_tick - 4;
+    st.color = grenade_shade;
+    d.text(words_x + 1, words_y + 1, words, st);
+    st.color = grenade_amber;
+    d.text(words_x, words_y, words, st);
     d.lift_since(start, depth_marks);
 }
 

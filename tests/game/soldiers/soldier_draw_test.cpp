@@ -199,6 +199,15 @@ TEST(SoldierDrawing, AnArmedGrenadeShowsTheFloorAheadWhereAMonsterDrawsItsThrow)
             }
         return found;
     };
+    // Its words stand over the band's middle, above his floor: the band alone read as a place
+    // to tap for a throw.
+    const auto words = [&]() -> const engine::DrawRequest* {
+        const engine::DrawRequest* last = nullptr;
+        for (const engine::DrawRequest& r : w.draw_list().requests())
+            if (r.kind == engine::DrawRequest::Kind::text && r.text.text == "he throws at the first monster here")
+                last = &r;
+        return last;
+    };
     struct Case {
         double armed, state, facing, left;  // left 0: no band
     };
@@ -216,8 +225,14 @@ TEST(SoldierDrawing, AnArmedGrenadeShowsTheFloorAheadWhereAMonsterDrawsItsThrow)
         EXPECT_EQ(u.grenade_may_fly(), c.left != 0) << "in state " << u.Cik_Ak;
         if (c.left == 0) {
             EXPECT_TRUE(r.empty());
+            EXPECT_EQ(words(), nullptr);
             continue;
         }
+        const engine::DrawRequest* said = words();
+        ASSERT_NE(said, nullptr);
+        const engine::Rect& b = said->text.layout.bounds;
+        EXPECT_NEAR((b.left + b.right) / 2, c.left + 125, 2);
+        EXPECT_LT(b.bottom, 955) << "above his floor";
         EXPECT_EQ(r.left, c.left);
         EXPECT_EQ(r.right, c.left + 250);
         EXPECT_TRUE(r.top < 955 && r.bottom > 955) << "on his floor";
