@@ -150,8 +150,8 @@ void mn_trng_8150(ob_osn_chat& c) {
     if (c.N_Syget != 8150) return;
     lesson(c, 5,
            c.tr("This is the shelter's squad hall, where your squads wait between tasks. Tap your squad's leader to "
-                "pick his squad, then tap ALICE to hear the task, then tap the guard to leave. Wounded soldiers "
-                "heal here in the shelter, so bring them home before you send them out again."),
+                "pick his squad, then tap ALICE to hear the task, then tap the guard to leave. Picking a squad "
+                "here heals its wounded at once, so bring them home before you send them out again."),
            c.tr("Pick the squad"));
 }
 
