@@ -39,6 +39,9 @@ constexpr std::array<PayoutStage, debris_stocks> payout_stages{
     {{99, 0}, {85, 1}, {70, 2}, {55, 3}, {40, 4}, {25, 5}, {10, 6}}};
 constexpr double payout_fade = 0.5;
 constexpr double popup_half_width = 44;
+// A pile's pop-ups rise as a column, 28 px apart at the least: each plate keeps within that, so
+// that none lays its edge over the icon of the one before.
+constexpr double popup_half_height = 14;
 constexpr double popup_edge_gap = 4;
 constexpr int intricate_details = 2, microprocessors = 3;
 
@@ -188,8 +191,9 @@ double popup_drawn_x(double x, const engine::Rect& view) {
 void ob_bonys_res::draw(engine::Draw& d) {
     const double alpha = liv_al / 100;
     const double cx = popup_drawn_x(x, world().camera().view());
-    const engine::Rect plate{cx - popup_half_width, y - 16, cx + popup_half_width, y + 16};
-    d.rect(plate, plate_colour, 0.8 * alpha);
+    const engine::Rect plate{cx - popup_half_width, y - popup_half_height, cx + popup_half_width,
+                             y + popup_half_height};
+    d.rect(plate, plate_colour, alpha);
     d.rect(plate, plate_rim, alpha, true);
     d.sprite(sheets::r_zn_res, nom_str, cx - 22, y, 0.55, 0.55, 0, engine::Color::white(), alpha);
     engine::TextStyle st = centred_style(fonts::small_bold, white);

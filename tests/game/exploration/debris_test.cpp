@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "engine/random.h"
 #include "engine/storage.h"
@@ -225,6 +228,31 @@ TEST(DebrisPiles, AClearedPilePaysInStagesThenFreesItsSlot) {
     EXPECT_EQ(s.izm_skf, 1);
 }
 
+TEST(DebrisPiles, APilesPopUpsRiseAsAColumnOfSolidPlatesThatDoNotOverlap) {
+    // The second plate once laid its edge over the first one's icon, and the street showed
+    // through both.
+    NightWithPiles night({205, 0, 0, 0, 0, 0, 0});
+    engine::World& w = night.w();
+    ob_osn_intr* pile = w.first<ob_osn_intr>();
+    ASSERT_NE(pile, nullptr);
+    pile->prc_str = pile->tm_str;
+    night.frames(40);
+    ASSERT_EQ(w.count<ob_bonys_res>(), 2);
+    std::vector<std::pair<engine::Rect, double>> plates;
+    for (const engine::DrawRequest& r : w.draw_list().requests())
+        if (r.kind == engine::DrawRequest::Kind::rect && !r.rect.outline && r.rect.rect.width() == 88)
+            plates.emplace_back(r.rect.rect, r.rect.alpha);
+    ASSERT_EQ(plates.size(), 2u);
+    std::sort(plates.begin(), plates.end(), [](const auto& a, const auto& b) { return a.first.top < b.first.top; });
+    EXPECT_LE(plates[0].first.bottom, plates[1].first.top) << "the newer plate covers the older one's foot";
+    std::vector<double> opacity;
+    for (const ob_bonys_res& p : w.each<ob_bonys_res>()) opacity.push_back(p.liv_al / 100);
+    std::sort(opacity.begin(), opacity.end());
+    // The plate fades with the pop-up and with nothing more: the older, higher one is fainter.
+    EXPECT_DOUBLE_EQ(plates[0].second, opacity[0]);
+    EXPECT_DOUBLE_EQ(plates[1].second, opacity[1]);
+}
+
 // A pile by the view's side edge pays out where the player can read it: the pop-up the edge
 // would cut stands whole just inside it; one over a pile wholly out of sight stays out too.
 TEST(DebrisPiles, AYieldPopUpTheSideEdgeWouldCutStandsWholeInsideIt) {
@@ -247,7 +275,7 @@ TEST(DebrisPiles, AYieldPopUpTheSideEdgeWouldCutStandsWholeInsideIt) {
         for (const engine::DrawRequest& r : w.draw_list().requests()) {
             if (r.kind != engine::DrawRequest::Kind::rect || r.rect.outline) continue;
             const engine::Rect& b = r.rect.rect;
-            if (b.right - b.left != 88 || b.bottom - b.top != 32 || std::abs((b.top + b.bottom) / 2 - popup.y) > 0.5)
+            if (b.right - b.left != 88 || b.bottom - b.top != 28 || std::abs((b.top + b.bottom) / 2 - popup.y) > 0.5)
                 continue;
             found = true;
             if (c.shown) {
