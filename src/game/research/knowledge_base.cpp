@@ -356,10 +356,11 @@ void obsn_trng_nk4::draw_card(engine::Draw& d, double x, double y, double alpha)
         d.line(mx + 12 * side, my, mx - 12 * side, my + 16, 7, palette::lamp, palette::lamp, alpha);
     }
     if (!fully_in()) return;
-    engine::TextStyle st = text_style(fonts::body, engine::HAlign::center, engine::VAlign::top, palette::text, 1);
+    // The page's three to five lines stand in the middle of the plate above the turning marks:
+    // from the top they left a wide empty band over the marks.
+    engine::TextStyle st = text_style(fonts::body, engine::HAlign::center, engine::VAlign::middle, palette::text, 1);
     st.box_width = 600;
-    st.box_height = 250;
-    d.text(x, y - 185, tx_apg_1 + " " + whole_text(N_bznan) + " (" + whole_text(max_bznan) + ")" + tx_apg_1a, st);
+    d.text(x, y - 68, tx_apg_1 + " " + whole_text(N_bznan) + " (" + whole_text(max_bznan) + ")" + tx_apg_1a, st);
 }
 
 void obsn_trng_nk4::hash_state(std::uint64_t& hash) const {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include <assets/sheet_ids.h>
@@ -95,6 +96,33 @@ TEST(KnowledgeBase, PausesTheWorldBrowsesAndResumes) {
     EXPECT_FALSE(w.exists<obsn_trng_nk2>());
     EXPECT_TRUE(soldier->active());
     EXPECT_EQ(loc.pause()->Pauza, 0);
+}
+
+TEST(KnowledgeBase, EveryTipStandsInTheMiddleOfItsPlateAboveTheTurningMarks) {
+    // The tips stood at the plate's top and left a wide empty band over the marks.
+    Location loc;
+    engine::World& w = loc.w();
+    loc.tap(loc.pause());
+    obsn_trng_nk4* pager = w.first<obsn_trng_nk4>();
+    ASSERT_NE(pager, nullptr);
+    for (int page = 1; page <= 8; ++page) {
+        SCOPED_TRACE(page);
+        engine::DrawList list;
+        engine::Draw d(list, w.sheets(), w.fonts());
+        pager->draw(d);
+        std::optional<engine::Rect> text;
+        double marks_top = 1e9;
+        for (const engine::DrawRequest& r : list.requests()) {
+            if (r.kind == engine::DrawRequest::Kind::text) text = r.text.layout.bounds;
+            if (r.kind == engine::DrawRequest::Kind::line)
+                marks_top = std::min(marks_top, std::min(r.line.y1, r.line.y2));
+        }
+        ASSERT_TRUE(text.has_value());
+        const double plate_top = pager->y - 200;
+        EXPECT_NEAR(text->top - plate_top, marks_top - text->bottom, 24);
+        loc.tap_room(pager->x + 200, pager->y);
+        loc.run("wait 12");
+    }
 }
 
 TEST(KnowledgeBase, ThePauseOverlayCoversTheWholeViewEvenAtTheWobblesWidest) {
