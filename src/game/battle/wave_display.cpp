@@ -108,10 +108,14 @@ void draw_quiet_hint(engine::Draw& d, const engine::World& w, double centre, dou
     std::string hint = w.texts().tr(
         "The first wave waits for you#Soldiers fight only once ordered: tap each one, then a marker to send him there. "
         "The countdown starts once you build or clear debris, or when you call the wave with the flashing button");
-    // Newcomers took the sight on a heap for scrap and never found the room's posts under it.
+    // Newcomers took the sight on a heap for scrap and never found the room's posts under it; and
+    // while the night waits, a soldier sent onto a heap stands there until the action button
+    // sets him to clear it.
     if (buried_post_in_room(w))
         // TRANSLATORS: added to the note above where a post lies under rubble; # breaks the line
-        hint += w.texts().tr("#A heap with a sight hides a post: a soldier sent there clears it and holds the post");
+        hint += w.texts().tr(
+            "#A heap with a sight hides a post: send a soldier there, then tap him and the action button, and he "
+            "clears it and holds the post");
     engine::TextStyle st;
     st.font = fonts::body;
     st.halign = engine::HAlign::center;
