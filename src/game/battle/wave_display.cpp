@@ -20,7 +20,11 @@
 #include "game/battle/tap_marker.h"
 #include "game/battle/view_clearance.h"
 #include "game/battle/wave_generator.h"
+#include "game/core/location_end.h"
 #include "game/core/menu_card.h"
+#include "game/core/sistem.h"
+#include "game/missions/briefing_controller.h"
+#include "game/missions/goal_controller.h"
 #include "game/soldiers/soldier.h"
 #include "game/tutorial/tutorial.h"
 
@@ -103,6 +107,35 @@ bool quiet_hint_shown(const engine::World& w) {
     return battle && !battle->aktiv_id;
 }
 
+/// Once the night is held the exit opens, for the break and until the next wave ends: at a
+/// quick game speed the break ran out while newcomers still wondered whether the night was
+/// over, and the exit shut under their finger. A plate in the quiet start's place says so,
+/// while the bar shows the exit and nobody is picked. Story battles lead out by their own
+/// words, and the training by its own.
+bool exit_hint_shown(const engine::World& w) {
+    const ob_sistem* s = find_sistem(w);
+    if (!s || s->aktv_exit_map != 1 || w.exists<ob_kntr_save_boi>() || !w.exists<ob_Unit_A>()) return false;
+    if (w.exists<ob_cntr_Miss>() || w.exists<ob_osn_Brif>()) return false;
+    if (tutorial_leads(w) || !battle_bar_uncovered(w)) return false;
+    const ob_sis_boi* battle = w.first<ob_sis_boi>();
+    return battle && !battle->aktiv_id;
+}
+
+void draw_hint(engine::Draw& d, double centre, double top, const std::string& hint) {
+    engine::TextStyle st;
+    st.font = fonts::body;
+    st.halign = engine::HAlign::center;
+    st.valign = engine::VAlign::top;
+    st.color = hint_ink;
+    st.box_width = hint_width - 2 * hint_pad;
+    const engine::FontInfo* font = d.fonts().get(st.font);
+    if (!font) return;
+    const engine::Rect text = engine::layout_text(*font, st.font, centre, top + hint_pad, hint, st).bounds;
+    const engine::Rect plate{centre - hint_width / 2, top, centre + hint_width / 2, text.bottom + hint_pad};
+    draw_card_plate(d, plate, CardLook::normal, 1);
+    d.text(centre, top + hint_pad, hint, st);
+}
+
 void draw_quiet_hint(engine::Draw& d, const engine::World& w, double centre, double top) {
     // TRANSLATORS: the note under the wave panel while the night waits for the player; # breaks the line
     std::string hint = w.texts().tr(
@@ -116,18 +149,14 @@ void draw_quiet_hint(engine::Draw& d, const engine::World& w, double centre, dou
         hint += w.texts().tr(
             "#A heap with a sight hides a post: send a soldier there, then tap him and the action button, and he "
             "clears it and holds the post");
-    engine::TextStyle st;
-    st.font = fonts::body;
-    st.halign = engine::HAlign::center;
-    st.valign = engine::VAlign::top;
-    st.color = hint_ink;
-    st.box_width = hint_width - 2 * hint_pad;
-    const engine::FontInfo* font = d.fonts().get(st.font);
-    if (!font) return;
-    const engine::Rect text = engine::layout_text(*font, st.font, centre, top + hint_pad, hint, st).bounds;
-    const engine::Rect plate{centre - hint_width / 2, top, centre + hint_width / 2, text.bottom + hint_pad};
-    draw_card_plate(d, plate, CardLook::normal, 1);
-    d.text(centre, top + hint_pad, hint, st);
+    draw_hint(d, centre, top, hint);
+}
+
+void draw_exit_hint(engine::Draw& d, const engine::World& w, double centre, double top) {
+    // TRANSLATORS: the note under the wave panel while the squad may leave the night; # breaks the line
+    draw_hint(d, centre, top,
+              w.texts().tr("The way out is open#Leave with the exit button before the next wave ends, or stay "
+                           "for five more waves"));
 }
 
 /// A spawner's sign wholly beyond the view's side edge is not seen, and a newcomer cannot
@@ -297,6 +326,8 @@ void ob_osn_Gener::draw(engine::Draw& d) {
     }
     if (quiet_hint_shown(world()))
         draw_quiet_hint(d, world(), centre, load_orda == 1 ? hint_top_under_warning : hint_top);
+    else if (exit_hint_shown(world()))
+        draw_exit_hint(d, world(), centre, hint_top);
     if (load_orda == 1 && held) {
         // The horde warning, over a black copy two pixels lower and to the right.
         engine::TextStyle st = counter_style();
