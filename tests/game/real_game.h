@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "drive/driver.h"
+#include "engine/draw_list.h"
 #include "engine/world.h"
 #include "game/core/sistem.h"
 #include "game/dialogue/dialogue_runner.h"
@@ -30,6 +31,14 @@ inline const GameData& baked_data() {
         return d;
     }();
     return *data;
+}
+
+/// What one instance draws in a frame, on a list of its own, with the baked pictures and fonts.
+inline engine::DrawList drawn(engine::Instance& instance) {
+    engine::DrawList list;
+    engine::Draw d(list, baked_data().sheets, baked_data().fonts);
+    instance.draw(d);
+    return list;
 }
 
 class RealGame {

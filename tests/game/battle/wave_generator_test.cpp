@@ -68,9 +68,7 @@ TEST(WaveGenerator, TheCountdownSignStandsAtTheSpawnPointBesideItsMarker) {
     OneSpawner b;
     b.room.frames(1);
     ASSERT_EQ(b.g().Start_V, static_cast<int>(WaveCycle::countdown));
-    engine::DrawList list;
-    engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
-    b.g().draw(d);
+    engine::DrawList list = testing::drawn(b.g());
     int signs = 0;
     for (const auto& r : list.requests()) {
         if (r.kind != engine::DrawRequest::Kind::sprite || r.sprite.sheet != sheets::r_Gen_opas) continue;
@@ -86,9 +84,7 @@ TEST(WaveGenerator, ASignBeyondTheViewsSideEdgeIsPointedAtFromJustInsideIt) {
     b.room.frames(1);
     engine::Camera& cam = b.room.w().camera();
     const auto arrow_lines = [&] {
-        engine::DrawList list;
-        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
-        b.g().draw(d);
+        engine::DrawList list = testing::drawn(b.g());
         std::vector<engine::LineRequest> lines;
         for (const auto& r : list.requests())
             if (r.kind == engine::DrawRequest::Kind::line) lines.push_back(r.line);

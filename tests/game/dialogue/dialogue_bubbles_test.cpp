@@ -148,9 +148,7 @@ TEST(DialogueBubbles, HistoryBubblesAreSolidAndFadeOutAtTheTopInsteadOfShowingCu
         b.fade.start_mn = 3;
         b.fade.start_A = 0;
         b.y_txt = top + bubble_layout::cap;
-        engine::DrawList list;
-        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
-        b.draw(d);
+        engine::DrawList list = testing::drawn(b);
         for (const auto& q : list.requests())
             if (q.kind == engine::DrawRequest::Kind::rect) return q.rect.alpha;
         return -1.0;

@@ -146,9 +146,7 @@ TEST(BuildingSearch, TheResultCardStaysWholeInsideTheViewFromItsSlideInToItsClos
         r.room.frames(1);
         const ob_un_poisk* shown = r.room.w().first<ob_un_poisk>();
         if (!shown || shown->Stop_psk != 4) continue;
-        engine::DrawList list;
-        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
-        const_cast<ob_un_poisk*>(shown)->draw(d);
+        engine::DrawList list = testing::drawn(*const_cast<ob_un_poisk*>(shown));
         for (const auto& q : list.requests()) {
             leftmost = std::min(leftmost, engine::request_cover(q, testing::baked_data().sheets).left);
             ++drawn;
@@ -170,9 +168,7 @@ TEST(BuildingSearch, TheResultCardOpensOutFromItsPictureAndIsWholeOnlyOnceItsLin
         r.room.frames(1);
         ob_un_poisk* shown = r.room.w().first<ob_un_poisk>();
         if (!shown || shown->Stop_psk != 4) continue;
-        engine::DrawList list;
-        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
-        shown->draw(d);
+        engine::DrawList list = testing::drawn(*shown);
         double right = -1e9;
         for (const auto& q : list.requests())
             right = std::max(right, engine::request_cover(q, testing::baked_data().sheets).right);

@@ -137,9 +137,7 @@ TEST(VehicleSearch, EveryVehicleStandsOutOfTheNightStreetByALightRim) {
         for (const double type : {1.0, 2.0}) {
             car.v.tip_car = type;
             car.v.ris_car = type == 2 ? sheets::r_car_armoured : sheets::r_car_light;
-            engine::DrawList list;
-            engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
-            car.draw(d);
+            const engine::DrawList list = testing::drawn(car);
             const engine::SpriteRequest* rim = nullptr;
             const engine::SpriteRequest* body = nullptr;
             for (const engine::DrawRequest& q : list.requests()) {

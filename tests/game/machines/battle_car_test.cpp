@@ -170,9 +170,7 @@ TEST(BattleCar, ItsLeadingEndLiftsOnAKillAndDipsWhenThePoolRunsOutWhicheverWayIt
         c.Bron_AT = pool;
         c.skor = 8;
         c.on_collision(r.monster(c.x + 50 * dir, floor_y, health));
-        engine::DrawList list;
-        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
-        c.draw(d);
+        engine::DrawList list = testing::drawn(c);
         for (const auto& q : list.requests()) {
             if (q.sprite.sheet != c.car.ris_car) continue;
             const double turn = q.sprite.angle * std::numbers::pi / 180;

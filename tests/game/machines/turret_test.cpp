@@ -160,9 +160,7 @@ TEST(Turret, TheSortieButtonIsTheCarsTwinAtTheSoldiersHeightFromTheViewsRightEdg
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->y, floor_y) << "at the soldier's height";
         EXPECT_EQ(b->x, r.w().camera().x + (facing == 1 ? 1450 : 150) + 500);
-        engine::DrawList list;
-        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
-        b->draw(d);
+        engine::DrawList list = testing::drawn(*b);
         ASSERT_EQ(list.requests().size(), 2U);
         EXPECT_EQ(list.requests()[0].sprite.sheet, sheets::r_cont_car);
         EXPECT_EQ(list.requests()[0].sprite.frame, 0) << "the pulsing ring";
@@ -204,9 +202,7 @@ TEST(Turret, TheRechargeBarIsMirroredByTheFacing) {
         t.razvor = facing;
         t.Akt_Car = 0;
         t.tm_dop = 1050;  // a quarter: 12 of the bar's 48 px
-        engine::DrawList list;
-        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
-        t.draw(d);
+        engine::DrawList list = testing::drawn(t);
         ASSERT_GE(list.requests().size(), 2U);
         const engine::Rect& bar = list.requests()[0].rect.rect;
         EXPECT_EQ(bar.top, floor_y - 156);

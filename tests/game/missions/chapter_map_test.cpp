@@ -280,9 +280,7 @@ TEST(MissionsChapterMap, TheLastChapterOpensHanksTalkOncePerVisitWhileItsFirstGo
     EXPECT_EQ(exit->znach, 21) << "the last chapter's exit wears its own icon";
     // Only the plain exit icon goes without the information panel.
     const auto shows_panel = [&](ob_osn_misscel& m) {
-        engine::DrawList list;
-        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
-        m.draw(d);
+        engine::DrawList list = testing::drawn(m);
         for (const auto& q : list.requests())
             if (q.kind == engine::DrawRequest::Kind::sprite && q.sprite.sheet == sheets::r_mnA4_apg) return true;
         return false;

@@ -136,9 +136,7 @@ TEST(KnowledgeBase, ThePauseOverlayCoversTheWholeViewEvenAtTheWobblesWidest) {
     // The wobble stays within 40 px, give or take one step of 2 before it is pulled back.
     for (double gm : {-42.0, 0.0, 42.0}) {
         pause->gm = gm;
-        engine::DrawList list;
-        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
-        pause->draw(d);
+        engine::DrawList list = testing::drawn(*pause);
         int copies = 0;
         for (const engine::DrawRequest& q : list.requests()) {
             if (q.kind != engine::DrawRequest::Kind::sprite || q.sprite.sheet != sheets::ui_pause) continue;
@@ -161,9 +159,7 @@ TEST(KnowledgeBase, TheItemPopupShowsACrossThatClosesIt) {
     loc.tap(loc.card<obsn_trng_nk2>(1));
     obsn_trng_nk3* popup = w.first<obsn_trng_nk3>();
     ASSERT_NE(popup, nullptr);
-    engine::DrawList list;
-    engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
-    popup->draw(d);
+    engine::DrawList list = testing::drawn(*popup);
     std::optional<engine::Rect> cross;
     for (const engine::DrawRequest& q : list.requests())
         if (q.kind == engine::DrawRequest::Kind::sprite && q.sprite.sheet == sheets::ris_Interf && q.sprite.frame == 0)

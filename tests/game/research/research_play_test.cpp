@@ -171,16 +171,10 @@ TEST(ResearchPlay, TheTreesPageFitsTheTreeAndAWideViewShowsTheRoomBeyondIt) {
         ASSERT_NEAR(view.width(), window_w, 1);
         loc.keep_picture("research-tree-" + std::to_string(window_w) + ".png");
 
-        auto drawn = [](engine::Instance& i) {
-            engine::DrawList list;
-            engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
-            i.draw(d);
-            return list;
-        };
         obosn_nk2_k2* root = loc.card<obosn_nk2_k2>(1);
         ASSERT_NE(root, nullptr);
         engine::Rect page{1e9, 1e9, -1e9, -1e9};
-        const engine::DrawList root_list = drawn(*root);
+        const engine::DrawList root_list = testing::drawn(*root);
         for (const engine::DrawRequest& q : root_list.requests()) {
             if (q.kind != engine::DrawRequest::Kind::sprite || q.sprite.sheet != sheets::ui_card) continue;
             const engine::Rect r = engine::request_cover(q, testing::baked_data().sheets);
@@ -199,7 +193,7 @@ TEST(ResearchPlay, TheTreesPageFitsTheTreeAndAWideViewShowsTheRoomBeyondIt) {
         EXPECT_NEAR(tree_left - page.left, page.right - tree_right, 60) << window_w;
 
         // Right of the page the room shows: nothing of the tabs reaches past the page.
-        const engine::DrawList tabs = drawn(*loc.card<obosn_nk1_k2>(1));
+        const engine::DrawList tabs = testing::drawn(*loc.card<obosn_nk1_k2>(1));
         for (const engine::DrawRequest& q : tabs.requests())
             if (q.kind == engine::DrawRequest::Kind::rect) {
                 EXPECT_LE(q.rect.rect.right, page.left + 1) << window_w << ": a tab's strip reaches past the page";

@@ -267,9 +267,7 @@ TEST(SoldierBarPlay, EachWeaponPanelShowsItsSlotsWeaponPictureBesideItsFigure) {
     ASSERT_TRUE(panel.fully_in());
     const auto picture = static_cast<engine::SheetId>(static_cast<int>(n.soldier().stats.S[3].v.rr_osn));
     ASSERT_NE(picture, engine::SheetId::none) << "his main weapon has a picture";
-    engine::DrawList list;
-    engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
-    panel.draw(d);
+    const engine::DrawList list = testing::drawn(panel);
     const engine::DrawRequest* shown = nullptr;
     const engine::DrawRequest* figure = nullptr;
     for (const engine::DrawRequest& q : list.requests()) {

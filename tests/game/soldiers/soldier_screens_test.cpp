@@ -266,9 +266,7 @@ TEST(SoldierScreens, TheWarehouseListCountsWholeUnitsEvenOfAHugeStock) {
     obosn_sklad& list = obosn_sklad::open(t.w());
     t.room.frames(12);
     ASSERT_TRUE(list.fully_in());
-    engine::DrawList drawn;
-    engine::Draw d(drawn, testing::baked_data().sheets, testing::baked_data().fonts);
-    list.draw(d);
+    engine::DrawList drawn = testing::drawn(list);
     std::vector<std::string> counts;
     for (const engine::DrawRequest& q : drawn.requests())
         if (q.kind == engine::DrawRequest::Kind::text && q.text.text.rfind("- ", 0) == 0) counts.push_back(q.text.text);
@@ -357,9 +355,7 @@ TEST(SoldierScreens, CombatActionsPayAndRefuse) {
 /// Where the last text a card draws that `wanted` picks lands on screen, if it draws one.
 template <class Card, class Wanted>
 std::optional<engine::Rect> drawn_text_cover(Card& card, Wanted wanted) {
-    engine::DrawList list;
-    engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
-    card.draw(d);
+    engine::DrawList list = testing::drawn(card);
     const engine::DrawRequest* found = nullptr;
     for (const engine::DrawRequest& q : list.requests())
         if (q.kind == engine::DrawRequest::Kind::text && wanted(q)) found = &q;
@@ -389,9 +385,7 @@ TEST(SoldierScreens, TheRapidReloadButtonShowsItsFiguresFromTheFrameItIsMade) {
     ob_menu_un& rapid = open_card<ob_menu_un>(t.w(), 395, 835, num(SoldierCard::rapid_reload));
     const auto texts = [&] {
         std::vector<std::string> all;
-        engine::DrawList list;
-        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
-        rapid.draw(d);
+        engine::DrawList list = testing::drawn(rapid);
         for (const engine::DrawRequest& q : list.requests())
             if (q.kind == engine::DrawRequest::Kind::text) all.push_back(q.text.text);
         return all;

@@ -217,9 +217,7 @@ TEST(MapBar, APointsValuesKeepOutFromUnderTheBarsBackdrop) {
         ob_osnmap_a& p = r.room.w().create<ob_map_3a>(point_x, 450);
         p.aktiv = 1;
         p.resyr = 100;
-        engine::DrawList list;
-        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
-        p.draw(d);
+        engine::DrawList list = testing::drawn(p);
         r.room.w().destroy(p);
         std::vector<engine::Rect> out;
         for (const engine::DrawRequest& q : list.requests())
@@ -241,9 +239,7 @@ TEST(MapBar, APointsValuesKeepOutFromUnderTheBarsBackdrop) {
     const double plate_x = (plate->left + plate->right) / 2;
     ob_osnmap_a& under = r.room.w().create<ob_map_3a>(plate_x, plate->bottom - 30);
     under.aktiv = 1;
-    engine::DrawList list;
-    engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
-    under.draw(d);
+    engine::DrawList list = testing::drawn(under);
     for (const engine::DrawRequest& q : list.requests()) EXPECT_NE(q.kind, engine::DrawRequest::Kind::text);
     // Hidden far from the squad, the bar leaves the whole view to the map.
     for (ob_bar_Map& c : r.room.w().each<ob_bar_Map>()) c.Nevidim = 1;

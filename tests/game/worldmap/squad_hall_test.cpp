@@ -192,9 +192,7 @@ TEST(HallFigures, StrollAlongTheirFloorNearHome) {
 
     // Only the guard holds a weapon, drawn at his right hand.
     const auto held = [](ob_Miss_Un& f) {
-        engine::DrawList list;
-        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
-        f.draw(d);
+        engine::DrawList list = testing::drawn(f);
         for (const auto& q : list.requests())
             if (q.kind == engine::DrawRequest::Kind::sprite && q.sprite.sheet == sheets::wpn_7022_hand) return true;
         return false;

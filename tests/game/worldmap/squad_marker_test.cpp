@@ -338,9 +338,7 @@ TEST(SquadMarker, WhileItsRoadsAreOfferedTheSquadsOwnPointKeepsItsLook) {
     ASSERT_EQ(m.roads_offered, 1);
     for (int id : {102, 104, 101}) r.node(id).aktiv = 1;
     auto tint_of = [&](int id) {
-        engine::DrawList list;
-        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
-        r.node(id).draw(d);
+        engine::DrawList list = testing::drawn(r.node(id));
         for (const engine::DrawRequest& q : list.requests())
             if (q.kind == engine::DrawRequest::Kind::sprite && q.sprite.sheet == sheets::map_node) return q.sprite;
         ADD_FAILURE() << id << " drew no point";
@@ -371,9 +369,7 @@ TEST(SquadMarker, ThePinStaysWholeBelowTheTopBar) {
         SCOPED_TRACE(k.point_below_bar);
         r.room.w().camera().x = m.x - 800;
         r.room.w().camera().y = m.y - bar - k.point_below_bar;
-        engine::DrawList list;
-        engine::Draw d(list, testing::baked_data().sheets, testing::baked_data().fonts);
-        m.draw(d);
+        engine::DrawList list = testing::drawn(m);
         const engine::DrawRequest* pin = nullptr;
         for (const engine::DrawRequest& q : list.requests())
             if (q.kind == engine::DrawRequest::Kind::sprite && q.sprite.sheet == sheets::squad_pin) pin = &q;
