@@ -12,6 +12,7 @@
 #include "game/core/settings_menu_close.h"
 #include "game/core/sistem.h"
 #include "game/core/tap_layers.h"
+#include "game/research/reward_offer.h"
 #include "game/soldiers/downed_soldier.h"
 #include "game/soldiers/soldier.h"
 #include "game/tutorial/tutorial.h"
@@ -205,6 +206,9 @@ bool dispatch_tap(engine::World& w, double x, double y) {
     if (!target) return false;
     target->tap_taker = 0;
     if (target->skrol_x != 0 || target->skrol_y != 0) return false;
+    // A tap that takes a reward is the offer's alone: it must not also send the squad down the
+    // road of a point that lies under the offer once the squad is back from a place.
+    if (reward_offer_takes(w, x, y)) return true;
     const double view_h = dispatch_view_height(w);
 
     Tap tap{x, y, target->tap_pressed_before};

@@ -47,6 +47,11 @@ void grant_bundle(ob_sistem& s, double kind) {
         if (double ob_sistem::*stock = reward_stock(l.icon); stock && l.amount > 0) s.*stock += l.amount;
 }
 
+bool reward_offer_takes(const engine::World& world, double x, double y) {
+    const obj_reklama* panel = world.first<obj_reklama>();
+    return panel && engine::point_distance(x, y, panel->x, panel->y) < obj_reklama::reach;
+}
+
 void open_reward_offer(engine::World& world) {
     const ob_sistem* s = find_sistem(world);
     if (!s || !(s->blok_rekl > 0) || world.exists<obj_reklama>()) return;

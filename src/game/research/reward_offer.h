@@ -50,6 +50,10 @@ private:
     void grant();
 };
 
+/// Whether a tap ending at this room point is the open reward panel's own: it grants there, and
+/// nothing beneath it takes the same tap.
+bool reward_offer_takes(const engine::World& world, double x, double y);
+
 /// Opens the panel of the pending offer, if there is one and no panel is open.
 void open_reward_offer(engine::World& world);
 

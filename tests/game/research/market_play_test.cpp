@@ -11,6 +11,8 @@
 #include "game/research/market.h"
 #include "game/research/reward_offer.h"
 #include "game/worldmap/corner_button.h"
+#include "game/worldmap/map_node.h"
+#include "game/worldmap/squad_marker.h"
 
 namespace holdout {
 namespace {
@@ -102,6 +104,55 @@ TEST(RewardPlay, TheMapsRewardButtonOpensAnOfferGrantedOnce) {
     g.run("wait 300");
     EXPECT_EQ(sistem(g.w()).drd_A1, 9);
     EXPECT_EQ(sistem(g.w()).blok_rekl, 0);
+}
+
+TEST(RewardPlay, TheTapThatTakesTheRewardSendsTheSquadNowhere) {
+    // Back from a place the squad's roads are on offer at once; a road's point lying under the
+    // offer took the same tap, and the squad drove off for half a day as the reward was taken.
+    testing::RealGame g("reward-road");
+    g.run("wait 300");
+    engine::World& w = g.w();
+    ob_sistem& s = sistem(w);
+    s.blok_rekl = 1;
+    g.run("scene rm_map_Osn");
+    g.run("wait 30");
+    open_reward_offer(w);
+    g.run("wait 10");
+    const obj_reklama* panel = w.first<obj_reklama>();
+    ASSERT_NE(panel, nullptr);
+    ob_osnmap_a* road = nullptr;
+    const ob_GPS_Otr* squad = w.first<ob_GPS_Otr>();
+    ASSERT_NE(squad, nullptr);
+    for (ob_osnmap_a& n : w.each<ob_osnmap_a>())
+        if (!n.bbox().contains(squad->x, squad->y)) road = &n;
+    ASSERT_NE(road, nullptr);
+    road->x = panel->x;
+    road->y = panel->y;
+    road->klik_GO = 1;
+    const double car_x = s.x_coor_car, car_y = s.y_coor_car;
+    g.tap_room(panel->x, panel->y);
+    g.run("wait 3");
+    EXPECT_EQ(s.blok_rekl, 0);
+    EXPECT_GE(s.rs_mt1, 50);
+    EXPECT_EQ(road->klik_GO, 1) << "the road under the offer was taken";
+    EXPECT_NE(w.first<ob_GPS_Otr>()->state(), MarkerState::driving);
+    EXPECT_EQ(s.x_coor_car, car_x);
+    EXPECT_EQ(s.y_coor_car, car_y);
+
+    // A tap away from the offer closes it, and is the map's as before.
+    s.blok_rekl = 1;
+    open_reward_offer(w);
+    g.run("wait 10");
+    panel = w.first<obj_reklama>();
+    ASSERT_NE(panel, nullptr);
+    road->x = panel->x + 400;
+    road->y = panel->y - 200;
+    road->klik_GO = 1;
+    g.tap_room(road->x, road->y);
+    g.run("wait 3");
+    EXPECT_FALSE(w.exists<obj_reklama>());
+    EXPECT_EQ(s.blok_rekl, 1);
+    EXPECT_EQ(s.x_coor_car, road->x);
 }
 
 TEST(RewardPlay, TheOfferIsOnePanelOnceItsHalvesHaveMet) {
