@@ -179,6 +179,9 @@ constexpr double arrow_marker_gap = 30;
 /// pixels.
 constexpr double soldier_half = 24, soldier_top = 150, arrow_soldier_gap = 8;
 constexpr Color arrow_red = Color::hex(0xd8433a), arrow_shadow = Color::hex(0x0e141b);
+/// A newcomer takes the arrow for a way to look out there: a tap this near its strokes (view
+/// pixels) glides the view until the sign stands this far inside the edge.
+constexpr double arrow_tap_grip = 30, arrow_glide_inside = 300;
 
 /// Half the width of a spawner's sign at its largest pulse.
 double sign_half(const engine::World& w) {
@@ -187,14 +190,21 @@ double sign_half(const engine::World& w) {
     return std::max(sheet->origin_x, sheet->width - sheet->origin_x) * sign_scale_most;
 }
 
-void draw_edge_arrow(engine::Draw& d, const engine::World& w, engine::Point sign, double half, double alpha) {
+/// Where the arrow towards a sign stands, in room pixels: its tip, the back of its strokes and
+/// their reach up and down from the tip.
+struct EdgeArrow {
+    double side = 0;  ///< -1 at the left edge, 1 at the right, 0 none (the sign is in view)
+    double tip_x = 0, tip_y = 0, back_x = 0, reach = 0;
+};
+
+EdgeArrow edge_arrow(const engine::World& w, engine::Point sign, double half) {
     const engine::Camera& cam = w.camera();
     const engine::Rect view = cam.view();
     const double k = cam.height / engine::Camera::rest_height;  // room pixels per view pixel
     double side = 0;
     if (sign.x + half < view.left) side = -1;
     if (sign.x - half > view.right) side = 1;
-    if (side == 0) return;
+    if (side == 0) return {};
     const double tip_x = side < 0 ? view.left + arrow_margin * k : view.right - arrow_margin * k;
     const double top = view.top + arrow_top * k, bottom = view.bottom - arrow_bottom * k;
     double tip_y = bottom > top ? std::clamp(sign.y - sign_middle_rise, top, bottom) : sign.y;
@@ -230,12 +240,19 @@ void draw_edge_arrow(engine::Draw& d, const engine::World& w, engine::Point sign
             moved = true;
         }
     }
-    // No plate under it: on a card it read as a button, and it takes no tap. The dark rim
-    // round its strokes keeps it plain over rust and rubble alike.
+    return {side, tip_x, tip_y, back_x, reach};
+}
+
+void draw_edge_arrow(engine::Draw& d, const engine::World& w, engine::Point sign, double half, double alpha) {
+    const EdgeArrow a = edge_arrow(w, sign, half);
+    if (a.side == 0) return;
+    const double k = w.camera().height / engine::Camera::rest_height;
+    // No plate under it: on a card it read as a button. The dark rim round its strokes keeps
+    // it plain over rust and rubble alike.
     for (const auto& [width, colour] :
          {std::pair{arrow_line + arrow_rim, arrow_shadow}, std::pair{arrow_line, arrow_red}}) {
-        d.line(back_x, tip_y - reach, tip_x, tip_y, width * k, colour, colour, alpha);
-        d.line(back_x, tip_y + reach, tip_x, tip_y, width * k, colour, colour, alpha);
+        d.line(a.back_x, a.tip_y - a.reach, a.tip_x, a.tip_y, width * k, colour, colour, alpha);
+        d.line(a.back_x, a.tip_y + a.reach, a.tip_x, a.tip_y, width * k, colour, colour, alpha);
     }
 }
 
@@ -258,6 +275,27 @@ engine::Rect ob_osn_Gener::panel_cover() const {
     const double top = panel_y - panel->origin_y, bottom = top + panel->height;
     return {cam.x + (centre - half) * to_room, cam.y + top * to_room, cam.x + (centre + half) * to_room,
             cam.y + bottom * to_room};
+}
+
+double ob_osn_Gener::edge_arrow_glide(double x, double y) const {
+    if (Start_V != static_cast<int>(WaveCycle::countdown)) return 0;
+    const engine::World& w = world();
+    const engine::Camera& cam = w.camera();
+    const double k = cam.height / engine::Camera::rest_height;
+    const engine::Rect view = cam.view();
+    for (int n = 1; n <= 4; ++n) {
+        if (Akt_V[n] != 1) continue;
+        const engine::Point at = sign_place(w, akt_x[n] + x_pgr[n], akt_y[n]);
+        const EdgeArrow a = edge_arrow(w, at, sign_half(w));
+        if (a.side == 0) continue;
+        const double grip = arrow_tap_grip * k;
+        const engine::Rect box{std::min(a.tip_x, a.back_x) - grip, a.tip_y - a.reach - grip,
+                               std::max(a.tip_x, a.back_x) + grip, a.tip_y + a.reach + grip};
+        if (!box.contains(x, y)) continue;
+        const double inside = arrow_glide_inside * k;
+        return a.side < 0 ? at.x - (view.left + inside) : at.x - (view.right - inside);
+    }
+    return 0;
 }
 
 bool ob_osn_Gener::on_warning_sign(double x, double y) const {

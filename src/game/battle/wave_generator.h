@@ -35,6 +35,9 @@ public:
     /// Where the countdown panel and the signs beside it cover the view's top, in room pixels;
     /// empty when they are not drawn.
     engine::Rect panel_cover() const;
+    /// How far (room px) the view glides to show the sign whose edge arrow lies at this room
+    /// point, 0 when no arrow is drawn there.
+    double edge_arrow_glide(double x, double y) const;
     /// Whether a room point lies on a spawner's warning sign as it is drawn now.
     bool on_warning_sign(double x, double y) const;
 

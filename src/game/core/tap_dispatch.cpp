@@ -226,6 +226,14 @@ bool dispatch_tap(engine::World& w, double x, double y) {
     const double near = view_h / 10;
     const double floor_near = view_h / 8;
 
+    // The arrow at the view's edge towards a spawner's sign beyond it looks like a way to look
+    // there, and it keeps clear of markers and soldiers: a tap on it glides the view to the sign.
+    for (const ob_osn_Gener& generator : w.each<ob_osn_Gener>()) {
+        if (const double glide = generator.edge_arrow_glide(x, y); glide != 0) {
+            target->skrol_x = glide;
+            return true;
+        }
+    }
     route(w, tap, near, floor_near);
     target->tap_taker = tap.taker;
     // A soldier who takes no order just now (climbing, in the car, asleep, already chosen)

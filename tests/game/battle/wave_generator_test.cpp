@@ -241,7 +241,7 @@ TEST(WaveGenerator, TheEdgeArrowClimbsOverTheMarkersAndPanelsAtItsEdge) {
     ASSERT_FALSE(arrow.empty()) << "the arrow points at the spawner beyond the edge";
     const engine::Rect view = w.camera().view();
     EXPECT_LT(arrow.left - view.left, 60) << "it stands at the left edge";
-    // It takes no tap, so it stands on no card, which would make it look like a button.
+    // It stands on no card, which would make it look like one of the bar's buttons.
     for (const engine::DrawRequest& r : w.draw_list().requests()) {
         if (r.kind == engine::DrawRequest::Kind::sprite && r.space == engine::Space::room &&
             r.sprite.sheet == sheets::ui_card) {
@@ -261,6 +261,27 @@ TEST(WaveGenerator, TheEdgeArrowClimbsOverTheMarkersAndPanelsAtItsEdge) {
             ++markers;
         }
     EXPECT_GE(markers, 1) << "a marker stands at the same edge";
+}
+
+TEST(WaveGenerator, ATapOnTheEdgeArrowGlidesTheViewToTheSign) {
+    // A newcomer took the arrow for a way to look out there and tapped it: nothing happened.
+    testing::RealGame g("edge-arrow-tap");
+    g.enter("rm_maps_102");
+    g.run("wait 120");
+    engine::World& w = g.w();
+    const engine::Rect arrow = edge_arrow_box(w, 0);
+    ASSERT_FALSE(arrow.empty()) << "the arrow points at the spawner beyond the left edge";
+    const double left_before = w.camera().view().left;
+    // Beside it, on the bare street, a tap moves nothing.
+    g.tap_room(arrow.right + 150, arrow.top - 100);
+    g.run("wait 60");
+    EXPECT_EQ(w.camera().view().left, left_before);
+    g.tap_room((arrow.left + arrow.right) / 2, (arrow.top + arrow.bottom) / 2);
+    g.run("wait 90");
+    EXPECT_LT(w.camera().view().left, left_before - 400) << "the view glided towards the sign";
+    EXPECT_TRUE(edge_arrow_box(w, 0).empty()) << "the sign is in view, so no arrow points at it";
+    EXPECT_EQ(w.first<ob_sis_boi>()->aktiv_id.get(), nullptr) << "the tap picked nobody";
+    EXPECT_EQ(w.first<ob_osn_Gener>()->Start_V, static_cast<int>(WaveCycle::countdown)) << "the night still waits";
 }
 
 TEST(WaveGenerator, TheEdgeArrowFindsItsPlaceInAZoomedViewDraggedAlongTheFarm) {
