@@ -212,14 +212,17 @@ void draw_locked_marker_icon(engine::Draw& d, MarkerIcon icon, double x, double 
     const Pen p{d, x, y, scale, alpha};
     p.rect(-half, -half, half, half, plate);
     p.rect(-half, -half, half, half, locked_grey, true);
-    // The sign dim behind a padlock: shackle over a body with its keyhole.
-    draw_sign(Pen{d, x, y, scale, alpha * 0.3}, icon);
-    p.line(-6, -4, -6, -11, 3, locked_grey);
-    p.line(6, -4, 6, -11, 3, locked_grey);
-    p.line(-6, -11, 0, -15, 3, locked_grey);
-    p.line(6, -11, 0, -15, 3, locked_grey);
-    p.rect(-11, -4, 11, 12, locked_grey);
-    p.rect(-2, 0, 2, 7, plate);
+    // The sign dimmed but plain, with a small padlock in its corner: a padlock filling the
+    // plate told nothing of what spot it was, and beside a wall spot it read as that wall locked.
+    draw_sign(Pen{d, x - 4 * scale, y - 4 * scale, scale * 0.8, alpha * 0.55}, icon);
+    const Pen lock{d, x + 12 * scale, y + 11 * scale, scale * 0.55, alpha};
+    lock.rect(-15, -19, 15, 16, plate);
+    lock.line(-6, -4, -6, -11, 3, locked_grey);
+    lock.line(6, -4, 6, -11, 3, locked_grey);
+    lock.line(-6, -11, 0, -15, 3, locked_grey);
+    lock.line(6, -11, 0, -15, 3, locked_grey);
+    lock.rect(-11, -4, 11, 12, locked_grey);
+    lock.rect(-2, 0, 2, 7, plate);
 }
 
 void draw_buried_post(engine::Draw& d, bool roof, double x, double y, double scale, double alpha) {

@@ -209,6 +209,14 @@ TEST(TapMarkers, ATrapSpotWithNothingToBuildLooksLockedButStillSendsTheSoldier) 
                 rims.push_back(q.rect.color);
         ASSERT_EQ(rims.size(), 1u);
         EXPECT_EQ(rims[0], c.locked ? grey : amber);
+        // Locked or not, its spikes say what spot it is: a padlock filling the plate, beside a
+        // wall spot, read as that wall locked.
+        int spikes = 0;
+        for (const engine::DrawRequest& q : r.room.w().draw_list().requests())
+            if (q.kind == engine::DrawRequest::Kind::line && q.line.from == engine::Color::hex(0xf2efe6) &&
+                q.line.alpha >= 0.5 && std::abs(q.line.x1 - 400) < tap_marker_half)
+                ++spikes;
+        EXPECT_EQ(spikes, 8) << "four spikes of two strokes each, plain to see";
         // The tap still sends him: the spot's rules stay, only its look says there is nothing yet.
         ob_Unit_A& soldier = r.room.w().create<ob_Unit_A>(1000, 725);
         r.markers()[0]->Aktiv_Klik = 1;
