@@ -56,15 +56,20 @@ TEST(MarketPlay, TwoFuelPurchasesThenARefusal) {
     EXPECT_FALSE(w.exists<ob_rinok>());
 }
 
-TEST(RewardPlay, TheMapsRewardButtonOpensAnOfferGrantedOnce) {
-    testing::RealGame g("reward-play");
+/// The world map opened with an offer of this kind pending, as the last departure left it.
+void map_with_offer(testing::RealGame& g, double kind) {
     g.run("wait 300");
-    engine::World& w = g.w();
-    ob_sistem& s = sistem(w);
-    s.blok_rekl = 3;  // left by the last departure
-    s.drd_A1 = 4;
+    sistem(g.w()).blok_rekl = kind;
     g.run("scene rm_map_Osn");
     g.run("wait 30");
+}
+
+TEST(RewardPlay, TheMapsRewardButtonOpensAnOfferGrantedOnce) {
+    testing::RealGame g("reward-play");
+    map_with_offer(g, 3);
+    engine::World& w = g.w();
+    ob_sistem& s = sistem(w);
+    s.drd_A1 = 4;
     const auto reward_button = [&]() -> ob_map_koordnt* {
         for (ob_map_koordnt& b : w.each<ob_map_koordnt>())
             if (b.kind() == CornerKind::reward) return &b;
@@ -110,12 +115,9 @@ TEST(RewardPlay, TheTapThatTakesTheRewardSendsTheSquadNowhere) {
     // Back from a place the squad's roads are on offer at once; a road's point lying under the
     // offer took the same tap, and the squad drove off for half a day as the reward was taken.
     testing::RealGame g("reward-road");
-    g.run("wait 300");
+    map_with_offer(g, 1);
     engine::World& w = g.w();
     ob_sistem& s = sistem(w);
-    s.blok_rekl = 1;
-    g.run("scene rm_map_Osn");
-    g.run("wait 30");
     open_reward_offer(w);
     g.run("wait 10");
     const obj_reklama* panel = w.first<obj_reklama>();
@@ -159,11 +161,8 @@ TEST(RewardPlay, TheOfferIsOnePanelOnceItsHalvesHaveMet) {
     // The halves close in from the sides; once the offer shows, no plate edge may run down its
     // middle, through the headline, the stock lines and the crate.
     testing::RealGame g("reward-panel");
-    g.run("wait 300");
+    map_with_offer(g, 3);
     engine::World& w = g.w();
-    sistem(w).blok_rekl = 3;
-    g.run("scene rm_map_Osn");
-    g.run("wait 30");
     open_reward_offer(w);
     g.run("wait 30");
     const obj_reklama* panel = w.first<obj_reklama>();
