@@ -39,6 +39,8 @@ constexpr double product_dx = 50, product_drop = 4, product_gap = 36, arrow_from
 /// down onto it and lights, and stays down this many frames after the finger lifts, so that a
 /// quick tap is seen too.
 constexpr double key_lift = 10, press_frames = 6;
+/// The "tap to start" corner keeps this far in from the card's right and bottom edges.
+constexpr double start_hint_inset = 28;
 /// The pressed face's light: the lamp colour at this strength, this far inside the plate's edge.
 constexpr double press_glow = 0.16, press_inset = 6;
 /// The key's side: a dark amber under the face's rim, with a darker foot.
@@ -622,6 +624,15 @@ void ob_pp_plan::draw_card(engine::Draw& d, double x, double y, double alpha) {
         draw_stock_icon(d, card.nr_dp1, r.left + 44, y + 40, 0.7, alpha);
         draw_figure(d, r.left + 72, y + 40, whole_text(amount) + "  (" + whole_text(stock) + ")", fonts::body_bold,
                     engine::HAlign::left, alpha);
+    }
+    // The card itself starts the order: a newcomer set the amount with the buttons below and
+    // waited for it to begin. Its corner says so.
+    if (pressable()) {
+        engine::TextStyle hint =
+            text_style(fonts::small, engine::HAlign::right, engine::VAlign::bottom, palette::lamp, alpha);
+        hint.box_width = r.width() / 2 - start_hint_inset;
+        // TRANSLATORS: in the corner of a production card, which starts the order when tapped
+        d.text(r.right - start_hint_inset, y + half_h * k - key_lift - start_hint_inset / 2, tr("tap to start"), hint);
     }
     if (!help.empty() && Aktiv_D == 0) draw_tip(d, world().camera().view(), help, alpha);
 }

@@ -368,6 +368,7 @@ TEST(ProductionPlay, AnOpenRecipeCardIsOneKeyThatGoesDownWhenPressed) {
         ob_osn_str& b = c.generator ? static_cast<ob_osn_str&>(camp.build<str_energ>()) : camp.build<str_verstak>();
         ASSERT_TRUE(open_production_panel(w, b));
         camp.run("wait 20");
+        camp.keep_picture("recipe-card-" + std::to_string(static_cast<int>(c.code)) + ".png");
         const ob_pp_plan* card = camp.recipe(c.code);
         ASSERT_NE(card, nullptr);
         ASSERT_EQ(card->blok_przv > 0, c.locked);
@@ -405,6 +406,21 @@ TEST(ProductionPlay, AnOpenRecipeCardIsOneKeyThatGoesDownWhenPressed) {
                    std::abs(l.y1 - (icon->top + icon->bottom) / 2) < 12;
         });
         EXPECT_EQ(arrow, !c.locked) << "an arrow leads to the product of an open card";
+        // Its corner says that the card starts the order (a newcomer set the amount and waited);
+        // a locked card says nothing of it.
+        std::optional<engine::Rect> hint;
+        for (const engine::DrawRequest& r : w.draw_list().requests())
+            if (r.kind == engine::DrawRequest::Kind::text && r.text.text == "tap to start" &&
+                whole.contains((r.text.layout.bounds.left + r.text.layout.bounds.right) / 2,
+                               (r.text.layout.bounds.top + r.text.layout.bounds.bottom) / 2))
+                hint = r.text.layout.bounds;
+        EXPECT_EQ(hint.has_value(), !c.locked);
+        if (hint) {
+            EXPECT_TRUE(rest.contains(hint->left, hint->top) && rest.contains(hint->right, hint->bottom))
+                << "it stays on the card's face";
+            EXPECT_FALSE(hint->overlaps(*icon)) << "it lies on the product's icon";
+            EXPECT_GT(hint->left, (rest.left + rest.right) / 2) << "in the right half, clear of what it takes";
+        }
 
         // Pressed, the face goes down onto its side and lights; let go, it comes up again.
         const engine::Point at = w.room_to_window(card->x, card->y);
