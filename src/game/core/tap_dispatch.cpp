@@ -47,17 +47,6 @@ Layer* hit(engine::World& w, double cx, double cy, double radius, const Tap& tap
     return w.nearest<Layer>(tap.x, tap.y);
 }
 
-/// Whether this tap repeats the one before it, on its spot and at once, and the target came on
-/// screen between the two: the call-wave button that has turned into the battle menu, the bar
-/// back under the knowledge base's cancel, the battle bar in place of a soldier's bar gone.
-bool came_under_finger(const engine::World& w, const osn_knop& target) {
-    const engine::World::TapSeen& before = w.tap_before();
-    const engine::World::TapSeen& now = w.last_tap();
-    if (target.shown_frame == 0 || !before.seen || target.shown_frame <= before.frame) return false;
-    if (static_cast<double>(now.frame - before.frame) > double_tap_seconds * w.frame_rate()) return false;
-    return engine::point_distance(before.view_x, before.view_y, now.view_x, now.view_y) <= same_spot;
-}
-
 /// The button takes the click, unless it came under the finger after the press.
 void take_click(engine::World& w, osn_knop& target, Tap& tap) {
     // A bar or a card that changes between press and release (a soldier dies and his bar
@@ -65,7 +54,8 @@ void take_click(engine::World& w, osn_knop& target, Tap& tap) {
     // tap was aimed at what was drawn there when it pressed, so the new one does not
     // take it, and nothing under it does either. Nor does one that came under the spot of
     // the tap just before, a moment ago: a quick second tap was meant for the first.
-    if ((tap.pressed_before > 0 && target.serial() >= tap.pressed_before) || came_under_finger(w, target)) {
+    if ((tap.pressed_before > 0 && target.serial() >= tap.pressed_before) ||
+        repeats_earlier_tap(w, target.shown_frame)) {
         tap.taken = tap.dropped = true;
         return;
     }
@@ -200,6 +190,20 @@ void route(engine::World& w, Tap& tap, double near, double floor_near) {
 }
 
 }  // namespace
+
+bool quick_repeat_tap(const engine::World& w) {
+    const engine::World::TapSeen& before = w.tap_before();
+    const engine::World::TapSeen& now = w.last_tap();
+    if (!before.seen) return false;
+    if (static_cast<double>(now.frame - before.frame) > double_tap_seconds * w.frame_rate()) return false;
+    return engine::point_distance(before.view_x, before.view_y, now.view_x, now.view_y) <= same_spot;
+}
+
+// The call-wave button that has turned into the battle menu, the bar back under the knowledge
+// base's cancel, the battle bar in place of a soldier's bar gone.
+bool repeats_earlier_tap(const engine::World& w, std::uint64_t shown_frame) {
+    return shown_frame > 0 && shown_frame > w.tap_before().frame && quick_repeat_tap(w);
+}
 
 bool dispatch_tap(engine::World& w, double x, double y) {
     osn_sis_mb* target = w.first<osn_sis_mb>();

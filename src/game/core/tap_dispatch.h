@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 // The tap dispatch of the global state: a tap anywhere goes to at most one target, chosen by
 // tap layer and by distance, and that target learns of it by its click flag.
 
@@ -18,6 +20,12 @@ bool dispatch_tap(engine::World& world, double x, double y);
 /// Whether a tap at this room point lies on an open settings or difficulty button, which takes
 /// its touches on its own picture, also under a dialogue.
 bool tap_on_menu_button(engine::World& world, double x, double y);
+
+/// Whether the tap being delivered repeats the one before it, on its spot and at once.
+bool quick_repeat_tap(const engine::World& world);
+/// Whether the tap being delivered is such a repeat while what it lands on came on screen
+/// between the two (at frame `shown_frame`; 0 unknown): it was meant for what stood there first.
+bool repeats_earlier_tap(const engine::World& world, std::uint64_t shown_frame);
 
 /// The soldier a tap at this room point would select now, by the same layers and distances;
 /// none when the tap would go to something else, be dropped, or only wake a sleeper.

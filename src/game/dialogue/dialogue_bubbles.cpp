@@ -207,6 +207,7 @@ void ob_chat_otvet::step() {
         destroy();
         return;
     }
+    if (shown_frame == 0 && fade.shown()) shown_frame = world().frame_number();
     if (Aktiv_Klik == 1 && !bubbles_scrolling(world())) {
         if (ob_sistem* s = find_sistem(world())) s->Klass_4 = InterfaceCue::tap;
         Aktiv_Klik = 2;

@@ -89,6 +89,9 @@ public:
     double anchor_x = 0, anchor_y = 0;   ///< anchor on the layout, kept up to date as drawn
     engine::Handle<ob_osn_chat> runner;  ///< the dialogue it answers
     DialogueFade fade;
+    /// The frame it was first shown in whole, 0 before: input bookkeeping, not a field, which
+    /// tells a tap aimed at it from one that began before it was there.
+    std::uint64_t shown_frame = 0;
 
     void step() override;
     void draw(engine::Draw& d) override;

@@ -13,6 +13,7 @@
 #include "game/core/settings_menu.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
+#include "game/core/tap_dispatch.h"
 #include "game/dialogue/dialogue_bubbles.h"
 #include "game/dialogue/dialogue_content.h"
 #include "game/dialogue/speakers.h"
@@ -215,7 +216,23 @@ void ob_osn_chat::squad_action_step() {
 }
 
 void ob_osn_chat::on_input(const engine::InputEvent& e) {
+    if (e.kind == engine::InputEvent::Kind::press) pressed_frame_ = world().frame_number();
     if (e.kind != engine::InputEvent::Kind::tap) return;
+    // A player busy with the bar when the last soldier fell tapped on, and the answer that came
+    // up under his finger took it: the evacuation, which cannot be undone. An answer takes only
+    // a tap that began once it was shown, and none of a run of quick taps on its spot that
+    // began before it was.
+    const engine::World& w = world();
+    if (!quick_repeat_tap(w))
+        taps_since_ = w.last_tap().frame;
+    else if (taps_since_ == 0)
+        taps_since_ = w.tap_before().frame;
+    if (const ob_chat_otvet* b = answer_at(e.view_x, e.view_y);
+        b && (pressed_frame_ == 0 || pressed_frame_ < b->shown_frame || taps_since_ < b->shown_frame)) {
+        x_hl = e.view_x;
+        y_hl = e.view_y;
+        return;
+    }
     take_tap(e.view_x, e.view_y);
 }
 

@@ -100,6 +100,13 @@ public:
     bool ignores_tap(double view_x, double view_y) const;
 
 private:
+    /// The frame the finger last went down in while the runner stood, 0 before: a tap whose
+    /// press it never saw began before the dialogue came up.
+    std::uint64_t pressed_frame_ = 0;
+    /// The frame of the first tap of the run of quick taps on one spot that the last tap
+    /// belongs to, 0 before any.
+    std::uint64_t taps_since_ = 0;
+
     void opening_step();
     bool another_shown() const;
     void start_pause();

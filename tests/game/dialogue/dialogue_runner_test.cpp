@@ -106,6 +106,62 @@ TEST(DialogueRunner, ATapThePausedRoomCannotTakeShowsTheRefusalMark) {
     EXPECT_FALSE(tap(800, 150));
 }
 
+TEST(DialogueRunner, AnAnswerTakesNoTapThatBeganBeforeItWasShown) {
+    // A player tapping away at the bar when his last soldier fell chose the evacuation that
+    // came up under his finger before he had read it. The battle menu's answers stand where
+    // the bar's buttons do; "Keep fighting" closes it.
+    testing::RealGame g("answer-under-finger");
+    g.enter("rm_maps_102");
+    g.run("wait 60");
+    engine::World& w = g.w();
+    const auto keep_fighting = [&]() -> const ob_chat_otvet* {
+        for (const ob_chat_otvet& b : w.each<ob_chat_otvet>())
+            if (b.text_osn == "Keep fighting") return &b;
+        return nullptr;
+    };
+    // Chosen: clicked or already closing, or the dialogue gone.
+    const auto chosen = [&] {
+        for (const ob_chat_otvet& b : w.each<ob_chat_otvet>())
+            if (b.Aktiv_Klik > 0 || b.Aktiv_D == 2) return true;
+        return !w.exists<ob_osn_chat>();
+    };
+    const std::string spot = "800 827";  // where "Keep fighting" comes up at 1600x900
+
+    // A run of quick taps on its spot from before it came up until long after: none is taken.
+    g.run("dialogue 601");
+    for (int k = 0; k < 12; ++k) {
+        g.run("tap " + spot);
+        g.run("wait 6");
+    }
+    ASSERT_NE(keep_fighting(), nullptr);
+    EXPECT_GT(keep_fighting()->shown_frame, 0u) << "it is shown";
+    EXPECT_FALSE(chosen()) << "a tap of the run chose it";
+
+    // After a pause the same spot takes a tap of its own.
+    g.run("wait 40");
+    g.run("tap " + spot);
+    g.run("wait 5");
+    EXPECT_TRUE(chosen()) << "a tap that began once it was shown";
+}
+
+TEST(DialogueRunner, APressWhileAnAnswerFadesInIsNoTapOnIt) {
+    testing::RealGame g("answer-press-in-fade");
+    g.enter("rm_maps_102");
+    g.run("wait 60");
+    engine::World& w = g.w();
+    g.run("dialogue 601");
+    g.run("wait 14");  // the page is built, its answers fade in
+    g.run("press 800 827");
+    g.run("wait 12");
+    g.run("release");
+    g.run("wait 5");
+    ASSERT_TRUE(w.exists<ob_osn_chat>());
+    for (const ob_chat_otvet& b : w.each<ob_chat_otvet>()) {
+        EXPECT_GT(b.shown_frame, 0u) << "shown by the release";
+        EXPECT_TRUE(b.Aktiv_Klik == 0 && b.Aktiv_D != 2) << "the press came before the answer was shown";
+    }
+}
+
 TEST(DialogueRunner, AStepWithoutContentClosesInsteadOfPausingForGood) {
     DialogueRoom r;
     Crate& crate = r.w().create<Crate>(0, 0);
