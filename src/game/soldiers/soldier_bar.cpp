@@ -230,7 +230,9 @@ void ob_menu_un::watch_context(ob_osn_Un_pex& u) {
             }
         }
     }
-    if (u.osn_zaval == 1) n_ris = icon_debris;
+    // The shovel only while the pile still takes work where he stands, as its tap needs: one a
+    // comrade cleared before he got there left him a shovel that took taps and did nothing.
+    if (u.osn_zaval == 1 && work_place_here(world(), u.x, u.y)) n_ris = icon_debris;
     if (u.rabota == 1) n_ris = icon_working;
 }
 

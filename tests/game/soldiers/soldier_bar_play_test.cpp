@@ -125,6 +125,10 @@ TEST(SoldierBarPlay, ASoldierSentToADebrisPileClearsItWithHisTool) {
     ASSERT_NE(pile, nullptr);
     for (int i = 0; i < 3000 && u.rabota == 0; ++i) n.frames(1);
     EXPECT_EQ(u.rabota, 2) << "he waits at the pile while the night is quiet";
+    n.select();
+    ASSERT_NE(n.button(SoldierCard::context), nullptr);
+    EXPECT_EQ(n.button(SoldierCard::context)->n_ris, 13) << "the shovel over the pile";
+    n.tap_button(SoldierCard::deselect);
     // The next-wave button ends the quiet start; then he sets to work.
     for (ob_tichina& quiet : n.w().each<ob_tichina>()) quiet.Aktiv_D = 2;
     for (int i = 0; i < 3000 && pile->prc_str == 0; ++i) n.frames(1);
@@ -137,6 +141,28 @@ TEST(SoldierBarPlay, ASoldierSentToADebrisPileClearsItWithHisTool) {
     for (int i = 0; i < 600 && u.rabota == 1; ++i) n.frames(1);
     EXPECT_EQ(u.rabota, 0);
     EXPECT_EQ(u.osn_zaval, 0);
+}
+
+TEST(SoldierBarPlay, AtAPileAComradeClearedFirstTheSoldierBarShowsNoShovel) {
+    // Sent to a pile that another soldier cleared before he got there, he kept its shovel on
+    // his bar, and taps on it did nothing at all.
+    Night n;
+    ob_osn_Un_pex& u = n.soldier();
+    n.select();
+    ob_tock_kk* marker = nullptr;
+    for (ob_tock_kk& m : n.w().each<ob_tock_kk>())
+        if (m.zaval == 1 && (!marker || std::abs(m.x - u.x) < std::abs(marker->x - u.x))) marker = &m;
+    ASSERT_NE(marker, nullptr);
+    const double px = marker->x, py = marker->y;
+    n.tap_room(px, py - 25);
+    for (int i = 0; i < 3000 && u.rabota == 0; ++i) n.frames(1);
+    ASSERT_EQ(u.rabota, 2) << "he waits at the pile";
+    for (ob_osn_intr& p : n.w().each<ob_osn_intr>())
+        if (std::abs(p.x - px) < 60 && std::abs(p.y - py) < 60) p.prc_str = p.tm_str;  // a comrade's work
+    n.run("wait 30");
+    n.select();
+    ASSERT_NE(n.button(SoldierCard::context), nullptr);
+    EXPECT_NE(n.button(SoldierCard::context)->n_ris, 13) << "a shovel over a pile that is gone";
 }
 
 TEST(SoldierBarPlay, InTheShelterTheSoldierAtABuildingSpotOpensTheBuildPanel) {
