@@ -77,6 +77,8 @@ constexpr double figure_height = 150, hidden_figure = 90;
 constexpr double up_chevron_half = 20, up_chevron_rise = 12, up_chevron_gap = 8;
 // In front of the wave panel and the note under it, which would otherwise hide it.
 constexpr double depth_over_panel = -1001;
+// In front of walls, turrets and the tap markers (-300), behind the bars and the panels.
+constexpr double depth_grenade_words = -310;
 
 }  // namespace
 
@@ -207,11 +209,15 @@ void ob_osn_Un_pex::draw_grenade_window(engine::Draw& d) {
     // TRANSLATORS: over the band ahead of a soldier with an armed grenade
     const std::string words = world().texts().tr("he throws at the first monster here");
     const double words_x = (r.left + r.right) / 2, words_y = floor - window_tick - 4;
+    d.lift_since(start, depth_marks);
+    // The words stand in front of the room: a wall put up on the band hid their end, and a
+    // post's marker on it their middle.
+    const std::size_t words_start = d.recorded();
     st.color = grenade_shade;
     d.text(words_x + 1, words_y + 1, words, st);
     st.color = grenade_amber;
     d.text(words_x, words_y, words, st);
-    d.lift_since(start, depth_marks);
+    d.lift_since(words_start, depth_grenade_words);
 }
 
 void ob_osn_Un_pex::draw_above_view_sign(engine::Draw& d) {

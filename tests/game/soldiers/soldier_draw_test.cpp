@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,8 +14,10 @@
 #include <assets/sheet_ids.h>
 
 #include "engine/world.h"
+#include "game/battle/tap_marker.h"
 #include "game/core/sistem.h"
 #include "game/real_game.h"
+#include "game/shelter/light.h"
 #include "game/soldiers/soldier.h"
 #include "game/soldiers/soldier_bars.h"
 #include "game/test_room.h"
@@ -237,6 +240,38 @@ TEST(SoldierDrawing, AnArmedGrenadeShowsTheFloorAheadWhereAMonsterDrawsItsThrow)
         EXPECT_EQ(r.right, c.left + 250);
         EXPECT_TRUE(r.top < 955 && r.bottom > 955) << "on his floor";
     }
+}
+
+TEST(SoldierDrawing, TheGrenadeBandsWordsStandInFrontOfAMarkerOnTheBand) {
+    // A wall put up on the band hid the words' end, and a post's marker on it their middle:
+    // the words are drawn after both.
+    testing::TestRoom room;
+    auto& w = room.w();
+    w.create<ob_sistem>(0, 0);
+    ob_sis_Svet& light = w.create<ob_sis_Svet>(0, 0);
+    light.register_point(1, 1225, 1000);  // its plate comes up to where the words stand
+    light.aktv_tkk = 1;
+    auto& u = w.create<ob_Unit_A>(1000, 955);
+    u.Aktiv_RGA = 1;
+    u.razv = 1;
+    u.Cik_Ak = 62;
+    u.tm_rgkntr = 30;
+    room.frames(30);
+    const ob_tock_kk* marker = w.first<ob_tock_kk>();
+    ASSERT_NE(marker, nullptr);
+    const engine::Rect m = marker->drawn_box();
+    std::optional<std::size_t> words, plate;
+    const auto& list = w.draw_list().requests();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const engine::DrawRequest& r = list[i];
+        if (r.kind == engine::DrawRequest::Kind::text && r.text.text == "he throws at the first monster here") {
+            ASSERT_TRUE(r.text.layout.bounds.overlaps(m)) << "the marker stands on the words";
+            words = i;
+        }
+        if (r.kind == engine::DrawRequest::Kind::rect && m.contains(r.rect.rect.left, r.rect.rect.top)) plate = i;
+    }
+    ASSERT_TRUE(words && plate);
+    EXPECT_GT(*words, *plate) << "the marker's plate is drawn over the words";
 }
 
 TEST(SoldierDrawing, SoldiersStandingTogetherShowTheirBarsInRowsOverThemselves) {
