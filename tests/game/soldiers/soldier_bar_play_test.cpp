@@ -60,6 +60,14 @@ struct Night : testing::RealGame {
         tap_figure(soldier());
         run("wait 20");
     }
+    /// While soldier 1 is picked: the marker of the post on a debris pile nearest him, or null.
+    ob_tock_kk* nearest_pile_marker() {
+        const double x = soldier().x;
+        ob_tock_kk* nearest = nullptr;
+        for (ob_tock_kk& m : w().each<ob_tock_kk>())
+            if (m.zaval == 1 && (!nearest || std::abs(m.x - x) < std::abs(nearest->x - x))) nearest = &m;
+        return nearest;
+    }
 };
 
 TEST(SoldierBarPlay, TheContextButtonOpensTheBuildPanelAtABuildingSpotAndTheSoldierBuildsThere) {
@@ -113,9 +121,7 @@ TEST(SoldierBarPlay, ASoldierSentToADebrisPileClearsItWithHisTool) {
     Night n;
     ob_osn_Un_pex& u = n.soldier();
     n.select();
-    ob_tock_kk* marker = nullptr;
-    for (ob_tock_kk& m : n.w().each<ob_tock_kk>())
-        if (m.zaval == 1 && (!marker || std::abs(m.x - u.x) < std::abs(marker->x - u.x))) marker = &m;
+    ob_tock_kk* marker = n.nearest_pile_marker();
     ASSERT_NE(marker, nullptr) << "no debris pile at a post of this location";
     const double px = marker->x, py = marker->y;
     n.tap_room(px, py - 25);
@@ -149,9 +155,7 @@ TEST(SoldierBarPlay, AtAPileAComradeClearedFirstTheSoldierBarShowsNoShovel) {
     Night n;
     ob_osn_Un_pex& u = n.soldier();
     n.select();
-    ob_tock_kk* marker = nullptr;
-    for (ob_tock_kk& m : n.w().each<ob_tock_kk>())
-        if (m.zaval == 1 && (!marker || std::abs(m.x - u.x) < std::abs(marker->x - u.x))) marker = &m;
+    ob_tock_kk* marker = n.nearest_pile_marker();
     ASSERT_NE(marker, nullptr);
     const double px = marker->x, py = marker->y;
     n.tap_room(px, py - 25);
