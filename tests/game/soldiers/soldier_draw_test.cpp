@@ -185,6 +185,15 @@ TEST(SoldierDrawing, ASmallMagazineReadsAsARowOfRoundsNotAsHealth) {
     EXPECT_EQ(cell_lines(), (std::vector<double>{976 + 16, 976 + 32})) << "evenly across the bar";
 }
 
+/// Puts a soldier in the given action state facing `facing` (1 right, -1 left), his grenade
+/// armed or not, drawn as he stands once his step has run: the look-ahead waits for its count.
+void hold_grenade(ob_Unit_A& u, double armed, double state, double facing) {
+    u.Aktiv_RGA = armed;
+    u.razv = facing;
+    u.Cik_Ak = state;
+    u.tm_rgkntr = 30;
+}
+
 TEST(SoldierDrawing, AnArmedGrenadeShowsTheFloorAheadWhereAMonsterDrawsItsThrow) {
     testing::TestRoom room;
     auto& w = room.w();
@@ -217,11 +226,7 @@ TEST(SoldierDrawing, AnArmedGrenadeShowsTheFloorAheadWhereAMonsterDrawsItsThrow)
     for (const Case c : {Case{0, 62, 1, 0}, Case{1, 0, 1, 0}, Case{1, 501, -1, 0}, Case{1, 45, 1, 0},
                          Case{1, 62, 1, 1100}, Case{1, 62, -1, 650}, Case{1, 57, -1, 650}}) {
         SCOPED_TRACE(::testing::Message() << "armed " << c.armed << " state " << c.state << " facing " << c.facing);
-        u.Aktiv_RGA = c.armed;
-        u.razv = c.facing;
-        u.Cik_Ak = c.state;
-        // Drawn as he stands once his step has run: the look-ahead waits for its count.
-        u.tm_rgkntr = 30;
+        hold_grenade(u, c.armed, c.state, c.facing);
         room.frames(1);
         ASSERT_EQ(u.razv, c.facing);
         const engine::Rect r = band();
@@ -251,11 +256,7 @@ TEST(SoldierDrawing, TheGrenadeBandsWordsStandInFrontOfAMarkerOnTheBand) {
     ob_sis_Svet& light = w.create<ob_sis_Svet>(0, 0);
     light.register_point(1, 1225, 1000);  // its plate comes up to where the words stand
     light.aktv_tkk = 1;
-    auto& u = w.create<ob_Unit_A>(1000, 955);
-    u.Aktiv_RGA = 1;
-    u.razv = 1;
-    u.Cik_Ak = 62;
-    u.tm_rgkntr = 30;
+    hold_grenade(w.create<ob_Unit_A>(1000, 955), 1, 62, 1);  // armed, firing at his post
     room.frames(30);
     const ob_tock_kk* marker = w.first<ob_tock_kk>();
     ASSERT_NE(marker, nullptr);
