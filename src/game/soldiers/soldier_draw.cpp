@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/draw_list.h"
+#include "engine/text_layout.h"
 #include "engine/world.h"
 #include "game/battle/wave_generator.h"
 #include "game/core/tap_dispatch.h"
@@ -79,6 +80,8 @@ constexpr double up_chevron_half = 20, up_chevron_rise = 12, up_chevron_gap = 8;
 constexpr double depth_over_panel = -1001;
 // In front of walls, turrets and the tap markers (-300), behind the bars and the panels.
 constexpr double depth_grenade_words = -310;
+// The gap kept between the band's words and the view's edge.
+constexpr double words_margin = 8;
 
 }  // namespace
 
@@ -208,7 +211,14 @@ void ob_osn_Un_pex::draw_grenade_window(engine::Draw& d) {
     st.valign = engine::VAlign::bottom;
     // TRANSLATORS: over the band ahead of a soldier with an armed grenade
     const std::string words = world().texts().tr("he throws at the first monster here");
-    const double words_x = (r.left + r.right) / 2, words_y = floor - window_tick - 4;
+    double words_x = (r.left + r.right) / 2;
+    const double words_y = floor - window_tick - 4;
+    // By the view's edge the band runs out of sight, but its words stay whole inside the view.
+    if (const engine::FontInfo* font = d.fonts().get(st.font)) {
+        const engine::Rect view = world().camera().view();
+        const double half = engine::layout_text(*font, st.font, 0, 0, words, st).bounds.width() / 2 + words_margin;
+        if (view.width() > 2 * half) words_x = std::clamp(words_x, view.left + half, view.right - half);
+    }
     d.lift_since(start, depth_marks);
     // The words stand in front of the room: a wall put up on the band hid their end, and a
     // post's marker on it their middle.

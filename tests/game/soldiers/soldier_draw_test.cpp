@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include <assets/font_ids.h>
 #include <assets/sheet_ids.h>
 
 #include "engine/world.h"
@@ -244,6 +245,55 @@ TEST(SoldierDrawing, AnArmedGrenadeShowsTheFloorAheadWhereAMonsterDrawsItsThrow)
         EXPECT_EQ(r.left, c.left);
         EXPECT_EQ(r.right, c.left + 250);
         EXPECT_TRUE(r.top < 955 && r.bottom > 955) << "on his floor";
+    }
+}
+
+TEST(SoldierDrawing, TheGrenadeBandsWordsStayInsideTheViewByItsEdge) {
+    // Facing the view's edge close by, his band runs out of sight; its words ran off the
+    // window mid-word. They move in whole; the band keeps its place.
+    struct WordsRoom : testing::TestRoom {
+        engine::FontTable fonts;  // every face 10 px a character, so that the words have a width
+        WordsRoom() {
+            for (int i = 0; i <= static_cast<int>(fonts::small_bold); ++i) {
+                engine::FontInfo f;
+                f.size = 16;
+                f.line_height = 20;
+                f.ascent = 15;
+                f.fallback_advance = 10;
+                fonts.add(f);
+            }
+            engine::WorldSetup setup;
+            setup.fonts = &fonts;
+            setup.seed = 7;
+            world = testing::world_in_empty_room(scenes, std::move(setup), 4000, 2000);
+        }
+    } room;
+    auto& w = room.w();
+    const engine::Rect view = w.camera().view();
+    for (const double facing : {1.0, -1.0}) {
+        SCOPED_TRACE(facing);
+        const double at = facing > 0 ? view.right - 150 : view.left + 150;
+        auto& u = w.create<ob_Unit_A>(at, 955);
+        hold_grenade(u, 1, 62, facing);
+        room.frames(1);
+        ASSERT_EQ(u.grenade_may_fly(), true);
+        const engine::DrawRequest* said = nullptr;
+        double band_far = facing > 0 ? -1e9 : 1e9;
+        for (const engine::DrawRequest& r : w.draw_list().requests()) {
+            if (r.kind == engine::DrawRequest::Kind::text && r.text.text == "he throws at the first monster here")
+                said = &r;
+            if (r.kind == engine::DrawRequest::Kind::line && r.line.y1 == 955 && r.line.y2 == 955)
+                band_far = facing > 0 ? std::max({band_far, r.line.x1, r.line.x2})
+                                      : std::min({band_far, r.line.x1, r.line.x2});
+        }
+        ASSERT_NE(said, nullptr);
+        const engine::Rect& b = said->text.layout.bounds;
+        ASSERT_GT(b.width(), 300);
+        EXPECT_GE(b.left, view.left);
+        EXPECT_LE(b.right, view.right);
+        EXPECT_EQ(band_far, at + facing * 350) << "the band itself runs on out of sight";
+        u.destroy();
+        room.frames(1);
     }
 }
 
