@@ -95,7 +95,10 @@ engine::Point sign_place(const engine::World& w, double x, double y) {
 /// he is doing what it says, and a note that came back each time he tapped his soldier off lay
 /// over the top floor's posts just where he was sending them. The training leads with its own
 /// words instead, as long as it leads in this scene.
-constexpr double hint_top = 118, hint_top_under_warning = 124, hint_width = 680, hint_pad = 12;
+constexpr double hint_top = 118, hint_top_under_warning = 124, hint_width = 680;
+/// The plate's margins round its words, above and below and at the sides: packed to its edges
+/// the note read as spilling off its plate.
+constexpr double hint_pad = 14, hint_side_pad = 24;
 constexpr Color hint_ink = Color::hex(0xf2efe6);
 
 bool quiet_hint_shown(const engine::World& w) {
@@ -127,7 +130,7 @@ void draw_hint(engine::Draw& d, double centre, double top, const std::string& hi
     st.halign = engine::HAlign::center;
     st.valign = engine::VAlign::top;
     st.color = hint_ink;
-    st.box_width = hint_width - 2 * hint_pad;
+    st.box_width = hint_width - 2 * hint_side_pad;
     const engine::FontInfo* font = d.fonts().get(st.font);
     if (!font) return;
     const engine::Rect text = engine::layout_text(*font, st.font, centre, top + hint_pad, hint, st).bounds;
@@ -140,7 +143,7 @@ void draw_quiet_hint(engine::Draw& d, const engine::World& w, double centre, dou
     // TRANSLATORS: the note under the wave panel while the night waits for the player; # breaks the line
     std::string hint = w.texts().tr(
         "The first wave waits for you#Soldiers fight only once ordered: tap each one, then a marker to send him there. "
-        "The countdown starts once you build or clear debris, or when you call the wave with the flashing button");
+        "The countdown starts once you build or clear debris, or when you call the wave with the flashing button.");
     // Newcomers took the sight on a heap for scrap and never found the room's posts under it; and
     // while the night waits, a soldier sent onto a heap stands there until the action button
     // sets him to clear it.
@@ -148,7 +151,7 @@ void draw_quiet_hint(engine::Draw& d, const engine::World& w, double centre, dou
         // TRANSLATORS: added to the note above where a post lies under rubble; # breaks the line
         hint += w.texts().tr(
             "#A heap with a sight hides a post: send a soldier there, then tap him and the action button, and he "
-            "clears it and holds the post");
+            "clears it and holds the post.");
     draw_hint(d, centre, top, hint);
 }
 
@@ -156,7 +159,7 @@ void draw_exit_hint(engine::Draw& d, const engine::World& w, double centre, doub
     // TRANSLATORS: the note under the wave panel while the squad may leave the night; # breaks the line
     draw_hint(d, centre, top,
               w.texts().tr("The way out is open#Leave with the exit button before the next wave ends, or stay "
-                           "for five more waves"));
+                           "for five more waves."));
 }
 
 /// A spawner's sign wholly beyond the view's side edge is not seen, and a newcomer cannot
