@@ -156,6 +156,10 @@ void ob_osn_pskCar::draw(engine::Draw& d) {
     if (const engine::SheetId rim = rim_sheet(v.ris_car); rim != engine::SheetId::none)
         d.sprite(rim, v.n_car - 1, x, y - drawn_above, facing, 1, 0, street_rim, street_rim_alpha);
     d.sprite(v.ris_car, v.n_car - 1, x, y - drawn_above, facing, 1);
+    const double top = y + figures_top;
+    // The own vehicle is named while it drives in, too: a newcomer looking then saw one car
+    // without figures among the found ones and could not tell that it was his.
+    if (blok_car == 1) draw_own_tag(d, x + figures_left, top + figure_row + figure_half_height);
     if (start_go == 1) return;
     struct Figure {
         int icon;
@@ -170,7 +174,6 @@ void ob_osn_pskCar::draw(engine::Draw& d) {
     engine::TextStyle st;
     st.font = fonts::small_bold;
     st.valign = engine::VAlign::middle;
-    const double top = y + figures_top;
     for (int i = 0; i < 4; ++i) {
         const Figure& f = figures[i];
         const double fx = x - 150 + (i % 2) * 160,
@@ -180,7 +183,6 @@ void ob_osn_pskCar::draw(engine::Draw& d) {
         st.color = f.colour;
         d.text(fx + 20, fy, std::to_string(static_cast<long long>(std::round(f.value))) + std::string(f.unit), st);
     }
-    if (blok_car == 1) draw_own_tag(d, x + figures_left, top + figure_row + figure_half_height);
 }
 
 void ob_osn_pskCar::draw_choice_hint(engine::Draw& d) const {
@@ -199,6 +201,9 @@ void ob_osn_pskCar::draw_choice_hint(engine::Draw& d) const {
 }
 
 void ob_osn_pskCar::draw_own_tag(engine::Draw& d, double left, double bottom) const {
+    // Driving in from beyond the view's edge, the car comes into sight before its tag would:
+    // the tag waits whole at the edge.
+    left = std::max(left, world().camera().view().left + tag_gap);
     const double top = bottom + tag_gap;
     d.rect({left, top, left + figures_width, top + tag_height}, palette::night, 0.7);
     const engine::TextStyle st =

@@ -61,24 +61,33 @@ TEST(VehicleSearch, TheSceneSaysWhatToDoAndWhichVehicleIsTheSquads) {
     // four figures are, and which vehicle is his own, whose figures the others' colours compare.
     Search search;
     ob_PSCarOsn& own = search.own();
-    for (int i = 0; i < 400 && own.start_go == 1; ++i) search.frames(1);
-    search.frames(1);
-    int hints = 0, tags = 0;
-    for (const drive::ScreenText& t : drive::screen_texts(search.w())) {
-        if (t.text.find("Tap a vehicle") == 0) {
-            ++hints;
-            EXPECT_GE(t.top, top_bar_height) << "under the top bar";
-            EXPECT_GE(t.left, 0);
-            EXPECT_LE(t.right, 1600);
+    // Named from the start, while it still drives in without its figures, and standing too.
+    for (int i = 0; i < 400 && own.x < 150; ++i) search.frames(1);
+    ASSERT_EQ(own.start_go, 1);
+    for (int look = 0; look < 2; ++look) {
+        SCOPED_TRACE(look == 0 ? "driving in" : "standing");
+        if (look == 1) {
+            for (int i = 0; i < 400 && own.start_go == 1; ++i) search.frames(1);
+            search.frames(1);
         }
-        if (t.text == "your vehicle") {
-            ++tags;
-            EXPECT_LT(std::abs(t.centre_x() - own.x), 200) << "under the own vehicle";
-            EXPECT_GT(t.top, own.y);
+        int hints = 0, tags = 0;
+        for (const drive::ScreenText& t : drive::screen_texts(search.w())) {
+            if (t.text.find("Tap a vehicle") == 0) {
+                ++hints;
+                EXPECT_GE(t.top, top_bar_height) << "under the top bar";
+                EXPECT_GE(t.left, 0);
+                EXPECT_LE(t.right, 1600);
+            }
+            if (t.text == "your vehicle") {
+                ++tags;
+                EXPECT_LT(std::abs(t.centre_x() - own.x), 200) << "under the own vehicle";
+                EXPECT_GT(t.top, own.y);
+                EXPECT_GE(t.left, 0) << "whole inside the view";
+            }
         }
+        EXPECT_EQ(hints, 1);
+        EXPECT_EQ(tags, 1) << "only the own vehicle is named";
     }
-    EXPECT_EQ(hints, 1);
-    EXPECT_EQ(tags, 1) << "only the own vehicle is named";
 }
 
 TEST(VehicleSearch, TakingAVehicleSetsTheSquadsVehicleAndEndsTheDaysSearch) {
