@@ -28,6 +28,10 @@ namespace {
 constexpr double bar_depth = -9100, backdrop_depth = -9050;
 constexpr engine::Rect card_box{-165, -55, 165, 55};
 constexpr double refusal_flash = 30;
+// The note that says why a tap was refused: how long it stays (the last frames fading), its
+// gap from the card and its width.
+constexpr double refusal_note_frames = 105, refusal_note_fade = 15, refusal_note_gap = 14, refusal_note_width = 350,
+                 refusal_note_pad = 16;
 constexpr double hide_every = 32;
 constexpr double hide_beyond = 1000;
 constexpr double squad_offset = 600;  // the bar stands this far left of the squad
@@ -214,6 +218,7 @@ void ob_bar_Map::step() {
     MenuCard::step();
     if (!alive()) return;
     if (not_blok > 0) not_blok -= 1;
+    if (refusal_note > 0) refusal_note -= 1;
     if (code() == BarCard::day) hide_test();
     // A hidden card stands far off, so no tap finds it and the points under it stay in reach.
     if (Nevidim == 1) {
@@ -228,8 +233,31 @@ void ob_bar_Map::take_click() {
     if (Nevidim == 1) return;
     close_settings_menu(world());
     bool done = true;
+    const Refusal why = refusal_reason();
     if (Aktiv_D == 0) done = run_action();
     request_interface_cue(world(), !done);
+    if (!done && why != Refusal::none) {
+        refusal = why;
+        refusal_note = refusal_note_frames;
+    }
+}
+
+ob_bar_Map::Refusal ob_bar_Map::refusal_reason() const {
+    const ob_sistem& s = sistem(world());
+    switch (code()) {
+        case BarCard::search_supplies:
+            return s.vremia < supply_search_hours ? Refusal::hours : Refusal::none;
+        case BarCard::continue_path: {
+            const ob_GPS_Otr* marker = world().first<ob_GPS_Otr>();
+            const double hours = marker ? marker->taim_car : 0, fuel = marker ? marker->topl_car : 0;
+            if (s.vremia < hours) return Refusal::hours;
+            return s.rs_tp0 < fuel ? Refusal::fuel : Refusal::none;
+        }
+        case BarCard::search_transport:
+            return s.psktrn != 1 ? Refusal::search_used : Refusal::none;
+        default:
+            return Refusal::none;
+    }
 }
 
 void ob_bar_Map::hide_test() {
@@ -393,6 +421,38 @@ void ob_bar_Map::draw_action_card(engine::Draw& d, double vx, double vy) {
     if (unavailable) d.sprite(sheets::map_bar_icons, unavailable_mark, icon_x, cy);
     const bool two_lines = caption.find('#') != std::string::npos;
     d.text(cx + 35 + 25 * x_gran, cy - (two_lines ? 27 : 14), caption, caption_style());
+    if (refusal_note > 0) draw_refusal_note(d, vx + backdrop_left + backdrop_width, cy);
+}
+
+void ob_bar_Map::draw_refusal_note(engine::Draw& d, double right, double cy) const {
+    std::string why;
+    switch (refusal) {
+        case Refusal::hours:
+            // TRANSLATORS: beside a map bar card whose tap was refused
+            why = trc("map bar", "Not enough hours left today");
+            break;
+        case Refusal::fuel:
+            // TRANSLATORS: beside the "continue path" card whose tap was refused
+            why = trc("map bar", "Not enough fuel for the road");
+            break;
+        case Refusal::search_used:
+            // TRANSLATORS: beside the "search transport" card whose tap was refused
+            why = trc("map bar", "Today's vehicle search is used up");
+            break;
+        case Refusal::none:
+            return;
+    }
+    engine::TextStyle st = caption_style();
+    st.valign = engine::VAlign::middle;
+    st.box_width = refusal_note_width - 2 * refusal_note_pad;
+    const double alpha = std::clamp(refusal_note / refusal_note_fade, 0.0, 1.0);
+    st.alpha = alpha;
+    const double left = right + refusal_note_gap, centre = left + refusal_note_width / 2;
+    const engine::FontInfo* font = d.fonts().get(st.font);
+    const double text_height = font ? engine::layout_text(*font, st.font, centre, cy, why, st).bounds.height() : 0;
+    const double half_height = text_height / 2 + refusal_note_pad;
+    draw_card_plate(d, {left, cy - half_height, left + refusal_note_width, cy + half_height}, CardLook::refused, alpha);
+    d.text(centre, cy, why, st);
 }
 
 bool ob_bar_Map::set_field(std::string_view name, double value) {

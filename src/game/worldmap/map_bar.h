@@ -37,6 +37,13 @@ public:
     std::string text_den, text_1, text_2, text_3, text_4, text_5, text_6, text_tp, text_enr, text_asd;
     std::string text_a;  ///< this card's own caption
 
+    /// Why the last tap on this card was refused, said beside it for a while (drawing only:
+    /// no rule reads it). The refusal's own flash lasts a second, too short for a newcomer to
+    /// see why nothing happened.
+    enum class Refusal : int { none, hours, fuel, search_used };
+    Refusal refusal = Refusal::none;
+    double refusal_note = 0;  ///< frames the note has left
+
     void create() override;
     void step() override;
     void draw(engine::Draw& d) override;
@@ -61,6 +68,8 @@ private:
     void end_day();
     void draw_day_card(engine::Draw& d, double vx, double vy);
     void draw_action_card(engine::Draw& d, double vx, double vy);
+    Refusal refusal_reason() const;
+    void draw_refusal_note(engine::Draw& d, double right, double cy) const;
 
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_bar_Map>>({{"Nevidim", &ob_bar_Map::Nevidim},

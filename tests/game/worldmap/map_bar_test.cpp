@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include <assets/sheet_ids.h>
 
@@ -157,6 +158,51 @@ TEST(MapBar, SearchTransportOnceADay) {
     r.tap(BarCard::search_transport);
     EXPECT_EQ(r.s.Klass_4, InterfaceCue::refused);
     EXPECT_EQ(r.card(BarCard::search_transport).not_blok, 29);
+}
+
+TEST(MapBar, ARefusedTapSaysWhyBesideItsCard) {
+    // The refusal's flash lasts a second: a newcomer with 6 hours left tapped "continue path"
+    // for an 8-hour road, and then the points, and saw nothing happen. The reason stands
+    // beside the card for a few seconds, right of the bar and inside the view.
+    const struct {
+        BarCard card;
+        double hours, fuel, search_open;
+        const char* why;  // nullptr: granted, nothing said
+    } cases[] = {
+        {BarCard::continue_path, 6, 40, 1, "Not enough hours left today"},
+        {BarCard::continue_path, 6, 10, 1, "Not enough hours left today"},
+        {BarCard::continue_path, 24, 15, 1, "Not enough fuel for the road"},
+        {BarCard::continue_path, 12, 16, 1, nullptr},
+        {BarCard::search_supplies, 5, 40, 1, "Not enough hours left today"},
+        {BarCard::search_transport, 24, 40, 0, "Today's vehicle search is used up"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why ? c.why : "granted");
+        BarRoom r;
+        r.s.vremia = c.hours;
+        r.s.rs_tp0 = c.fuel;
+        r.s.psktrn = c.search_open;
+        r.tap(c.card);
+        const auto said = [&]() -> std::optional<drive::ScreenText> {
+            for (const drive::ScreenText& t : drive::screen_texts(r.room.w()))
+                if (c.why && t.text == c.why) return t;
+            return std::nullopt;
+        };
+        if (!c.why) {
+            EXPECT_EQ(r.card(c.card).refusal_note, 0);
+            continue;
+        }
+        const auto t = said();
+        ASSERT_TRUE(t.has_value());
+        EXPECT_GT(t->left, map_bar_right_edge(r.room.w())) << "right of the bar";
+        EXPECT_LT(t->right, 1600);
+        const double card_y = bar_card_y[static_cast<std::size_t>(static_cast<int>(c.card) - 1)];
+        EXPECT_LT(std::abs((t->top + t->bottom) / 2 - card_y), 30) << "level with its card";
+        r.room.frames(80);
+        EXPECT_TRUE(said().has_value()) << "still there after a few seconds";
+        r.room.frames(30);
+        EXPECT_FALSE(said().has_value());
+    }
 }
 
 TEST(MapBar, EndDayRestsTheSquad) {
