@@ -95,7 +95,7 @@ engine::Point sign_place(const engine::World& w, double x, double y) {
 /// he is doing what it says, and a note that came back each time he tapped his soldier off lay
 /// over the top floor's posts just where he was sending them. The training leads with its own
 /// words instead, as long as it leads in this scene.
-constexpr double hint_top = 118, hint_top_under_warning = 124, hint_width = 680;
+constexpr double hint_top = 118, hint_top_under_warning = 124, hint_width = 1040;
 /// The plate's margins round its words, above and below and at the sides: packed to its edges
 /// the note read as spilling off its plate.
 constexpr double hint_pad = 14, hint_side_pad = 24;
