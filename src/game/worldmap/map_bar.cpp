@@ -28,10 +28,9 @@ namespace {
 constexpr double bar_depth = -9100, backdrop_depth = -9050;
 constexpr engine::Rect card_box{-165, -55, 165, 55};
 constexpr double refusal_flash = 30;
-// The note that says why a tap was refused: how long it stays (the last frames fading), its
-// gap from the card and its width.
-constexpr double refusal_note_frames = 105, refusal_note_fade = 15, refusal_note_gap = 14, refusal_note_width = 350,
-                 refusal_note_pad = 16;
+// The note beside a card (why its tap was refused, or that the roads are chosen here): how long
+// it stays (the last frames fading), its gap from the card, its width and its margin.
+constexpr double note_hold = 105, note_fade = 15, note_gap = 14, note_width = 350, note_pad = 16;
 constexpr double hide_every = 32;
 constexpr double hide_beyond = 1000;
 constexpr double squad_offset = 600;  // the bar stands this far left of the squad
@@ -218,7 +217,8 @@ void ob_bar_Map::step() {
     MenuCard::step();
     if (!alive()) return;
     if (not_blok > 0) not_blok -= 1;
-    if (refusal_note > 0) refusal_note -= 1;
+    if (note_frames > 0) note_frames -= 1;
+    if (code() == BarCard::continue_path) roads_note();
     if (code() == BarCard::day) hide_test();
     // A hidden card stands far off, so no tap finds it and the points under it stay in reach.
     if (Nevidim == 1) {
@@ -233,30 +233,44 @@ void ob_bar_Map::take_click() {
     if (Nevidim == 1) return;
     close_settings_menu(world());
     bool done = true;
-    const Refusal why = refusal_reason();
+    const CardNote why = refusal_reason();
     if (Aktiv_D == 0) done = run_action();
     request_interface_cue(world(), !done);
-    if (!done && why != Refusal::none) {
-        refusal = why;
-        refusal_note = refusal_note_frames;
+    if (!done && why != CardNote::none) {
+        note = why;
+        note_frames = note_hold;
     }
 }
 
-ob_bar_Map::Refusal ob_bar_Map::refusal_reason() const {
+void ob_bar_Map::roads_note() {
+    // A tap on a point while the bar is open offers no road: "continue path" does, and nods.
+    // A newcomer tapped the points again and again and never saw the card nod, so it says so
+    // beside itself, or why it cannot offer them today.
+    const ob_GPS_Otr* marker = world().first<ob_GPS_Otr>();
+    const double nod = marker ? marker->offer_nod : 0;
+    if (nod > seen_nod && Aktiv_D == 0) {
+        const CardNote why = refusal_reason();
+        note = why == CardNote::none ? CardNote::roads : why;
+        note_frames = note_hold;
+    }
+    seen_nod = nod;
+}
+
+ob_bar_Map::CardNote ob_bar_Map::refusal_reason() const {
     const ob_sistem& s = sistem(world());
     switch (code()) {
         case BarCard::search_supplies:
-            return s.vremia < supply_search_hours ? Refusal::hours : Refusal::none;
+            return s.vremia < supply_search_hours ? CardNote::hours : CardNote::none;
         case BarCard::continue_path: {
             const ob_GPS_Otr* marker = world().first<ob_GPS_Otr>();
             const double hours = marker ? marker->taim_car : 0, fuel = marker ? marker->topl_car : 0;
-            if (s.vremia < hours) return Refusal::hours;
-            return s.rs_tp0 < fuel ? Refusal::fuel : Refusal::none;
+            if (s.vremia < hours) return CardNote::hours;
+            return s.rs_tp0 < fuel ? CardNote::fuel : CardNote::none;
         }
         case BarCard::search_transport:
-            return s.psktrn != 1 ? Refusal::search_used : Refusal::none;
+            return s.psktrn != 1 ? CardNote::search_used : CardNote::none;
         default:
-            return Refusal::none;
+            return CardNote::none;
     }
 }
 
@@ -392,8 +406,10 @@ void ob_bar_Map::draw_action_card(engine::Draw& d, double vx, double vy) {
     const ob_GPS_Otr* marker = world().first<ob_GPS_Otr>();
     const double hours = marker ? marker->taim_car : 0, fuel = marker ? marker->topl_car : 0;
     const bool unavailable = bar_card_unavailable(code(), s, hours, fuel);
-    // After a tap on a point out of reach, "continue path" nods: it is what offers the roads.
-    const bool nods = code() == BarCard::continue_path && marker && marker->offer_nod > 0 && !unavailable;
+    // After a tap on a point out of reach, "continue path" nods: it is what offers the roads;
+    // not while it cannot offer them today, which its note says instead.
+    const bool nods =
+        code() == BarCard::continue_path && marker && marker->offer_nod > 0 && refusal_reason() == CardNote::none;
     const CardLook look = refused_look ? CardLook::refused : nods ? CardLook::ready : CardLook::normal;
     draw_card_plate(d, {cx - 165, cy - 55, cx + 165, cy + 55}, look, alpha);
     // The card's icon swells less than a map arrow: it sits close to the view's edge.
@@ -421,37 +437,43 @@ void ob_bar_Map::draw_action_card(engine::Draw& d, double vx, double vy) {
     if (unavailable) d.sprite(sheets::map_bar_icons, unavailable_mark, icon_x, cy);
     const bool two_lines = caption.find('#') != std::string::npos;
     d.text(cx + 35 + 25 * x_gran, cy - (two_lines ? 27 : 14), caption, caption_style());
-    if (refusal_note > 0) draw_refusal_note(d, vx + backdrop_left + backdrop_width, cy);
+    if (note_frames > 0) draw_note(d, vx + backdrop_left + backdrop_width, cy);
 }
 
-void ob_bar_Map::draw_refusal_note(engine::Draw& d, double right, double cy) const {
+void ob_bar_Map::draw_note(engine::Draw& d, double right, double cy) const {
     std::string why;
-    switch (refusal) {
-        case Refusal::hours:
+    switch (note) {
+        case CardNote::hours:
             // TRANSLATORS: beside a map bar card whose tap was refused
             why = trc("map bar", "Not enough hours left today");
             break;
-        case Refusal::fuel:
+        case CardNote::fuel:
             // TRANSLATORS: beside the "continue path" card whose tap was refused
             why = trc("map bar", "Not enough fuel for the road");
             break;
-        case Refusal::search_used:
+        case CardNote::roads:
+            // TRANSLATORS: beside the "continue path" card after a tap on a point while it is
+            // open: the card offers the roads, and takes the road's fuel as it does
+            why = trc("map bar", "Tap here to be shown the roads: the fuel is paid at once");
+            break;
+        case CardNote::search_used:
             // TRANSLATORS: beside the "search transport" card whose tap was refused
             why = trc("map bar", "Today's vehicle search is used up");
             break;
-        case Refusal::none:
+        case CardNote::none:
             return;
     }
     engine::TextStyle st = caption_style();
     st.valign = engine::VAlign::middle;
-    st.box_width = refusal_note_width - 2 * refusal_note_pad;
-    const double alpha = std::clamp(refusal_note / refusal_note_fade, 0.0, 1.0);
+    st.box_width = note_width - 2 * note_pad;
+    const double alpha = std::clamp(note_frames / note_fade, 0.0, 1.0);
     st.alpha = alpha;
-    const double left = right + refusal_note_gap, centre = left + refusal_note_width / 2;
+    const double left = right + note_gap, centre = left + note_width / 2;
     const engine::FontInfo* font = d.fonts().get(st.font);
     const double text_height = font ? engine::layout_text(*font, st.font, centre, cy, why, st).bounds.height() : 0;
-    const double half_height = text_height / 2 + refusal_note_pad;
-    draw_card_plate(d, {left, cy - half_height, left + refusal_note_width, cy + half_height}, CardLook::refused, alpha);
+    const double half_height = text_height / 2 + note_pad;
+    draw_card_plate(d, {left, cy - half_height, left + note_width, cy + half_height},
+                    note == CardNote::roads ? CardLook::ready : CardLook::refused, alpha);
     d.text(centre, cy, why, st);
 }
 

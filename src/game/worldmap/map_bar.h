@@ -37,12 +37,13 @@ public:
     std::string text_den, text_1, text_2, text_3, text_4, text_5, text_6, text_tp, text_enr, text_asd;
     std::string text_a;  ///< this card's own caption
 
-    /// Why the last tap on this card was refused, said beside it for a while (drawing only:
-    /// no rule reads it). The refusal's own flash lasts a second, too short for a newcomer to
-    /// see why nothing happened.
-    enum class Refusal : int { none, hours, fuel, search_used };
-    Refusal refusal = Refusal::none;
-    double refusal_note = 0;  ///< frames the note has left
+    /// What a note beside this card says for a while (drawing only: no rule reads it): why its
+    /// last tap was refused, whose own flash lasts a second, too short for a newcomer to see
+    /// why nothing happened; or, on "continue path", that the roads are offered from here.
+    enum class CardNote : int { none, hours, fuel, search_used, roads };
+    CardNote note = CardNote::none;
+    double note_frames = 0;  ///< frames the note has left
+    double seen_nod = 0;     ///< the squad marker's nod as this card last saw it
 
     void create() override;
     void step() override;
@@ -68,8 +69,9 @@ private:
     void end_day();
     void draw_day_card(engine::Draw& d, double vx, double vy);
     void draw_action_card(engine::Draw& d, double vx, double vy);
-    Refusal refusal_reason() const;
-    void draw_refusal_note(engine::Draw& d, double right, double cy) const;
+    CardNote refusal_reason() const;
+    void roads_note();
+    void draw_note(engine::Draw& d, double right, double cy) const;
 
     static constexpr auto own_fields() {
         return std::to_array<FieldRef<ob_bar_Map>>({{"Nevidim", &ob_bar_Map::Nevidim},

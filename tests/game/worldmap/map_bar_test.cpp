@@ -189,7 +189,7 @@ TEST(MapBar, ARefusedTapSaysWhyBesideItsCard) {
             return std::nullopt;
         };
         if (!c.why) {
-            EXPECT_EQ(r.card(c.card).refusal_note, 0);
+            EXPECT_EQ(r.card(c.card).note_frames, 0);
             continue;
         }
         const auto t = said();
@@ -202,6 +202,32 @@ TEST(MapBar, ARefusedTapSaysWhyBesideItsCard) {
         EXPECT_TRUE(said().has_value()) << "still there after a few seconds";
         r.room.frames(30);
         EXPECT_FALSE(said().has_value());
+    }
+}
+
+TEST(MapBar, APointTappedWhileTheBarIsOpenIsAnsweredBesideContinuePath) {
+    // With the bar open, a tap on a point offers no road: the card that does says so, or why
+    // it cannot today.
+    const struct {
+        double hours;
+        const char* said;
+    } cases[] = {{24, "Tap here to be shown the roads: the fuel is paid at once"}, {6, "Not enough hours left today"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        BarRoom r;
+        r.s.vremia = c.hours;
+        r.room.frames(5);
+        const auto shown = [&] {
+            for (const drive::ScreenText& t : drive::screen_texts(r.room.w()))
+                if (t.text == c.said) return true;
+            return false;
+        };
+        EXPECT_FALSE(shown());
+        r.marker.show_reach();
+        r.room.frames(2);
+        EXPECT_TRUE(shown());
+        r.room.frames(110);
+        EXPECT_FALSE(shown());
     }
 }
 
