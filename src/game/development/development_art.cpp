@@ -8,11 +8,16 @@
 #include <assets/font_ids.h>
 #include <assets/sheet_ids.h>
 
+#include "game/core/sistem.h"
+
 namespace holdout {
 
 namespace {
 
 constexpr engine::Color text_colour = engine::Color::hex(0xf2efe6);
+// A price its stock cannot pay: the promotion's buy plate looked as open with too few details,
+// and its tap then did nothing that a newcomer could see.
+constexpr engine::Color short_colour = engine::Color::hex(0xff8a7a);
 constexpr double icon_scale = 0.7;  ///< stock icons in a price line
 constexpr double amount_gap = 22;   ///< from the icon's centre to the amount
 
@@ -41,12 +46,18 @@ void draw_weapon_picture(engine::Draw& d, double sheet, double frame, double x, 
     d.sprite(id, frame, x, y, scale, scale, angle, tint, alpha);
 }
 
-void draw_stock_amount(engine::Draw& d, int stock_index, double amount, double x, double y, double alpha) {
+bool stock_short(const ob_sistem& s, int stock_index, double amount) {
+    const double held = stock_index == 1 ? s.rs_mt1 : stock_index == 2 ? s.rs_mt2 : s.rs_mt3;
+    return held < amount;
+}
+
+void draw_stock_amount(engine::Draw& d, int stock_index, double amount, double x, double y, double alpha,
+                       bool short_of) {
     d.sprite(sheets::r_zn_res, stock_index, x, y, icon_scale, icon_scale, 0, engine::Color::white(), alpha);
     engine::TextStyle st;
     st.font = fonts::small_bold;
     st.valign = engine::VAlign::middle;
-    st.color = text_colour;
+    st.color = short_of ? short_colour : text_colour;
     st.alpha = alpha;
     d.text(x + amount_gap, y, std::to_string(std::llround(amount)), st);
 }

@@ -7,6 +7,8 @@
 
 namespace holdout {
 
+class ob_sistem;
+
 /// Frames of the development icon sheet.
 enum class DevIcon : int {
     skill_point = 0,  ///< a skill point, beside a raise price
@@ -27,7 +29,11 @@ void draw_dev_icon(engine::Draw& d, DevIcon icon, double x, double y, double sca
 void draw_weapon_picture(engine::Draw& d, double sheet, double frame, double x, double y, double scale, double angle,
                          engine::Color tint, double alpha);
 /// One price figure: the stock's icon (stock index 1-3) and the amount to its right, in the
-/// light text of the plates.
-void draw_stock_amount(engine::Draw& d, int stock_index, double amount, double x, double y, double alpha);
+/// light text of the plates, or in red while the stock holds less than the amount.
+void draw_stock_amount(engine::Draw& d, int stock_index, double amount, double x, double y, double alpha,
+                       bool short_of = false);
+/// Whether the stock with index 1-3 (details, intricate details, microprocessors) holds less
+/// than the amount.
+bool stock_short(const ob_sistem& s, int stock_index, double amount);
 
 }  // namespace holdout

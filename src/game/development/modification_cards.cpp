@@ -137,7 +137,8 @@ void ob_osapg_or::draw_card(engine::Draw& d, double x, double y, double alpha) {
     double px = x - 80;
     for (int stock = 1; stock <= 3; ++stock) {
         if (price[static_cast<std::size_t>(stock - 1)] <= 0) continue;
-        draw_stock_amount(d, stock, price[static_cast<std::size_t>(stock - 1)], px, y + 30, 1);
+        const double amount = price[static_cast<std::size_t>(stock - 1)];
+        draw_stock_amount(d, stock, amount, px, y + 30, 1, stock_short(sistem(world()), stock, amount));
         px += 80;
     }
 }

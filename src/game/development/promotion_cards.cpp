@@ -201,9 +201,12 @@ void ob_osapg_un::draw_card(engine::Draw& d, double x, double y, double alpha) {
 void ob_osapg_un::draw_buy_plate(engine::Draw& d, double x, double y) const {
     draw_rank_icon(d, ris_rang, n_rang, x - 125, y + 40, 1.2, 1);
     const engine::Rect plate{x - half_w + 34, y + half_h - 92, x + cancel_dx / 2 - 12, y + half_h - 16};
-    draw_card_plate(d, plate, CardLook::ready, 1);
-    const double mid_y = (plate.top + plate.bottom) / 2;
     const std::array<double, 3> price{res_1, res_2, res_3};
+    const ob_sistem& s = sistem(world());
+    const auto short_of = [&](int stock) { return stock_short(s, stock, price[static_cast<std::size_t>(stock - 1)]); };
+    // Greyed while the stocks cannot pay: its tap is refused then.
+    draw_card_plate(d, plate, short_of(1) || short_of(2) || short_of(3) ? CardLook::locked : CardLook::ready, 1);
+    const double mid_y = (plate.top + plate.bottom) / 2;
     const auto shown = std::count_if(price.begin(), price.end(), [](double p) { return p > 0; });
     // The prices stand centred on the plate; three close up so that the last amount still ends
     // on it. An amount reaches from its icon's middle 14 px left to 46 px right.
@@ -214,7 +217,7 @@ void ob_osapg_un::draw_buy_plate(engine::Draw& d, double x, double y) const {
     double px = (plate.left + plate.right) / 2 - group / 2 + icon_left;
     for (int stock = 1; stock <= 3; ++stock) {
         if (price[static_cast<std::size_t>(stock - 1)] <= 0) continue;
-        draw_stock_amount(d, stock, price[static_cast<std::size_t>(stock - 1)], px, mid_y, 1);
+        draw_stock_amount(d, stock, price[static_cast<std::size_t>(stock - 1)], px, mid_y, 1, short_of(stock));
         px += step;
     }
 }

@@ -382,7 +382,7 @@ void ob_osnor_upg::draw_card(engine::Draw& d, double x, double y, double /*alpha
         if (amount <= 0) continue;  // its line keeps its place
         const double line_y = y + price_first + price_step * (stock - 1);
         d.rect({x - half_w + 6, line_y - 12, x + half_w - 6, line_y + 12}, plate, 1);  // solid, as the plate under it
-        draw_stock_amount(d, stock, amount, x - 30, line_y, 1);
+        draw_stock_amount(d, stock, amount, x - 30, line_y, 1, stock_short(sistem(world()), stock, amount));
     }
 }
 

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
+#include "engine/draw_list.h"
 #include "game/development/development_room.h"
 #include "game/development/promotion_cards.h"
 #include "game/development/weapon_research.h"
@@ -125,6 +129,17 @@ TEST(PromotionCards, ShortStockIsRefusedAndTheScreenStays) {
     PromotionScreen room(0);
     room.stock(14, 5, 5);
     room.open();
+    // What the stock cannot pay reads so before the tap: card 2's 15 details in red, card 1's
+    // 10 in the plates' light text.
+    room.w().frame({});
+    const auto amount_colour = [&](const std::string& amount) {
+        std::optional<engine::Color> colour;
+        for (const engine::DrawRequest& r : room.w().draw_list().requests())
+            if (r.kind == engine::DrawRequest::Kind::text && r.text.text == amount) colour = r.text.color;
+        return colour;
+    };
+    EXPECT_EQ(amount_colour("15"), engine::Color::hex(0xff8a7a));
+    EXPECT_EQ(amount_colour("10"), engine::Color::hex(0xf2efe6));
     room.tap(*room.card(2));  // 15 details
     EXPECT_EQ(room.record().Bron, 0);
     EXPECT_EQ(room.sistem().rs_mt1, 14);
