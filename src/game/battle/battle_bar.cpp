@@ -7,9 +7,11 @@
 #include <assets/font_ids.h>
 #include <assets/sheet_ids.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
+#include "engine/text_layout.h"
 #include "engine/world.h"
 #include "game/battle/defeat_dialogues.h"
 #include "game/battle/wave_generator.h"
@@ -38,6 +40,11 @@ constexpr double pause_alpha = 0.6, wobble_cap = 40, wobble_pull = 4;
 /// copy ever uncovers a strip at an edge: the wobble stays within the cap and one random step.
 constexpr double pause_overhang = wobble_cap + 8;
 constexpr engine::Color counter_shadow = engine::Color::hex(0x0e141b);
+constexpr engine::Color white_ink = engine::Color::hex(0xf2efe6);
+// The note over the shut exit: how long it stays (the last frames fading), its width, its
+// margin round the words and its gap above the button's middle.
+constexpr double shut_note_frames = 105, shut_note_fade = 15, shut_note_width = 400, shut_note_pad = 24,
+                 shut_note_rise = 62;
 constexpr engine::Color beat_lamp = engine::Color::hex(0xffc46b);
 /// While the quiet start holds the night waits for the player, so the next-wave button beats
 /// in an amber frame that the note under the wave panel names. The frame keeps inside the
@@ -116,6 +123,7 @@ void ob_menu_osn::step() {
     }
     MenuCard::step();
     if (!alive()) return;
+    if (shut_note_ > 0) shut_note_ -= 1;
     prozr_isl = is_code(knop_kntr, GeneralCard::research) && !research_open() ? 1 : 0;
     const engine::Point p = prozr_isl == 1 ? engine::Point{-500, -500} : screen_place();
     x = p.x;
@@ -203,8 +211,10 @@ void ob_menu_osn::leave() {
     ob_sistem& s = sistem(w);
     if (s.aktv_exit_map != 1 || !w.exists<ob_Unit_A>() || w.exists<ob_kntr_save_boi>()) {
         // The exit is shut while a wave runs, and it may shut just as the finger comes down on
-        // it: the tap cue alone would not say that the tap did nothing.
+        // it: the tap cue alone would not say that the tap did nothing. Nor did the "no" mark
+        // say why: a note over the button does, while the way out is still to be won.
         s.refusal_mark.show();
+        if (s.aktv_exit_map != 1) shut_note_ = shut_note_frames;
         return;
     }
     // A story battle whose exit is open turns the tap into its leaving briefing; after a
@@ -242,6 +252,26 @@ void ob_menu_osn::draw(engine::Draw& d) {
     const engine::Point p = view_place();
     draw_card(d, p.x + 5 * x_gran, p.y, 0.9 - x_gran / 9);
     d.set_space(engine::Space::room);
+}
+
+void ob_menu_osn::draw_shut_note(engine::Draw& d, double x, double y) const {
+    // TRANSLATORS: over the battle bar's shut exit button after a tap on it
+    const std::string note = world().texts().tr("The way out opens once this group of waves is held");
+    engine::TextStyle st;
+    st.font = fonts::body_bold;
+    st.halign = engine::HAlign::center;
+    st.valign = engine::VAlign::middle;
+    st.color = white_ink;
+    st.box_width = shut_note_width - 2 * shut_note_pad;
+    st.alpha = std::clamp(shut_note_ / shut_note_fade, 0.0, 1.0);
+    const engine::FontInfo* font = d.fonts().get(st.font);
+    const double text_height = font ? engine::layout_text(*font, st.font, 0, 0, note, st).bounds.height() : 0;
+    // Over the button, kept whole inside the view.
+    const double view_w = card_view_size(world()).x;
+    const double cx = std::clamp(x, shut_note_width / 2 + shut_note_pad, view_w - shut_note_width / 2 - shut_note_pad);
+    const double bottom = y - shut_note_rise, top = bottom - text_height - 2 * shut_note_pad;
+    draw_card_plate(d, {cx - shut_note_width / 2, top, cx + shut_note_width / 2, bottom}, CardLook::refused, st.alpha);
+    d.text(cx, (top + bottom) / 2, note, st);
 }
 
 void ob_menu_osn::draw_card(engine::Draw& d, double x, double y, double fade) {
@@ -286,6 +316,7 @@ void ob_menu_osn::draw_card(engine::Draw& d, double x, double y, double fade) {
             d.text(x + 1, y + 1, counter, st);
             st.color = white;
             d.text(x, y, counter, st);
+            if (shut_note_ > 0) draw_shut_note(d, x, y);
             return;
         }
         case GeneralCard::warehouse:

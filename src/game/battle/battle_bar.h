@@ -54,6 +54,9 @@ private:
     void note_face();
     Face shown_face_ = Face::none;
     std::uint64_t last_step_ = 0;
+    /// Frames left of the note over the shut exit that a tap was refused by (drawing only).
+    double shut_note_ = 0;
+    void draw_shut_note(engine::Draw& d, double x, double y) const;
 
     void pause_game();
     void resume_game();

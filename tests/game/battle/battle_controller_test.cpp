@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "drive/screen_texts.h"
 #include "game/battle/battle_room.h"
 #include "game/battle/scene_markers.h"
 #include "game/core/named_types.h"
@@ -331,18 +333,32 @@ TEST(BattleController, TheSoldierPanelShowsArmourMagazinesAndWarningSigns) {
 }
 
 // While a wave runs the exit is shut, and it may shut just as it is tapped: the tap that it
-// turns down is seen, by the refusal mark, and opens nothing.
-TEST(BattleController, ATapOnTheShutExitShowsTheRefusalMark) {
+// turns down is seen, by the refusal mark, and opens nothing. A note over the button says why,
+// for a few seconds, whole inside the window.
+TEST(BattleController, ATapOnTheShutExitShowsTheRefusalMarkAndWhy) {
     testing::RealGame g("shut-exit");
     g.enter("rm_maps_102", 150);
     g.run("wait 60");
     engine::World& w = g.w();
     ob_sistem& s = sistem(w);
     s.aktv_exit_map = 0;
+    const auto note = [&]() -> std::optional<drive::ScreenText> {
+        for (const drive::ScreenText& t : drive::screen_texts(w))
+            if (t.text == "The way out opens once this group of waves is held") return t;
+        return std::nullopt;
+    };
+    EXPECT_FALSE(note());
     g.run("tap 500 835");
     g.run("wait 1");
     EXPECT_TRUE(s.refusal_mark.showing());
     EXPECT_FALSE(any_named(w, "ob_osn_poisk"));
+    const auto said = note();
+    ASSERT_TRUE(said);
+    EXPECT_LT(said->bottom, 835) << "over the button";
+    EXPECT_GE(said->left, 0);
+    EXPECT_LE(said->right, 1600);
+    g.run("wait 110");
+    EXPECT_FALSE(note());
 }
 
 }  // namespace
