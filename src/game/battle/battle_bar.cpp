@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/text_layout.h"
 #include "engine/world.h"
 #include "game/battle/defeat_dialogues.h"
 #include "game/battle/wave_generator.h"
@@ -259,19 +258,13 @@ void ob_menu_osn::draw_shut_note(engine::Draw& d, double x, double y) const {
     const std::string note = world().texts().tr("The way out opens once this group of waves is held");
     engine::TextStyle st;
     st.font = fonts::body_bold;
-    st.halign = engine::HAlign::center;
-    st.valign = engine::VAlign::middle;
     st.color = white_ink;
-    st.box_width = shut_note_width - 2 * shut_note_pad;
     st.alpha = std::clamp(shut_note_ / shut_note_fade, 0.0, 1.0);
-    const engine::FontInfo* font = d.fonts().get(st.font);
-    const double text_height = font ? engine::layout_text(*font, st.font, 0, 0, note, st).bounds.height() : 0;
     // Over the button, kept whole inside the view.
     const double view_w = card_view_size(world()).x;
     const double cx = std::clamp(x, shut_note_width / 2 + shut_note_pad, view_w - shut_note_width / 2 - shut_note_pad);
-    const double bottom = y - shut_note_rise, top = bottom - text_height - 2 * shut_note_pad;
-    draw_card_plate(d, {cx - shut_note_width / 2, top, cx + shut_note_width / 2, bottom}, CardLook::refused, st.alpha);
-    d.text(cx, (top + bottom) / 2, note, st);
+    draw_worded_plate(d, note, st, cx, y - shut_note_rise, shut_note_width, shut_note_pad, CardLook::refused,
+                      PlateAnchor::bottom);
 }
 
 void ob_menu_osn::draw_card(engine::Draw& d, double x, double y, double fade) {

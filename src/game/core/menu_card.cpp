@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/sheet_ids.h"
+#include "engine/text_layout.h"
 #include "engine/world.h"
 #include "game/core/codes.h"
 #include "game/core/sistem.h"
@@ -37,6 +38,21 @@ void draw_card_plate(engine::Draw& d, const engine::Rect& r, CardLook look, doub
                      engine::Color::white(), solid);
         }
     }
+}
+
+engine::Rect draw_worded_plate(engine::Draw& d, std::string_view words, engine::TextStyle st, double cx, double y,
+                               double width, double pad, CardLook look, PlateAnchor anchor) {
+    st.halign = engine::HAlign::center;
+    st.valign = engine::VAlign::middle;
+    st.box_width = width - 2 * pad;
+    // Without the font the words have no size, and the plate is their margins alone.
+    const engine::FontInfo* font = d.fonts().get(st.font);
+    const double height = (font ? engine::layout_text(*font, st.font, 0, 0, words, st).bounds.height() : 0) + 2 * pad;
+    const double top = anchor == PlateAnchor::top ? y : anchor == PlateAnchor::middle ? y - height / 2 : y - height;
+    const engine::Rect plate{cx - width / 2, top, cx + width / 2, top + height};
+    draw_card_plate(d, plate, look, st.alpha);
+    d.text(cx, top + height / 2, words, st);
+    return plate;
 }
 
 double card_plate_alpha(double fade) {

@@ -127,6 +127,14 @@ enum class PlateRim : int { whole = 0, open_bottom = 1 };
 /// the middle run down to the rectangle's lower side, with no rim line along it.
 void draw_card_plate(engine::Draw& d, const engine::Rect& r, CardLook look, double alpha,
                      PlateRim rim = PlateRim::whole);
+/// Where a worded plate stands by the point it is given: its top edge, its middle or its
+/// bottom edge there.
+enum class PlateAnchor : int { top, middle, bottom };
+/// Draws a plate of the given look `width` wide round words wrapped and centred in it, `pad`
+/// from its edges, centred on `cx` and standing by `y` as anchored; the words take the style's
+/// font, colour and opacity, the plate its opacity. Returns the plate.
+engine::Rect draw_worded_plate(engine::Draw& d, std::string_view words, engine::TextStyle st, double cx, double y,
+                               double width, double pad, CardLook look, PlateAnchor anchor);
 /// How opaque a plate is at a card's fade: solid whenever the card shows at all, from the first
 /// frame of its slide-in to the last of its slide-out, so nothing behind a panel shows through it.
 double card_plate_alpha(double fade);

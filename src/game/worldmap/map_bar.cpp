@@ -464,17 +464,9 @@ void ob_bar_Map::draw_note(engine::Draw& d, double right, double cy) const {
             return;
     }
     engine::TextStyle st = caption_style();
-    st.valign = engine::VAlign::middle;
-    st.box_width = note_width - 2 * note_pad;
-    const double alpha = std::clamp(note_frames / note_fade, 0.0, 1.0);
-    st.alpha = alpha;
-    const double left = right + note_gap, centre = left + note_width / 2;
-    const engine::FontInfo* font = d.fonts().get(st.font);
-    const double text_height = font ? engine::layout_text(*font, st.font, centre, cy, why, st).bounds.height() : 0;
-    const double half_height = text_height / 2 + note_pad;
-    draw_card_plate(d, {left, cy - half_height, left + note_width, cy + half_height},
-                    note == CardNote::roads ? CardLook::ready : CardLook::refused, alpha);
-    d.text(centre, cy, why, st);
+    st.alpha = std::clamp(note_frames / note_fade, 0.0, 1.0);
+    draw_worded_plate(d, why, st, right + note_gap + note_width / 2, cy, note_width, note_pad,
+                      note == CardNote::roads ? CardLook::ready : CardLook::refused, PlateAnchor::middle);
 }
 
 bool ob_bar_Map::set_field(std::string_view name, double value) {
