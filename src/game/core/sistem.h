@@ -284,6 +284,8 @@ public:
 
     /// The red mark of a refused tap; display only, not a field (neither saved nor hashed).
     RefusalMark refusal_mark;
+    /// The frame the reward offer's panel last went, uncovering what lay under it; not a field.
+    std::uint64_t offer_closed_frame = 0;
     /// The squad's leg on the world map while it drives.
     MapLeg map_leg;
 

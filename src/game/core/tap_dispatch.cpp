@@ -213,6 +213,9 @@ bool dispatch_tap(engine::World& w, double x, double y) {
     // A tap that takes a reward is the offer's alone: it must not also send the squad down the
     // road of a point that lies under the offer once the squad is back from a place.
     if (reward_offer_takes(w, x, y)) return true;
+    // A quick second tap on the offer's "Take" was meant for it too, not for the map point
+    // that its going uncovered there: a newcomer's drove his squad off for half a day.
+    if (const ob_sistem* s = find_sistem(w); s && repeats_earlier_tap(w, s->offer_closed_frame)) return true;
     const double view_h = dispatch_view_height(w);
 
     Tap tap{x, y, target->tap_pressed_before};

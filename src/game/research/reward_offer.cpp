@@ -78,6 +78,7 @@ void obj_reklama::on_input(const engine::InputEvent& e) {
         grant_in = 1;
     } else {
         s.Klass_4 = InterfaceCue::refused;
+        s.offer_closed_frame = world().frame_number();
         destroy();
     }
 }
@@ -108,6 +109,7 @@ void obj_reklama::grant() {
     grant_bundle(s, n_pokypk);
     s.g_save = 1;
     s.Klass_4 = InterfaceCue::reward;
+    s.offer_closed_frame = world().frame_number();
     destroy();
 }
 

@@ -141,6 +141,13 @@ TEST(RewardPlay, TheTapThatTakesTheRewardSendsTheSquadNowhere) {
     EXPECT_EQ(s.x_coor_car, car_x);
     EXPECT_EQ(s.y_coor_car, car_y);
 
+    // A quick second tap there was meant for the offer too: the road its going uncovered does
+    // not take it.
+    g.tap_room(road->x, road->y);
+    g.run("wait 3");
+    EXPECT_NE(w.first<ob_GPS_Otr>()->state(), MarkerState::driving);
+    EXPECT_EQ(s.x_coor_car, car_x);
+
     // A tap away from the offer closes it, and is the map's as before.
     s.blok_rekl = 1;
     open_reward_offer(w);
