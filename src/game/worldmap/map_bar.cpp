@@ -5,7 +5,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
 
 #include "engine/geometry.h"
 #include "engine/text_layout.h"
@@ -14,6 +17,7 @@
 #include "game/core/settings_menu.h"
 #include "game/core/sistem.h"
 #include "game/core/sound_cues.h"
+#include "game/core/text_marks.h"
 #include "game/core/top_bar.h"
 #include "game/worldmap/map_controller.h"
 #include "game/worldmap/map_node.h"
@@ -61,6 +65,24 @@ engine::TextStyle caption_style() {
     st.color = text_colour;
     return st;
 }
+
+/// What the note beside a card says, by its kind; the words are the map bar's.
+struct NoteWords {
+    ob_bar_Map::CardNote note;
+    std::string_view english;
+};
+constexpr std::array<NoteWords, 4> note_words{{
+    // TRANSLATORS: beside a map bar card whose tap was refused
+    {ob_bar_Map::CardNote::hours, catalogue_text("map bar", "Not enough hours left today")},
+    // TRANSLATORS: beside the "continue path" card whose tap was refused
+    {ob_bar_Map::CardNote::fuel, catalogue_text("map bar", "Not enough fuel for the road")},
+    // TRANSLATORS: beside the "continue path" card after a tap on a point while it is open: the
+    // card offers the roads, and takes the road's fuel as it does
+    {ob_bar_Map::CardNote::roads,
+     catalogue_text("map bar", "Tap here to be shown the roads: the fuel is paid at once")},
+    // TRANSLATORS: beside the "search transport" card whose tap was refused
+    {ob_bar_Map::CardNote::search_used, catalogue_text("map bar", "Today's vehicle search is used up")},
+}};
 
 std::string whole(double v) {
     return fmt::format("{}", static_cast<long long>(std::llround(v)));
@@ -441,28 +463,10 @@ void ob_bar_Map::draw_action_card(engine::Draw& d, double vx, double vy) {
 }
 
 void ob_bar_Map::draw_note(engine::Draw& d, double right, double cy) const {
-    std::string why;
-    switch (note) {
-        case CardNote::hours:
-            // TRANSLATORS: beside a map bar card whose tap was refused
-            why = trc("map bar", "Not enough hours left today");
-            break;
-        case CardNote::fuel:
-            // TRANSLATORS: beside the "continue path" card whose tap was refused
-            why = trc("map bar", "Not enough fuel for the road");
-            break;
-        case CardNote::roads:
-            // TRANSLATORS: beside the "continue path" card after a tap on a point while it is
-            // open: the card offers the roads, and takes the road's fuel as it does
-            why = trc("map bar", "Tap here to be shown the roads: the fuel is paid at once");
-            break;
-        case CardNote::search_used:
-            // TRANSLATORS: beside the "search transport" card whose tap was refused
-            why = trc("map bar", "Today's vehicle search is used up");
-            break;
-        case CardNote::none:
-            return;
-    }
+    const auto words =
+        std::find_if(note_words.begin(), note_words.end(), [this](const NoteWords& w) { return w.note == note; });
+    if (words == note_words.end()) return;
+    const std::string why = trc("map bar", words->english);
     engine::TextStyle st = caption_style();
     st.alpha = std::clamp(note_frames / note_fade, 0.0, 1.0);
     draw_worded_plate(d, why, st, right + note_gap + note_width / 2, cy, note_width, note_pad,
